@@ -27,7 +27,8 @@ int RunRainmere(QApplication& app)
     Project project;
     settings::SettingsStore store;
     prompt::QtPrompter prompter;
-    if (!shell::StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter)) return 0;
+    if (!shell::StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter))
+        return 0;
 
     auto window = CreateMainWindow();
     prompter.SetParent(window.get());
@@ -35,4 +36,4 @@ int RunRainmere(QApplication& app)
     return app.exec();
 }
 
-} // namespace rainmere::app
+}  // namespace rainmere::app

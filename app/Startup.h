@@ -16,4 +16,4 @@ std::unique_ptr<QMainWindow> CreateMainWindow();
 // and the event loop. Returns the program's exit code.
 int RunRainmere(QApplication& app);
 
-} // namespace rainmere::app
+}  // namespace rainmere::app

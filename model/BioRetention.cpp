@@ -6,7 +6,8 @@ namespace rainmere {
 
 using detail::RequireIndex;
 
-BioRetention::BioRetention() : FacilityRecord(LinkTypeBioRetention, "New") {
+BioRetention::BioRetention() : FacilityRecord(LinkTypeBioRetention, "New")
+{
     // One device: a 6-inch circular overflow riser at 103 ft with its top open.
     numberDevices_ = 1;
     deviceType_[0] = 9;
@@ -18,7 +19,8 @@ BioRetention::BioRetention() : FacilityRecord(LinkTypeBioRetention, "New") {
 
 void BioRetention::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceTypeArray& DeviceTypeIn,
                                        const DeviceParameterArray& DeviceParameterIn,
-                                       const RiserParameterArray& RiserParameterIn, float RiserCrestElIn) {
+                                       const RiserParameterArray& RiserParameterIn, float RiserCrestElIn)
+{
     RequireIndex(NumberDevicesIn, 0, MaxDevices, "Number of devices");
     numberDevices_ = NumberDevicesIn;
     deviceType_ = DeviceTypeIn;
@@ -29,7 +31,8 @@ void BioRetention::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceType
 
 void BioRetention::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray& DeviceTypeIn,
                                        DeviceParameterArray& DeviceParameterIn, RiserParameterArray& RiserParameterIn,
-                                       float& RiserCrestElIn) const {
+                                       float& RiserCrestElIn) const
+{
     NumberDevicesIn = numberDevices_;
     DeviceTypeIn = deviceType_;
     DeviceParameterIn = deviceParameter_;
@@ -38,8 +41,9 @@ void BioRetention::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray
 }
 
 void BioRetention::SetGeometry(float LengthPondIn, float WidthPondIn, float LengthWidthRatioIn, float DepthMaxIn,
-                               const SideSlopeArray& SideSlopeIn, float PondFloorElevationIn,
-                               float DamCrestElevationIn, bool InfiltSidesin, float MaxBioSoilElevationin) {
+                               const SideSlopeArray& SideSlopeIn, float PondFloorElevationIn, float DamCrestElevationIn,
+                               bool InfiltSidesin, float MaxBioSoilElevationin)
+{
     lengthPond_ = LengthPondIn;
     widthPond_ = WidthPondIn;
     lengthWidthRatio_ = LengthWidthRatioIn;
@@ -53,7 +57,8 @@ void BioRetention::SetGeometry(float LengthPondIn, float WidthPondIn, float Leng
 
 void BioRetention::GetGeometry(float& LengthPondIn, float& WidthPondIn, float& LengthWidthRatioIn, float& DepthMaxIn,
                                SideSlopeArray& SideSlopeIn, float& PondFloorElevationIn, float& DamCrestElevationIn,
-                               bool& InfiltSidesin, float& MaxBioSoilElevationin) const {
+                               bool& InfiltSidesin, float& MaxBioSoilElevationin) const
+{
     LengthPondIn = lengthPond_;
     WidthPondIn = widthPond_;
     LengthWidthRatioIn = lengthWidthRatio_;
@@ -66,7 +71,8 @@ void BioRetention::GetGeometry(float& LengthPondIn, float& WidthPondIn, float& L
 }
 
 void BioRetention::SetSoilParameters(float BioSoilHydraulicConductivityIn, float BioSoilPorosityIn,
-                                     float NativeSoilHydraulicConductivityIn, float SoilThicknessIn) {
+                                     float NativeSoilHydraulicConductivityIn, float SoilThicknessIn)
+{
     bioSoilHydraulicConductivity_ = BioSoilHydraulicConductivityIn;
     bioSoilPorosity_ = BioSoilPorosityIn;
     nativeSoilHydraulicConductivity_ = NativeSoilHydraulicConductivityIn;
@@ -74,7 +80,8 @@ void BioRetention::SetSoilParameters(float BioSoilHydraulicConductivityIn, float
 }
 
 void BioRetention::GetSoilParameters(float& BioSoilHydraulicConductivityIn, float& BioSoilPorosityIn,
-                                     float& NativeSoilHydraulicConductivityIn, float& SoilThicknessIn) const {
+                                     float& NativeSoilHydraulicConductivityIn, float& SoilThicknessIn) const
+{
     BioSoilHydraulicConductivityIn = bioSoilHydraulicConductivity_;
     BioSoilPorosityIn = bioSoilPorosity_;
     NativeSoilHydraulicConductivityIn = nativeSoilHydraulicConductivity_;
@@ -82,27 +89,36 @@ void BioRetention::GetSoilParameters(float& BioSoilHydraulicConductivityIn, floa
 }
 
 void BioRetention::SetUnderdrain(bool UnderdrainOrificeIn, float UnderdrainOrificeElIn, float UnderdrainOrificeDiaIn,
-                                 float PctUnderDrainIn) {
+                                 float PctUnderDrainIn)
+{
     underdrainOrifice_ = UnderdrainOrificeIn;
     underdrainOrificeEl_ = UnderdrainOrificeElIn;
     underdrainOrificeDia_ = UnderdrainOrificeDiaIn;
     pctUnderDrain_ = PctUnderDrainIn;
 }
 
-void BioRetention::GetUnderdrain(bool& UnderdrainOrificeIn, float& UnderdrainOrificeElIn,
-                                 float& UnderdrainOrificeDiaIn, float& PctUnderDrainIn) const {
+void BioRetention::GetUnderdrain(bool& UnderdrainOrificeIn, float& UnderdrainOrificeElIn, float& UnderdrainOrificeDiaIn,
+                                 float& PctUnderDrainIn) const
+{
     UnderdrainOrificeIn = underdrainOrifice_;
     UnderdrainOrificeElIn = underdrainOrificeEl_;
     UnderdrainOrificeDiaIn = underdrainOrificeDia_;
     PctUnderDrainIn = pctUnderDrain_;
 }
 
-void BioRetention::SetBioretControl(const BioretControlArray& BioRetControlIn) { bioRetControl_ = BioRetControlIn; }
+void BioRetention::SetBioretControl(const BioretControlArray& BioRetControlIn)
+{
+    bioRetControl_ = BioRetControlIn;
+}
 
-void BioRetention::GetBioretControl(BioretControlArray& BioRetControlIn) const { BioRetControlIn = bioRetControl_; }
+void BioRetention::GetBioretControl(BioretControlArray& BioRetControlIn) const
+{
+    BioRetControlIn = bioRetControl_;
+}
 
-void BioRetention::CopyParametersFrom(const BioRetention& CopyFrom) {
+void BioRetention::CopyParametersFrom(const BioRetention& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -35,7 +35,7 @@ struct BioRetentionParameters {
     float underdrainOrificeEl_ = 100.0f, underdrainOrificeDia_ = 1.0f, pctUnderDrain_ = 0.0f;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class BioRetention : public FacilityRecord, private detail::BioRetentionParameters {
 public:
@@ -86,4 +86,4 @@ private:
     BioretControlArray bioRetControl_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -12,9 +12,10 @@ namespace {
 // Soil numbers of layers 1, 2 and 3 in a new record.
 constexpr std::array<int16_t, MaxBioLayers> DefaultSoilNumbers = {24, 1, 3};
 constexpr std::array<float, MaxBioLayers> DefaultThickness = {0.25f, 1.5f, 1.5f};
-} // namespace
+}  // namespace
 
-BioRetentionVAD::BioRetentionVAD(const SoilLibrary& DefaultSoils) : FacilityRecord(LinkTypeBioRetentionVAD, "New") {
+BioRetentionVAD::BioRetentionVAD(const SoilLibrary& DefaultSoils) : FacilityRecord(LinkTypeBioRetentionVAD, "New")
+{
     numberDevices_ = 1;
     deviceType_[0] = 9;
     deviceParameter_[0] = {100.0f, 1.0f / 12.0f, 0.0f, 1.0f, 0.0f};
@@ -26,7 +27,8 @@ BioRetentionVAD::BioRetentionVAD(const SoilLibrary& DefaultSoils) : FacilityReco
     for (int i = 0; i < MaxBioLayers; ++i) {
         const int16_t number = DefaultSoilNumbers[i];
         BioSoil soil;
-        if (number >= 1 && static_cast<size_t>(number) <= DefaultSoils.size()) soil = DefaultSoils[number - 1];
+        if (number >= 1 && static_cast<size_t>(number) <= DefaultSoils.size())
+            soil = DefaultSoils[number - 1];
         defaultParms_.push_back(true);
         bioSoilIdx_.push_back(number);
         bioSoilName_.push_back(soil.BioSoilName);
@@ -41,14 +43,16 @@ BioRetentionVAD::BioRetentionVAD(const SoilLibrary& DefaultSoils) : FacilityReco
     }
 }
 
-int16_t BioRetentionVAD::Layers() const {
+int16_t BioRetentionVAD::Layers() const
+{
     RequireIndex(NoLayers, 0, MaxBioLayers, "NoLayers");
     return NoLayers;
 }
 
 void BioRetentionVAD::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceTypeArray& DeviceTypeIn,
                                           const DeviceParameterArray& DeviceParameterIn,
-                                          const RiserParameterArray& RiserParameterIn, float RiserCrestElIn) {
+                                          const RiserParameterArray& RiserParameterIn, float RiserCrestElIn)
+{
     RequireIndex(NumberDevicesIn, 0, MaxDevices, "Number of devices");
     numberDevices_ = NumberDevicesIn;
     deviceType_ = DeviceTypeIn;
@@ -59,7 +63,8 @@ void BioRetentionVAD::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceT
 
 void BioRetentionVAD::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray& DeviceTypeIn,
                                           DeviceParameterArray& DeviceParameterIn,
-                                          RiserParameterArray& RiserParameterIn, float& RiserCrestElIn) const {
+                                          RiserParameterArray& RiserParameterIn, float& RiserCrestElIn) const
+{
     NumberDevicesIn = numberDevices_;
     DeviceTypeIn = deviceType_;
     DeviceParameterIn = deviceParameter_;
@@ -70,7 +75,8 @@ void BioRetentionVAD::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeAr
 void BioRetentionVAD::SetGeometry(float LengthPondIn, float WidthPondIn, float LengthWidthRatioIn, float DepthMaxIn,
                                   const SideSlopeArray& SideSlopeIn, float PondFloorElevationIn,
                                   float DamCrestElevationIn, bool InfiltSidesin, float MaxBioSoilElevin,
-                                  float BottomSlopein) {
+                                  float BottomSlopein)
+{
     lengthPond_ = LengthPondIn;
     widthPond_ = WidthPondIn;
     lengthWidthRatio_ = LengthWidthRatioIn;
@@ -83,10 +89,10 @@ void BioRetentionVAD::SetGeometry(float LengthPondIn, float WidthPondIn, float L
     bottomSlope_ = BottomSlopein;
 }
 
-void BioRetentionVAD::GetGeometry(float& LengthPondIn, float& WidthPondIn, float& LengthWidthRatioIn,
-                                  float& DepthMaxIn, SideSlopeArray& SideSlopeIn, float& PondFloorElevationIn,
-                                  float& DamCrestElevationIn, bool& InfiltSidesin, float& MaxBioSoilElevin,
-                                  float& BottomSlopein) const {
+void BioRetentionVAD::GetGeometry(float& LengthPondIn, float& WidthPondIn, float& LengthWidthRatioIn, float& DepthMaxIn,
+                                  SideSlopeArray& SideSlopeIn, float& PondFloorElevationIn, float& DamCrestElevationIn,
+                                  bool& InfiltSidesin, float& MaxBioSoilElevin, float& BottomSlopein) const
+{
     LengthPondIn = lengthPond_;
     WidthPondIn = widthPond_;
     LengthWidthRatioIn = lengthWidthRatio_;
@@ -99,7 +105,8 @@ void BioRetentionVAD::GetGeometry(float& LengthPondIn, float& WidthPondIn, float
     BottomSlopein = bottomSlope_;
 }
 
-void BioRetentionVAD::SetLayers(std::vector<float>& ThicknessIn, std::vector<int16_t>& MaterialTypeIdxIn) {
+void BioRetentionVAD::SetLayers(std::vector<float>& ThicknessIn, std::vector<int16_t>& MaterialTypeIdxIn)
+{
     const int16_t layers = Layers();
     if (ThicknessIn.size() != static_cast<size_t>(layers)) {
         ThicknessIn.resize(static_cast<size_t>(layers), 0.0f);
@@ -112,7 +119,8 @@ void BioRetentionVAD::SetLayers(std::vector<float>& ThicknessIn, std::vector<int
     }
 }
 
-void BioRetentionVAD::GetLayers(std::vector<float>& ThicknessIn, std::vector<int16_t>& MaterialTypeIdxIn) const {
+void BioRetentionVAD::GetLayers(std::vector<float>& ThicknessIn, std::vector<int16_t>& MaterialTypeIdxIn) const
+{
     const int16_t layers = Layers();
     ThicknessIn.resize(static_cast<size_t>(layers), 0.0f);
     MaterialTypeIdxIn.resize(static_cast<size_t>(layers), 0);
@@ -128,7 +136,8 @@ void BioRetentionVAD::SetSoilParms(const std::vector<bool>& DefaultParmsIn, cons
                                    const std::vector<float>& BiosoilWiltPointIn,
                                    const std::vector<float>& BioSoilPorosityIn, const std::vector<float>& BiosoilVGnIn,
                                    const std::vector<float>& BiosoilKsatIn, const std::vector<float>& BiosoilAlphaIn,
-                                   const std::vector<float>& BiosoilLambdaIn, const std::vector<float>& BiosoilBPHIn) {
+                                   const std::vector<float>& BiosoilLambdaIn, const std::vector<float>& BiosoilBPHIn)
+{
     const int16_t layers = Layers();
     RequireRows(layers, MaxBioLayers, "Soil layers", DefaultParmsIn, BioSoilIdxIn, BioSoilNameIn, BiosoilMoistureIn,
                 BiosoilWiltPointIn, BioSoilPorosityIn, BiosoilVGnIn, BiosoilKsatIn, BiosoilAlphaIn, BiosoilLambdaIn,
@@ -151,7 +160,8 @@ void BioRetentionVAD::GetSoilParms(std::vector<bool>& DefaultParmsIn, std::vecto
                                    std::vector<float>& BiosoilWiltPointIn, std::vector<float>& BioSoilPorosityIn,
                                    std::vector<float>& BiosoilVGnIn, std::vector<float>& BiosoilKsatIn,
                                    std::vector<float>& BiosoilAlphaIn, std::vector<float>& BiosoilLambdaIn,
-                                   std::vector<float>& BiosoilBPHIn) const {
+                                   std::vector<float>& BiosoilBPHIn) const
+{
     const int16_t layers = Layers();
     // The record holds the soils of the layer count it was last given; a larger
     // NoLayers set since then has no soils to return.
@@ -170,7 +180,8 @@ void BioRetentionVAD::GetSoilParms(std::vector<bool>& DefaultParmsIn, std::vecto
 }
 
 void BioRetentionVAD::SetUnderdrain(bool UnderdrainIn, float UnderdrainOffsetIn, float UnderdrainDiaIn,
-                                    float UnderdrainOrificeDiaIn) {
+                                    float UnderdrainOrificeDiaIn)
+{
     underdrain_ = UnderdrainIn;
     underdrainOffset_ = UnderdrainOffsetIn;
     underdrainDia_ = UnderdrainDiaIn;
@@ -178,7 +189,8 @@ void BioRetentionVAD::SetUnderdrain(bool UnderdrainIn, float UnderdrainOffsetIn,
 }
 
 void BioRetentionVAD::GetUnderdrain(bool& UnderdrainIn, float& UnderdrainOffsetIn, float& UnderdrainDiaIn,
-                                    float& UnderdrainOrificeDiaIn) const {
+                                    float& UnderdrainOrificeDiaIn) const
+{
     UnderdrainIn = underdrain_;
     UnderdrainOffsetIn = underdrainOffset_;
     UnderdrainDiaIn = underdrainDia_;
@@ -187,7 +199,8 @@ void BioRetentionVAD::GetUnderdrain(bool& UnderdrainIn, float& UnderdrainOffsetI
 
 void BioRetentionVAD::StoreTable(RatingTable& table, int16_t rows, std::span<const float> depth,
                                  std::span<const float> area, std::span<const float> volume, std::span<const float> q1,
-                                 std::span<const float> q2, std::span<const float> q3) {
+                                 std::span<const float> q2, std::span<const float> q3)
+{
     RequireRows(rows, INT16_MAX, "Rating table rows", depth, area, volume, q1, q2, q3);
     StoreRows(table.Depth, depth, rows);
     StoreRows(table.Area, area, rows);
@@ -199,7 +212,8 @@ void BioRetentionVAD::StoreTable(RatingTable& table, int16_t rows, std::span<con
 
 void BioRetentionVAD::FetchTable(const RatingTable& table, int16_t rows, std::vector<float>& depth,
                                  std::vector<float>& area, std::vector<float>& volume, std::vector<float>& q1,
-                                 std::vector<float>& q2, std::vector<float>& q3) {
+                                 std::vector<float>& q2, std::vector<float>& q3)
+{
     // The row count is a public value; one set above the stored rows has no rows to return.
     RequireRows(rows, static_cast<int64_t>(table.Depth.size()), "Rating table rows");
     StoreRows(depth, table.Depth, rows);
@@ -213,7 +227,8 @@ void BioRetentionVAD::FetchTable(const RatingTable& table, int16_t rows, std::ve
 void BioRetentionVAD::SetRatingTableSurface(int16_t NoRowsSurfIn, std::span<const float> DepthSurfIn,
                                             std::span<const float> AreaSurfIn, std::span<const float> VolumeSurfIn,
                                             std::span<const float> Q1SurfIn, std::span<const float> Q2SurfIn,
-                                            std::span<const float> Q3SurfIn) {
+                                            std::span<const float> Q3SurfIn)
+{
     StoreTable(surface_, NoRowsSurfIn, DepthSurfIn, AreaSurfIn, VolumeSurfIn, Q1SurfIn, Q2SurfIn, Q3SurfIn);
     NoRowsSurf = NoRowsSurfIn;
 }
@@ -221,7 +236,8 @@ void BioRetentionVAD::SetRatingTableSurface(int16_t NoRowsSurfIn, std::span<cons
 void BioRetentionVAD::GetRatingTableSurface(int16_t& NoRowsSurfIn, std::vector<float>& DepthSurfIn,
                                             std::vector<float>& AreaSurfIn, std::vector<float>& VolumeSurfIn,
                                             std::vector<float>& Q1SurfIn, std::vector<float>& Q2SurfIn,
-                                            std::vector<float>& Q3SurfIn) const {
+                                            std::vector<float>& Q3SurfIn) const
+{
     FetchTable(surface_, NoRowsSurf, DepthSurfIn, AreaSurfIn, VolumeSurfIn, Q1SurfIn, Q2SurfIn, Q3SurfIn);
     NoRowsSurfIn = NoRowsSurf;
 }
@@ -230,22 +246,25 @@ void BioRetentionVAD::SetRatingTableSubSurface(int16_t NoRowsSubsurfIn, std::spa
                                                std::span<const float> AreaSubsurfIn,
                                                std::span<const float> VolumeSubsurfIn,
                                                std::span<const float> Q1SubsurfIn, std::span<const float> Q2SubsurfIn,
-                                               std::span<const float> Q3SubsurfIn) {
-    StoreTable(subsurface_, NoRowsSubsurfIn, DepthSubsurfIn, AreaSubsurfIn, VolumeSubsurfIn, Q1SubsurfIn,
-               Q2SubsurfIn, Q3SubsurfIn);
+                                               std::span<const float> Q3SubsurfIn)
+{
+    StoreTable(subsurface_, NoRowsSubsurfIn, DepthSubsurfIn, AreaSubsurfIn, VolumeSubsurfIn, Q1SubsurfIn, Q2SubsurfIn,
+               Q3SubsurfIn);
     NoRowsSubsurf = NoRowsSubsurfIn;
 }
 
 void BioRetentionVAD::GetRatingTableSubsurface(int16_t& NoRowsSubsurfIn, std::vector<float>& DepthSubsurfIn,
                                                std::vector<float>& AreaSubsurfIn, std::vector<float>& VolumeSubsurfIn,
                                                std::vector<float>& Q1SubsurfIn, std::vector<float>& Q2SubsurfIn,
-                                               std::vector<float>& Q3SubsurfIn) const {
+                                               std::vector<float>& Q3SubsurfIn) const
+{
     FetchTable(subsurface_, NoRowsSubsurf, DepthSubsurfIn, AreaSubsurfIn, VolumeSubsurfIn, Q1SubsurfIn, Q2SubsurfIn,
                Q3SubsurfIn);
     NoRowsSubsurfIn = NoRowsSubsurf;
 }
 
-void BioRetentionVAD::CopyParametersFrom(const BioRetentionVAD& CopyFrom) {
+void BioRetentionVAD::CopyParametersFrom(const BioRetentionVAD& CopyFrom)
+{
     // Read every group of the source first.
     int32_t numberDevices = 0;
     DeviceTypeArray deviceType{};
@@ -299,4 +318,4 @@ void BioRetentionVAD::CopyParametersFrom(const BioRetentionVAD& CopyFrom) {
     SetRatingTableSubSurface(rowsSub, uDepth, uArea, uVolume, uQ1, uQ2, uQ3);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

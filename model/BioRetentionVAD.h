@@ -30,7 +30,7 @@ public:
     explicit BioRetentionVAD(const SoilLibrary& DefaultSoils = {});
 
     float MaxWSEL = 0.0f;
-    int16_t NoLayers = 3;           // soil layers, at most 3
+    int16_t NoLayers = 3;  // soil layers, at most 3
     float SpecActionsVol = 0.0f;
     int16_t KSatSafety = 0;         // 0 none, 2, 4
     int16_t NoRowsSurf = 0;         // rows of the surface rating table
@@ -75,7 +75,8 @@ public:
                       std::vector<float>& BiosoilAlphaIn, std::vector<float>& BiosoilLambdaIn,
                       std::vector<float>& BiosoilBPHIn) const;
 
-    void SetUnderdrain(bool UnderdrainIn, float UnderdrainOffsetIn, float UnderdrainDiaIn, float UnderdrainOrificeDiaIn);
+    void SetUnderdrain(bool UnderdrainIn, float UnderdrainOffsetIn, float UnderdrainDiaIn,
+                       float UnderdrainOrificeDiaIn);
     void GetUnderdrain(bool& UnderdrainIn, float& UnderdrainOffsetIn, float& UnderdrainDiaIn,
                        float& UnderdrainOrificeDiaIn) const;
 
@@ -112,9 +113,9 @@ private:
     static void StoreTable(RatingTable& table, int16_t rows, std::span<const float> depth, std::span<const float> area,
                            std::span<const float> volume, std::span<const float> q1, std::span<const float> q2,
                            std::span<const float> q3);
-    static void FetchTable(const RatingTable& table, int16_t rows, std::vector<float>& depth,
-                           std::vector<float>& area, std::vector<float>& volume, std::vector<float>& q1,
-                           std::vector<float>& q2, std::vector<float>& q3);
+    static void FetchTable(const RatingTable& table, int16_t rows, std::vector<float>& depth, std::vector<float>& area,
+                           std::vector<float>& volume, std::vector<float>& q1, std::vector<float>& q2,
+                           std::vector<float>& q3);
     int16_t Layers() const;
 
     int32_t numberDevices_ = 0;
@@ -135,8 +136,8 @@ private:
     std::vector<bool> defaultParms_;
     std::vector<int16_t> bioSoilIdx_;
     std::vector<std::string> bioSoilName_;
-    std::vector<float> biosoilMoisture_, biosoilWiltPoint_, bioSoilPorosity_, biosoilVGn_, biosoilKsat_,
-        biosoilAlpha_, biosoilLambda_, biosoilBPH_;
+    std::vector<float> biosoilMoisture_, biosoilWiltPoint_, bioSoilPorosity_, biosoilVGn_, biosoilKsat_, biosoilAlpha_,
+        biosoilLambda_, biosoilBPH_;
 
     bool underdrain_ = false;
     float underdrainOffset_ = 6.0f, underdrainDia_ = 6.0f, underdrainOrificeDia_ = 6.0f;
@@ -144,4 +145,4 @@ private:
     RatingTable surface_, subsurface_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -4,18 +4,12 @@ namespace rainmere {
 
 Compstrip::Compstrip() : FacilityRecord(LinkTypeCompstrip, "New", 1) {}
 
-void Compstrip::SetDeviceParameters(
-        float CompstripDepth_in,
-        float CompstripCompostPorosity_in,
-        float CompstripHydraulicConductivityCompost_in,
-        float CompstripLength_in,
-        float CompstripWidth_in,
-        float CompstripSoilInfilt_in,
-        float CompstripZ_in,
-        float CompstripHydraulicConductivityGravel_in,
-        float CompstripWidthGravel_in,
-        float CompstripGravelPorosity_in,
-        int16_t CompstripPPTEvap_in) {
+void Compstrip::SetDeviceParameters(float CompstripDepth_in, float CompstripCompostPorosity_in,
+                                    float CompstripHydraulicConductivityCompost_in, float CompstripLength_in,
+                                    float CompstripWidth_in, float CompstripSoilInfilt_in, float CompstripZ_in,
+                                    float CompstripHydraulicConductivityGravel_in, float CompstripWidthGravel_in,
+                                    float CompstripGravelPorosity_in, int16_t CompstripPPTEvap_in)
+{
     compstripDepth_ = CompstripDepth_in;
     compstripCompostPorosity_ = CompstripCompostPorosity_in;
     compstripHydraulicConductivityCompost_ = CompstripHydraulicConductivityCompost_in;
@@ -29,18 +23,12 @@ void Compstrip::SetDeviceParameters(
     compstripPPTEvap_ = CompstripPPTEvap_in;
 }
 
-void Compstrip::GetDeviceParameters(
-        float& CompstripDepth_in,
-        float& CompstripCompostPorosity_in,
-        float& CompstripHydraulicConductivityCompost_in,
-        float& CompstripLength_in,
-        float& CompstripWidth_in,
-        float& CompstripSoilInfilt_in,
-        float& CompstripZ_in,
-        float& CompstripHydraulicConductivityGravel_in,
-        float& CompstripWidthGravel_in,
-        float& CompstripGravelPorosity_in,
-        int16_t& CompstripPPTEvap_in) const {
+void Compstrip::GetDeviceParameters(float& CompstripDepth_in, float& CompstripCompostPorosity_in,
+                                    float& CompstripHydraulicConductivityCompost_in, float& CompstripLength_in,
+                                    float& CompstripWidth_in, float& CompstripSoilInfilt_in, float& CompstripZ_in,
+                                    float& CompstripHydraulicConductivityGravel_in, float& CompstripWidthGravel_in,
+                                    float& CompstripGravelPorosity_in, int16_t& CompstripPPTEvap_in) const
+{
     CompstripDepth_in = compstripDepth_;
     CompstripCompostPorosity_in = compstripCompostPorosity_;
     CompstripHydraulicConductivityCompost_in = compstripHydraulicConductivityCompost_;
@@ -54,8 +42,9 @@ void Compstrip::GetDeviceParameters(
     CompstripPPTEvap_in = compstripPPTEvap_;
 }
 
-void Compstrip::CopyParametersFrom(const Compstrip& CopyFrom) {
+void Compstrip::CopyParametersFrom(const Compstrip& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

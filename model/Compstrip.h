@@ -26,7 +26,7 @@ struct CompstripParameters {
     int16_t compstripPPTEvap_ = 1;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class Compstrip : public FacilityRecord, private detail::CompstripParameters {
 public:
@@ -34,32 +34,18 @@ public:
 
     Compstrip();
 
-    float QCompstripMaxFilter = 0.0f; // maximum filtered flow (cfs) from the routing; not kept in the file
+    float QCompstripMaxFilter = 0.0f;  // maximum filtered flow (cfs) from the routing; not kept in the file
 
-    void SetDeviceParameters(
-        float CompstripDepth_in,
-        float CompstripCompostPorosity_in,
-        float CompstripHydraulicConductivityCompost_in,
-        float CompstripLength_in,
-        float CompstripWidth_in,
-        float CompstripSoilInfilt_in,
-        float CompstripZ_in,
-        float CompstripHydraulicConductivityGravel_in,
-        float CompstripWidthGravel_in,
-        float CompstripGravelPorosity_in,
-        int16_t CompstripPPTEvap_in);
-    void GetDeviceParameters(
-        float& CompstripDepth_in,
-        float& CompstripCompostPorosity_in,
-        float& CompstripHydraulicConductivityCompost_in,
-        float& CompstripLength_in,
-        float& CompstripWidth_in,
-        float& CompstripSoilInfilt_in,
-        float& CompstripZ_in,
-        float& CompstripHydraulicConductivityGravel_in,
-        float& CompstripWidthGravel_in,
-        float& CompstripGravelPorosity_in,
-        int16_t& CompstripPPTEvap_in) const;
+    void SetDeviceParameters(float CompstripDepth_in, float CompstripCompostPorosity_in,
+                             float CompstripHydraulicConductivityCompost_in, float CompstripLength_in,
+                             float CompstripWidth_in, float CompstripSoilInfilt_in, float CompstripZ_in,
+                             float CompstripHydraulicConductivityGravel_in, float CompstripWidthGravel_in,
+                             float CompstripGravelPorosity_in, int16_t CompstripPPTEvap_in);
+    void GetDeviceParameters(float& CompstripDepth_in, float& CompstripCompostPorosity_in,
+                             float& CompstripHydraulicConductivityCompost_in, float& CompstripLength_in,
+                             float& CompstripWidth_in, float& CompstripSoilInfilt_in, float& CompstripZ_in,
+                             float& CompstripHydraulicConductivityGravel_in, float& CompstripWidthGravel_in,
+                             float& CompstripGravelPorosity_in, int16_t& CompstripPPTEvap_in) const;
 
     // The parameter group of CopyFrom; the name, ID and QCompstripMaxFilter stay this
     // record's.
@@ -69,4 +55,4 @@ private:
     using Parameters = detail::CompstripParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

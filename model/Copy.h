@@ -26,4 +26,4 @@ private:
     ElementId id_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

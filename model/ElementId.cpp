@@ -6,7 +6,8 @@
 
 namespace rainmere {
 
-int16_t IdNumber(const std::string& id) {
+int16_t IdNumber(const std::string& id)
+{
     if (id.size() <= 3) {
         throw ConversionError("ID \"" + id + "\" has no number after its first three characters");
     }
@@ -24,18 +25,21 @@ int16_t IdNumber(const std::string& id) {
     return static_cast<int16_t>(value);
 }
 
-int32_t SmallestFreeIdNumber(std::span<const std::string> ids) {
+int32_t SmallestFreeIdNumber(std::span<const std::string> ids)
+{
     const size_t n = ids.size();
     // taken[i] tells whether i (1..n) is used; numbers above n cannot be the answer.
     std::vector<bool> taken(n + 1, false);
     for (const std::string& id : ids) {
         const int32_t number = IdNumber(id);
-        if (number >= 1 && static_cast<size_t>(number) <= n) taken[static_cast<size_t>(number)] = true;
+        if (number >= 1 && static_cast<size_t>(number) <= n)
+            taken[static_cast<size_t>(number)] = true;
     }
     for (size_t i = 1; i <= n; ++i) {
-        if (!taken[i]) return static_cast<int32_t>(i);
+        if (!taken[i])
+            return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(n) + 1;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -14,8 +14,10 @@ class ElementId {
 public:
     const std::string& Get() const { return value_; }
     // Returns true when this write was the first and was stored.
-    bool Set(const std::string& strNew) {
-        if (set_) return false;
+    bool Set(const std::string& strNew)
+    {
+        if (set_)
+            return false;
         value_ = strNew;
         set_ = true;
         return true;
@@ -36,4 +38,4 @@ int16_t IdNumber(const std::string& id);
 // are all taken; 1 for none). Throws ConversionError as IdNumber.
 int32_t SmallestFreeIdNumber(std::span<const std::string> ids);
 
-} // namespace rainmere
+}  // namespace rainmere

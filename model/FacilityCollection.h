@@ -30,15 +30,18 @@ class FacilityCollection : public KeyedCollection<T> {
 public:
     // The context supplies the default soil library of new layered bioretention records.
     explicit FacilityCollection(std::shared_ptr<const ModelContext> context = nullptr)
-        : context_(context ? std::move(context) : std::make_shared<const ModelContext>()) {}
+        : context_(context ? std::move(context) : std::make_shared<const ModelContext>())
+    {}
 
     // A new record under LnkID; DuplicateKey (collection unchanged) when LnkID is taken.
     std::shared_ptr<T> Add(const std::string& LnkID) { return this->Append(LnkID, Make(LnkID)); }
 
     // Add with LinkID, filled from CopyFrom's parameter groups. The record joins the
     // collection only once it is complete.
-    std::shared_ptr<T> Copy(const T& CopyFrom, const std::string& LinkID) {
-        if (this->Contains(LinkID)) throw DuplicateKey(LinkID);
+    std::shared_ptr<T> Copy(const T& CopyFrom, const std::string& LinkID)
+    {
+        if (this->Contains(LinkID))
+            throw DuplicateKey(LinkID);
         std::shared_ptr<T> record = Make(LinkID);
         record->CopyParametersFrom(CopyFrom);
         record->LinkName = "Copy of " + CopyFrom.LinkName;
@@ -46,7 +49,8 @@ public:
     }
 
 private:
-    std::shared_ptr<T> Make(const std::string& id) const {
+    std::shared_ptr<T> Make(const std::string& id) const
+    {
         std::shared_ptr<T> record;
         if constexpr (std::is_same_v<T, BioRetentionVAD>) {
             record = std::make_shared<T>(context_->DefaultSoils);
@@ -73,4 +77,4 @@ using Bioretentions = FacilityCollection<BioRetention>;
 using Permapaves = FacilityCollection<Permapave>;
 using BioretentionVADs = FacilityCollection<BioRetentionVAD>;
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -4,24 +4,13 @@ namespace rainmere {
 
 FilterStrip::FilterStrip() : FacilityRecord(LinkTypeFilterStrip, "New", 1) {}
 
-void FilterStrip::SetDeviceParameters(
-        float FSLength_in,
-        float FSWidth_in,
-        float FSRoughness_in,
-        float FSSlope_in,
-        int16_t FSPPTEvap_in,
-        float FSHydraulicConductivity_in,
-        float FSDepthWaterTable_in,
-        int16_t FSBioFoul_in,
-        int16_t FSMaintenance_in,
-        float FSInfiltConst_in,
-        int16_t FSInfiltOption_in,
-        int16_t FSOptHydGradUser_in,
-        float FSUserHydGrad_in,
-        int16_t FSOptHydGradUserMass_In,
-        float FSWidthOnline_in,
-        float FSWidthOffline_in,
-        int16_t FSResidenceTime_in) {
+void FilterStrip::SetDeviceParameters(float FSLength_in, float FSWidth_in, float FSRoughness_in, float FSSlope_in,
+                                      int16_t FSPPTEvap_in, float FSHydraulicConductivity_in,
+                                      float FSDepthWaterTable_in, int16_t FSBioFoul_in, int16_t FSMaintenance_in,
+                                      float FSInfiltConst_in, int16_t FSInfiltOption_in, int16_t FSOptHydGradUser_in,
+                                      float FSUserHydGrad_in, int16_t FSOptHydGradUserMass_In, float FSWidthOnline_in,
+                                      float FSWidthOffline_in, int16_t FSResidenceTime_in)
+{
     fSLength_ = FSLength_in;
     fSWidth_ = FSWidth_in;
     fSRoughness_ = FSRoughness_in;
@@ -41,24 +30,14 @@ void FilterStrip::SetDeviceParameters(
     fSResidenceTime_ = FSResidenceTime_in;
 }
 
-void FilterStrip::GetDeviceParameters(
-        float& FSLength_in,
-        float& FSWidth_in,
-        float& FSRoughness_in,
-        float& FSSlope_in,
-        int16_t& FSPPTEvap_in,
-        float& FSHydraulicConductivity_in,
-        float& FSDepthWaterTable_in,
-        int16_t& FSBioFoul_in,
-        int16_t& FSMaintenance_in,
-        float& FSInfiltConst_in,
-        int16_t& FSInfiltOption_in,
-        int16_t& FSOptHydGradUser_in,
-        float& FSUserHydGrad_in,
-        int16_t& FSOptHydGradUserMass_In,
-        float& FSWidthOnline_in,
-        float& FSWidthOffline_in,
-        int16_t& FSResidenceTime_in) const {
+void FilterStrip::GetDeviceParameters(float& FSLength_in, float& FSWidth_in, float& FSRoughness_in, float& FSSlope_in,
+                                      int16_t& FSPPTEvap_in, float& FSHydraulicConductivity_in,
+                                      float& FSDepthWaterTable_in, int16_t& FSBioFoul_in, int16_t& FSMaintenance_in,
+                                      float& FSInfiltConst_in, int16_t& FSInfiltOption_in, int16_t& FSOptHydGradUser_in,
+                                      float& FSUserHydGrad_in, int16_t& FSOptHydGradUserMass_In,
+                                      float& FSWidthOnline_in, float& FSWidthOffline_in,
+                                      int16_t& FSResidenceTime_in) const
+{
     FSLength_in = fSLength_;
     FSWidth_in = fSWidth_;
     FSRoughness_in = fSRoughness_;
@@ -78,8 +57,9 @@ void FilterStrip::GetDeviceParameters(
     FSResidenceTime_in = fSResidenceTime_;
 }
 
-void FilterStrip::CopyParametersFrom(const FilterStrip& CopyFrom) {
+void FilterStrip::CopyParametersFrom(const FilterStrip& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

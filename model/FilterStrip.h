@@ -33,7 +33,7 @@ struct FilterStripParameters {
     int16_t fSResidenceTime_ = 540;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class FilterStrip : public FacilityRecord, private detail::FilterStripParameters {
 public:
@@ -41,42 +41,18 @@ public:
 
     FilterStrip();
 
-    void SetDeviceParameters(
-        float FSLength_in,
-        float FSWidth_in,
-        float FSRoughness_in,
-        float FSSlope_in,
-        int16_t FSPPTEvap_in,
-        float FSHydraulicConductivity_in,
-        float FSDepthWaterTable_in,
-        int16_t FSBioFoul_in,
-        int16_t FSMaintenance_in,
-        float FSInfiltConst_in,
-        int16_t FSInfiltOption_in,
-        int16_t FSOptHydGradUser_in,
-        float FSUserHydGrad_in,
-        int16_t FSOptHydGradUserMass_In,
-        float FSWidthOnline_in,
-        float FSWidthOffline_in,
-        int16_t FSResidenceTime_in);
-    void GetDeviceParameters(
-        float& FSLength_in,
-        float& FSWidth_in,
-        float& FSRoughness_in,
-        float& FSSlope_in,
-        int16_t& FSPPTEvap_in,
-        float& FSHydraulicConductivity_in,
-        float& FSDepthWaterTable_in,
-        int16_t& FSBioFoul_in,
-        int16_t& FSMaintenance_in,
-        float& FSInfiltConst_in,
-        int16_t& FSInfiltOption_in,
-        int16_t& FSOptHydGradUser_in,
-        float& FSUserHydGrad_in,
-        int16_t& FSOptHydGradUserMass_In,
-        float& FSWidthOnline_in,
-        float& FSWidthOffline_in,
-        int16_t& FSResidenceTime_in) const;
+    void SetDeviceParameters(float FSLength_in, float FSWidth_in, float FSRoughness_in, float FSSlope_in,
+                             int16_t FSPPTEvap_in, float FSHydraulicConductivity_in, float FSDepthWaterTable_in,
+                             int16_t FSBioFoul_in, int16_t FSMaintenance_in, float FSInfiltConst_in,
+                             int16_t FSInfiltOption_in, int16_t FSOptHydGradUser_in, float FSUserHydGrad_in,
+                             int16_t FSOptHydGradUserMass_In, float FSWidthOnline_in, float FSWidthOffline_in,
+                             int16_t FSResidenceTime_in);
+    void GetDeviceParameters(float& FSLength_in, float& FSWidth_in, float& FSRoughness_in, float& FSSlope_in,
+                             int16_t& FSPPTEvap_in, float& FSHydraulicConductivity_in, float& FSDepthWaterTable_in,
+                             int16_t& FSBioFoul_in, int16_t& FSMaintenance_in, float& FSInfiltConst_in,
+                             int16_t& FSInfiltOption_in, int16_t& FSOptHydGradUser_in, float& FSUserHydGrad_in,
+                             int16_t& FSOptHydGradUserMass_In, float& FSWidthOnline_in, float& FSWidthOffline_in,
+                             int16_t& FSResidenceTime_in) const;
 
     // The parameter group of CopyFrom; the name and ID stay this record's.
     void CopyParametersFrom(const FilterStrip& CopyFrom);
@@ -85,4 +61,4 @@ private:
     using Parameters = detail::FilterStripParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -26,9 +26,9 @@ public:
                               std::span<const int32_t> DayAMSin, std::span<const int32_t> HourAMSin,
                               std::span<const float> RankedAMSin, std::span<const float> PlotPositionAMSin);
     void GetFloodFrequencyAMS(int16_t TSNumber, int32_t& NumberAMSin, std::span<float> AMSin,
-                              std::span<int32_t> YearAMSin, std::span<int32_t> MonthAMSin,
-                              std::span<int32_t> DayAMSin, std::span<int32_t> HourAMSin,
-                              std::span<float> RankedAMSin, std::span<float> PlotPositionAMSin) const;
+                              std::span<int32_t> YearAMSin, std::span<int32_t> MonthAMSin, std::span<int32_t> DayAMSin,
+                              std::span<int32_t> HourAMSin, std::span<float> RankedAMSin,
+                              std::span<float> PlotPositionAMSin) const;
 
     // Partial-duration peaks: count (0..2000) and rows 1..count (no hour).
     void SetFloodFrequencyPDS(int16_t TSNumber, int32_t NumberPDSin, std::span<const float> PDSin,
@@ -36,9 +36,8 @@ public:
                               std::span<const int32_t> DayPDSin, std::span<const float> RankedPDSin,
                               std::span<const float> PlotPositionPDSin);
     void GetFloodFrequencyPDS(int16_t TSNumber, int32_t& NumberPDSin, std::span<float> PDSin,
-                              std::span<int32_t> YearPDSin, std::span<int32_t> MonthPDSin,
-                              std::span<int32_t> DayPDSin, std::span<float> RankedPDSin,
-                              std::span<float> PlotPositionPDSin) const;
+                              std::span<int32_t> YearPDSin, std::span<int32_t> MonthPDSin, std::span<int32_t> DayPDSin,
+                              std::span<float> RankedPDSin, std::span<float> PlotPositionPDSin) const;
 
     // The 10 flood quantiles and the largest flow of the record.
     void SetFloodPeakValues(int16_t TSNumber, const QuantileArray& QPeakin, float FlowMaxin);
@@ -81,7 +80,7 @@ private:
     // Every store of a series that ClearFlowStores empties.
     struct FlowStores {
         PeakRows AMS;
-        PeakRows PDS; // Hour unused
+        PeakRows PDS;  // Hour unused
         QuantileArray QPeak{};
         float FlowMax = 0.0f;
         LMOMArray LMOM{};
@@ -102,4 +101,4 @@ private:
     std::array<Series, SeriesCount> series_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -12,7 +12,7 @@
 
 namespace rainmere {
 
-using SplitterVolumeArray = std::array<float, 2>; // outlets 1 and 2
+using SplitterVolumeArray = std::array<float, 2>;  // outlets 1 and 2
 
 class Flowfork : public FacilityRecord {
 public:
@@ -41,4 +41,4 @@ private:
     SplitterVolumeArray spltRoVol_{}, spltRoVolFrc_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

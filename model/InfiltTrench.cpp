@@ -4,26 +4,14 @@ namespace rainmere {
 
 InfiltTrench::InfiltTrench() : FacilityRecord(LinkTypeInfiltTrench, "New", 1) {}
 
-void InfiltTrench::SetDeviceParameters(
-        int16_t OptionTrench_in,
-        float TrenchBottomElevation_in,
-        float TrenchLength_in,
-        float TrenchDepth_in,
-        float TrenchWidth_in,
-        float RockfillPorosity_in,
-        float HydraulicConductivityTrench_in,
-        float DepthWaterTable_in,
-        float TrenchSideSlopeLeft_in,
-        float TrenchSideslopeRight_in,
-        float DitchBedSlope_in,
-        float DitchChannelRoughness_in,
-        int16_t BioFoul_in,
-        int16_t Maintenance_in,
-        float InfiltConst_in,
-        int16_t InfiltOption_in,
-        int16_t OptHydGradUser_in,
-        float UserHydGrad_In,
-        int16_t OptHydGradUserMass_In) {
+void InfiltTrench::SetDeviceParameters(int16_t OptionTrench_in, float TrenchBottomElevation_in, float TrenchLength_in,
+                                       float TrenchDepth_in, float TrenchWidth_in, float RockfillPorosity_in,
+                                       float HydraulicConductivityTrench_in, float DepthWaterTable_in,
+                                       float TrenchSideSlopeLeft_in, float TrenchSideslopeRight_in,
+                                       float DitchBedSlope_in, float DitchChannelRoughness_in, int16_t BioFoul_in,
+                                       int16_t Maintenance_in, float InfiltConst_in, int16_t InfiltOption_in,
+                                       int16_t OptHydGradUser_in, float UserHydGrad_In, int16_t OptHydGradUserMass_In)
+{
     optionTrench_ = OptionTrench_in;
     trenchBottomElevation_ = TrenchBottomElevation_in;
     trenchLength_ = TrenchLength_in;
@@ -45,26 +33,15 @@ void InfiltTrench::SetDeviceParameters(
     optHydGradUserMass_ = OptHydGradUserMass_In;
 }
 
-void InfiltTrench::GetDeviceParameters(
-        int16_t& OptionTrench_in,
-        float& TrenchBottomElevation_in,
-        float& TrenchLength_in,
-        float& TrenchDepth_in,
-        float& TrenchWidth_in,
-        float& RockfillPorosity_in,
-        float& HydraulicConductivityTrench_in,
-        float& DepthWaterTable_in,
-        float& TrenchSideSlopeLeft_in,
-        float& TrenchSideslopeRight_in,
-        float& DitchBedSlope_in,
-        float& DitchChannelRoughness_in,
-        int16_t& BioFoul_in,
-        int16_t& Maintenance_in,
-        float& InfiltConst_in,
-        int16_t& InfiltOption_in,
-        int16_t& OptHydGradUser_in,
-        float& UserHydGrad_In,
-        int16_t& OptHydGradUserMass_In) const {
+void InfiltTrench::GetDeviceParameters(int16_t& OptionTrench_in, float& TrenchBottomElevation_in,
+                                       float& TrenchLength_in, float& TrenchDepth_in, float& TrenchWidth_in,
+                                       float& RockfillPorosity_in, float& HydraulicConductivityTrench_in,
+                                       float& DepthWaterTable_in, float& TrenchSideSlopeLeft_in,
+                                       float& TrenchSideslopeRight_in, float& DitchBedSlope_in,
+                                       float& DitchChannelRoughness_in, int16_t& BioFoul_in, int16_t& Maintenance_in,
+                                       float& InfiltConst_in, int16_t& InfiltOption_in, int16_t& OptHydGradUser_in,
+                                       float& UserHydGrad_In, int16_t& OptHydGradUserMass_In) const
+{
     OptionTrench_in = optionTrench_;
     TrenchBottomElevation_in = trenchBottomElevation_;
     TrenchLength_in = trenchLength_;
@@ -86,26 +63,15 @@ void InfiltTrench::GetDeviceParameters(
     OptHydGradUserMass_In = optHydGradUserMass_;
 }
 
-void InfiltTrench::SetOptParameters(
-        int16_t OptionTrenchOpt_in,
-        float HydraulicConductivityTrenchOpt_in,
-        float TrenchBottomElevOpt_in,
-        float TrenchLengthOpt_in,
-        float TrenchWidthOpt_in,
-        float TrenchDepthOpt_in,
-        float RockfillPorosityOpt_in,
-        float TrenchSideSlopeLeftOpt_in,
-        float TrenchSideslopeRightOpt_in,
-        float DitchBedSlopeOpt_in,
-        float DitchChannelRoughnessOpt_in,
-        float DepthWaterTableOpt_in,
-        int16_t BioFoulOpt_in,
-        int16_t MaintenanceOpt_in,
-        float InfiltConstOpt_in,
-        int16_t InfiltOptionOpt_in,
-        int16_t OptHydGradUserOpt_in,
-        float UserHydGradOpt_in,
-        int16_t OptHydGradUserMassOpt_In) {
+void InfiltTrench::SetOptParameters(int16_t OptionTrenchOpt_in, float HydraulicConductivityTrenchOpt_in,
+                                    float TrenchBottomElevOpt_in, float TrenchLengthOpt_in, float TrenchWidthOpt_in,
+                                    float TrenchDepthOpt_in, float RockfillPorosityOpt_in,
+                                    float TrenchSideSlopeLeftOpt_in, float TrenchSideslopeRightOpt_in,
+                                    float DitchBedSlopeOpt_in, float DitchChannelRoughnessOpt_in,
+                                    float DepthWaterTableOpt_in, int16_t BioFoulOpt_in, int16_t MaintenanceOpt_in,
+                                    float InfiltConstOpt_in, int16_t InfiltOptionOpt_in, int16_t OptHydGradUserOpt_in,
+                                    float UserHydGradOpt_in, int16_t OptHydGradUserMassOpt_In)
+{
     optionTrenchOpt_ = OptionTrenchOpt_in;
     hydraulicConductivityTrenchOpt_ = HydraulicConductivityTrenchOpt_in;
     trenchBottomElevOpt_ = TrenchBottomElevOpt_in;
@@ -127,26 +93,16 @@ void InfiltTrench::SetOptParameters(
     optHydGradUserMassOpt_ = OptHydGradUserMassOpt_In;
 }
 
-void InfiltTrench::GetOptParameters(
-        int16_t& OptionTrenchOpt_in,
-        float& HydraulicConductivityTrenchOpt_in,
-        float& TrenchBottomElevOpt_in,
-        float& TrenchLengthOpt_in,
-        float& TrenchWidthOpt_in,
-        float& TrenchDepthOpt_in,
-        float& RockfillPorosityOpt_in,
-        float& TrenchSideSlopeLeftOpt_in,
-        float& TrenchSideslopeRightOpt_in,
-        float& DitchBedSlopeOpt_in,
-        float& DitchChannelRoughnessOpt_in,
-        float& DepthWaterTableOpt_in,
-        int16_t& BioFoulOpt_in,
-        int16_t& MaintenanceOpt_in,
-        float& InfiltConstOpt_in,
-        int16_t& InfiltOptionOpt_in,
-        int16_t& OptHydGradUserOpt_in,
-        float& UserHydGradOpt_in,
-        int16_t& OptHydGradUserMassOpt_In) const {
+void InfiltTrench::GetOptParameters(int16_t& OptionTrenchOpt_in, float& HydraulicConductivityTrenchOpt_in,
+                                    float& TrenchBottomElevOpt_in, float& TrenchLengthOpt_in, float& TrenchWidthOpt_in,
+                                    float& TrenchDepthOpt_in, float& RockfillPorosityOpt_in,
+                                    float& TrenchSideSlopeLeftOpt_in, float& TrenchSideslopeRightOpt_in,
+                                    float& DitchBedSlopeOpt_in, float& DitchChannelRoughnessOpt_in,
+                                    float& DepthWaterTableOpt_in, int16_t& BioFoulOpt_in, int16_t& MaintenanceOpt_in,
+                                    float& InfiltConstOpt_in, int16_t& InfiltOptionOpt_in,
+                                    int16_t& OptHydGradUserOpt_in, float& UserHydGradOpt_in,
+                                    int16_t& OptHydGradUserMassOpt_In) const
+{
     OptionTrenchOpt_in = optionTrenchOpt_;
     HydraulicConductivityTrenchOpt_in = hydraulicConductivityTrenchOpt_;
     TrenchBottomElevOpt_in = trenchBottomElevOpt_;
@@ -168,8 +124,9 @@ void InfiltTrench::GetOptParameters(
     OptHydGradUserMassOpt_In = optHydGradUserMassOpt_;
 }
 
-void InfiltTrench::CopyParametersFrom(const InfiltTrench& CopyFrom) {
+void InfiltTrench::CopyParametersFrom(const InfiltTrench& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -55,7 +55,7 @@ struct InfiltTrenchParameters {
     int16_t optHydGradUserMassOpt_ = 1;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class InfiltTrench : public FacilityRecord, private detail::InfiltTrenchParameters {
 public:
@@ -63,89 +63,38 @@ public:
 
     InfiltTrench();
 
-    float NewBaseRate = 0.0f; // base infiltration rate written by the table builder; not kept in the file
+    float NewBaseRate = 0.0f;  // base infiltration rate written by the table builder; not kept in the file
 
-    void SetDeviceParameters(
-        int16_t OptionTrench_in,
-        float TrenchBottomElevation_in,
-        float TrenchLength_in,
-        float TrenchDepth_in,
-        float TrenchWidth_in,
-        float RockfillPorosity_in,
-        float HydraulicConductivityTrench_in,
-        float DepthWaterTable_in,
-        float TrenchSideSlopeLeft_in,
-        float TrenchSideslopeRight_in,
-        float DitchBedSlope_in,
-        float DitchChannelRoughness_in,
-        int16_t BioFoul_in,
-        int16_t Maintenance_in,
-        float InfiltConst_in,
-        int16_t InfiltOption_in,
-        int16_t OptHydGradUser_in,
-        float UserHydGrad_In,
-        int16_t OptHydGradUserMass_In);
-    void GetDeviceParameters(
-        int16_t& OptionTrench_in,
-        float& TrenchBottomElevation_in,
-        float& TrenchLength_in,
-        float& TrenchDepth_in,
-        float& TrenchWidth_in,
-        float& RockfillPorosity_in,
-        float& HydraulicConductivityTrench_in,
-        float& DepthWaterTable_in,
-        float& TrenchSideSlopeLeft_in,
-        float& TrenchSideslopeRight_in,
-        float& DitchBedSlope_in,
-        float& DitchChannelRoughness_in,
-        int16_t& BioFoul_in,
-        int16_t& Maintenance_in,
-        float& InfiltConst_in,
-        int16_t& InfiltOption_in,
-        int16_t& OptHydGradUser_in,
-        float& UserHydGrad_In,
-        int16_t& OptHydGradUserMass_In) const;
+    void SetDeviceParameters(int16_t OptionTrench_in, float TrenchBottomElevation_in, float TrenchLength_in,
+                             float TrenchDepth_in, float TrenchWidth_in, float RockfillPorosity_in,
+                             float HydraulicConductivityTrench_in, float DepthWaterTable_in,
+                             float TrenchSideSlopeLeft_in, float TrenchSideslopeRight_in, float DitchBedSlope_in,
+                             float DitchChannelRoughness_in, int16_t BioFoul_in, int16_t Maintenance_in,
+                             float InfiltConst_in, int16_t InfiltOption_in, int16_t OptHydGradUser_in,
+                             float UserHydGrad_In, int16_t OptHydGradUserMass_In);
+    void GetDeviceParameters(int16_t& OptionTrench_in, float& TrenchBottomElevation_in, float& TrenchLength_in,
+                             float& TrenchDepth_in, float& TrenchWidth_in, float& RockfillPorosity_in,
+                             float& HydraulicConductivityTrench_in, float& DepthWaterTable_in,
+                             float& TrenchSideSlopeLeft_in, float& TrenchSideslopeRight_in, float& DitchBedSlope_in,
+                             float& DitchChannelRoughness_in, int16_t& BioFoul_in, int16_t& Maintenance_in,
+                             float& InfiltConst_in, int16_t& InfiltOption_in, int16_t& OptHydGradUser_in,
+                             float& UserHydGrad_In, int16_t& OptHydGradUserMass_In) const;
 
-    void SetOptParameters(
-        int16_t OptionTrenchOpt_in,
-        float HydraulicConductivityTrenchOpt_in,
-        float TrenchBottomElevOpt_in,
-        float TrenchLengthOpt_in,
-        float TrenchWidthOpt_in,
-        float TrenchDepthOpt_in,
-        float RockfillPorosityOpt_in,
-        float TrenchSideSlopeLeftOpt_in,
-        float TrenchSideslopeRightOpt_in,
-        float DitchBedSlopeOpt_in,
-        float DitchChannelRoughnessOpt_in,
-        float DepthWaterTableOpt_in,
-        int16_t BioFoulOpt_in,
-        int16_t MaintenanceOpt_in,
-        float InfiltConstOpt_in,
-        int16_t InfiltOptionOpt_in,
-        int16_t OptHydGradUserOpt_in,
-        float UserHydGradOpt_in,
-        int16_t OptHydGradUserMassOpt_In);
-    void GetOptParameters(
-        int16_t& OptionTrenchOpt_in,
-        float& HydraulicConductivityTrenchOpt_in,
-        float& TrenchBottomElevOpt_in,
-        float& TrenchLengthOpt_in,
-        float& TrenchWidthOpt_in,
-        float& TrenchDepthOpt_in,
-        float& RockfillPorosityOpt_in,
-        float& TrenchSideSlopeLeftOpt_in,
-        float& TrenchSideslopeRightOpt_in,
-        float& DitchBedSlopeOpt_in,
-        float& DitchChannelRoughnessOpt_in,
-        float& DepthWaterTableOpt_in,
-        int16_t& BioFoulOpt_in,
-        int16_t& MaintenanceOpt_in,
-        float& InfiltConstOpt_in,
-        int16_t& InfiltOptionOpt_in,
-        int16_t& OptHydGradUserOpt_in,
-        float& UserHydGradOpt_in,
-        int16_t& OptHydGradUserMassOpt_In) const;
+    void SetOptParameters(int16_t OptionTrenchOpt_in, float HydraulicConductivityTrenchOpt_in,
+                          float TrenchBottomElevOpt_in, float TrenchLengthOpt_in, float TrenchWidthOpt_in,
+                          float TrenchDepthOpt_in, float RockfillPorosityOpt_in, float TrenchSideSlopeLeftOpt_in,
+                          float TrenchSideslopeRightOpt_in, float DitchBedSlopeOpt_in,
+                          float DitchChannelRoughnessOpt_in, float DepthWaterTableOpt_in, int16_t BioFoulOpt_in,
+                          int16_t MaintenanceOpt_in, float InfiltConstOpt_in, int16_t InfiltOptionOpt_in,
+                          int16_t OptHydGradUserOpt_in, float UserHydGradOpt_in, int16_t OptHydGradUserMassOpt_In);
+    void GetOptParameters(int16_t& OptionTrenchOpt_in, float& HydraulicConductivityTrenchOpt_in,
+                          float& TrenchBottomElevOpt_in, float& TrenchLengthOpt_in, float& TrenchWidthOpt_in,
+                          float& TrenchDepthOpt_in, float& RockfillPorosityOpt_in, float& TrenchSideSlopeLeftOpt_in,
+                          float& TrenchSideslopeRightOpt_in, float& DitchBedSlopeOpt_in,
+                          float& DitchChannelRoughnessOpt_in, float& DepthWaterTableOpt_in, int16_t& BioFoulOpt_in,
+                          int16_t& MaintenanceOpt_in, float& InfiltConstOpt_in, int16_t& InfiltOptionOpt_in,
+                          int16_t& OptHydGradUserOpt_in, float& UserHydGradOpt_in,
+                          int16_t& OptHydGradUserMassOpt_In) const;
 
     // Both parameter groups of CopyFrom; the name, ID and NewBaseRate stay this record's.
     void CopyParametersFrom(const InfiltTrench& CopyFrom);
@@ -154,4 +103,4 @@ private:
     using Parameters = detail::InfiltTrenchParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -33,12 +33,15 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Enumerator() = default;
-        explicit Enumerator(std::shared_ptr<const std::vector<Pointer>> snapshot)
-            : snapshot_(std::move(snapshot)) {}
+        explicit Enumerator(std::shared_ptr<const std::vector<Pointer>> snapshot) : snapshot_(std::move(snapshot)) {}
         T& operator*() const { return *(*snapshot_)[index_]; }
         T* operator->() const { return (*snapshot_)[index_].get(); }
         const Pointer& Shared() const { return (*snapshot_)[index_]; }
-        Enumerator& operator++() { ++index_; return *this; }
+        Enumerator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
         void operator++(int) { ++index_; }
         bool operator==(Sentinel) const { return !snapshot_ || index_ >= snapshot_->size(); }
 
@@ -53,9 +56,11 @@ public:
     virtual ~KeyedCollection() = default;
 
     // The element stored under the key; KeyNotFound when there is none.
-    Pointer Item(const std::string& vntIndexKey) const {
+    Pointer Item(const std::string& vntIndexKey) const
+    {
         auto it = byKey_.find(vntIndexKey);
-        if (it == byKey_.end()) throw KeyNotFound(vntIndexKey);
+        if (it == byKey_.end())
+            throw KeyNotFound(vntIndexKey);
         return it->second;
     }
     Pointer Item(const char* vntIndexKey) const { return Item(std::string(vntIndexKey)); }
@@ -67,9 +72,11 @@ public:
     bool Contains(const std::string& key) const { return byKey_.count(key) != 0; }
 
     // Removes the element stored under the key; KeyNotFound when there is none.
-    void Delete(const std::string& vntIndexKey) {
+    void Delete(const std::string& vntIndexKey)
+    {
         auto it = byKey_.find(vntIndexKey);
-        if (it == byKey_.end()) throw KeyNotFound(vntIndexKey);
+        if (it == byKey_.end())
+            throw KeyNotFound(vntIndexKey);
         for (auto pos = ordered_.begin(); pos != ordered_.end(); ++pos) {
             if (pos->first == vntIndexKey) {
                 ordered_.erase(pos);
@@ -80,17 +87,20 @@ public:
     }
     void Delete(const char* vntIndexKey) { Delete(std::string(vntIndexKey)); }
     // Removes the element at a 1-based position; OutOfRange outside 1..Count.
-    void Delete(int32_t vntIndexKey) {
+    void Delete(int32_t vntIndexKey)
+    {
         const std::size_t index = PositionIndex(vntIndexKey);
         byKey_.erase(ordered_[index].first);
         ordered_.erase(ordered_.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
     // The elements in insertion order (a snapshot of the shared elements).
-    std::vector<Pointer> NewEnum() const {
+    std::vector<Pointer> NewEnum() const
+    {
         std::vector<Pointer> elements;
         elements.reserve(ordered_.size());
-        for (const auto& entry : ordered_) elements.push_back(entry.second);
+        for (const auto& entry : ordered_)
+            elements.push_back(entry.second);
         return elements;
     }
 
@@ -100,23 +110,28 @@ public:
 protected:
     // Appends the element under its key; DuplicateKey (collection unchanged) when the
     // key is already there.
-    Pointer Append(const std::string& key, Pointer element) {
-        if (byKey_.count(key) != 0) throw DuplicateKey(key);
+    Pointer Append(const std::string& key, Pointer element)
+    {
+        if (byKey_.count(key) != 0)
+            throw DuplicateKey(key);
         byKey_.emplace(key, element);
         ordered_.emplace_back(key, element);
         return element;
     }
 
     // The keys in insertion order.
-    std::vector<std::string> Keys() const {
+    std::vector<std::string> Keys() const
+    {
         std::vector<std::string> keys;
         keys.reserve(ordered_.size());
-        for (const auto& entry : ordered_) keys.push_back(entry.first);
+        for (const auto& entry : ordered_)
+            keys.push_back(entry.first);
         return keys;
     }
 
 private:
-    std::size_t PositionIndex(int32_t position) const {
+    std::size_t PositionIndex(int32_t position) const
+    {
         if (position < 1 || position > Count()) {
             throw OutOfRange("Collection position " + std::to_string(position) + " outside 1 to " +
                              std::to_string(Count()));
@@ -128,4 +143,4 @@ private:
     std::unordered_map<std::string, Pointer> byKey_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -9,16 +9,22 @@ using detail::RequireIndex;
 using detail::RequireRows;
 using detail::StoreRows;
 
-void Link::GetDownstreamConnections(DownstreamArray& DownstreamLinksin) const { DownstreamLinksin = downstream_; }
+void Link::GetDownstreamConnections(DownstreamArray& DownstreamLinksin) const
+{
+    DownstreamLinksin = downstream_;
+}
 
-void Link::SetDownstreamConnections(const DownstreamArray& DownstreamLinksin) {
+void Link::SetDownstreamConnections(const DownstreamArray& DownstreamLinksin)
+{
     RequireIndex(NoDownstreamLinks, 0, MaxDownstreamLinks, "NoDownstreamLinks");
-    for (int i = 0; i < NoDownstreamLinks; ++i) downstream_[i] = DownstreamLinksin[i];
+    for (int i = 0; i < NoDownstreamLinks; ++i)
+        downstream_[i] = DownstreamLinksin[i];
 }
 
 void Link::SetSSDTable(int32_t NumberSSDTableIn, const SSDColumn& StageTableIn, const SSDColumn& AreaTableIn,
                        const SSDColumn& StorageTableIn, const SSDColumn& DischargeTableIn,
-                       const SSDColumn& InfiltQTableIn) {
+                       const SSDColumn& InfiltQTableIn)
+{
     RequireIndex(NumberSSDTableIn, 0, SSDTableRows, "Stage-storage-discharge row count");
     numberSSDTable_ = NumberSSDTableIn;
     stageTable_ = StageTableIn;
@@ -29,7 +35,8 @@ void Link::SetSSDTable(int32_t NumberSSDTableIn, const SSDColumn& StageTableIn, 
 }
 
 void Link::GetSSDTable(int32_t& NumberSSDTableIn, SSDColumn& StageTableIn, SSDColumn& AreaTableIn,
-                       SSDColumn& StorageTableIn, SSDColumn& DischargeTableIn, SSDColumn& InfiltQTableIn) const {
+                       SSDColumn& StorageTableIn, SSDColumn& DischargeTableIn, SSDColumn& InfiltQTableIn) const
+{
     NumberSSDTableIn = numberSSDTable_;
     StageTableIn = stageTable_;
     AreaTableIn = areaTable_;
@@ -40,7 +47,8 @@ void Link::GetSSDTable(int32_t& NumberSSDTableIn, SSDColumn& StageTableIn, SSDCo
 
 void Link::SetWLFrqStats(int32_t NumberWLin, std::span<const float> WLin, std::span<const int32_t> YearWLin,
                          std::span<const int32_t> MonthWLin, std::span<const int32_t> DayWLin,
-                         std::span<const float> RankedWLin, std::span<const float> PlotPositionWLin) {
+                         std::span<const float> RankedWLin, std::span<const float> PlotPositionWLin)
+{
     RequireRows(NumberWLin, MaxWLRows, "Water-level count", WLin, YearWLin, MonthWLin, DayWLin, RankedWLin,
                 PlotPositionWLin);
     StoreRows(wl_, WLin, NumberWLin);
@@ -53,7 +61,8 @@ void Link::SetWLFrqStats(int32_t NumberWLin, std::span<const float> WLin, std::s
 
 void Link::GetWLFrqStats(int32_t& NumberWLin, std::span<float> WLin, std::span<int32_t> YearWLin,
                          std::span<int32_t> MonthWLin, std::span<int32_t> DayWLin, std::span<float> RankedWLin,
-                         std::span<float> PlotPositionWLin) const {
+                         std::span<float> PlotPositionWLin) const
+{
     const auto count = static_cast<int32_t>(wl_.size());
     RequireRows(count, MaxWLRows, "Water-level count", WLin, YearWLin, MonthWLin, DayWLin, RankedWLin,
                 PlotPositionWLin);
@@ -66,18 +75,21 @@ void Link::GetWLFrqStats(int32_t& NumberWLin, std::span<float> WLin, std::span<i
     FetchRows(plotPositionWL_, PlotPositionWLin);
 }
 
-void Link::SetWLQuantileStats(const QuantileArray& WLQuantilein, float MaxWSELin) {
+void Link::SetWLQuantileStats(const QuantileArray& WLQuantilein, float MaxWSELin)
+{
     wlQuantile_ = WLQuantilein;
     maxWSEL_ = MaxWSELin;
 }
 
-void Link::GetWLQuantileStats(QuantileArray& WLQuantilein, float& MaxWSELin) const {
+void Link::GetWLQuantileStats(QuantileArray& WLQuantilein, float& MaxWSELin) const
+{
     WLQuantilein = wlQuantile_;
     MaxWSELin = maxWSEL_;
 }
 
-void Link::SetFilterStats(float InfiltVolumein, float FilterVolumein, float RatioFilterVolumein,
-                          float OverflowVolumein, float RatioOverflowVolumein) {
+void Link::SetFilterStats(float InfiltVolumein, float FilterVolumein, float RatioFilterVolumein, float OverflowVolumein,
+                          float RatioOverflowVolumein)
+{
     infiltVolume_ = InfiltVolumein;
     filterVolume_ = FilterVolumein;
     ratioFilterVolume_ = RatioFilterVolumein;
@@ -86,7 +98,8 @@ void Link::SetFilterStats(float InfiltVolumein, float FilterVolumein, float Rati
 }
 
 void Link::GetFilterStats(float& InfiltVolumein, float& FilterVolumein, float& RatioFilterVolumein,
-                          float& OverflowVolumein, float& RatioOverflowVolumein) const {
+                          float& OverflowVolumein, float& RatioOverflowVolumein) const
+{
     InfiltVolumein = infiltVolume_;
     FilterVolumein = filterVolume_;
     RatioFilterVolumein = ratioFilterVolume_;
@@ -94,8 +107,9 @@ void Link::GetFilterStats(float& InfiltVolumein, float& FilterVolumein, float& R
     RatioOverflowVolumein = ratioOverflowVolume_;
 }
 
-void Link::SetInfiltStats(float InflowVolumein, float InflowVolumePPTin, float InfiltVolumein,
-                          float OutflowVolume1in, float OutflowVolume2in, float RatioInfiltVolumein) {
+void Link::SetInfiltStats(float InflowVolumein, float InflowVolumePPTin, float InfiltVolumein, float OutflowVolume1in,
+                          float OutflowVolume2in, float RatioInfiltVolumein)
+{
     inflowVolume_ = InflowVolumein;
     inflowVolumePPT_ = InflowVolumePPTin;
     infiltVolume_ = InfiltVolumein;
@@ -105,7 +119,8 @@ void Link::SetInfiltStats(float InflowVolumein, float InflowVolumePPTin, float I
 }
 
 void Link::GetInfiltStats(float& InflowVolumein, float& InflowVolumePPTin, float& InfiltVolumein,
-                          float& OutflowVolume1in, float& OutflowVolume2in, float& RatioInfiltVolumein) const {
+                          float& OutflowVolume1in, float& OutflowVolume2in, float& RatioInfiltVolumein) const
+{
     InflowVolumein = inflowVolume_;
     InflowVolumePPTin = inflowVolumePPT_;
     InfiltVolumein = infiltVolume_;
@@ -114,7 +129,8 @@ void Link::GetInfiltStats(float& InflowVolumein, float& InflowVolumePPTin, float
     RatioInfiltVolumein = ratioInfiltVolume_;
 }
 
-void Link::ClearFRQDurStats() {
+void Link::ClearFRQDurStats()
+{
     StatsComputedInflow = false;
     StatsComputedOutflow1 = false;
     StatsComputedOutflow2 = false;
@@ -166,7 +182,8 @@ void Link::ClearFRQDurStats() {
 }
 
 void Link::SetWQStats(float ImpervPercentin, float OutwashPercentin, float DailyVol91in, float Treat91LineOnin,
-                      float Treat91LineOffin, float WQ2Yrin, float DailyVol91InfiltTimein) {
+                      float Treat91LineOffin, float WQ2Yrin, float DailyVol91InfiltTimein)
+{
     impervPercent_ = ImpervPercentin;
     outwashPercent_ = OutwashPercentin;
     dailyVol91_ = DailyVol91in;
@@ -177,7 +194,8 @@ void Link::SetWQStats(float ImpervPercentin, float OutwashPercentin, float Daily
 }
 
 void Link::GetWQStats(float& ImpervPercentin, float& OutwashPercentin, float& DailyVol91in, float& Treat91LineOnin,
-                      float& Treat91LineOffin, float& WQ2Yrin, float& DailyVol91InfiltTimein) const {
+                      float& Treat91LineOffin, float& WQ2Yrin, float& DailyVol91InfiltTimein) const
+{
     ImpervPercentin = impervPercent_;
     OutwashPercentin = outwashPercent_;
     DailyVol91in = dailyVol91_;
@@ -187,8 +205,9 @@ void Link::GetWQStats(float& ImpervPercentin, float& OutwashPercentin, float& Da
     DailyVol91InfiltTimein = dailyVol91InfiltTime_;
 }
 
-void Link::SetWQSplitter(float WQSplitterOrificein, float WQSplitterHin, float WQSplitterLin,
-                         float WQSplitterRatioin, float WQ100in, float WQSplitterQin) {
+void Link::SetWQSplitter(float WQSplitterOrificein, float WQSplitterHin, float WQSplitterLin, float WQSplitterRatioin,
+                         float WQ100in, float WQSplitterQin)
+{
     wqSplitterOrifice_ = WQSplitterOrificein;
     wqSplitterH_ = WQSplitterHin;
     wqSplitterL_ = WQSplitterLin;
@@ -198,7 +217,8 @@ void Link::SetWQSplitter(float WQSplitterOrificein, float WQSplitterHin, float W
 }
 
 void Link::GetWQSplitter(float& WQSplitterOrificein, float& WQSplitterHin, float& WQSplitterLin,
-                         float& WQSplitterRatioin, float& WQ100in, float& WQSplitterQin) const {
+                         float& WQSplitterRatioin, float& WQ100in, float& WQSplitterQin) const
+{
     WQSplitterOrificein = wqSplitterOrifice_;
     WQSplitterHin = wqSplitterH_;
     WQSplitterLin = wqSplitterL_;
@@ -207,4 +227,4 @@ void Link::GetWQSplitter(float& WQSplitterOrificein, float& WQSplitterHin, float
     WQSplitterQin = wqSplitterQ_;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -23,9 +23,9 @@ public:
     float IconLinkX = 0.0f;
     float IconLinkY = 0.0f;
     int32_t IconID = 0;
-    int16_t NoDownstreamLinks = 0;   // outlets in use, at most 4
+    int16_t NoDownstreamLinks = 0;  // outlets in use, at most 4
     int16_t LinkComply = 0;
-    int16_t LinkType = 0;            // link type code 0..10
+    int16_t LinkType = 0;  // link type code 0..10
     int16_t LinkOrder = 0;
     bool StatsComputedInflow = false;
     bool StatsComputedOutflow1 = false;
@@ -47,8 +47,8 @@ public:
     bool StatsSeasonLP3Computed = false;
     bool TSExpanded = false;
     std::string ImportID;
-    int32_t RouteStatus = 0;         // 0: routed results are stale
-    int32_t POCStatus = 0;           // 0 none, 1 at the inflow, 2 at the outflow
+    int32_t RouteStatus = 0;  // 0: routed results are stale
+    int32_t POCStatus = 0;    // 0 none, 1 at the inflow, 2 at the outflow
 
     const std::string& ID() const { return id_.Get(); }
     void ID(const std::string& strNew) { id_.Set(strNew); }
@@ -77,15 +77,15 @@ public:
     void GetWLQuantileStats(QuantileArray& WLQuantilein, float& MaxWSELin) const;
 
     // Filtration results; InfiltVolumein is one value shared with the infiltration group.
-    void SetFilterStats(float InfiltVolumein, float FilterVolumein, float RatioFilterVolumein,
-                        float OverflowVolumein, float RatioOverflowVolumein);
+    void SetFilterStats(float InfiltVolumein, float FilterVolumein, float RatioFilterVolumein, float OverflowVolumein,
+                        float RatioOverflowVolumein);
     void GetFilterStats(float& InfiltVolumein, float& FilterVolumein, float& RatioFilterVolumein,
                         float& OverflowVolumein, float& RatioOverflowVolumein) const;
 
     void SetInfiltStats(float InflowVolumein, float InflowVolumePPTin, float InfiltVolumein, float OutflowVolume1in,
                         float OutflowVolume2in, float RatioInfiltVolumein);
-    void GetInfiltStats(float& InflowVolumein, float& InflowVolumePPTin, float& InfiltVolumein,
-                        float& OutflowVolume1in, float& OutflowVolume2in, float& RatioInfiltVolumein) const;
+    void GetInfiltStats(float& InflowVolumein, float& InflowVolumePPTin, float& InfiltVolumein, float& OutflowVolume1in,
+                        float& OutflowVolume2in, float& RatioInfiltVolumein) const;
 
     // Clears the statistics before a run computes them again; leaves the log-Pearson
     // results and flags, TSExpanded, the table, the outlets and the inflow/outflow volumes.
@@ -98,8 +98,8 @@ public:
 
     void SetWQSplitter(float WQSplitterOrificein, float WQSplitterHin, float WQSplitterLin, float WQSplitterRatioin,
                        float WQ100in, float WQSplitterQin);
-    void GetWQSplitter(float& WQSplitterOrificein, float& WQSplitterHin, float& WQSplitterLin,
-                       float& WQSplitterRatioin, float& WQ100in, float& WQSplitterQin) const;
+    void GetWQSplitter(float& WQSplitterOrificein, float& WQSplitterHin, float& WQSplitterLin, float& WQSplitterRatioin,
+                       float& WQ100in, float& WQSplitterQin) const;
 
 private:
     ElementId id_;
@@ -138,4 +138,4 @@ private:
     float wqSplitterQ_ = 0.0f;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

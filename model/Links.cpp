@@ -4,7 +4,8 @@
 
 namespace rainmere {
 
-std::shared_ptr<Link> Links::Add(const std::string& LnkID) {
+std::shared_ptr<Link> Links::Add(const std::string& LnkID)
+{
     std::string id = LnkID;
     int32_t number = 1;
     if (id.empty()) {
@@ -12,14 +13,16 @@ std::shared_ptr<Link> Links::Add(const std::string& LnkID) {
         number = SmallestFreeIdNumber(keys);
         id = "Lnk" + std::to_string(number);
     }
-    if (Contains(id)) throw DuplicateKey(id);
+    if (Contains(id))
+        throw DuplicateKey(id);
     auto link = std::make_shared<Link>();
     link->ID(id);
     link->LinkName = "Link " + std::to_string(number);
     return Append(id, link);
 }
 
-std::shared_ptr<Link> Links::Copy(const Link& CopyFrom) {
+std::shared_ptr<Link> Links::Copy(const Link& CopyFrom)
+{
     std::shared_ptr<Link> copy = Add("");
     copy->LinkType = CopyFrom.LinkType;
     copy->NoDownstreamLinks = CopyFrom.NoDownstreamLinks;
@@ -27,4 +30,4 @@ std::shared_ptr<Link> Links::Copy(const Link& CopyFrom) {
     return copy;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -22,4 +22,4 @@ public:
     std::shared_ptr<Link> Copy(const Link& CopyFrom);
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -23,18 +23,18 @@ struct BioSoil {
     float BiosoilWiltPoint = 0.0f;
     float BioSoilPorosity = 0.0f;
     float BiosoilVGn = 0.0f;
-    float BiosoilKsat = 0.0f;   // cm/hr
+    float BiosoilKsat = 0.0f;  // cm/hr
     float BiosoilAlpha = 0.0f;
     float BiosoilLambda = 0.0f;
-    float BiosoilBPH = 0.0f;    // cm
+    float BiosoilBPH = 0.0f;  // cm
 };
 
 using SoilLibrary = std::vector<BioSoil>;
 
 struct ModelContext {
-    int16_t NoPerlnds = 11;   // pervious land-segment types in use, at most 100
-    int16_t NoImplnds = 1;    // impervious land-segment types in use, at most 50
-    SoilLibrary DefaultSoils; // default bioretention soil library
+    int16_t NoPerlnds = 11;    // pervious land-segment types in use, at most 100
+    int16_t NoImplnds = 1;     // impervious land-segment types in use, at most 50
+    SoilLibrary DefaultSoils;  // default bioretention soil library
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -17,16 +17,16 @@ public:
 // Item or Delete with a key that the collection does not hold.
 class KeyNotFound : public ModelError {
 public:
-    explicit KeyNotFound(const std::string& key)
-        : ModelError("Key not found in collection: \"" + key + "\""), Key(key) {}
+    explicit KeyNotFound(const std::string& key) : ModelError("Key not found in collection: \"" + key + "\""), Key(key)
+    {}
     std::string Key;
 };
 
 // Add under a key that the collection already holds.
 class DuplicateKey : public ModelError {
 public:
-    explicit DuplicateKey(const std::string& key)
-        : ModelError("Key already in collection: \"" + key + "\""), Key(key) {}
+    explicit DuplicateKey(const std::string& key) : ModelError("Key already in collection: \"" + key + "\""), Key(key)
+    {}
     std::string Key;
 };
 
@@ -42,4 +42,4 @@ public:
     using ModelError::ModelError;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -4,35 +4,17 @@ namespace rainmere {
 
 OpenChannel::OpenChannel() : FacilityRecord(LinkTypeOpenChannel, "New", 1) {}
 
-void OpenChannel::SetDeviceParameters(
-        float SideslopeULO_in,
-        float WidthULO_in,
-        float SideslopeMLO_in,
-        float WidthMLO_in,
-        float RoughnessLO_in,
-        float SideslopeLMC_in,
-        float WidthLMC_in,
-        float BaseWidthMC_in,
-        float ElevationMC_in,
-        float ReachLength_in,
-        float BedslopeMC_in,
-        float RoughnessMC_in,
-        float SideslopeRMC_in,
-        float WidthRMC_in,
-        float SideslopeMRO_in,
-        float WidthMRO_in,
-        float SideslopeURO_in,
-        float WidthURO_in,
-        float RoughnessRO_in,
-        float HydraulicConductivityChannel_in,
-        float DepthWaterTableChannel_in,
-        int16_t BioFoulChannel_in,
-        int16_t MaintenanceChannel_in,
-        float InfiltConst_in,
-        int16_t InfiltOption_in,
-        int16_t OptHydGradUser_in,
-        float UserHydGrad_In,
-        int16_t OptHydGradUserMass_In) {
+void OpenChannel::SetDeviceParameters(float SideslopeULO_in, float WidthULO_in, float SideslopeMLO_in,
+                                      float WidthMLO_in, float RoughnessLO_in, float SideslopeLMC_in, float WidthLMC_in,
+                                      float BaseWidthMC_in, float ElevationMC_in, float ReachLength_in,
+                                      float BedslopeMC_in, float RoughnessMC_in, float SideslopeRMC_in,
+                                      float WidthRMC_in, float SideslopeMRO_in, float WidthMRO_in,
+                                      float SideslopeURO_in, float WidthURO_in, float RoughnessRO_in,
+                                      float HydraulicConductivityChannel_in, float DepthWaterTableChannel_in,
+                                      int16_t BioFoulChannel_in, int16_t MaintenanceChannel_in, float InfiltConst_in,
+                                      int16_t InfiltOption_in, int16_t OptHydGradUser_in, float UserHydGrad_In,
+                                      int16_t OptHydGradUserMass_In)
+{
     sideslopeULO_ = SideslopeULO_in;
     widthULO_ = WidthULO_in;
     sideslopeMLO_ = SideslopeMLO_in;
@@ -64,34 +46,14 @@ void OpenChannel::SetDeviceParameters(
 }
 
 void OpenChannel::GetDeviceParameters(
-        float& SideslopeULO_in,
-        float& WidthULO_in,
-        float& SideslopeMLO_in,
-        float& WidthMLO_in,
-        float& RoughnessLO_in,
-        float& SideslopeLMC_in,
-        float& WidthLMC_in,
-        float& BaseWidthMC_in,
-        float& ElevationMC_in,
-        float& ReachLength_in,
-        float& BedslopeMC_in,
-        float& RoughnessMC_in,
-        float& SideslopeRMC_in,
-        float& WidthRMC_in,
-        float& SideslopeMRO_in,
-        float& WidthMRO_in,
-        float& SideslopeURO_in,
-        float& WidthURO_in,
-        float& RoughnessRO_in,
-        float& HydraulicConductivityChannel_in,
-        float& DepthWaterTableChannel_in,
-        int16_t& BioFoulChannel_in,
-        int16_t& MaintenanceChannel_in,
-        float& InfiltConst_in,
-        int16_t& InfiltOption_in,
-        int16_t& OptHydGradUser_in,
-        float& UserHydGrad_In,
-        int16_t& OptHydGradUserMass_In) const {
+    float& SideslopeULO_in, float& WidthULO_in, float& SideslopeMLO_in, float& WidthMLO_in, float& RoughnessLO_in,
+    float& SideslopeLMC_in, float& WidthLMC_in, float& BaseWidthMC_in, float& ElevationMC_in, float& ReachLength_in,
+    float& BedslopeMC_in, float& RoughnessMC_in, float& SideslopeRMC_in, float& WidthRMC_in, float& SideslopeMRO_in,
+    float& WidthMRO_in, float& SideslopeURO_in, float& WidthURO_in, float& RoughnessRO_in,
+    float& HydraulicConductivityChannel_in, float& DepthWaterTableChannel_in, int16_t& BioFoulChannel_in,
+    int16_t& MaintenanceChannel_in, float& InfiltConst_in, int16_t& InfiltOption_in, int16_t& OptHydGradUser_in,
+    float& UserHydGrad_In, int16_t& OptHydGradUserMass_In) const
+{
     SideslopeULO_in = sideslopeULO_;
     WidthULO_in = widthULO_;
     SideslopeMLO_in = sideslopeMLO_;
@@ -122,8 +84,9 @@ void OpenChannel::GetDeviceParameters(
     OptHydGradUserMass_In = optHydGradUserMass_;
 }
 
-void OpenChannel::CopyParametersFrom(const OpenChannel& CopyFrom) {
+void OpenChannel::CopyParametersFrom(const OpenChannel& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -45,7 +45,7 @@ struct OpenChannelParameters {
     int16_t optHydGradUserMass_ = 1;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class OpenChannel : public FacilityRecord, private detail::OpenChannelParameters {
 public:
@@ -53,64 +53,24 @@ public:
 
     OpenChannel();
 
-    void SetDeviceParameters(
-        float SideslopeULO_in,
-        float WidthULO_in,
-        float SideslopeMLO_in,
-        float WidthMLO_in,
-        float RoughnessLO_in,
-        float SideslopeLMC_in,
-        float WidthLMC_in,
-        float BaseWidthMC_in,
-        float ElevationMC_in,
-        float ReachLength_in,
-        float BedslopeMC_in,
-        float RoughnessMC_in,
-        float SideslopeRMC_in,
-        float WidthRMC_in,
-        float SideslopeMRO_in,
-        float WidthMRO_in,
-        float SideslopeURO_in,
-        float WidthURO_in,
-        float RoughnessRO_in,
-        float HydraulicConductivityChannel_in,
-        float DepthWaterTableChannel_in,
-        int16_t BioFoulChannel_in,
-        int16_t MaintenanceChannel_in,
-        float InfiltConst_in,
-        int16_t InfiltOption_in,
-        int16_t OptHydGradUser_in,
-        float UserHydGrad_In,
-        int16_t OptHydGradUserMass_In);
-    void GetDeviceParameters(
-        float& SideslopeULO_in,
-        float& WidthULO_in,
-        float& SideslopeMLO_in,
-        float& WidthMLO_in,
-        float& RoughnessLO_in,
-        float& SideslopeLMC_in,
-        float& WidthLMC_in,
-        float& BaseWidthMC_in,
-        float& ElevationMC_in,
-        float& ReachLength_in,
-        float& BedslopeMC_in,
-        float& RoughnessMC_in,
-        float& SideslopeRMC_in,
-        float& WidthRMC_in,
-        float& SideslopeMRO_in,
-        float& WidthMRO_in,
-        float& SideslopeURO_in,
-        float& WidthURO_in,
-        float& RoughnessRO_in,
-        float& HydraulicConductivityChannel_in,
-        float& DepthWaterTableChannel_in,
-        int16_t& BioFoulChannel_in,
-        int16_t& MaintenanceChannel_in,
-        float& InfiltConst_in,
-        int16_t& InfiltOption_in,
-        int16_t& OptHydGradUser_in,
-        float& UserHydGrad_In,
-        int16_t& OptHydGradUserMass_In) const;
+    void SetDeviceParameters(float SideslopeULO_in, float WidthULO_in, float SideslopeMLO_in, float WidthMLO_in,
+                             float RoughnessLO_in, float SideslopeLMC_in, float WidthLMC_in, float BaseWidthMC_in,
+                             float ElevationMC_in, float ReachLength_in, float BedslopeMC_in, float RoughnessMC_in,
+                             float SideslopeRMC_in, float WidthRMC_in, float SideslopeMRO_in, float WidthMRO_in,
+                             float SideslopeURO_in, float WidthURO_in, float RoughnessRO_in,
+                             float HydraulicConductivityChannel_in, float DepthWaterTableChannel_in,
+                             int16_t BioFoulChannel_in, int16_t MaintenanceChannel_in, float InfiltConst_in,
+                             int16_t InfiltOption_in, int16_t OptHydGradUser_in, float UserHydGrad_In,
+                             int16_t OptHydGradUserMass_In);
+    void GetDeviceParameters(float& SideslopeULO_in, float& WidthULO_in, float& SideslopeMLO_in, float& WidthMLO_in,
+                             float& RoughnessLO_in, float& SideslopeLMC_in, float& WidthLMC_in, float& BaseWidthMC_in,
+                             float& ElevationMC_in, float& ReachLength_in, float& BedslopeMC_in, float& RoughnessMC_in,
+                             float& SideslopeRMC_in, float& WidthRMC_in, float& SideslopeMRO_in, float& WidthMRO_in,
+                             float& SideslopeURO_in, float& WidthURO_in, float& RoughnessRO_in,
+                             float& HydraulicConductivityChannel_in, float& DepthWaterTableChannel_in,
+                             int16_t& BioFoulChannel_in, int16_t& MaintenanceChannel_in, float& InfiltConst_in,
+                             int16_t& InfiltOption_in, int16_t& OptHydGradUser_in, float& UserHydGrad_In,
+                             int16_t& OptHydGradUserMass_In) const;
 
     // The parameter group of CopyFrom; the name and ID stay this record's.
     void CopyParametersFrom(const OpenChannel& CopyFrom);
@@ -119,4 +79,4 @@ private:
     using Parameters = detail::OpenChannelParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

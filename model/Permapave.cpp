@@ -4,19 +4,12 @@ namespace rainmere {
 
 Permapave::Permapave() : FacilityRecord(LinkTypePermapave, "New", 1) {}
 
-void Permapave::SetDeviceParameters(
-        float PPLength_in,
-        float PPWidth_in,
-        float PPSlope_in,
-        float PPSurfaceInfiltrationRate_in,
-        int32_t PPNumberCells_in,
-        float PPTrenchCellLength_in,
-        float PPTrenchCellWidth_in,
-        float PPTrenchCellDepth_in,
-        float PPRockfillPorosity_in,
-        float PPTrenchBedSlope_in,
-        float PPHydraulicConductivity_in,
-        bool CheckDamsOn_in) {
+void Permapave::SetDeviceParameters(float PPLength_in, float PPWidth_in, float PPSlope_in,
+                                    float PPSurfaceInfiltrationRate_in, int32_t PPNumberCells_in,
+                                    float PPTrenchCellLength_in, float PPTrenchCellWidth_in, float PPTrenchCellDepth_in,
+                                    float PPRockfillPorosity_in, float PPTrenchBedSlope_in,
+                                    float PPHydraulicConductivity_in, bool CheckDamsOn_in)
+{
     pPLength_ = PPLength_in;
     pPWidth_ = PPWidth_in;
     pPSlope_ = PPSlope_in;
@@ -31,19 +24,13 @@ void Permapave::SetDeviceParameters(
     checkDamsOn_ = CheckDamsOn_in;
 }
 
-void Permapave::GetDeviceParameters(
-        float& PPLength_in,
-        float& PPWidth_in,
-        float& PPSlope_in,
-        float& PPSurfaceInfiltrationRate_in,
-        int32_t& PPNumberCells_in,
-        float& PPTrenchCellLength_in,
-        float& PPTrenchCellWidth_in,
-        float& PPTrenchCellDepth_in,
-        float& PPRockfillPorosity_in,
-        float& PPTrenchBedSlope_in,
-        float& PPHydraulicConductivity_in,
-        bool& CheckDamsOn_in) const {
+void Permapave::GetDeviceParameters(float& PPLength_in, float& PPWidth_in, float& PPSlope_in,
+                                    float& PPSurfaceInfiltrationRate_in, int32_t& PPNumberCells_in,
+                                    float& PPTrenchCellLength_in, float& PPTrenchCellWidth_in,
+                                    float& PPTrenchCellDepth_in, float& PPRockfillPorosity_in,
+                                    float& PPTrenchBedSlope_in, float& PPHydraulicConductivity_in,
+                                    bool& CheckDamsOn_in) const
+{
     PPLength_in = pPLength_;
     PPWidth_in = pPWidth_;
     PPSlope_in = pPSlope_;
@@ -58,8 +45,9 @@ void Permapave::GetDeviceParameters(
     CheckDamsOn_in = checkDamsOn_;
 }
 
-void Permapave::CopyParametersFrom(const Permapave& CopyFrom) {
+void Permapave::CopyParametersFrom(const Permapave& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -27,7 +27,7 @@ struct PermapaveParameters {
     bool checkDamsOn_ = true;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class Permapave : public FacilityRecord, private detail::PermapaveParameters {
 public:
@@ -35,32 +35,15 @@ public:
 
     Permapave();
 
-    void SetDeviceParameters(
-        float PPLength_in,
-        float PPWidth_in,
-        float PPSlope_in,
-        float PPSurfaceInfiltrationRate_in,
-        int32_t PPNumberCells_in,
-        float PPTrenchCellLength_in,
-        float PPTrenchCellWidth_in,
-        float PPTrenchCellDepth_in,
-        float PPRockfillPorosity_in,
-        float PPTrenchBedSlope_in,
-        float PPHydraulicConductivity_in,
-        bool CheckDamsOn_in);
-    void GetDeviceParameters(
-        float& PPLength_in,
-        float& PPWidth_in,
-        float& PPSlope_in,
-        float& PPSurfaceInfiltrationRate_in,
-        int32_t& PPNumberCells_in,
-        float& PPTrenchCellLength_in,
-        float& PPTrenchCellWidth_in,
-        float& PPTrenchCellDepth_in,
-        float& PPRockfillPorosity_in,
-        float& PPTrenchBedSlope_in,
-        float& PPHydraulicConductivity_in,
-        bool& CheckDamsOn_in) const;
+    void SetDeviceParameters(float PPLength_in, float PPWidth_in, float PPSlope_in, float PPSurfaceInfiltrationRate_in,
+                             int32_t PPNumberCells_in, float PPTrenchCellLength_in, float PPTrenchCellWidth_in,
+                             float PPTrenchCellDepth_in, float PPRockfillPorosity_in, float PPTrenchBedSlope_in,
+                             float PPHydraulicConductivity_in, bool CheckDamsOn_in);
+    void GetDeviceParameters(float& PPLength_in, float& PPWidth_in, float& PPSlope_in,
+                             float& PPSurfaceInfiltrationRate_in, int32_t& PPNumberCells_in,
+                             float& PPTrenchCellLength_in, float& PPTrenchCellWidth_in, float& PPTrenchCellDepth_in,
+                             float& PPRockfillPorosity_in, float& PPTrenchBedSlope_in,
+                             float& PPHydraulicConductivity_in, bool& CheckDamsOn_in) const;
 
     // The parameter group of CopyFrom; the name and ID stay this record's.
     void CopyParametersFrom(const Permapave& CopyFrom);
@@ -69,4 +52,4 @@ private:
     using Parameters = detail::PermapaveParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

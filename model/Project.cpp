@@ -6,19 +6,31 @@ namespace rainmere {
 
 Project::Project() : context_(std::make_shared<ModelContext>()) {}
 
-std::shared_ptr<RainmereClass>& Project::Slot(int16_t scenarioNo) const {
+std::shared_ptr<RainmereClass>& Project::Slot(int16_t scenarioNo) const
+{
     std::shared_ptr<RainmereClass>& slot = scenarios_[scenarioNo];
-    if (!slot) slot = std::make_shared<RainmereClass>(context_);
+    if (!slot)
+        slot = std::make_shared<RainmereClass>(context_);
     return slot;
 }
 
-RainmereClass& Project::ProjectScenarios(int16_t scenarioNo) { return *Slot(scenarioNo); }
+RainmereClass& Project::ProjectScenarios(int16_t scenarioNo)
+{
+    return *Slot(scenarioNo);
+}
 
-const RainmereClass& Project::ProjectScenarios(int16_t scenarioNo) const { return *Slot(scenarioNo); }
+const RainmereClass& Project::ProjectScenarios(int16_t scenarioNo) const
+{
+    return *Slot(scenarioNo);
+}
 
-std::shared_ptr<RainmereClass> Project::SharedScenario(int16_t scenarioNo) { return Slot(scenarioNo); }
+std::shared_ptr<RainmereClass> Project::SharedScenario(int16_t scenarioNo)
+{
+    return Slot(scenarioNo);
+}
 
-void Project::Swap(Project& other) noexcept {
+void Project::Swap(Project& other) noexcept
+{
     using std::swap;
     swap(context_, other.context_);
     swap(scenarios_, other.scenarios_);
@@ -31,6 +43,9 @@ void Project::Swap(Project& other) noexcept {
     swap(Settings, other.Settings);
 }
 
-void Project::ReplaceScenario(int16_t scenarioNo) { scenarios_[scenarioNo] = std::make_shared<RainmereClass>(context_); }
+void Project::ReplaceScenario(int16_t scenarioNo)
+{
+    scenarios_[scenarioNo] = std::make_shared<RainmereClass>(context_);
+}
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -64,4 +64,4 @@ private:
     mutable ScenarioPair<std::shared_ptr<RainmereClass>> scenarios_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

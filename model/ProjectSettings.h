@@ -66,14 +66,14 @@ struct ImplndParameterSet : ImplndValues {
 };
 // Default runoff-component switches of the parameter region (1 on, 0 off).
 struct RunoffComponents {
-    std::array<PerlndComponentRow, MaxPerlnds> Perlnd{}; // surface, interflow, groundwater
+    std::array<PerlndComponentRow, MaxPerlnds> Perlnd{};  // surface, interflow, groundwater
     std::array<float, MaxImplnds> Implnd{};
 };
 
 struct ProjectSettings {
     // ---- File state -------------------------------------------------------------
-    std::string ProgramFolder;       // with a trailing separator
-    std::string DataDir;             // last folder used by the file dialogs
+    std::string ProgramFolder;  // with a trailing separator
+    std::string DataDir;        // last folder used by the file dialogs
     std::string ProjectFilePath;
     std::string ProjectFileTitle;
     std::int16_t ProjectFileOpen = VbFalse;
@@ -87,7 +87,7 @@ struct ProjectSettings {
     // start-up). The databases are plain SQLite files and do not use it.
     std::string RegionsDBConnect;
     std::string LP3TableFileName = "LP3KValueTable.csv";
-    std::array<std::string, 6> RecentFileList{}; // positions 1..6, newest first
+    std::array<std::string, 6> RecentFileList{};  // positions 1..6, newest first
     std::string ReportFilePath;
 
     // ---- Flow standards (read once at start-up) ---------------------------------
@@ -104,8 +104,8 @@ struct ProjectSettings {
     float ScaleEvap = 0.75f;
     OleDate DateStart = Date1Oct1948;
     OleDate DateEnd = Date1Oct1948;
-    OleDate GraphStartDate = Date1Oct1948; // also GraphsDat.GraphStartDate
-    OleDate GraphEndDate = Date1Oct1948;   // also GraphsDat.GraphEndDate
+    OleDate GraphStartDate = Date1Oct1948;  // also GraphsDat.GraphStartDate
+    OleDate GraphEndDate = Date1Oct1948;    // also GraphsDat.GraphEndDate
     float OutFrq = 24.0f;
     std::int16_t OutTran = 0;
     std::int16_t FlagHSPFDefault = VbTrue;
@@ -154,7 +154,7 @@ struct ProjectSettings {
     // ---- Further values of the open project ---------------------------------------
     std::int32_t TSBlockLength = 10000;
     std::int16_t CurrentScenarioNo = 1;
-    std::array<std::string, 2> CurrentLinkID{};   // per scenario, element [s - 1]
+    std::array<std::string, 2> CurrentLinkID{};  // per scenario, element [s - 1]
     std::array<std::string, 2> CurrentSubbasinID{};
     float PrecipScaleFactor = 1.0f;
     float Site25yr24hrRead = 0.0f;
@@ -197,4 +197,4 @@ struct ProjectSettings {
     RunoffComponents DefaultROComponents;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -70,4 +70,4 @@ private:
     mutable std::unique_ptr<rainmere::BioretentionVADs> bioretentionVADs_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -16,7 +16,8 @@ public:
     const T& operator[](int scenarioNo) const { return values_[Index(scenarioNo)]; }
 
 private:
-    static std::size_t Index(int scenarioNo) {
+    static std::size_t Index(int scenarioNo)
+    {
         if (scenarioNo != 1 && scenarioNo != 2) {
             throw OutOfRange("Scenario number " + std::to_string(scenarioNo) + " is neither 1 nor 2");
         }
@@ -25,4 +26,4 @@ private:
     std::array<T, 2> values_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -9,13 +9,15 @@ using detail::RequireIndex;
 using detail::RequireRows;
 using detail::StoreRows;
 
-SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series) {
+SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series)
+{
     RequireIndex(season, 1, SeasonCount, "Season number");
     RequireIndex(series, 1, SeasonSeriesCount, "Seasonal series number");
     return stores_[static_cast<size_t>((season - 1) * SeasonSeriesCount + (series - 1))];
 }
 
-const SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series) const {
+const SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series) const
+{
     RequireIndex(season, 1, SeasonCount, "Season number");
     RequireIndex(series, 1, SeasonSeriesCount, "Seasonal series number");
     return stores_[static_cast<size_t>((season - 1) * SeasonSeriesCount + (series - 1))];
@@ -25,7 +27,8 @@ void SeasonStat::SetFloodFrequencyAMS(int32_t SeasonNo, int16_t lnkIOTS, int32_t
                                       std::span<const float> AMSin, std::span<const int32_t> YearAMSin,
                                       std::span<const int32_t> MonthAMSin, std::span<const int32_t> DayAMSin,
                                       std::span<const int32_t> HourAMSin, std::span<const int32_t> MinuteAMSin,
-                                      std::span<const float> RankedAMSin, std::span<const float> PlotPositionAMSin) {
+                                      std::span<const float> RankedAMSin, std::span<const float> PlotPositionAMSin)
+{
     Store& s = At(SeasonNo, lnkIOTS);
     RequireRows(NumberAMSin, MaxAMSRows, "Seasonal annual maxima count", AMSin, YearAMSin, MonthAMSin, DayAMSin,
                 HourAMSin, MinuteAMSin, RankedAMSin, PlotPositionAMSin);
@@ -43,7 +46,8 @@ void SeasonStat::GetFloodFrequencyAMS(int32_t SeasonNo, int16_t lnkIOTS, int32_t
                                       std::span<int32_t> YearAMSin, std::span<int32_t> MonthAMSin,
                                       std::span<int32_t> DayAMSin, std::span<int32_t> HourAMSin,
                                       std::span<int32_t> MinuteAMSin, std::span<float> RankedAMSin,
-                                      std::span<float> PlotPositionAMSin) const {
+                                      std::span<float> PlotPositionAMSin) const
+{
     const Store& s = At(SeasonNo, lnkIOTS);
     const auto count = static_cast<int32_t>(s.AMS.Peak.size());
     RequireRows(count, MaxAMSRows, "Seasonal annual maxima count", AMSin, YearAMSin, MonthAMSin, DayAMSin, HourAMSin,
@@ -63,7 +67,8 @@ void SeasonStat::SetFloodFrequencyPDS(int32_t SeasonNo, int16_t lnkIOTS, int32_t
                                       std::span<const float> PDSin, std::span<const int32_t> YearPDSin,
                                       std::span<const int32_t> MonthPDSin, std::span<const int32_t> DayPDSin,
                                       std::span<const int32_t> HourPDSin, std::span<const int32_t> MinutePDSin,
-                                      std::span<const float> RankedPDSin, std::span<const float> PlotPositionPDSin) {
+                                      std::span<const float> RankedPDSin, std::span<const float> PlotPositionPDSin)
+{
     Store& s = At(SeasonNo, lnkIOTS);
     RequireRows(NumberPDSin, MaxPDSRows, "Seasonal partial-duration count", PDSin, YearPDSin, MonthPDSin, DayPDSin,
                 HourPDSin, MinutePDSin, RankedPDSin, PlotPositionPDSin);
@@ -81,11 +86,12 @@ void SeasonStat::GetFloodFrequencyPDS(int32_t SeasonNo, int16_t lnkIOTS, int32_t
                                       std::span<int32_t> YearPDSin, std::span<int32_t> MonthPDSin,
                                       std::span<int32_t> DayPDSin, std::span<int32_t> HourPDSin,
                                       std::span<int32_t> MinutePDSin, std::span<float> RankedPDSin,
-                                      std::span<float> PlotPositionPDSin) const {
+                                      std::span<float> PlotPositionPDSin) const
+{
     const Store& s = At(SeasonNo, lnkIOTS);
     const auto count = static_cast<int32_t>(s.PDS.Peak.size());
-    RequireRows(count, MaxPDSRows, "Seasonal partial-duration count", PDSin, YearPDSin, MonthPDSin, DayPDSin,
-                HourPDSin, MinutePDSin, RankedPDSin, PlotPositionPDSin);
+    RequireRows(count, MaxPDSRows, "Seasonal partial-duration count", PDSin, YearPDSin, MonthPDSin, DayPDSin, HourPDSin,
+                MinutePDSin, RankedPDSin, PlotPositionPDSin);
     NumberPDSin = count;
     FetchRows(s.PDS.Peak, PDSin);
     FetchRows(s.PDS.Year, YearPDSin);
@@ -97,29 +103,31 @@ void SeasonStat::GetFloodFrequencyPDS(int32_t SeasonNo, int16_t lnkIOTS, int32_t
     FetchRows(s.PDS.PlotPosition, PlotPositionPDSin);
 }
 
-void SeasonStat::SetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, const QuantileArray& QPeakin,
-                                    float FlowMaxin) {
+void SeasonStat::SetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, const QuantileArray& QPeakin, float FlowMaxin)
+{
     Store& s = At(SeasonNo, lnkIOTS);
     s.QPeak = QPeakin;
     s.FlowMax = FlowMaxin;
 }
 
-void SeasonStat::GetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, QuantileArray& QPeakin,
-                                    float& FlowMaxin) const {
+void SeasonStat::GetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, QuantileArray& QPeakin, float& FlowMaxin) const
+{
     const Store& s = At(SeasonNo, lnkIOTS);
     QPeakin = s.QPeak;
     FlowMaxin = s.FlowMax;
 }
 
 void SeasonStat::SetDurStats(int32_t SeasonNo, int16_t lnkIOTS, const DurationArray& FlowDurationin,
-                             const DurationArray& FlowDurationEPin) {
+                             const DurationArray& FlowDurationEPin)
+{
     Store& s = At(SeasonNo, lnkIOTS);
     s.FlowDuration = FlowDurationin;
     s.FlowDurationEP = FlowDurationEPin;
 }
 
 void SeasonStat::GetDurStats(int32_t SeasonNo, int16_t lnkIOTS, DurationArray& FlowDurationin,
-                             DurationArray& FlowDurationEPin) const {
+                             DurationArray& FlowDurationEPin) const
+{
     const Store& s = At(SeasonNo, lnkIOTS);
     FlowDurationin = s.FlowDuration;
     FlowDurationEPin = s.FlowDurationEP;
@@ -128,7 +136,8 @@ void SeasonStat::GetDurStats(int32_t SeasonNo, int16_t lnkIOTS, DurationArray& F
 void SeasonStat::SetLP3Stats(int32_t SeasonNo, int16_t lnkIOTS, const LP3Array& LP3AEPin,
                              const LP3Array& LP3PlotPositionin, const LP3Array& LP3BestEstin,
                              const LP3Array& LP3UpperCIin, const LP3Array& LP3LowerCIin, float LP3QLowFlowin,
-                             float LP3FractTruncatedin) {
+                             float LP3FractTruncatedin)
+{
     Store& s = At(SeasonNo, lnkIOTS);
     s.LP3AEP = LP3AEPin;
     s.LP3PlotPosition = LP3PlotPositionin;
@@ -141,7 +150,8 @@ void SeasonStat::SetLP3Stats(int32_t SeasonNo, int16_t lnkIOTS, const LP3Array& 
 
 void SeasonStat::GetLP3Stats(int32_t SeasonNo, int16_t lnkIOTS, LP3Array& LP3AEPin, LP3Array& LP3PlotPositionin,
                              LP3Array& LP3BestEstin, LP3Array& LP3UpperCIin, LP3Array& LP3LowerCIin,
-                             float& LP3QLowFlowin, float& LP3FractTruncatedin) const {
+                             float& LP3QLowFlowin, float& LP3FractTruncatedin) const
+{
     const Store& s = At(SeasonNo, lnkIOTS);
     LP3AEPin = s.LP3AEP;
     LP3PlotPositionin = s.LP3PlotPosition;
@@ -152,4 +162,4 @@ void SeasonStat::GetLP3Stats(int32_t SeasonNo, int16_t lnkIOTS, LP3Array& LP3AEP
     LP3FractTruncatedin = s.LP3FractTruncated;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

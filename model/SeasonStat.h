@@ -20,7 +20,7 @@ namespace rainmere {
 
 class SeasonStat {
 public:
-    std::string LinkSubName; // "New " followed by the ID; nothing reads it
+    std::string LinkSubName;  // "New " followed by the ID; nothing reads it
 
     const std::string& ID() const { return id_.Get(); }
     void ID(const std::string& strNew) { id_.Set(strNew); }
@@ -31,10 +31,9 @@ public:
                               std::span<const int32_t> MinuteAMSin, std::span<const float> RankedAMSin,
                               std::span<const float> PlotPositionAMSin);
     void GetFloodFrequencyAMS(int32_t SeasonNo, int16_t lnkIOTS, int32_t& NumberAMSin, std::span<float> AMSin,
-                              std::span<int32_t> YearAMSin, std::span<int32_t> MonthAMSin,
-                              std::span<int32_t> DayAMSin, std::span<int32_t> HourAMSin,
-                              std::span<int32_t> MinuteAMSin, std::span<float> RankedAMSin,
-                              std::span<float> PlotPositionAMSin) const;
+                              std::span<int32_t> YearAMSin, std::span<int32_t> MonthAMSin, std::span<int32_t> DayAMSin,
+                              std::span<int32_t> HourAMSin, std::span<int32_t> MinuteAMSin,
+                              std::span<float> RankedAMSin, std::span<float> PlotPositionAMSin) const;
 
     void SetFloodFrequencyPDS(int32_t SeasonNo, int16_t lnkIOTS, int32_t NumberPDSin, std::span<const float> PDSin,
                               std::span<const int32_t> YearPDSin, std::span<const int32_t> MonthPDSin,
@@ -42,10 +41,9 @@ public:
                               std::span<const int32_t> MinutePDSin, std::span<const float> RankedPDSin,
                               std::span<const float> PlotPositionPDSin);
     void GetFloodFrequencyPDS(int32_t SeasonNo, int16_t lnkIOTS, int32_t& NumberPDSin, std::span<float> PDSin,
-                              std::span<int32_t> YearPDSin, std::span<int32_t> MonthPDSin,
-                              std::span<int32_t> DayPDSin, std::span<int32_t> HourPDSin,
-                              std::span<int32_t> MinutePDSin, std::span<float> RankedPDSin,
-                              std::span<float> PlotPositionPDSin) const;
+                              std::span<int32_t> YearPDSin, std::span<int32_t> MonthPDSin, std::span<int32_t> DayPDSin,
+                              std::span<int32_t> HourPDSin, std::span<int32_t> MinutePDSin,
+                              std::span<float> RankedPDSin, std::span<float> PlotPositionPDSin) const;
 
     void SetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, const QuantileArray& QPeakin, float FlowMaxin);
     void GetFloodPeakValues(int32_t SeasonNo, int16_t lnkIOTS, QuantileArray& QPeakin, float& FlowMaxin) const;
@@ -84,4 +82,4 @@ private:
     std::vector<Store> stores_ = std::vector<Store>(SeasonCount * SeasonSeriesCount);
 };
 
-} // namespace rainmere
+}  // namespace rainmere

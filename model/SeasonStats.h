@@ -17,8 +17,8 @@ class SeasonStats : public KeyedCollection<SeasonStat> {
 public:
     SeasonStats();
 
-    int16_t SeasonsActive = 0; // 1 when the run computes seasonal statistics
-    int16_t NoSeasons = 0;     // kept for the project file; nothing reads it
+    int16_t SeasonsActive = 0;  // 1 when the run computes seasonal statistics
+    int16_t NoSeasons = 0;      // kept for the project file; nothing reads it
 
     // A record under LnkSubID (no numbering); DuplicateKey when one exists.
     std::shared_ptr<SeasonStat> Add(const std::string& LnkSubID);
@@ -35,4 +35,4 @@ private:
     SeasonDateArray endDate_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -6,7 +6,8 @@ namespace rainmere {
 
 using detail::RequireIndex;
 
-Structure::Structure() : FacilityRecord(LinkTypeStructure, "New") {
+Structure::Structure() : FacilityRecord(LinkTypeStructure, "New")
+{
     // Devices: a 1-inch circular orifice with elbow at the floor and a 2 ft circular
     // overflow riser at 103 ft with its top open.
     numberDevices_ = 2;
@@ -57,7 +58,8 @@ void Structure::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceTypeArr
                                     const SandFilterArray& SandFilterParameterIn,
                                     const DeviceParameterArray& DeviceParameterIn,
                                     const RiserParameterArray& RiserParameterIn, float RiserCrestElIn,
-                                    int32_t VolumePrismaticIn) {
+                                    int32_t VolumePrismaticIn)
+{
     RequireIndex(NumberDevicesIn, 0, MaxDevices, "Number of devices");
     numberDevices_ = NumberDevicesIn;
     deviceType_ = DeviceTypeIn;
@@ -71,7 +73,8 @@ void Structure::SetDeviceParameters(int32_t NumberDevicesIn, const DeviceTypeArr
 void Structure::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray& DeviceTypeIn,
                                     SandFilterArray& SandFilterParameterIn, DeviceParameterArray& DeviceParameterIn,
                                     RiserParameterArray& RiserParameterIn, float& RiserCrestElIn,
-                                    int32_t& VolumePrismaticIn) const {
+                                    int32_t& VolumePrismaticIn) const
+{
     NumberDevicesIn = numberDevices_;
     DeviceTypeIn = deviceType_;
     SandFilterParameterIn = sandFilterParameter_;
@@ -82,7 +85,8 @@ void Structure::GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray& D
 }
 
 void Structure::SetTailWaterParameters(int32_t NumberTailwaterIn, const TailwaterArray& StageTailwaterIn,
-                                       const TailwaterArray& DischargeTailwaterIn) {
+                                       const TailwaterArray& DischargeTailwaterIn)
+{
     RequireIndex(NumberTailwaterIn, 0, TailwaterRows, "Number of tailwater rows");
     numberTailwater_ = NumberTailwaterIn;
     stageTailwater_ = StageTailwaterIn;
@@ -90,7 +94,8 @@ void Structure::SetTailWaterParameters(int32_t NumberTailwaterIn, const Tailwate
 }
 
 void Structure::GetTailWaterParameters(int32_t& NumberTailwaterIn, TailwaterArray& StageTailwaterIn,
-                                       TailwaterArray& DischargeTailwaterIn) const {
+                                       TailwaterArray& DischargeTailwaterIn) const
+{
     NumberTailwaterIn = numberTailwater_;
     StageTailwaterIn = stageTailwater_;
     DischargeTailwaterIn = dischargeTailwater_;
@@ -98,7 +103,8 @@ void Structure::GetTailWaterParameters(int32_t& NumberTailwaterIn, TailwaterArra
 
 void Structure::SetPondGeometry(float LengthPondIn, float WidthPondIn, float LengthWidthRatioIn, float DepthMaxIn,
                                 const SideSlopeArray& SideSlopeIn, float PondFloorElevationIn,
-                                float DamCrestElevationIn) {
+                                float DamCrestElevationIn)
+{
     lengthPond_ = LengthPondIn;
     widthPond_ = WidthPondIn;
     lengthWidthRatio_ = LengthWidthRatioIn;
@@ -108,9 +114,10 @@ void Structure::SetPondGeometry(float LengthPondIn, float WidthPondIn, float Len
     damCrestElevation_ = DamCrestElevationIn;
 }
 
-void Structure::GetPondGeometry(float& LengthPondIn, float& WidthPondIn, float& LengthWidthRatioIn,
-                                float& DepthMaxIn, SideSlopeArray& SideSlopeIn, float& PondFloorElevationIn,
-                                float& DamCrestElevationIn) const {
+void Structure::GetPondGeometry(float& LengthPondIn, float& WidthPondIn, float& LengthWidthRatioIn, float& DepthMaxIn,
+                                SideSlopeArray& SideSlopeIn, float& PondFloorElevationIn,
+                                float& DamCrestElevationIn) const
+{
     LengthPondIn = lengthPond_;
     WidthPondIn = widthPond_;
     LengthWidthRatioIn = lengthWidthRatio_;
@@ -121,7 +128,8 @@ void Structure::GetPondGeometry(float& LengthPondIn, float& WidthPondIn, float& 
 }
 
 void Structure::SetUserRating(int32_t NumberUserVolumeIn, const UserVolumeArray& StageUserVolumeIn,
-                              const UserVolumeArray& UserVolumeIn, const UserVolumeArray& UserSurfAreaIn) {
+                              const UserVolumeArray& UserVolumeIn, const UserVolumeArray& UserSurfAreaIn)
+{
     RequireIndex(NumberUserVolumeIn, 0, UserVolumeRows, "Number of elevation-volume rows");
     numberUserVolume_ = NumberUserVolumeIn;
     stageUserVolume_ = StageUserVolumeIn;
@@ -130,7 +138,8 @@ void Structure::SetUserRating(int32_t NumberUserVolumeIn, const UserVolumeArray&
 }
 
 void Structure::GetUserRating(int32_t& NumberUserVolumeIn, UserVolumeArray& StageUserVolumeIn,
-                              UserVolumeArray& UserVolumeIn, UserVolumeArray& UserSurfAreaIn) const {
+                              UserVolumeArray& UserVolumeIn, UserVolumeArray& UserSurfAreaIn) const
+{
     NumberUserVolumeIn = numberUserVolume_;
     StageUserVolumeIn = stageUserVolume_;
     UserVolumeIn = userVolume_;
@@ -142,7 +151,8 @@ void Structure::SetOptimizeParms(float PondFloorElevOPTIn, float InvertLowOutlet
                                  float LengthWidthRatioOptIn, float HydraulicConductivityOptIn,
                                  float DepthWaterTableOptIn, int16_t MaintenanceOptIn, int16_t BioFoulOptIn,
                                  float InfiltConstOptIn, int16_t InfiltOptionOptIn, int16_t OptHydGradUserOPTIn,
-                                 float UserHydGradOPTIn, int16_t OptHydGradUserMassOptIn) {
+                                 float UserHydGradOPTIn, int16_t OptHydGradUserMassOptIn)
+{
     pondFloorElevOPT_ = PondFloorElevOPTIn;
     invertLowOutletOPT_ = InvertLowOutletOPTIn;
     riserCrestElOPT_ = RiserCrestElOPTIn;
@@ -165,7 +175,8 @@ void Structure::GetOptimizeParms(float& PondFloorElevOPTIn, float& InvertLowOutl
                                  float& HydraulicConductivityOptIn, float& DepthWaterTableOptIn,
                                  int16_t& MaintenanceOptIn, int16_t& BioFoulOptIn, float& InfiltConstOptIn,
                                  int16_t& InfiltOptionOptIn, int16_t& OptHydGradUserOPTIn, float& UserHydGradOPTIn,
-                                 int16_t& OptHydGradUserMassOptIn) const {
+                                 int16_t& OptHydGradUserMassOptIn) const
+{
     PondFloorElevOPTIn = pondFloorElevOPT_;
     InvertLowOutletOPTIn = invertLowOutletOPT_;
     RiserCrestElOPTIn = riserCrestElOPT_;
@@ -185,8 +196,8 @@ void Structure::GetOptimizeParms(float& PondFloorElevOPTIn, float& InvertLowOutl
 
 void Structure::SetInfiltrationParameters(float HydraulicConductivityIn, float DepthWaterTableIn, int16_t BioFoulIn,
                                           int16_t MaintenanceIn, float InfiltConstIn, int16_t InfiltOptionIn,
-                                          int16_t OptHydGradUserIn, float UserHydGradIn,
-                                          int16_t OptHydGradUserMassIn) {
+                                          int16_t OptHydGradUserIn, float UserHydGradIn, int16_t OptHydGradUserMassIn)
+{
     hydraulicConductivity_ = HydraulicConductivityIn;
     depthWaterTable_ = DepthWaterTableIn;
     bioFoul_ = BioFoulIn;
@@ -198,10 +209,11 @@ void Structure::SetInfiltrationParameters(float HydraulicConductivityIn, float D
     optHydGradUserMass_ = OptHydGradUserMassIn;
 }
 
-void Structure::GetInfiltrationParameters(float& HydraulicConductivityIn, float& DepthWaterTableIn,
-                                          int16_t& BioFoulIn, int16_t& MaintenanceIn, float& InfiltConstIn,
-                                          int16_t& InfiltOptionIn, int16_t& OptHydGradUserIn, float& UserHydGradIn,
-                                          int16_t& OptHydGradUserMassIn) const {
+void Structure::GetInfiltrationParameters(float& HydraulicConductivityIn, float& DepthWaterTableIn, int16_t& BioFoulIn,
+                                          int16_t& MaintenanceIn, float& InfiltConstIn, int16_t& InfiltOptionIn,
+                                          int16_t& OptHydGradUserIn, float& UserHydGradIn,
+                                          int16_t& OptHydGradUserMassIn) const
+{
     HydraulicConductivityIn = hydraulicConductivity_;
     DepthWaterTableIn = depthWaterTable_;
     BioFoulIn = bioFoul_;
@@ -213,11 +225,12 @@ void Structure::GetInfiltrationParameters(float& HydraulicConductivityIn, float&
     OptHydGradUserMassIn = optHydGradUserMass_;
 }
 
-void Structure::CopyParametersFrom(const Structure& CopyFrom) {
+void Structure::CopyParametersFrom(const Structure& CopyFrom)
+{
     Parameters::operator=(CopyFrom);
     // The flag says whether device 1 is a sand filter; a copy that took the devices
     // without it would carry a sand filter that nothing routes.
     FlagSandFilt = CopyFrom.FlagSandFilt;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -53,7 +53,7 @@ struct StructureParameters {
     int16_t optHydGradUserMass_ = 0;
 };
 
-} // namespace detail
+}  // namespace detail
 
 class Structure : public FacilityRecord, private detail::StructureParameters {
 public:
@@ -61,14 +61,15 @@ public:
 
     Structure();
 
-    float NewPondBaseRate = 0.0f; // base infiltration rate written by the optimiser
+    float NewPondBaseRate = 0.0f;  // base infiltration rate written by the optimiser
     float MaxWSEL = 0.0f;
-    int16_t FlagSandFilt = 0;     // 1 when device 1 is a sand filter
+    int16_t FlagSandFilt = 0;  // 1 when device 1 is a sand filter
 
     // Group 1. NumberDevicesIn is refused outside 0..8.
     void SetDeviceParameters(int32_t NumberDevicesIn, const DeviceTypeArray& DeviceTypeIn,
-                             const SandFilterArray& SandFilterParameterIn, const DeviceParameterArray& DeviceParameterIn,
-                             const RiserParameterArray& RiserParameterIn, float RiserCrestElIn, int32_t VolumePrismaticIn);
+                             const SandFilterArray& SandFilterParameterIn,
+                             const DeviceParameterArray& DeviceParameterIn, const RiserParameterArray& RiserParameterIn,
+                             float RiserCrestElIn, int32_t VolumePrismaticIn);
     void GetDeviceParameters(int32_t& NumberDevicesIn, DeviceTypeArray& DeviceTypeIn,
                              SandFilterArray& SandFilterParameterIn, DeviceParameterArray& DeviceParameterIn,
                              RiserParameterArray& RiserParameterIn, float& RiserCrestElIn,
@@ -122,4 +123,4 @@ private:
     using Parameters = detail::StructureParameters;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

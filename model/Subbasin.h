@@ -28,16 +28,16 @@ public:
     float IconSubbasinY = 0.0f;
     int32_t IconID = 0;
     int16_t NoDownstreamLinks = 1;
-    std::string SubbasintoLink;   // receiving link, empty when it drains nowhere
-    int16_t DAFileFieldNo = 0;    // column in the scenario's runoff work file
+    std::string SubbasintoLink;  // receiving link, empty when it drains nowhere
+    int16_t DAFileFieldNo = 0;   // column in the scenario's runoff work file
     bool StatsComputedOutflow1 = false;
     bool StatsSeasonComputedOutflow1 = false;
     bool StatsLP3Computed = false;
     bool StatsLP3SeasonComputed = false;
     bool TSExpanded = false;
     std::string ImportID;
-    float GWITotal = 0.0f;        // total groundwater recharge
-    int32_t POCStatus = 0;        // 2 when the subbasin is the point of compliance
+    float GWITotal = 0.0f;  // total groundwater recharge
+    int32_t POCStatus = 0;  // 2 when the subbasin is the point of compliance
 
     const std::string& ID() const { return id_.Get(); }
     void ID(const std::string& strNew) { id_.Set(strNew); }
@@ -81,4 +81,4 @@ private:
     std::array<float, MaxImplnds> implndComponents_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

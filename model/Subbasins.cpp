@@ -5,9 +5,11 @@
 namespace rainmere {
 
 Subbasins::Subbasins(std::shared_ptr<const ModelContext> context)
-    : context_(context ? std::move(context) : std::make_shared<const ModelContext>()) {}
+    : context_(context ? std::move(context) : std::make_shared<const ModelContext>())
+{}
 
-std::shared_ptr<Subbasin> Subbasins::Add(const std::string& SubID) {
+std::shared_ptr<Subbasin> Subbasins::Add(const std::string& SubID)
+{
     std::string id = SubID;
     int32_t number = 1;
     if (id.empty()) {
@@ -15,14 +17,16 @@ std::shared_ptr<Subbasin> Subbasins::Add(const std::string& SubID) {
         number = SmallestFreeIdNumber(keys);
         id = "Sub" + std::to_string(number);
     }
-    if (Contains(id)) throw DuplicateKey(id);
+    if (Contains(id))
+        throw DuplicateKey(id);
     auto subbasin = std::make_shared<Subbasin>(context_);
     subbasin->ID(id);
     subbasin->SubbasinName = "Subbasin " + std::to_string(number);
     return Append(id, subbasin);
 }
 
-std::shared_ptr<Subbasin> Subbasins::Copy(const Subbasin& CopyFrom) {
+std::shared_ptr<Subbasin> Subbasins::Copy(const Subbasin& CopyFrom)
+{
     std::vector<float> perv(MaxPerlnds), imp(MaxImplnds), impComponents(MaxImplnds);
     std::vector<PerlndComponentRow> pervComponents(MaxPerlnds);
     CopyFrom.GetArea(perv, imp);
@@ -37,4 +41,4 @@ std::shared_ptr<Subbasin> Subbasins::Copy(const Subbasin& CopyFrom) {
     return copy;
 }
 
-} // namespace rainmere
+}  // namespace rainmere

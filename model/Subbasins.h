@@ -28,4 +28,4 @@ private:
     std::shared_ptr<const ModelContext> context_;
 };
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -14,7 +14,8 @@ UserRatingTable::UserRatingTable() : FacilityRecord(LinkTypeUserRatingTable, "Ne
 
 void UserRatingTable::SetRatingTable(int16_t UserRowsIn, float UserDepthInitIn, std::span<const float> UserDepthIn,
                                      std::span<const float> UserAreaIn, std::span<const float> UserVolumeIn,
-                                     std::span<const float> UserQIn, std::span<const float> UserInfiltQIn) {
+                                     std::span<const float> UserQIn, std::span<const float> UserInfiltQIn)
+{
     const int rows = std::max<int>(UserRowsIn, 0);
     RequireRows(rows, RatingTableRows, "User rating table rows", UserDepthIn, UserAreaIn, UserVolumeIn, UserQIn,
                 UserInfiltQIn);
@@ -29,7 +30,8 @@ void UserRatingTable::SetRatingTable(int16_t UserRowsIn, float UserDepthInitIn, 
 
 void UserRatingTable::GetRatingTable(int16_t& UserRowsIn, float& UserDepthInitIn, std::span<float> UserDepthIn,
                                      std::span<float> UserAreaIn, std::span<float> UserVolumeIn,
-                                     std::span<float> UserQIn, std::span<float> UserInfiltQIn) const {
+                                     std::span<float> UserQIn, std::span<float> UserInfiltQIn) const
+{
     const int rows = std::max<int>(userRows_, 0);
     RequireRows(rows, RatingTableRows, "User rating table rows", UserDepthIn, UserAreaIn, UserVolumeIn, UserQIn,
                 UserInfiltQIn);
@@ -42,7 +44,8 @@ void UserRatingTable::GetRatingTable(int16_t& UserRowsIn, float& UserDepthInitIn
     FetchColumn(userInfiltQ_, UserInfiltQIn, rows);
 }
 
-void UserRatingTable::CopyParametersFrom(const UserRatingTable& CopyFrom) {
+void UserRatingTable::CopyParametersFrom(const UserRatingTable& CopyFrom)
+{
     int16_t rows = 0;
     float depthInit = 0.0f;
     Column depth{}, area{}, volume{}, q{}, infiltQ{};
@@ -50,4 +53,4 @@ void UserRatingTable::CopyParametersFrom(const UserRatingTable& CopyFrom) {
     SetRatingTable(rows, depthInit, depth, area, volume, q, infiltQ);
 }
 
-} // namespace rainmere
+}  // namespace rainmere

@@ -39,4 +39,4 @@ private:
     Column userDepth_{}, userArea_{}, userVolume_{}, userQ_{}, userInfiltQ_{};
 };
 
-} // namespace rainmere
+}  // namespace rainmere

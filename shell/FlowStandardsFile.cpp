@@ -13,14 +13,16 @@ namespace {
 std::string_view Column(std::string_view line, std::size_t first, std::size_t last)
 {
     // 1-based inclusive columns; whatever of them the line holds.
-    if (line.size() < first) return {};
+    if (line.size() < first)
+        return {};
     return line.substr(first - 1, std::min(last, line.size()) - (first - 1));
 }
 
 std::string_view TrimBlanks(std::string_view s)
 {
     const auto b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     const auto e = s.find_last_not_of(" \t");
     return s.substr(b, e - b + 1);
 }
@@ -32,12 +34,14 @@ bool ParseStandardLine(std::string_view line, FlowStandard& out)
     out.Name = std::string(TrimBlanks(Column(line, 10, 24)));
     const std::optional<double> index = ParseNumber(Column(line, 26, 40));
     const std::optional<double> fraction = ParseNumber(Column(line, 41, 55));
-    if (!index || !fraction) return false;
+    if (!index || !fraction)
+        return false;
     // A 16-bit conversion rounds to the nearest whole number and refuses what does not fit.
     const double rounded = std::nearbyint(*index);
     if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
         return false;
-    if (std::fabs(*fraction) > std::numeric_limits<float>::max()) return false;
+    if (std::fabs(*fraction) > std::numeric_limits<float>::max())
+        return false;
     out.QuantileIndex = static_cast<std::int16_t>(rounded);
     out.Fraction = static_cast<float>(*fraction);
     return true;
@@ -52,8 +56,10 @@ FlowStandardsRead ReadFlowStandardsFile(const std::filesystem::path& file)
         return result;
     }
     auto nextLine = [&](std::string& line) {
-        if (!std::getline(in, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!std::getline(in, line))
+            return false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         result.lastLine = line;
         return true;
     };
@@ -63,13 +69,17 @@ FlowStandardsRead ReadFlowStandardsFile(const std::filesystem::path& file)
     };
     std::string line;
     for (int i = 0; i < 3; ++i)
-        if (!nextLine(line)) return fail();
+        if (!nextLine(line))
+            return fail();
     for (auto& s : result.flow)
-        if (!nextLine(line) || !ParseStandardLine(line, s)) return fail();
+        if (!nextLine(line) || !ParseStandardLine(line, s))
+            return fail();
     for (int i = 0; i < 3; ++i)
-        if (!nextLine(line)) return fail();
+        if (!nextLine(line))
+            return fail();
     for (auto& s : result.lid)
-        if (!nextLine(line) || !ParseStandardLine(line, s)) return fail();
+        if (!nextLine(line) || !ParseStandardLine(line, s))
+            return fail();
     return result;
 }
 
@@ -81,9 +91,10 @@ ShellMessage FlowStandardsMissingMessage()
 
 ShellMessage FlowStandardsReadErrorMessage(const std::string& lastLine)
 {
-    return {"Error Reading Duration Standards File",
-            "Error Reading Duration Standards Definition File.\r\nRainmereV4\\FlowStandardsDefine.txt\r\nLast Line Read: " +
-                lastLine};
+    return {
+        "Error Reading Duration Standards File",
+        "Error Reading Duration Standards Definition File.\r\nRainmereV4\\FlowStandardsDefine.txt\r\nLast Line Read: " +
+            lastLine};
 }
 
 }  // namespace rainmere::shell

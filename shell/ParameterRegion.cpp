@@ -24,15 +24,18 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
     db::Database database = OpenReference(s, ReferenceDb::Regions);
     const std::string file = database.Path().string();
 
-    db::Recordset regions = OpenCheckedTable(
-        database, "RegionHSPFParm", {"PERLNDSetName", "IMPLNDSetName", "PERLNDStateName", "IMPLNDStateName", "RegionName"});
+    db::Recordset regions =
+        OpenCheckedTable(database, "RegionHSPFParm",
+                         {"PERLNDSetName", "IMPLNDSetName", "PERLNDStateName", "IMPLNDStateName", "RegionName"});
     if (s.RegionHSPF < 1 || s.RegionHSPF > regions.RecordCount())
-        throw ReferenceDataError("Parameter region " + std::to_string(s.RegionHSPF) + " is not a row of table RegionHSPFParm of \"" +
-                                 file + "\".");
+        throw ReferenceDataError("Parameter region " + std::to_string(s.RegionHSPF) +
+                                 " is not a row of table RegionHSPFParm of \"" + file + "\".");
     regions.MoveFirst();
     regions.Move(s.RegionHSPF - 1);
-    const std::string perSet = CheckedTableName(database, regions.Field("PERLNDSetName").AsText(), "PERLND parameter table");
-    const std::string impSet = CheckedTableName(database, regions.Field("IMPLNDSetName").AsText(), "IMPLND parameter table");
+    const std::string perSet =
+        CheckedTableName(database, regions.Field("PERLNDSetName").AsText(), "PERLND parameter table");
+    const std::string impSet =
+        CheckedTableName(database, regions.Field("IMPLNDSetName").AsText(), "IMPLND parameter table");
     const std::string perState =
         CheckedTableName(database, regions.Field("PERLNDStateName").AsText(), "PERLND initial-state table");
     const std::string impState =
@@ -46,14 +49,16 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
     auto impDefaults = std::make_unique<ImplndValues>();
     auto components = std::make_unique<RunoffComponents>();
 
-    db::Recordset per = OpenCheckedTable(
-        database, perSet,
-        {"PerlndName", "PerlndActive", "LZSN", "Infilt", "LSUR", "SLSUR", "KVARY", "AGWRC", "INFEXP", "INFILD", "BASETP", "DEEPFR",
-         "AGWETP", "CEPSC", "UZSN", "NSUR", "INTFW", "IRC", "LZETP", "CompSurface", "CompInterflow", "CompGW"});
+    db::Recordset per =
+        OpenCheckedTable(database, perSet, {"PerlndName", "PerlndActive", "LZSN",          "Infilt", "LSUR",   "SLSUR",
+                                            "KVARY",      "AGWRC",        "INFEXP",        "INFILD", "BASETP", "DEEPFR",
+                                            "AGWETP",     "CEPSC",        "UZSN",          "NSUR",   "INTFW",  "IRC",
+                                            "LZETP",      "CompSurface",  "CompInterflow", "CompGW"});
     const std::int64_t noPerlnds = per.RecordCount();
     if (noPerlnds > MaxPerlnds)
         throw ReferenceDataError("The PERLND parameter table \"" + perSet + "\" of \"" + file + "\" has " +
-                                 std::to_string(noPerlnds) + " rows; at most " + std::to_string(MaxPerlnds) + " are allowed.");
+                                 std::to_string(noPerlnds) + " rows; at most " + std::to_string(MaxPerlnds) +
+                                 " are allowed.");
     per.MoveFirst();
     for (std::size_t i = 0; i < static_cast<std::size_t>(noPerlnds); ++i, per.MoveNext()) {
         PerlndValues& d = *defaults;
@@ -99,11 +104,13 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
         }
     }
 
-    db::Recordset imp = OpenCheckedTable(database, impSet, {"ImplndName", "LSURi", "SLSURi", "NSURi", "RETSC", "CompSurface"});
+    db::Recordset imp =
+        OpenCheckedTable(database, impSet, {"ImplndName", "LSURi", "SLSURi", "NSURi", "RETSC", "CompSurface"});
     const std::int64_t noImplnds = imp.RecordCount();
     if (noImplnds > MaxImplnds)
         throw ReferenceDataError("The IMPLND parameter table \"" + impSet + "\" of \"" + file + "\" has " +
-                                 std::to_string(noImplnds) + " rows; at most " + std::to_string(MaxImplnds) + " are allowed.");
+                                 std::to_string(noImplnds) + " rows; at most " + std::to_string(MaxImplnds) +
+                                 " are allowed.");
     imp.MoveFirst();
     for (std::size_t i = 0; i < static_cast<std::size_t>(noImplnds); ++i, imp.MoveNext()) {
         ImplndValues& d = *impDefaults;

@@ -11,7 +11,8 @@ namespace {
 void RequireRow(const db::Recordset& rs, const db::Database& database)
 {
     if (rs.Eof())
-        throw ReferenceDataError("The table \"" + rs.TableName() + "\" of \"" + database.Path().string() + "\" has no rows.");
+        throw ReferenceDataError("The table \"" + rs.TableName() + "\" of \"" + database.Path().string() +
+                                 "\" has no rows.");
 }
 
 }  // namespace
@@ -20,8 +21,8 @@ void LoadProgramOptions(Project& project)
 {
     db::Database database = OpenReference(project.Settings, ReferenceDb::Regions);
 
-    db::Recordset sizes =
-        OpenCheckedTable(database, "StructureMinimumSizes", {"StrSizeCheck", "StrOrificeCircMinDia", "StrOrificeSlotMinL"});
+    db::Recordset sizes = OpenCheckedTable(database, "StructureMinimumSizes",
+                                           {"StrSizeCheck", "StrOrificeCircMinDia", "StrOrificeSlotMinL"});
     RequireRow(sizes, database);
     const std::int16_t strSizeCheck = sizes.Field("StrSizeCheck").AsInteger();
     const float circ = sizes.Field("StrOrificeCircMinDia").AsSingle();
@@ -32,10 +33,11 @@ void LoadProgramOptions(Project& project)
     const std::int16_t kSat = options.Field("KSatFlag").AsInteger();
     const bool dual = options.Field("DualClimateEnable").AsBoolean();
 
-    db::Recordset soilRs = OpenCheckedTable(
-        database, "BioretentionVADDefaultSoils",
-        {"BioVADSoilIdxDef", "BioVADSoilNameDef", "BioVADsoilMoistureDef", "BioVADsoilWiltPointDef", "BioVADsoilPorosityDef",
-         "BioVADsoilVGnDef", "BioVADsoilKsatDef", "BioVADsoilAlphaDef", "BioVADsoilLambdaDef", "BioVADsoilBPHDef"});
+    db::Recordset soilRs =
+        OpenCheckedTable(database, "BioretentionVADDefaultSoils",
+                         {"BioVADSoilIdxDef", "BioVADSoilNameDef", "BioVADsoilMoistureDef", "BioVADsoilWiltPointDef",
+                          "BioVADsoilPorosityDef", "BioVADsoilVGnDef", "BioVADsoilKsatDef", "BioVADsoilAlphaDef",
+                          "BioVADsoilLambdaDef", "BioVADsoilBPHDef"});
     SoilLibrary soils;
     for (soilRs.MoveFirst(); !soilRs.Eof(); soilRs.MoveNext()) {
         BioSoil s;
@@ -70,8 +72,8 @@ void SaveProgramOptions(Project& project, const StructureMinimums& m, std::int16
     project.Settings.StrOrificeSlotMinL = m.StrOrificeSlotMinL;
     project.Settings.KSatFlag = kSatFlag;
     db::Database database = OpenReference(project.Settings, ReferenceDb::Regions, db::Mode::ReadWrite);
-    db::Recordset sizes =
-        OpenCheckedTable(database, "StructureMinimumSizes", {"StrSizeCheck", "StrOrificeCircMinDia", "StrOrificeSlotMinL"});
+    db::Recordset sizes = OpenCheckedTable(database, "StructureMinimumSizes",
+                                           {"StrSizeCheck", "StrOrificeCircMinDia", "StrOrificeSlotMinL"});
     RequireRow(sizes, database);
     db::Recordset options = OpenCheckedTable(database, "Options", {"KSatFlag"});
     RequireRow(options, database);

@@ -4,7 +4,8 @@ namespace rainmere::shell {
 
 float ComputeProgramVersion(int major, int minor, int revision)
 {
-    const double v = static_cast<double>(major) + static_cast<double>(minor) / 10.0 + static_cast<double>(revision) / 100.0;
+    const double v =
+        static_cast<double>(major) + static_cast<double>(minor) / 10.0 + static_cast<double>(revision) / 100.0;
     return static_cast<float>(v);
 }
 

@@ -76,8 +76,10 @@ void SetProjectDefaults(Project& project, const settings::SettingsStore& store)
     project.ComplianceResults.DCSubLinkIDPost.clear();
     WetlandResults& w = project.WetlandResults;
     w.WH_Flag = 0;
-    for (auto* a : {&w.DailyQPre, &w.DailyQPost, &w.DailyDiff}) a->fill(0.0f);
-    for (auto* a : {&w.MonthlyQPre, &w.MonthlyQPost, &w.MonthlyDiff}) a->fill(0.0f);
+    for (auto* a : {&w.DailyQPre, &w.DailyQPost, &w.DailyDiff})
+        a->fill(0.0f);
+    for (auto* a : {&w.MonthlyQPre, &w.MonthlyQPost, &w.MonthlyDiff})
+        a->fill(0.0f);
     s.PrecipScaleFactor = 1.0f;
     s.UserClimateDB = 0;
     s.StormExportDate = Date2Feb1951At1300;
@@ -98,7 +100,8 @@ void NewDocument(Project& project, const std::function<void()>& loadScenarioWind
     project.ProjectScenarios(1).ScenarioName = "Pre Developed";
     project.ProjectScenarios(2).ScenarioName = "Post Developed";
     project.Settings.ProjectFileOpen = VbFalse;
-    if (loadScenarioWindow) loadScenarioWindow();
+    if (loadScenarioWindow)
+        loadScenarioWindow();
     project.Settings.LP3Enabled = VbFalse;
 }
 

@@ -5,13 +5,17 @@
 namespace rainmere::shell {
 
 namespace {
-std::string KeyOf(std::size_t i) { return "File" + std::to_string(i + 1); }
+std::string KeyOf(std::size_t i)
+{
+    return "File" + std::to_string(i + 1);
+}
 }  // namespace
 
 RecentFileArray LoadRecentFiles(const settings::SettingsStore& store)
 {
     RecentFileArray list;
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = store.GetSetting(AppTitle, "RecentFiles", KeyOf(i), "");
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i] = store.GetSetting(AppTitle, "RecentFiles", KeyOf(i), "");
     return list;
 }
 
@@ -24,14 +28,17 @@ void RecentFileListUpdate(RecentFileArray& list, const std::string& path, settin
             break;
         }
     }
-    for (std::size_t i = p; i > 0; --i) list[i] = list[i - 1];
+    for (std::size_t i = p; i > 0; --i)
+        list[i] = list[i - 1];
     list[0] = path;
-    for (std::size_t i = 0; i < list.size(); ++i) store.SaveSetting(AppTitle, "RecentFiles", KeyOf(i), list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        store.SaveSetting(AppTitle, "RecentFiles", KeyOf(i), list[i]);
 }
 
 std::string RecentFileMenuLabel(const std::string& path)
 {
-    if (path.size() < 51) return path;
+    if (path.size() < 51)
+        return path;
     return "..." + path.substr(path.size() - 47);
 }
 

@@ -23,7 +23,8 @@ db::Database OpenReference(const ProjectSettings& settings, ReferenceDb which, d
         return db::Database::Open(path, mode);
     } catch (const db::DbError& e) {
         throw ReferenceDataError("The reference database \"" + path.string() +
-                                 "\" cannot be opened (it may be damaged or in use by another program).\r\n" + e.what());
+                                 "\" cannot be opened (it may be damaged or in use by another program).\r\n" +
+                                 e.what());
     }
 }
 
@@ -31,9 +32,11 @@ std::string CheckedTableName(const db::Database& database, const std::string& na
 {
     if (db::IsValidName(name)) {
         for (const std::string& t : database.TableNames())
-            if (t == name) return name;
+            if (t == name)
+                return name;
     }
-    throw ReferenceDataError("The " + purpose + " \"" + name + "\" is not a table of \"" + database.Path().string() + "\".");
+    throw ReferenceDataError("The " + purpose + " \"" + name + "\" is not a table of \"" + database.Path().string() +
+                             "\".");
 }
 
 db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
@@ -44,8 +47,8 @@ db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
     db::Recordset rs = database.OpenRecordset(table);
     for (const char* f : requiredFields)
         if (!rs.HasField(f))
-            throw ReferenceDataError("The field \"" + std::string(f) + "\" is missing from table \"" + table + "\" of \"" +
-                                     database.Path().string() + "\".");
+            throw ReferenceDataError("The field \"" + std::string(f) + "\" is missing from table \"" + table +
+                                     "\" of \"" + database.Path().string() + "\".");
     return rs;
 }
 

@@ -17,14 +17,17 @@ std::vector<ListEntry> TimeStepEntries(int seriesStepMinutes)
     static const ListEntry kTable[] = {{"5 Min", 5}, {"10 Min", 10}, {"15 Min", 15}, {"30 Min", 30}, {"1 Hour", 60}};
     std::vector<ListEntry> out;
     for (const ListEntry& e : kTable)
-        if (e.itemData >= seriesStepMinutes) out.push_back(e);
+        if (e.itemData >= seriesStepMinutes)
+            out.push_back(e);
     return out;
 }
 
 std::int16_t ClimateMapKindOf(const std::string& text)
 {
-    if (text.size() >= 9 && text.compare(4, 5, "Elton") == 0) return 2;
-    if (text.size() >= 12 && text.compare(4, 8, "Ashcombe") == 0) return 1;
+    if (text.size() >= 9 && text.compare(4, 5, "Elton") == 0)
+        return 2;
+    if (text.size() >= 12 && text.compare(4, 8, "Ashcombe") == 0)
+        return 1;
     return 0;
 }
 
@@ -32,7 +35,8 @@ float StationScaleFactor(float site, float region)
 {
     // A station without its 25-year value cannot be scaled; it keeps its own depths.
     float f = region > 0.0f ? site / region : 1.0f;
-    if (f < 0.8f) f = 0.8f;
+    if (f < 0.8f)
+        f = 0.8f;
     return f;
 }
 
@@ -41,15 +45,16 @@ SpanLabel SimulationSpanLabel(double dateStart, double dateEnd)
     const long span = WholeDays(dateStart, dateEnd);
     SpanLabel l;
     l.red = span < 0;
-    if (span > 1826) l.text = "(" + std::to_string(YearOf(dateEnd) - YearOf(dateStart)) + " Years)";
-    else l.text = "(" + std::to_string(span) + " Days)";
+    if (span > 1826)
+        l.text = "(" + std::to_string(YearOf(dateEnd) - YearOf(dateStart)) + " Years)";
+    else
+        l.text = "(" + std::to_string(span) + " Days)";
     return l;
 }
 
 ScenarioSettings::ScenarioSettings(Project& project, prompt::Prompter& prompter, const settings::SettingsStore& store)
     : project_(project), prompter_(prompter), store_(store)
-{
-}
+{}
 
 void ScenarioSettings::SetBothStatuses(int status)
 {
@@ -60,12 +65,16 @@ void ScenarioSettings::SetBothStatuses(int status)
 void ScenarioSettings::Report(const std::exception& error)
 {
     // One missing file fails every step of a load; the user hears of it once.
-    if (WindowLoading && error.what() == lastReported_) return;
+    if (WindowLoading && error.what() == lastReported_)
+        return;
     lastReported_ = error.what();
     ShowReferenceError(prompter_, error);
 }
 
-void ScenarioSettings::ShowScaleFactor() { LblPPTScaleFact = FormatFixed(project_.Settings.PrecipScaleFactor, 3, true); }
+void ScenarioSettings::ShowScaleFactor()
+{
+    LblPPTScaleFact = FormatFixed(project_.Settings.PrecipScaleFactor, 3, true);
+}
 
 void ScenarioSettings::Load()
 {
@@ -73,7 +82,8 @@ void ScenarioSettings::Load()
     const std::int16_t reportUptoDate = s.ReportUptoDate;
     WindowLoading = true;
     lastReported_.clear();
-    if (s.ProjectFileOpen == VbFalse) SetProjectDefaults(project_, store_);
+    if (s.ProjectFileOpen == VbFalse)
+        SetProjectDefaults(project_, store_);
     SetBothStatuses(0);
 
     if (s.TimeseriesExtended == 1) {
@@ -82,11 +92,14 @@ void ScenarioSettings::Load()
         LoadCmboClimate();
         s.PrecipScaleFactor = 1.0f;
     } else {
-        if (s.UserClimateDB == 1) OptUserData_Click();
-        else OptStaData_Click();
+        if (s.UserClimateDB == 1)
+            OptUserData_Click();
+        else
+            OptStaData_Click();
         LblSelectClimateRegionVisible = false;
         CmboClimeDefaultToolTip = "Determine Climate Zone from Climate Region Map";  // also for the user source
-        s.ClimateMapKind = ClimateListIndex >= 0 ? ClimateMapKindOf(ClimateList[static_cast<std::size_t>(ClimateListIndex)].text) : 0;
+        s.ClimateMapKind =
+            ClimateListIndex >= 0 ? ClimateMapKindOf(ClimateList[static_cast<std::size_t>(ClimateListIndex)].text) : 0;
         if (s.ClimateMapKind == 2) {
             TxtSite25yr24hr.clear();
             s.PrecipScaleFactor = s.Region25yr24hr;
@@ -116,7 +129,8 @@ void ScenarioSettings::Load()
         LoadCmboClimatePost();
         SetClimeDatasetsPost();
         chkDualClimateVisible = true;
-        if (s.DualClimate != 0) chkDualClimate_Click(true);
+        if (s.DualClimate != 0)
+            chkDualClimate_Click(true);
         FramClimateRegionPostVisible = s.DualClimate != 0;
         s.ClimateListNoPost = static_cast<std::int16_t>(ClimatePostListIndex + 1);
     } else {
@@ -157,7 +171,8 @@ void ScenarioSettings::ShowSourceStation(bool user)
     FramPPTCalcCaption = "25-Year, 24-Hour Precip Calculator";
     LblComputedPPT = "Compute 25-yr 24-Hr Prec (in)";
     LblPPTCalc = s.Gridload2524UpToDate != VbFalse ? FormatFixed(s.Gridload2524, 2, true) : "";
-    CmboClimeDefaultToolTip = user ? "User Defined Precipitation Data" : "Determine Climate Zone from Climate Region Map";
+    CmboClimeDefaultToolTip =
+        user ? "User Defined Precipitation Data" : "Determine Climate Zone from Climate Region Map";
 }
 
 void ScenarioSettings::OptExtended_Click()
@@ -173,16 +188,23 @@ void ScenarioSettings::OptExtended_Click()
     if (s.DualClimateEnable != VbFalse) {
         chkDualClimateVisible = true;
         const bool tick = s.DualClimate != 0;
-        if (tick != chkDualClimateTicked) chkDualClimate_Click(tick);
+        if (tick != chkDualClimateTicked)
+            chkDualClimate_Click(tick);
     } else {
         chkDualClimateVisible = false;
     }
     s.ReportUptoDate = VbFalse;
 }
 
-void ScenarioSettings::OptStaData_Click() { ChooseStationSource(Source::Station); }
+void ScenarioSettings::OptStaData_Click()
+{
+    ChooseStationSource(Source::Station);
+}
 
-void ScenarioSettings::OptUserData_Click() { ChooseStationSource(Source::User); }
+void ScenarioSettings::OptUserData_Click()
+{
+    ChooseStationSource(Source::User);
+}
 
 void ScenarioSettings::ChooseStationSource(Source source)
 {
@@ -195,7 +217,8 @@ void ScenarioSettings::ChooseStationSource(Source source)
     LoadCmboClimate();
     // An Elton station of the station source keeps the factor its list choice gave it;
     // the user source always starts again from the station's own value.
-    if (user || s.ClimateMapKind != 2) SiteValueFromRegion();
+    if (user || s.ClimateMapKind != 2)
+        SiteValueFromRegion();
     SetBothStatuses(0);
     // The box keeps its tick while hidden; the extended source clears it through its handler.
     s.DualClimate = VbFalse;
@@ -224,9 +247,14 @@ std::vector<ListEntry> RegionEntries(db::Database& database, const char* table)
         const db::Value index = rs.Field("Index");
         std::string indexText;
         switch (index.kind()) {
-        case db::Value::Kind::Text: indexText = index.AsText(); break;
-        case db::Value::Kind::Null: break;
-        default: indexText = std::to_string(index.AsLong()); break;
+        case db::Value::Kind::Text:
+            indexText = index.AsText();
+            break;
+        case db::Value::Kind::Null:
+            break;
+        default:
+            indexText = std::to_string(index.AsLong());
+            break;
         }
         entries.push_back({indexText + ". " + rs.Field("RegionName").AsText(), rs.Field("RegionNo").AsLong()});
     }
@@ -244,7 +272,8 @@ RegionRow FindRegion(db::Database& database, const char* table, std::int32_t reg
         OpenCheckedTable(database, table, {"RegionNo", "TSPrecipName", "TSEvapName", "PrecipSTANO", "EvapSTANO"});
     rs.SetIndex("PrimaryKey");
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs.Field("RegionNo").AsLong() != regionNo) continue;
+        if (rs.Field("RegionNo").AsLong() != regionNo)
+            continue;
         return {rs.Field("TSPrecipName").AsText(), rs.Field("TSEvapName").AsText(), rs.Field("PrecipSTANO").AsLong(),
                 rs.Field("EvapSTANO").AsLong()};
     }
@@ -263,11 +292,14 @@ struct StationRow {
 StationRow FindStation(db::Database& database, std::int32_t stano)
 {
     db::Recordset rs = OpenCheckedTable(
-        database, "IndexClimate", {"STANO", "TSTableName", "DateStart", "DateEnd", "P25yr24hr", "P6Mo24hr", "Compression", "Timestep"});
+        database, "IndexClimate",
+        {"STANO", "TSTableName", "DateStart", "DateEnd", "P25yr24hr", "P6Mo24hr", "Compression", "Timestep"});
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        if (rs.Field("STANO").AsLong() != stano) continue;
+        if (rs.Field("STANO").AsLong() != stano)
+            continue;
         StationRow r;
-        r.table = CheckedTableName(database, rs.Field("TSTableName").AsText(), "series table of station " + std::to_string(stano));
+        r.table = CheckedTableName(database, rs.Field("TSTableName").AsText(),
+                                   "series table of station " + std::to_string(stano));
         r.dateStart = rs.Field("DateStart").AsDate();
         r.dateEnd = rs.Field("DateEnd").AsDate();
         r.p25 = rs.Field("P25yr24hr").AsSingle();
@@ -295,7 +327,8 @@ void ScenarioSettings::LoadCmboClimate()
         Report(e);
         return;
     }
-    if (ClimateList.empty()) return;
+    if (ClimateList.empty())
+        return;
     int position = 0;
     for (std::size_t i = 0; i < ClimateList.size(); ++i)
         if (ClimateList[i].itemData == s.RegionClimate) {
@@ -308,16 +341,20 @@ void ScenarioSettings::LoadCmboClimate()
 
 void ScenarioSettings::SelectClimate(int position)
 {
-    if (position < 0 || position >= static_cast<int>(ClimateList.size())) return;
+    if (position < 0 || position >= static_cast<int>(ClimateList.size()))
+        return;
     const int previous = ClimateListIndex;
     ClimateListIndex = position;
-    if (WindowLoading) return;
-    if (!CmboClimeDefault_Click()) ClimateListIndex = previous;
+    if (WindowLoading)
+        return;
+    if (!CmboClimeDefault_Click())
+        ClimateListIndex = previous;
 }
 
 bool ScenarioSettings::CmboClimeDefault_Click()
 {
-    if (WindowLoading || ClimateListIndex < 0) return true;
+    if (WindowLoading || ClimateListIndex < 0)
+        return true;
     ProjectSettings& s = project_.Settings;
     const std::int16_t previousRegion = s.RegionClimate;
     const ListEntry& entry = ClimateList[static_cast<std::size_t>(ClimateListIndex)];
@@ -335,12 +372,14 @@ bool ScenarioSettings::CmboClimeDefault_Click()
             s.PrecipScaleFactor = s.Region25yr24hr;
             ShowScaleFactor();
             SiteControlsVisible = false;
-            if (s.RegionHSPF != 2) SelectParameterRegion(1);
+            if (s.RegionHSPF != 2)
+                SelectParameterRegion(1);
         } else {
             s.ClimateMapKind = kind;
             SiteControlsVisible = true;
             SiteValueFromRegion();
-            if (s.RegionHSPF != 1) SelectParameterRegion(0);
+            if (s.RegionHSPF != 1)
+                SelectParameterRegion(0);
         }
     } else if (s.RegionHSPF != 1) {
         SelectParameterRegion(0);
@@ -357,7 +396,8 @@ bool ScenarioSettings::SetClimeDataSets()
     StationRow precip, evap;
     try {
         db::Database database = OpenReference(s, s.UserClimateDB == 1 ? ReferenceDb::User : ReferenceDb::Regions);
-        region = FindRegion(database, SelectedSource == Source::Extended ? "RegionExtended" : "RegionClimate", s.RegionClimate);
+        region = FindRegion(database, SelectedSource == Source::Extended ? "RegionExtended" : "RegionClimate",
+                            s.RegionClimate);
         precip = FindStation(database, region.precipStano);
         evap = FindStation(database, region.evapStano);
         if (SelectedSource != Source::Extended && !(precip.p25 > 0.0f))
@@ -365,8 +405,9 @@ bool ScenarioSettings::SetClimeDataSets()
                                      " has no 25-year, 24-hour precipitation in table IndexClimate of \"" +
                                      database.Path().string() + "\".");
         if (precip.stepMinutes <= 0)
-            throw ReferenceDataError("Station " + std::to_string(region.precipStano) + " has no time step in table IndexClimate of \"" +
-                                     database.Path().string() + "\".");
+            throw ReferenceDataError("Station " + std::to_string(region.precipStano) +
+                                     " has no time step in table IndexClimate of \"" + database.Path().string() +
+                                     "\".");
     } catch (const std::exception& e) {
         Report(e);
         return false;
@@ -386,7 +427,8 @@ bool ScenarioSettings::SetClimeDataSets()
     s.Compression = precip.compression;
     TimeStepList = TimeStepEntries(precip.stepMinutes);
     TimeStepListIndex = -1;
-    if (!TimeStepList.empty()) SelectTimeStep(0);
+    if (!TimeStepList.empty())
+        SelectTimeStep(0);
     LblFile24hr25Yr = FormatFixed(s.Region25yr24hr, 2, true);
     LblPPTSpan = FormatDateMDY(s.PrecipDateStart) + "-" + FormatDateMDY(s.PrecipDateEnd);
     s.DateStart = s.PrecipDateStart;
@@ -398,8 +440,10 @@ bool ScenarioSettings::SetClimeDataSets()
     s.EvapCompression = evap.compression;
     LblEvapSpan = FormatDateMDY(s.EvapDateStart) + "-" + FormatDateMDY(s.EvapDateEnd);
 
-    if (s.DateStart < s.EvapDateStart) s.DateStart = s.EvapDateStart;
-    if (s.DateEnd > s.EvapDateEnd) s.DateEnd = s.EvapDateEnd;
+    if (s.DateStart < s.EvapDateStart)
+        s.DateStart = s.EvapDateStart;
+    if (s.DateEnd > s.EvapDateEnd)
+        s.DateEnd = s.EvapDateEnd;
     LblFileStart = FormatDateMDYHour(s.PrecipDateStart);
     LblFileEnd = FormatDateMDYHour(s.PrecipDateEnd);
     TxtStart = std::to_string(YearOf(s.DateStart));
@@ -443,17 +487,21 @@ void ScenarioSettings::LoadCmboClimatePost()
 
 void ScenarioSettings::SelectClimatePost(int position)
 {
-    if (position < 0 || position >= static_cast<int>(ClimatePostList.size())) return;
+    if (position < 0 || position >= static_cast<int>(ClimatePostList.size()))
+        return;
     ClimatePostListIndex = position;
-    if (!WindowLoading) CmboClimePost_Click();
+    if (!WindowLoading)
+        CmboClimePost_Click();
 }
 
 void ScenarioSettings::CmboClimePost_Click()
 {
-    if (WindowLoading || ClimatePostListIndex < 0) return;
+    if (WindowLoading || ClimatePostListIndex < 0)
+        return;
     ProjectSettings& s = project_.Settings;
     const std::int16_t previous = s.RegionClimatePost;
-    s.RegionClimatePost = static_cast<std::int16_t>(ClimatePostList[static_cast<std::size_t>(ClimatePostListIndex)].itemData);
+    s.RegionClimatePost =
+        static_cast<std::int16_t>(ClimatePostList[static_cast<std::size_t>(ClimatePostListIndex)].itemData);
     if (!SetClimeDatasetsPost()) {
         s.RegionClimatePost = previous;
         return;
@@ -488,14 +536,17 @@ bool ScenarioSettings::SetClimeDatasetsPost()
 
 void ScenarioSettings::SelectTimeStep(int position)
 {
-    if (position < 0 || position >= static_cast<int>(TimeStepList.size())) return;
+    if (position < 0 || position >= static_cast<int>(TimeStepList.size()))
+        return;
     TimeStepListIndex = position;
-    if (!WindowLoading) cmboTS_Click();
+    if (!WindowLoading)
+        cmboTS_Click();
 }
 
 void ScenarioSettings::cmboTS_Click()
 {
-    if (WindowLoading || TimeStepListIndex < 0) return;
+    if (WindowLoading || TimeStepListIndex < 0)
+        return;
     project_.Settings.CmboTSIdx = static_cast<std::int16_t>(TimeStepListIndex);
     SetBothStatuses(0);
     project_.Settings.ReportUptoDate = VbFalse;
@@ -506,7 +557,8 @@ void ScenarioSettings::TxtSite25yr24hr_LostFocus(const std::string& text)
     ProjectSettings& s = project_.Settings;
     const std::optional<double> typed = ParseNumber(text);
     const float v = typed ? static_cast<float>(*typed) : s.Site25yr24hr;
-    if (v != s.Site25yr24hr) SetBothStatuses(0);
+    if (v != s.Site25yr24hr)
+        SetBothStatuses(0);
     if (v != 0.0f) {
         TxtSite25yr24hr = FormatFixed(v, 2);
         s.Site25yr24hr = v;
@@ -524,23 +576,32 @@ void ScenarioSettings::SetPeriodFromBox(bool start, const std::string& text)
     std::string& box = start ? TxtStart : TxtEnd;
     int year = start ? 1900 : 3000;
     const std::optional<double> typed = ParseNumber(text);
-    if (typed && std::floor(*typed) == *typed && *typed >= 100 && *typed <= 9999) year = static_cast<int>(*typed);
+    if (typed && std::floor(*typed) == *typed && *typed >= 100 && *typed <= 9999)
+        year = static_cast<int>(*typed);
     else if (!text.empty() && text.find_first_not_of(' ') != std::string::npos) {
         // Not a year: the box keeps the year it held.
         const std::optional<double> held = ParseNumber(box);
         year = held ? static_cast<int>(*held) : year;
     }
     const OleDate d = DateSerial(year, 10, 1);
-    if (d < s.PrecipDateStart) year = YearOf(s.PrecipDateStart);
-    else if (d > s.PrecipDateEnd) year = YearOf(s.PrecipDateEnd);
+    if (d < s.PrecipDateStart)
+        year = YearOf(s.PrecipDateStart);
+    else if (d > s.PrecipDateEnd)
+        year = YearOf(s.PrecipDateEnd);
     box = std::to_string(year);
     SetBothStatuses(0);
     s.ReportUptoDate = VbFalse;
     UpdateSimSpanLabel();
 }
 
-void ScenarioSettings::TxtStart_LostFocus(const std::string& text) { SetPeriodFromBox(true, text); }
-void ScenarioSettings::TxtEnd_LostFocus(const std::string& text) { SetPeriodFromBox(false, text); }
+void ScenarioSettings::TxtStart_LostFocus(const std::string& text)
+{
+    SetPeriodFromBox(true, text);
+}
+void ScenarioSettings::TxtEnd_LostFocus(const std::string& text)
+{
+    SetPeriodFromBox(false, text);
+}
 
 void ScenarioSettings::UpdateSimSpanLabel()
 {
@@ -575,14 +636,17 @@ void ScenarioSettings::SelectParameterRegion(int position)
             return;
         }
     }
-    if (position < 0 || position >= static_cast<int>(ParameterRegionList.size())) return;
+    if (position < 0 || position >= static_cast<int>(ParameterRegionList.size()))
+        return;
     ParameterRegionListIndex = position;
-    if (!WindowLoading) CmboROParm_Click();
+    if (!WindowLoading)
+        CmboROParm_Click();
 }
 
 void ScenarioSettings::CmboROParm_Click()
 {
-    if (WindowLoading || ParameterRegionListIndex < 0) return;
+    if (WindowLoading || ParameterRegionListIndex < 0)
+        return;
     ProjectSettings& s = project_.Settings;
     const std::int16_t previous = s.RegionHSPF;
     s.RegionHSPF = static_cast<std::int16_t>(ParameterRegionListIndex + 1);
@@ -602,7 +666,8 @@ void ScenarioSettings::OptStats_Click()
 {
     for (int sc = 1; sc <= 2; ++sc) {
         RainmereClass& scenario = project_.ProjectScenarios(static_cast<std::int16_t>(sc));
-        if (scenario.SimUpdateStatus > 1) scenario.SimUpdateStatus = 1;
+        if (scenario.SimUpdateStatus > 1)
+            scenario.SimUpdateStatus = 1;
     }
 }
 

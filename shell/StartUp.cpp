@@ -16,7 +16,8 @@ std::string WithTrailingSeparator(const std::filesystem::path& folder)
 {
     std::string s = folder.string();
     const char sep = static_cast<char>(std::filesystem::path::preferred_separator);
-    if (s.empty() || (s.back() != sep && s.back() != '/')) s.push_back(sep);
+    if (s.empty() || (s.back() != sep && s.back() != '/'))
+        s.push_back(sep);
     return s;
 }
 
@@ -24,7 +25,8 @@ std::string ResolveDataDir(const settings::SettingsStore& store, const std::stri
 {
     const std::string stored = store.GetSetting(AppTitle, "Startup", "DataDir", programFolder);
     std::error_code ec;
-    if (stored.empty() || !std::filesystem::is_directory(stored, ec)) return programFolder;
+    if (stored.empty() || !std::filesystem::is_directory(stored, ec))
+        return programFolder;
     return stored;
 }
 
@@ -33,8 +35,8 @@ std::string ReadRegionsDBConnect(const settings::SettingsStore& store)
     return store.GetSetting(AppTitle, "Startup", "RegionsDBConnect", ";PWD=vamex");
 }
 
-bool StartProgram(ProjectSettings& s, const settings::SettingsStore& store, const std::filesystem::path& executableFolder,
-                  prompt::Prompter& prompter)
+bool StartProgram(ProjectSettings& s, const settings::SettingsStore& store,
+                  const std::filesystem::path& executableFolder, prompt::Prompter& prompter)
 {
     s.ProgramFolder = WithTrailingSeparator(executableFolder);
     s.DataDir = ResolveDataDir(store, s.ProgramFolder);
@@ -49,10 +51,12 @@ bool StartProgram(ProjectSettings& s, const settings::SettingsStore& store, cons
     s.ProjectFileOpen = VbFalse;
     s.ScenarioCount = 2;
 
-    const FlowStandardsRead read = ReadFlowStandardsFile(std::filesystem::path(s.ProgramFolder) / FlowStandardsFileName);
+    const FlowStandardsRead read =
+        ReadFlowStandardsFile(std::filesystem::path(s.ProgramFolder) / FlowStandardsFileName);
     if (read.status != FlowStandardsRead::Status::Ok) {
-        const ShellMessage m = read.status == FlowStandardsRead::Status::Missing ? FlowStandardsMissingMessage()
-                                                                                : FlowStandardsReadErrorMessage(read.lastLine);
+        const ShellMessage m = read.status == FlowStandardsRead::Status::Missing
+                                   ? FlowStandardsMissingMessage()
+                                   : FlowStandardsReadErrorMessage(read.lastLine);
         prompter.Show(m.text, m.title, prompt::Icon::Critical);
         return false;
     }
@@ -67,7 +71,8 @@ int ReadInt(const settings::SettingsStore& store, const char* key, int fallback)
     const std::string text = store.GetSetting(AppTitle, "Settings", key, "");
     int v = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return fallback;
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
+        return fallback;
     return v;
 }
 }  // namespace
@@ -81,7 +86,8 @@ MainPlacement LoadMainPlacement(const settings::SettingsStore& store)
 
 void SaveMainPlacement(settings::SettingsStore& store, const MainPlacement& p, bool minimised)
 {
-    if (minimised) return;
+    if (minimised)
+        return;
     store.SaveSetting(AppTitle, "Settings", "MainLeft", std::to_string(p.left));
     store.SaveSetting(AppTitle, "Settings", "MainTop", std::to_string(p.top));
     store.SaveSetting(AppTitle, "Settings", "MainWidth", std::to_string(p.width));

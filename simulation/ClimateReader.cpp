@@ -7,8 +7,7 @@ namespace rainmere::simulation {
 namespace {
 constexpr std::size_t ChunkRows = 8192;
 
-db::Recordset OpenIndexed(db::Database& database, const std::string& table, const char* valueField,
-                          bool withStepLength)
+db::Recordset OpenIndexed(db::Database& database, const std::string& table, const char* valueField, bool withStepLength)
 {
     const std::string name = shell::CheckedTableName(database, table, "climate series");
     db::Recordset rs = withStepLength ? shell::OpenCheckedTable(database, name, {"DateTime", valueField, "TS"})
@@ -16,7 +15,7 @@ db::Recordset OpenIndexed(db::Database& database, const std::string& table, cons
     rs.SetIndex("DateTime");
     return rs;
 }
-} // namespace
+}  // namespace
 
 ClimateCursor::ClimateCursor(db::Database& database, const std::string& table, const char* valueField,
                              bool withStepLength)
@@ -24,7 +23,8 @@ ClimateCursor::ClimateCursor(db::Database& database, const std::string& table, c
 {
     dateField_ = recordset_.FieldIndex("DateTime");
     valueField_ = recordset_.FieldIndex(valueField);
-    if (withStepLength) lengthField_ = recordset_.FieldIndex("TS");
+    if (withStepLength)
+        lengthField_ = recordset_.FieldIndex("TS");
     minutes_.resize(ChunkRows);
     values_.resize(ChunkRows);
     lengths_.assign(ChunkRows, 0);
@@ -44,15 +44,17 @@ bool ClimateCursor::Fill(std::size_t keep)
     while (n < ChunkRows && !recordset_.Eof()) {
         minutes_[n] = ToRunMinute(recordset_.Field(dateField_).AsDate());
         values_[n] = recordset_.Field(valueField_).AsSingle();
-        if (lengthField_ >= 0) lengths_[n] = recordset_.Field(lengthField_).AsLong();
+        if (lengthField_ >= 0)
+            lengths_[n] = recordset_.Field(lengthField_).AsLong();
         ++n;
         recordset_.MoveNext();
     }
     const bool more = n > keep;
     rows_ = n;
     position_ = 0;
-    if (keep == 0 && n == 0) position_ = rows_;  // past the end
+    if (keep == 0 && n == 0)
+        position_ = rows_;  // past the end
     return more;
 }
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

@@ -29,7 +29,8 @@ public:
     bool HasNext() { return position_ + 1 < rows_ || Fill(1); }
     void MoveNext()
     {
-        if (++position_ >= rows_) Fill(0);
+        if (++position_ >= rows_)
+            Fill(0);
     }
     const std::string& Table() const { return table_; }
 
@@ -50,4 +51,4 @@ private:
     std::size_t position_ = 0;  // current row within the chunk
 };
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

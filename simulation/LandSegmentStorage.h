@@ -32,4 +32,4 @@ struct LandSegmentStorage {
     std::vector<std::int16_t> ActiveImplnds;
 };
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

@@ -25,9 +25,11 @@ libbind::BoundFunction<ExpandLinkTSFunction>& ExpandLink()
 // A link ID becomes part of a file name only when it is "Lnk" followed by digits.
 bool IsFileSafeLinkId(const std::string& id)
 {
-    if (id.size() < 4 || id.size() > 12 || id.compare(0, 3, "Lnk") != 0) return false;
+    if (id.size() < 4 || id.size() > 12 || id.compare(0, 3, "Lnk") != 0)
+        return false;
     for (std::size_t i = 3; i < id.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(id[i]))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(id[i])))
+            return false;
     return true;
 }
 
@@ -41,7 +43,8 @@ void ShowExpansionError(prompt::Prompter& prompter, const std::string& compresse
 std::int32_t Expand(const std::string& compressed, const std::string& expanded, const RunoffRunValues& run)
 {
     const std::string& stepIndex = run.PPTEvapFileName;
-    if (compressed.size() > 60 || expanded.size() > 60 || stepIndex.size() > 60) return 1;
+    if (compressed.size() > 60 || expanded.size() > 60 || stepIndex.size() > 60)
+        return 1;
     std::array<char, 61> in{}, index{}, out{};  // NUL-ended names
     compressed.copy(in.data(), compressed.size());
     stepIndex.copy(index.data(), stepIndex.size());
@@ -59,25 +62,29 @@ std::int32_t Expand(const std::string& compressed, const std::string& expanded, 
     return status;
 }
 
-} // namespace
+}  // namespace
 
 void ResetLinkExpansion(Project& project, std::int16_t scenarioNo)
 {
-    for (Link& link : project.ProjectScenarios(scenarioNo).Links()) link.TSExpanded = false;
+    for (Link& link : project.ProjectScenarios(scenarioNo).Links())
+        link.TSExpanded = false;
 }
 
 void ExpandLinkSeries(Project& project, prompt::Prompter& prompter, ExpansionView& view, const RunoffRunValues& run,
                       std::int16_t scenarioNo, const std::string& linkId)
 {
     const bool showWait = !view.AnalysisWindowLoaded();
-    if (showWait) view.ShowWaitWindow();
+    if (showWait)
+        view.ShowWaitWindow();
     const std::string n = std::to_string(scenarioNo);
     const std::string compressed = "LinkDAComp\\Scn" + n + linkId + ".da";
     const std::string expanded = "LinkDA\\Scn" + n + linkId + ".da";
     const auto link = project.ProjectScenarios(scenarioNo).Links().Item(linkId);
     const std::int32_t status = IsFileSafeLinkId(linkId) ? Expand(compressed, expanded, run) : 1;
-    if (status < 1) link->TSExpanded = true;
-    else ShowExpansionError(prompter, compressed);
+    if (status < 1)
+        link->TSExpanded = true;
+    else
+        ShowExpansionError(prompter, compressed);
     view.UnloadWaitWindow();
 }
 
@@ -89,7 +96,8 @@ void ExpandComplianceSeries(prompt::Prompter& prompter, const RunoffRunValues& r
         return;
     }
     const std::string dummy = "LinkDAComp\\Dummy.da";
-    if (Expand(dummy, "LinkDA\\Dummy.da", run) >= 1) ShowExpansionError(prompter, dummy);
+    if (Expand(dummy, "LinkDA\\Dummy.da", run) >= 1)
+        ShowExpansionError(prompter, dummy);
 }
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

@@ -48,4 +48,4 @@ void ExpandLinkSeries(Project& project, prompt::Prompter& prompter, ExpansionVie
 // the template is not expanded when the copy fails. run: the post-developed run values.
 void ExpandComplianceSeries(prompt::Prompter& prompter, const RunoffRunValues& run);
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

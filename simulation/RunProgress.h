@@ -33,4 +33,4 @@ public:
     virtual void RefreshWindow() {}
 };
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

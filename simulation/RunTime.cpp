@@ -11,10 +11,11 @@ namespace {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
     return q;
 }
-} // namespace
+}  // namespace
 
 RunMinute ToRunMinute(OleDate date)
 {
@@ -36,4 +37,4 @@ std::int64_t HourBoundaries(OleDate a, OleDate b)
     return FloorDiv(ToRunMinute(b), 60) - FloorDiv(ToRunMinute(a), 60);
 }
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

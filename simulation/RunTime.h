@@ -24,4 +24,4 @@ int YearOfMinute(RunMinute minute);
 // Clock-hour boundaries from a to b (negative when b lies in an earlier hour).
 std::int64_t HourBoundaries(OleDate a, OleDate b);
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

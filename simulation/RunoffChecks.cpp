@@ -14,7 +14,10 @@
 
 namespace rainmere::simulation {
 
-float MinimumSubbasinArea() { return static_cast<float>(217.0 / 43560.0); }
+float MinimumSubbasinArea()
+{
+    return static_cast<float>(217.0 / 43560.0);
+}
 
 namespace {
 constexpr float InUseArea = 0.0001f;
@@ -37,16 +40,20 @@ std::int16_t CheckSubbasinAreas(Project& project, prompt::Prompter& prompter, La
             pervArea.fill(0.0f);
             impArea.fill(0.0f);
             subbasin.GetArea(pervArea, impArea);
-            for (int j = 0; j < noPerlnds; ++j) perlndInUse[j] = perlndInUse[j] || pervArea[j] > InUseArea;
-            for (int j = 0; j < noImplnds; ++j) implndInUse[j] = implndInUse[j] || impArea[j] > InUseArea;
+            for (int j = 0; j < noPerlnds; ++j)
+                perlndInUse[j] = perlndInUse[j] || pervArea[j] > InUseArea;
+            for (int j = 0; j < noImplnds; ++j)
+                implndInUse[j] = implndInUse[j] || impArea[j] > InUseArea;
         }
     }
     storage.ActivePerlnds.clear();
     storage.ActiveImplnds.clear();
     for (int j = 0; j < noPerlnds; ++j)
-        if (perlndInUse[j]) storage.ActivePerlnds.push_back(static_cast<std::int16_t>(j + 1));
+        if (perlndInUse[j])
+            storage.ActivePerlnds.push_back(static_cast<std::int16_t>(j + 1));
     for (int j = 0; j < noImplnds; ++j)
-        if (implndInUse[j]) storage.ActiveImplnds.push_back(static_cast<std::int16_t>(j + 1));
+        if (implndInUse[j])
+            storage.ActiveImplnds.push_back(static_cast<std::int16_t>(j + 1));
 
     std::int16_t result = 0;
     const char* titles[] = {"Predeveloped Scenario Subbasin Area Too Small",
@@ -68,9 +75,11 @@ std::int16_t CheckSubbasinAreas(Project& project, prompt::Prompter& prompter, La
     }
 
     for (std::int16_t s = 1; s <= scenarioCount; ++s) {
-        if (numberScenario >= 1 && numberScenario <= 2 && s != numberScenario) continue;
+        if (numberScenario >= 1 && numberScenario <= 2 && s != numberScenario)
+            continue;
         std::int16_t column = 0;
-        for (Subbasin& subbasin : project.ProjectScenarios(s).Subbasins()) subbasin.DAFileFieldNo = ++column;
+        for (Subbasin& subbasin : project.ProjectScenarios(s).Subbasins())
+            subbasin.DAFileFieldNo = ++column;
     }
     return result;
 }
@@ -78,10 +87,14 @@ std::int16_t CheckSubbasinAreas(Project& project, prompt::Prompter& prompter, La
 std::int16_t CheckRunDates(ProjectSettings& settings, prompt::Prompter& prompter, std::int16_t& fullRecordRun)
 {
     std::int16_t result = 0;
-    if (settings.DateEnd > settings.PrecipDateEnd) settings.DateEnd = settings.PrecipDateEnd;
-    if (settings.DateStart < settings.PrecipDateStart) settings.DateStart = settings.PrecipDateStart;
-    if (settings.DateEnd > settings.EvapDateEnd) settings.DateEnd = settings.EvapDateEnd;
-    if (settings.DateStart < settings.EvapDateStart) settings.DateStart = settings.EvapDateStart;
+    if (settings.DateEnd > settings.PrecipDateEnd)
+        settings.DateEnd = settings.PrecipDateEnd;
+    if (settings.DateStart < settings.PrecipDateStart)
+        settings.DateStart = settings.PrecipDateStart;
+    if (settings.DateEnd > settings.EvapDateEnd)
+        settings.DateEnd = settings.EvapDateEnd;
+    if (settings.DateStart < settings.EvapDateStart)
+        settings.DateStart = settings.EvapDateStart;
 
     const int recordSpan = shell::YearOf(settings.PrecipDateEnd) - shell::YearOf(settings.PrecipDateStart);
     const int runSpan = shell::YearOf(settings.DateEnd) - shell::YearOf(settings.DateStart);
@@ -120,7 +133,8 @@ void LoadInitialStates(const ProjectSettings& settings, std::int16_t noPerlnds, 
             throw shell::ReferenceDataError("The initial-state table \"" + perlndTable + "\" of " +
                                             database.Path().string() + " has no row for pervious land type " +
                                             std::to_string(j + 1) + ".");
-        for (int f = 0; f < 7; ++f) (*targets[f])[j] = perlnd.Field(fields[f]).AsSingle();
+        for (int f = 0; f < 7; ++f)
+            (*targets[f])[j] = perlnd.Field(fields[f]).AsSingle();
         perlnd.MoveNext();
     }
 
@@ -144,4 +158,4 @@ void LoadInitialStates(const ProjectSettings& settings, std::int16_t noPerlnds, 
     storage = std::move(read);
 }
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

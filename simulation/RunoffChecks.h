@@ -10,7 +10,7 @@
 namespace rainmere {
 class Project;
 struct ProjectSettings;
-}
+}  // namespace rainmere
 namespace rainmere::prompt {
 class Prompter;
 }
@@ -41,4 +41,4 @@ std::int16_t CheckRunDates(ProjectSettings& settings, prompt::Prompter& prompter
 void LoadInitialStates(const ProjectSettings& settings, std::int16_t noPerlnds, std::int16_t noImplnds,
                        LandSegmentStorage& storage);
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

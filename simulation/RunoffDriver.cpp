@@ -61,7 +61,8 @@ libbind::BoundFunction<ExpandROTSFunction>& ExpandRunoff()
 using NameField = std::array<char, 61>;
 NameField Field(const std::string& name)
 {
-    if (name.size() > 60) throw std::invalid_argument("The work file name \"" + name + "\" is longer than 60 characters.");
+    if (name.size() > 60)
+        throw std::invalid_argument("The work file name \"" + name + "\" is longer than 60 characters.");
     NameField field;
     field.fill(' ');
     std::copy(name.begin(), name.end(), field.begin());
@@ -72,7 +73,8 @@ NameField Field(const std::string& name)
 std::string Padded60(const std::string& name)
 {
     std::string s = name;
-    if (s.size() < 60) s.append(60 - s.size(), ' ');
+    if (s.size() < 60)
+        s.append(60 - s.size(), ' ');
     return s;
 }
 
@@ -94,16 +96,18 @@ void AddWeightedRows(float* __restrict out, const float* __restrict weights, std
 {
     for (const std::size_t row : rows) {
         const float u = unit[row] * factor;
-        if (u == 0.0f) continue;
+        if (u == 0.0f)
+            continue;
         const float* __restrict w = weights + row * count;
-        for (std::size_t col = 0; col < count; ++col) out[col] += u * w[col];
+        for (std::size_t col = 0; col < count; ++col)
+            out[col] += u * w[col];
     }
 }
 
 // One scenario's part of a run.
 struct ScenarioRun {
     std::int16_t No = 0;
-    std::int16_t Count = 0;                    // subbasins = series of its files
+    std::int16_t Count = 0;                            // subbasins = series of its files
     std::vector<std::shared_ptr<Subbasin>> Subbasins;  // in column order
     // Weights of the step's unit outflows, one row per outflow and the subbasin column
     // fastest: rows 0..nP-1 surface, nP..2nP-1 interflow, 2nP..3nP-1 groundwater (area
@@ -112,13 +116,13 @@ struct ScenarioRun {
     std::vector<float> WFlow, WRecharge;
     // The rows that have a weight above 0 in some column (the others add nothing).
     std::vector<std::uint16_t> FlowRows, RechargeRows;
-    std::vector<float> Runoff, Recharge;       // blocks, subbasin fastest
-    std::int32_t Counter = 0;                  // record counter of the runoff file
+    std::vector<float> Runoff, Recharge;  // blocks, subbasin fastest
+    std::int32_t Counter = 0;             // record counter of the runoff file
     std::string RunoffName, RechargeName;
     NameField RunoffField{}, RechargeField{};
 };
 
-} // namespace
+}  // namespace
 
 struct RunoffDriver::Plan {
     std::vector<std::int16_t> Scenarios;
@@ -128,24 +132,25 @@ struct RunoffDriver::Plan {
     std::int32_t TimeStepMinutes = 0;
     bool WithRecharge = true;
     std::string ComputingLabel;
-    std::string StepIndexBase;        // "PPTEvapFile" or "PPTEvapFile1"
+    std::string StepIndexBase;  // "PPTEvapFile" or "PPTEvapFile1"
 };
 
 RunoffDriver::RunoffDriver(Project& project, prompt::Prompter& prompter, RunProgress& progress)
     : project_(project), prompter_(prompter), progress_(progress)
-{
-}
+{}
 
 const RunoffRunValues& RunoffDriver::ScenarioRunValues(std::int16_t scenarioNo) const
 {
-    if (scenarioNo < 1 || scenarioNo > 2) throw std::out_of_range("scenario number must be 1 or 2");
+    if (scenarioNo < 1 || scenarioNo > 2)
+        throw std::out_of_range("scenario number must be 1 or 2");
     return scenario_[static_cast<std::size_t>(scenarioNo - 1)];
 }
 
 void RunoffDriver::ComputeRunoff(std::int32_t timeStepMinutes, std::int32_t& flag)
 {
     Plan plan;
-    for (std::int16_t s = 1; s <= project_.Settings.ScenarioCount && s <= 2; ++s) plan.Scenarios.push_back(s);
+    for (std::int16_t s = 1; s <= project_.Settings.ScenarioCount && s <= 2; ++s)
+        plan.Scenarios.push_back(s);
     plan.PrecipTable = project_.Settings.PrecipTSTable;
     plan.EvapTable = project_.Settings.EvapTSTable;
     plan.Compression = project_.Settings.Compression;
@@ -162,7 +167,8 @@ void RunoffDriver::ComputeRunoffScenario(std::int16_t scenarioNo, const std::str
 {
     flag = 0;
     if (scenarioNo < 1 || scenarioNo > 2) {
-        prompter_.Show("The runoff can only be computed for scenario 1 or 2.", RunoffErrorTitle, prompt::Icon::Critical);
+        prompter_.Show("The runoff can only be computed for scenario 1 or 2.", RunoffErrorTitle,
+                       prompt::Icon::Critical);
         flag = 1;
         return;
     }
@@ -192,8 +198,10 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
     const std::string expandedPptName = plan.StepIndexBase + ".da";
 
     try {
-        if (ts <= 0 || ts > 1440) throw std::invalid_argument("The time step must be 1 to 1440 minutes.");
-        if (blockLength <= 0) throw std::invalid_argument("The block length must be above 0.");
+        if (ts <= 0 || ts > 1440)
+            throw std::invalid_argument("The time step must be 1 to 1440 minutes.");
+        if (blockLength <= 0)
+            throw std::invalid_argument("The block length must be above 0.");
 
         // Checks and initial states.
         if (CheckSubbasinAreas(project_, prompter_, st, plan.NumberScenario) == -1) {
@@ -264,9 +272,11 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             // Columns are the subbasins' DAFileFieldNo, numbered 1.. in this order.
             std::stable_sort(r.Subbasins.begin(), r.Subbasins.end(),
                              [](const auto& a, const auto& b) { return a->DAFileFieldNo < b->DAFileFieldNo; });
-            if (r.Subbasins.size() > 32767) throw std::length_error("Too many subbasins in one scenario.");
+            if (r.Subbasins.size() > 32767)
+                throw std::length_error("Too many subbasins in one scenario.");
             r.Count = static_cast<std::int16_t>(r.Subbasins.size());
-            if (r.Count == 0) continue;
+            if (r.Count == 0)
+                continue;
             const std::size_t c = static_cast<std::size_t>(r.Count);
             r.WFlow.assign(c * (3 * nP + nI), 0.0f);
             r.WRecharge.assign(c * nP, 0.0f);
@@ -301,7 +311,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             r.FlowRows = usedRows(r.WFlow);
             r.RechargeRows = usedRows(r.WRecharge);
             r.Runoff.assign(c * blockLength, 0.0f);
-            if (plan.WithRecharge) r.Recharge.assign(c * blockLength, 0.0f);
+            if (plan.WithRecharge)
+                r.Recharge.assign(c * blockLength, 0.0f);
             const std::string n = std::to_string(s);
             r.RunoffName = "TSRunoff" + n + (compressed ? "VTS.da" : ".da");
             r.RunoffField = Field(r.RunoffName);
@@ -316,7 +327,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         // Files of an earlier run are replaced whole, so no record of it outlives this run;
         // its run values go with them until this run has written its own.
         std::error_code ignored;
-        for (std::int16_t s : plan.Scenarios) scenario_[static_cast<std::size_t>(s - 1)] = RunoffRunValues{};
+        for (std::int16_t s : plan.Scenarios)
+            scenario_[static_cast<std::size_t>(s - 1)] = RunoffRunValues{};
         for (const ScenarioRun& r : runs) {
             const std::string n = std::to_string(r.No);
             fs::remove("TSRunoff" + n + ".da", ignored);
@@ -337,12 +349,15 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         // would otherwise become its first step (its rain taken in, every later step
         // shifted by its length).
         if (compressed)
-            while (!precip.Eof() && precip.Minute() <= start) precip.MoveNext();
+            while (!precip.Eof() && precip.Minute() <= start)
+                precip.MoveNext();
         else
-            while (!precip.Eof() && precip.Minute() < start) precip.MoveNext();
+            while (!precip.Eof() && precip.Minute() < start)
+                precip.MoveNext();
         if (evap.Eof())
             throw shell::ReferenceDataError("The evaporation table \"" + evap.Table() + "\" holds no record.");
-        while (evap.Minute() < start && evap.HasNext()) evap.MoveNext();
+        while (evap.Minute() < start && evap.HasNext())
+            evap.MoveNext();
         RunMinute current = start;
 
         progress_.SetStatusBarText("Computing Runoff Using HSPF Routine...");
@@ -378,8 +393,9 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                                             "\" ends before the last step of the run.");
         };
         auto fail = [&](std::int32_t status) {
-            prompter_.Show("Error Writing to Runoff Direct Access File.\r\nPlease Save your Work and Restart the Program.",
-                           "Error Writing to Direct Access File", prompt::Icon::Critical);
+            prompter_.Show(
+                "Error Writing to Runoff Direct Access File.\r\nPlease Save your Work and Restart the Program.",
+                "Error Writing to Direct Access File", prompt::Icon::Critical);
             flag = status;
         };
         // Writes scenario r's block (runoff, then recharge under the same record).
@@ -428,7 +444,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 }
                 current += ts;
             } else {
-                if (precip.Eof()) climateEnds();
+                if (precip.Eof())
+                    climateEnds();
                 const std::int32_t recordLength = precip.StepLength();
                 current += ts;
                 if (recordLength < ts) {
@@ -454,7 +471,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
 
             // Evaporation: the day record whose day holds the step's end (a step ending
             // at midnight takes the day that begins then).
-            while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext()) evap.MoveNext();
+            while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext())
+                evap.MoveNext();
             float pet = evap.Value() * (scaleEvap * hours / 24.0f);
             stepEvap[pos] = pet;
 
@@ -463,23 +481,23 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 for (int a = 0; a < nP; ++a) {
                     const int j = activeP[a] - 1;
                     infiltStep[j] = pp.INFILT[j] * hours;
-                    kgw[j] = static_cast<float>(1.0 - std::pow(static_cast<double>(pp.AGWRC[j]),
-                                                               static_cast<double>(hours) / 24.0));
+                    kgw[j] = static_cast<float>(
+                        1.0 - std::pow(static_cast<double>(pp.AGWRC[j]), static_cast<double>(hours) / 24.0));
                 }
                 lastHours = hours;
             }
             pwater(&one, &p, &pet, st.CarryZero1.data(), st.CarryZero2.data(), st.CarryUndefined1.data(),
                    st.CarryUndefined2.data(), st.CarryMinutes.data(), &hours, st.Work1.data(), st.Work2.data(),
-                   st.Work3.data(), st.Work4.data(), st.Work5.data(), pp.LZSN.data(), infiltStep.data(),
-                   pp.LSUR.data(), pp.SLSUR.data(), pp.KVARY.data(), pp.AGWRC.data(), pp.DEEPFR.data(), kgw.data(),
-                   pp.INFEXP.data(), pp.INFILD.data(), pp.BASETP.data(), pp.AGWETP.data(), pp.CEPSC.data(),
-                   pp.UZSN.data(), pp.NSUR.data(), pp.INTFW.data(), pp.IRC.data(), pp.LZETP.data(), st.CEPS.data(),
-                   st.SURS.data(), st.UZS.data(), st.IFWS.data(), st.LZS.data(), st.AGWS.data(), st.GWVS.data(),
-                   &countP, activeP.data(), &result, &st.WorkValue, outA.data(), outB.data(), outC.data(),
-                   suro.data(), ifwo.data(), agwo.data(), gwi.data());
+                   st.Work3.data(), st.Work4.data(), st.Work5.data(), pp.LZSN.data(), infiltStep.data(), pp.LSUR.data(),
+                   pp.SLSUR.data(), pp.KVARY.data(), pp.AGWRC.data(), pp.DEEPFR.data(), kgw.data(), pp.INFEXP.data(),
+                   pp.INFILD.data(), pp.BASETP.data(), pp.AGWETP.data(), pp.CEPSC.data(), pp.UZSN.data(),
+                   pp.NSUR.data(), pp.INTFW.data(), pp.IRC.data(), pp.LZETP.data(), st.CEPS.data(), st.SURS.data(),
+                   st.UZS.data(), st.IFWS.data(), st.LZS.data(), st.AGWS.data(), st.GWVS.data(), &countP,
+                   activeP.data(), &result, &st.WorkValue, outA.data(), outB.data(), outC.data(), suro.data(),
+                   ifwo.data(), agwo.data(), gwi.data());
             iwater(&one, &countI, activeI.data(), &p, &pet, st.ImpCarry1.data(), st.ImpCarry2.data(), &hours,
-                   ip.LSURi.data(), ip.SLSURi.data(), ip.NSURi.data(), ip.RETSC.data(), st.RETS.data(),
-                   st.SURSi.data(), suroi.data(), st.ImpWork1.data(), st.ImpWork2.data());
+                   ip.LSURi.data(), ip.SLSURi.data(), ip.NSURi.data(), ip.RETSC.data(), st.RETS.data(), st.SURSi.data(),
+                   suroi.data(), st.ImpWork1.data(), st.ImpWork2.data());
 
             // cfs of one inch over one acre within the step.
             const double cf = 43560.0 / static_cast<double>(hours) / 12.0 / 3600.0;
@@ -491,7 +509,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 unitRecharge[a] = gwi[j];
                 rechargeTotal[a] += gwi[j];
             }
-            for (int b = 0; b < nI; ++b) unitFlow[3 * nP + b] = suroi[activeI[b] - 1];
+            for (int b = 0; b < nI; ++b)
+                unitFlow[3 * nP + b] = suroi[activeI[b] - 1];
             const float cff = static_cast<float>(cf);
 
             // Subbasin flows: the weight rows scaled by the step's unit outflows, summed
@@ -507,9 +526,11 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
 
             if (k == blockLength) {
                 for (ScenarioRun& r : runs) {
-                    if (!writeBlock(r)) return;
+                    if (!writeBlock(r))
+                        return;
                     const int year = YearOfMinute(current);
-                    while (progressValue < year && progressValue < lastYear) ++progressValue;
+                    while (progressValue < year && progressValue < lastYear)
+                        ++progressValue;
                     progress_.SetProgressValue(progressValue);
                     progress_.RefreshWindow();
                 }
@@ -524,7 +545,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         // the files exist); a run that filled its last record exactly writes nothing more.
         if (k > 0 || blockCount == 0) {
             for (ScenarioRun& r : runs)
-                if (!writeBlock(r)) return;
+                if (!writeBlock(r))
+                    return;
             simSteps += k;
             ++blockCount;
         }
@@ -558,7 +580,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         progress_.SetStatusBarText("");
 
         // Run values.
-        if (simSteps > INT32_MAX) throw std::length_error("The run has more steps than a 32-bit count holds.");
+        if (simSteps > INT32_MAX)
+            throw std::length_error("The run has more steps than a 32-bit count holds.");
         const std::int64_t expandedSteps = compressed ? totalMinutes / ts : simSteps;
         for (const ScenarioRun& r : runs) {
             RunoffRunValues& v = scenario_[static_cast<std::size_t>(r.No - 1)];
@@ -575,7 +598,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             v.ExpandedStepIndexFileName = compressed ? expandedPptName : pptName;
             v.ExpandedStepCount = expandedSteps;
             v.ExpandedBlockCount = static_cast<std::int32_t>((expandedSteps + blockLength - 1) / blockLength);
-            if (v.ExpandedBlockCount == 0) v.ExpandedBlockCount = 1;
+            if (v.ExpandedBlockCount == 0)
+                v.ExpandedBlockCount = 1;
             v.DateStart = settings.DateStart;
             v.DateEnd = settings.DateEnd;
             last_ = v;
@@ -597,10 +621,12 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                     expand(in.data(), pptField.data(), out.data(), expandedPpt.data(), &blockLength, &blockCount,
                            &r.Count, &ts, work1.data(), work2.data(), &status);
                     // The first failure is kept: a later success must not hide it.
-                    if (flag <= 0) flag = status;
+                    if (flag <= 0)
+                        flag = status;
                 };
                 expandOne("TSRunoff");
-                if (plan.WithRecharge) expandOne("TSGWRecharge");
+                if (plan.WithRecharge)
+                    expandOne("TSGWRecharge");
             }
         }
     } catch (const shell::ReferenceDataError& error) {
@@ -616,4 +642,4 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
     }
 }
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

@@ -69,4 +69,4 @@ private:
     std::array<RunoffRunValues, 2> scenario_;
 };
 
-} // namespace rainmere::simulation
+}  // namespace rainmere::simulation

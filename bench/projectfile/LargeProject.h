@@ -13,7 +13,8 @@
 
 namespace rainmere::projectfile::bench {
 
-inline void BuildLargeProject(Project& project) {
+inline void BuildLargeProject(Project& project)
+{
     fixture::FixtureSize size;
     size.LinksPerScenario = 15;
     size.SubbasinsPre = 4;
@@ -31,10 +32,12 @@ public:
 };
 
 // The rows of every table of the file.
-inline std::int64_t RowsInFile(const std::filesystem::path& file) {
+inline std::int64_t RowsInFile(const std::filesystem::path& file)
+{
     db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
     std::int64_t rows = 0;
-    for (const auto& name : database.TableNames()) rows += database.RowCount(name);
+    for (const auto& name : database.TableNames())
+        rows += database.RowCount(name);
     return rows;
 }
 

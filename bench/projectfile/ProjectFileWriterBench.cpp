@@ -15,7 +15,8 @@ namespace {
 using namespace rainmere;
 namespace fs = std::filesystem;
 
-void BM_SaveLargeProject(benchmark::State& state) {
+void BM_SaveLargeProject(benchmark::State& state)
+{
     const fs::path dir = fs::temp_directory_path() / "rainmere_bench_projectfile";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -31,11 +32,13 @@ void BM_SaveLargeProject(benchmark::State& state) {
     projectfile::FileWrite(project, 0, services);  // the file holds a project already, as on Save
 
     for (auto _ : state) {
-        if (!projectfile::FileWrite(project, 0, services)) state.SkipWithError("save failed");
+        if (!projectfile::FileWrite(project, 0, services))
+            state.SkipWithError("save failed");
     }
     const std::int64_t rows = projectfile::bench::RowsInFile(file);
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(static_cast<double>(rows) * state.iterations(), benchmark::Counter::kIsRate);
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveLargeProject)->Unit(benchmark::kMillisecond)->Iterations(3);

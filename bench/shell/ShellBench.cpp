@@ -15,7 +15,8 @@ using namespace rainmere;
 static void BM_SimulateNsrp61Years15Min(benchmark::State& state)
 {
     refdata::NsrpParameters p{};
-    for (auto& m : p) m = {0.21, 4.0, 3.0, 1.2, 0.1};
+    for (auto& m : p)
+        m = {0.21, 4.0, 3.0, 1.2, 0.1};
     const long start = refdata::DaySerial(1948, 10, 1), end = refdata::DaySerial(2009, 10, 1);
     for (auto _ : state) {
         std::vector<double> v = refdata::SimulateNsrp(p, start, end, 15, 1);
@@ -38,7 +39,8 @@ static void BM_ReadExtendedSeries(benchmark::State& state)
         rs.SetIndex("DateTime");
         double total = 0;
         rows = 0;
-        for (; !rs.Eof(); rs.MoveNext(), ++rows) total += rs.Field("Precip").AsSingle();
+        for (; !rs.Eof(); rs.MoveNext(), ++rows)
+            total += rs.Field("Precip").AsSingle();
         benchmark::DoNotOptimize(total);
     }
     state.counters["rows"] = static_cast<double>(rows);

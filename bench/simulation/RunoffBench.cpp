@@ -55,17 +55,20 @@ struct Bench {
         const fs::path root = fs::temp_directory_path() / "rainmere_runoff_bench";
         settings::WorkingFolder::Redirect(root / "work");
         project.Settings.ProgramFolder = libbind::ProgramFolder().string() + "/";
-        if (!fs::exists(libbind::ProgramFolder() / "ZunRegions.mdb")) return;
+        if (!fs::exists(libbind::ProgramFolder() / "ZunRegions.mdb"))
+            return;
         store = std::make_unique<settings::SettingsStore>(root / "settings");
         shell::ScenarioSettings rules{project, prompter, *store};
         rules.Load();
-        if (prompter.messages != 0) return;
+        if (prompter.messages != 0)
+            return;
         for (std::int16_t s = 1; s <= 2; ++s) {
             for (int n = 0; n < 20; ++n) {
                 auto sub = project.ProjectScenarios(s).Subbasins().Add("");
                 std::array<float, MaxPerlnds> perv{};
                 std::array<float, MaxImplnds> imp{};
-                for (int j = 0; j < 11; ++j) perv[j] = 0.5f + 0.1f * static_cast<float>((j + n) % 7);
+                for (int j = 0; j < 11; ++j)
+                    perv[j] = 0.5f + 0.1f * static_cast<float>((j + n) % 7);
                 imp[0] = s == 1 ? 0.01f : 2.0f + 0.1f * static_cast<float>(n);
                 sub->SetArea(perv, imp);
                 std::array<PerlndComponentRow, MaxPerlnds> comp;
@@ -97,7 +100,8 @@ void BM_RunoffTwoScenarios61Years15Min(benchmark::State& state)
     for (auto _ : state) {
         std::int32_t flag = 0;
         b.driver->ComputeRunoff(15, flag);
-        if (flag != 0) state.SkipWithError("the run failed");
+        if (flag != 0)
+            state.SkipWithError("the run failed");
     }
     state.counters["steps"] = b.driver->RunValues().SimStepCount;
 }
@@ -123,7 +127,8 @@ void BM_EnginesOnly(benchmark::State& state)
     std::vector<float> precip(n), evap(n);
     for (std::int32_t k = 1; k <= v.TSBlockCount; ++k)
         file.ReadRecord(k, std::span(minutes).subspan((k - 1) * 10000u, 10000),
-                        std::span(precip).subspan((k - 1) * 10000u, 10000), std::span(evap).subspan((k - 1) * 10000u, 10000));
+                        std::span(precip).subspan((k - 1) * 10000u, 10000),
+                        std::span(evap).subspan((k - 1) * 10000u, 10000));
     auto* pwater = libbind::Bind<perrunner::PWATERVTSFunction>("Perrunner", "PWATERVTS");
     auto* iwater = libbind::Bind<imprunner::IWATERFunction>("Imprunner", "IWATER");
     const auto& pp = b.project.Settings.PerlndParms;
@@ -135,7 +140,8 @@ void BM_EnginesOnly(benchmark::State& state)
         std::array<float, 3> a{}, c{}, d{};
         std::array<std::int16_t, 100> act{};
         std::array<std::int16_t, 50> acti{1};
-        for (int j = 0; j < 11; ++j) act[j] = static_cast<std::int16_t>(j + 1);
+        for (int j = 0; j < 11; ++j)
+            act[j] = static_cast<std::int16_t>(j + 1);
         const std::int16_t np = 11, ni = 1;
         const std::int32_t one = 1;
         st.CarryMinutes.fill(1440);
@@ -184,7 +190,8 @@ void BM_StoreOnly(benchmark::State& state)
     auto field = [](const char* name) {
         std::array<char, 61> f;
         f.fill(' ');
-        for (std::size_t i = 0; name[i]; ++i) f[i] = name[i];
+        for (std::size_t i = 0; name[i]; ++i)
+            f[i] = name[i];
         f[60] = 0;
         return f;
     };
@@ -223,8 +230,10 @@ void BM_ClimateReadOnly(benchmark::State& state)
         simulation::ClimateCursor precip(database, b.project.Settings.PrecipTSTable, "Precip", false);
         simulation::ClimateCursor evap(database, b.project.Settings.EvapTSTable, "Evap", false);
         double total = 0;
-        for (; !precip.Eof(); precip.MoveNext()) total += precip.Value();
-        for (; !evap.Eof(); evap.MoveNext()) total += evap.Value();
+        for (; !precip.Eof(); precip.MoveNext())
+            total += precip.Value();
+        for (; !evap.Eof(); evap.MoveNext())
+            total += evap.Value();
         benchmark::DoNotOptimize(total);
     }
 }

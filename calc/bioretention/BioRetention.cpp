@@ -34,9 +34,7 @@ bool SoilTable::Valid() const
 }
 
 BioRetentionRouter::BioRetentionRouter(const SurfaceTable& surface, const SoilTable& soil, const CellOptions& options)
-    : rows_(surface.Rows()),
-      soilRows_(soil.Rows()),
-      startDepth_(options.startDepth),
+    : rows_(surface.Rows()), soilRows_(soil.Rows()), startDepth_(options.startDepth),
       precipitation_(options.precipitationOnCell)
 {
     for (int i = 0; i < rows_; ++i) {
@@ -73,8 +71,8 @@ double BioRetentionRouter::SurfaceTimeConstant(double storage, double cap)
 
 double BioRetentionRouter::SoilTimeConstant(double storage)
 {
-    const int i = levelpool::LocateInterval(soilVolumeCursor_, soilRows_, storage,
-                                            [this](int r) { return soilVolume_[r]; });
+    const int i =
+        levelpool::LocateInterval(soilVolumeCursor_, soilRows_, storage, [this](int r) { return soilVolume_[r]; });
     return soilTimeConstant_[i];
 }
 
@@ -264,9 +262,8 @@ bool BioRetentionRouter::Next(float inflow, int32_t minutes, float precipitation
             if (!SubStep(end, k, h, evaporationPerAcre))
                 return false;
         }
-        const double fit = levelpool::CoarseSubStep(
-            std::min(SurfaceTimeConstant(surface_.storage, PercolationCap(k, soil_.storage)),
-                     SoilTimeConstant(soil_.storage)));
+        const double fit = levelpool::CoarseSubStep(std::min(
+            SurfaceTimeConstant(surface_.storage, PercolationCap(k, soil_.storage)), SoilTimeConstant(soil_.storage)));
         if (h > fit) {
             surface_ = surfaceStart;
             soil_ = soilStart;
@@ -304,8 +301,7 @@ CellResult RouteCell(const SurfaceTable& surface, const SoilTable& soil, const C
     const bool climate = !in.precipitation.empty();
     if (!surface.Valid() || !soil.Valid() || in.minutes.size() < n ||
         (climate && (in.precipitation.size() < n || in.evaporation.size() < n)) || out.outflow.size() < n ||
-        out.netInflow.size() < n || out.soilInflow.size() < n || out.infiltration.size() < n ||
-        out.depth.size() < n) {
+        out.netInflow.size() < n || out.soilInflow.size() < n || out.infiltration.size() < n || out.depth.size() < n) {
         result.status = StatusBadArguments;
         return result;
     }

@@ -22,9 +22,9 @@ namespace rainmere::bioretention {
 inline constexpr int32_t StatusOk = 0;
 // The surface zone beyond the top of its table: routing ends there.
 inline constexpr int32_t StatusAboveTable = 202;
-inline constexpr int32_t StatusOpenFailed = levelpool::StatusOpenFailed;    // 205
-inline constexpr int32_t StatusReadFailed = levelpool::StatusReadFailed;    // 206
-inline constexpr int32_t StatusWriteFailed = levelpool::StatusWriteFailed;  // 207
+inline constexpr int32_t StatusOpenFailed = levelpool::StatusOpenFailed;      // 205
+inline constexpr int32_t StatusReadFailed = levelpool::StatusReadFailed;      // 206
+inline constexpr int32_t StatusWriteFailed = levelpool::StatusWriteFailed;    // 207
 inline constexpr int32_t StatusBadArguments = levelpool::StatusBadArguments;  // 208
 
 // Surface rating table: depth ft, area acres, volume acre-ft, Q1 outlet discharge,
@@ -86,7 +86,7 @@ public:
 
 private:
     struct Surface {
-        double storage = 0.0;  // acre-ft
+        double storage = 0.0;                                        // acre-ft
         double outlet = 0.0, percolation = 0.0, infiltration = 0.0;  // Q1, percolation, Q3 rates
         double inflow = 0.0;
         double Outflow() const { return outlet + percolation + infiltration; }

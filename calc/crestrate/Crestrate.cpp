@@ -14,8 +14,8 @@ namespace {
 StepTime TimeOfStep(const FloodInput& in, int32_t baseDay, int64_t step)
 {
     StepTime t;
-    statcal::StepToDateTime(in.firstRecordIndex, baseDay, static_cast<int32_t>(step), in.stepMinutes, t.month,
-                            t.day, t.year, t.hour, t.minute);
+    statcal::StepToDateTime(in.firstRecordIndex, baseDay, static_cast<int32_t>(step), in.stepMinutes, t.month, t.day,
+                            t.year, t.hour, t.minute);
     return t;
 }
 
@@ -149,17 +149,20 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
     // Second fit, on the sample with its largest value replaced by the fitted one;
     // when it fails the first fit's parameters stay in force.
     out.secondFit = out.firstFit;
-    int32_t status = FitGev(std::span<const float>(workCopy.data(), static_cast<std::size_t>(n)), out.lMoments,
-                            out.secondFit);
+    int32_t status =
+        FitGev(std::span<const float>(workCopy.data(), static_cast<std::size_t>(n)), out.lMoments, out.secondFit);
     out.quantiles[8] = static_cast<float>(GevQuantile(out.secondFit, QuantileVariates[8]));
 
     // Strongly skewed samples: empirical quantiles where the record reaches them.
     if (std::fabs(firstTau3) > 0.5f) {
         status = SkewedSample;
-        struct Empirical { float returnPeriod; float logReturnPeriod; int32_t position; };
-        static constexpr Empirical table[] = {
-            {5.0f, 1.609438f, 2},    {10.0f, 2.3025851f, 3},  {25.0f, 3.218876f, 4},
-            {50.0f, 3.912023f, 5},   {100.0f, 4.6051702f, 6}, {200.0f, 5.2983174f, 7}};
+        struct Empirical {
+            float returnPeriod;
+            float logReturnPeriod;
+            int32_t position;
+        };
+        static constexpr Empirical table[] = {{5.0f, 1.609438f, 2},  {10.0f, 2.3025851f, 3},  {25.0f, 3.218876f, 4},
+                                              {50.0f, 3.912023f, 5}, {100.0f, 4.6051702f, 6}, {200.0f, 5.2983174f, 7}};
         const float tMax = out.plottingPositions[n - 1];
         for (const Empirical& e : table) {
             if (tMax >= e.returnPeriod)
@@ -231,8 +234,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
         statcal::ShellSortD(sorted.data(), m);
         for (int32_t i = 0; i < m; ++i) {
             out.rankedPeaks[i] = static_cast<float>(sorted[i]);
-            out.peakPlottingPositions[i] =
-                (static_cast<float>(n) + 0.2f) / (static_cast<float>(m - i) - 0.4f);
+            out.peakPlottingPositions[i] = (static_cast<float>(n) + 0.2f) / (static_cast<float>(m - i) - 0.4f);
         }
         out.quantiles[0] = m > 2 * n ? out.rankedPeaks[m - 2 * n] : -9.9f;
     }

@@ -20,9 +20,8 @@ inline constexpr int32_t QuantileCount = 10;
 
 // Reduced variates y = -ln(1 - 1/T) of quantile positions 1 to 9 (position 1 is the
 // twice-a-year flow, F = 0.138; position 9 the adjusted 50-year flow).
-inline constexpr std::array<double, 9> QuantileVariates{
-    1.98050159, 0.69314718, 0.22314355, 0.10536052, 0.04082199,
-    0.02020271, 0.01005034, 0.00501254, 0.02020271};
+inline constexpr std::array<double, 9> QuantileVariates{1.98050159, 0.69314718, 0.22314355, 0.10536052, 0.04082199,
+                                                        0.02020271, 0.01005034, 0.00501254, 0.02020271};
 
 // End of a step: the date and time that identify it.
 struct StepTime {
@@ -36,12 +35,12 @@ struct StepTime {
 struct FloodInput {
     int32_t firstWaterYear = 0;
     int32_t firstRecordIndex = 1;
-    bool annualOnly = true;        // series kind "AMS"/"ams"
-    int64_t recordCount = 0;       // r: steps 1..r are examined
+    bool annualOnly = true;   // series kind "AMS"/"ams"
+    int64_t recordCount = 0;  // r: steps 1..r are examined
     int32_t series = 1;
     int32_t stepMinutes = 15;
-    bool seasonal = false;         // season switch 1
-    stats::WindowDates window;     // ignored (water years) when not seasonal
+    bool seasonal = false;      // season switch 1
+    stats::WindowDates window;  // ignored (water years) when not seasonal
 };
 
 // Location xi, scale alpha and shape k of a GEV distribution.

@@ -15,8 +15,8 @@ using namespace rainmere;
 
 namespace {
 
-void CopyTimes(std::span<const crestrate::StepTime> from, int32_t count, int32_t* year, int32_t* month,
-               int32_t* day, int32_t* hour, int32_t* minute)
+void CopyTimes(std::span<const crestrate::StepTime> from, int32_t count, int32_t* year, int32_t* month, int32_t* day,
+               int32_t* hour, int32_t* minute)
 {
     for (int32_t i = 0; i < count; ++i) {
         year[i] = from[i].year;
@@ -29,15 +29,15 @@ void CopyTimes(std::span<const crestrate::StepTime> from, int32_t count, int32_t
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void Crestrate(
-    int32_t* firstWaterYear, const char* fileName, int32_t* firstRecordIndex, const char* seriesKind,
-    int32_t* recordCount, int32_t* seriesCount, int32_t* seriesNumber, int32_t* stepMinutes, int32_t* seasonSwitch,
-    int32_t* startMonth, int32_t* startDay, int32_t* endMonth, int32_t* endDay, int32_t* annualCount,
-    float* annualMaxima, int32_t* annualYear, int32_t* annualMonth, int32_t* annualDay, int32_t* annualHour,
-    int32_t* annualMinute, float* rankedMaxima, float* plottingPositions, float* lMoments, float* quantiles,
-    float* twoYearFlow, float* largestMaximum, int32_t* peakCount, float* peaks, int32_t* peakYear,
-    int32_t* peakMonth, int32_t* peakDay, int32_t* peakHour, int32_t* peakMinute, float* rankedPeaks,
-    float* peakPlottingPositions, float* recordBuffer, int32_t* blockLength, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+Crestrate(int32_t* firstWaterYear, const char* fileName, int32_t* firstRecordIndex, const char* seriesKind,
+          int32_t* recordCount, int32_t* seriesCount, int32_t* seriesNumber, int32_t* stepMinutes,
+          int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay, int32_t* endMonth, int32_t* endDay,
+          int32_t* annualCount, float* annualMaxima, int32_t* annualYear, int32_t* annualMonth, int32_t* annualDay,
+          int32_t* annualHour, int32_t* annualMinute, float* rankedMaxima, float* plottingPositions, float* lMoments,
+          float* quantiles, float* twoYearFlow, float* largestMaximum, int32_t* peakCount, float* peaks,
+          int32_t* peakYear, int32_t* peakMonth, int32_t* peakDay, int32_t* peakHour, int32_t* peakMinute,
+          float* rankedPeaks, float* peakPlottingPositions, float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         crestrate::FloodInput in;
@@ -90,9 +90,8 @@ extern "C" __attribute__((visibility("default"))) void Crestrate(
     }
 }
 
-extern "C" __attribute__((visibility("default"))) void SetQ50Standard(int32_t* option, float* computed,
-                                                                      float* reference, float* alternative,
-                                                                      float* result)
+extern "C" __attribute__((visibility("default"))) void
+SetQ50Standard(int32_t* option, float* computed, float* reference, float* alternative, float* result)
 {
     crestrate::SetQ50Standard(*option, *computed, *reference, *alternative, *result);
 }

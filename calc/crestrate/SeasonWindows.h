@@ -52,10 +52,18 @@ inline StepRange WindowSteps(const WindowDates& w, int32_t mode, int32_t waterYe
     int32_t startYear = waterYear;
     int32_t endYear = waterYear;
     switch (mode) {
-    case 0: startYear = waterYear - 1; break;
-    case 1: startYear = waterYear - 1; endYear = waterYear - 1; break;
-    case 4: endYear = waterYear + 1; break;
-    default: break;
+    case 0:
+        startYear = waterYear - 1;
+        break;
+    case 1:
+        startYear = waterYear - 1;
+        endYear = waterYear - 1;
+        break;
+    case 4:
+        endYear = waterYear + 1;
+        break;
+    default:
+        break;
     }
     const int64_t startDay = statcal::DateToDay(w.startDay, w.startMonth, startYear);
     const int64_t endDay = statcal::DateToDay(w.endDay, w.endMonth, endYear);

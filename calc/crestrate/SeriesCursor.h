@@ -23,8 +23,7 @@ inline bool CanReadSeries(const statcal::SeriesFile& file, int32_t series, std::
 // Opens for reading the series file named by a 60-character name field, as the
 // libraries' C faces receive it; false where the series count or block length
 // cannot describe a file or the file does not open.
-inline bool OpenSeriesField(statcal::SeriesFile& file, const char* nameField, int32_t seriesCount,
-                            int32_t blockLength)
+inline bool OpenSeriesField(statcal::SeriesFile& file, const char* nameField, int32_t seriesCount, int32_t blockLength)
 {
     return seriesCount >= 1 && blockLength >= 1 &&
            file.Open(statcal::FilePathFromField(nameField), statcal::FileMode::Read, seriesCount, blockLength);
@@ -37,8 +36,7 @@ public:
     // check both with CanReadSeries first.
     SeriesCursor(const statcal::SeriesFile& file, int32_t series, std::span<float> buffer, int64_t stepLimit)
         : file_(file), series_(series), buffer_(buffer), limit_(std::max<int64_t>(stepLimit, 0))
-    {
-    }
+    {}
 
     // Steps read so far (the last step handed over or skipped).
     int64_t StepsRead() const { return read_; }

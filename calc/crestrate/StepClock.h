@@ -15,8 +15,7 @@ public:
     // Step `firstStep` begins at 00:00 of day number `firstDay`.
     StepClock(int64_t firstStep, int32_t firstDay, int32_t stepMinutes)
         : firstStep_(firstStep), firstDay_(firstDay), stepMinutes_(stepMinutes)
-    {
-    }
+    {}
 
     // Sets the end of step `step`: its date, and whether it falls on 00:00.
     void At(int64_t step)

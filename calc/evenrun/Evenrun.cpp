@@ -33,10 +33,14 @@ double Manning(const Part& p, double roughness, double rootSlope)
 
 float FoulingFactor(int16_t bioFoul, int16_t maintenance)
 {
-    if (bioFoul == 1 && maintenance == 0) return 0.2f;
-    if (bioFoul == 1 && maintenance == 1) return 0.5f;
-    if (bioFoul == 0 && maintenance == 0) return 0.6f;
-    if (bioFoul == 0 && maintenance == 1) return 0.9f;
+    if (bioFoul == 1 && maintenance == 0)
+        return 0.2f;
+    if (bioFoul == 1 && maintenance == 1)
+        return 0.5f;
+    if (bioFoul == 0 && maintenance == 0)
+        return 0.6f;
+    if (bioFoul == 0 && maintenance == 1)
+        return 0.9f;
     return -1.0f;
 }
 
@@ -56,7 +60,8 @@ ChannelTable EvenrunSSD(const ChannelInput& c)
         t.status = BadFoulingSwitch;
         return t;
     }
-    for (float slope : {c.sideslopeULO, c.sideslopeMLO, c.sideslopeLMC, c.sideslopeRMC, c.sideslopeMRO, c.sideslopeURO}) {
+    for (float slope :
+         {c.sideslopeULO, c.sideslopeMLO, c.sideslopeLMC, c.sideslopeRMC, c.sideslopeMRO, c.sideslopeURO}) {
         if (!(slope >= 0.2f && slope <= 1000.0f)) {
             t.status = SideSlopeOutOfRange;
             return t;
@@ -123,8 +128,8 @@ ChannelTable EvenrunSSD(const ChannelInput& c)
         } else if (i <= lastBetween) {
             // Water over the lower bank only; the main channel rises along the higher one.
             const double e = y - ybf;
-            auto overLowerBank = [&](double zHigh, double sHigh, double bankTop, double middleTop, double zm,
-                                     double zu, Part& mid, Part& up) {
+            auto overLowerBank = [&](double zHigh, double sHigh, double bankTop, double middleTop, double zm, double zu,
+                                     Part& mid, Part& up) {
                 main = {bankFull.area + bankFull.top * e + 0.5 * zHigh * e * e, bankFull.perimeter + e * sHigh,
                         bankFull.top + e * zHigh};
                 mid = Triangle(zm, y - bankTop);

@@ -10,25 +10,52 @@
 
 using namespace rainmere::evenrun;
 
-extern "C" __attribute__((visibility("default"))) void EvenrunSSD(
-    const float* sideslopeULO, const float* widthULO, const float* sideslopeMLO, const float* widthMLO,
-    const float* roughnessLO, const float* sideslopeLMC, const float* widthLMC, const float* baseWidthMC,
-    const float* elevationMC, const float* reachLength, const float* bedslopeMC, const float* roughnessMC,
-    const float* sideslopeRMC, const float* widthRMC, const float* sideslopeMRO, const float* widthMRO,
-    const float* sideslopeURO, const float* widthURO, const float* roughnessRO,
-    const float* hydraulicConductivityChannel, const float* depthWaterTableChannel, const int16_t* bioFoulChannel,
-    const int16_t* maintenanceChannel, int32_t* rowCount, float* stage, float* storage, float* discharge,
-    float* infiltration, const int16_t* infiltOption, const float* infiltConst, const int16_t* optHydGradUser,
-    const float* userHydGrad, const int16_t* optHydGradUserMass, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+EvenrunSSD(const float* sideslopeULO, const float* widthULO, const float* sideslopeMLO, const float* widthMLO,
+           const float* roughnessLO, const float* sideslopeLMC, const float* widthLMC, const float* baseWidthMC,
+           const float* elevationMC, const float* reachLength, const float* bedslopeMC, const float* roughnessMC,
+           const float* sideslopeRMC, const float* widthRMC, const float* sideslopeMRO, const float* widthMRO,
+           const float* sideslopeURO, const float* widthURO, const float* roughnessRO,
+           const float* hydraulicConductivityChannel, const float* depthWaterTableChannel,
+           const int16_t* bioFoulChannel, const int16_t* maintenanceChannel, int32_t* rowCount, float* stage,
+           float* storage, float* discharge, float* infiltration, const int16_t* infiltOption, const float* infiltConst,
+           const int16_t* optHydGradUser, const float* userHydGrad, const int16_t* optHydGradUserMass, int32_t* status)
 {
     if (status == nullptr)
         return;
-    const void* inputs[] = {sideslopeULO, widthULO, sideslopeMLO, widthMLO, roughnessLO, sideslopeLMC, widthLMC,
-                            baseWidthMC, elevationMC, reachLength, bedslopeMC, roughnessMC, sideslopeRMC, widthRMC,
-                            sideslopeMRO, widthMRO, sideslopeURO, widthURO, roughnessRO,
-                            hydraulicConductivityChannel, depthWaterTableChannel, bioFoulChannel,
-                            maintenanceChannel, rowCount, stage, storage, discharge, infiltration, infiltOption,
-                            infiltConst, optHydGradUser, userHydGrad, optHydGradUserMass};
+    const void* inputs[] = {sideslopeULO,
+                            widthULO,
+                            sideslopeMLO,
+                            widthMLO,
+                            roughnessLO,
+                            sideslopeLMC,
+                            widthLMC,
+                            baseWidthMC,
+                            elevationMC,
+                            reachLength,
+                            bedslopeMC,
+                            roughnessMC,
+                            sideslopeRMC,
+                            widthRMC,
+                            sideslopeMRO,
+                            widthMRO,
+                            sideslopeURO,
+                            widthURO,
+                            roughnessRO,
+                            hydraulicConductivityChannel,
+                            depthWaterTableChannel,
+                            bioFoulChannel,
+                            maintenanceChannel,
+                            rowCount,
+                            stage,
+                            storage,
+                            discharge,
+                            infiltration,
+                            infiltOption,
+                            infiltConst,
+                            optHydGradUser,
+                            userHydGrad,
+                            optHydGradUserMass};
     for (const void* p : inputs) {
         if (p == nullptr) {
             *status = WidthNotPositive;

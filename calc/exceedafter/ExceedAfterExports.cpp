@@ -10,12 +10,12 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void FlowDurationCurvePost(
-    const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* recordCount, float* q2, float* q5,
-    float* q50, float* qmax, float* preClassWidth, int32_t* firstWaterYear, int32_t* stepMinutes,
-    int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay, int32_t* endMonth, int32_t* endDay,
-    float* levelsA, float* probabilitiesA, float* levelsB, float* probabilitiesB, float* recordBuffer,
-    int32_t* blockLength, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+FlowDurationCurvePost(const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* recordCount,
+                      float* q2, float* q5, float* q50, float* qmax, float* preClassWidth, int32_t* firstWaterYear,
+                      int32_t* stepMinutes, int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay,
+                      int32_t* endMonth, int32_t* endDay, float* levelsA, float* probabilitiesA, float* levelsB,
+                      float* probabilitiesB, float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;

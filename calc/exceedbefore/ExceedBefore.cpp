@@ -85,9 +85,15 @@ int32_t BuildPreCurve(const statcal::SeriesFile& file, const PreInput& in, std::
         return denominator > 0.0 ? static_cast<float>(numerator / denominator) : stats::FloorProbability;
     };
     switch (topRule) {
-    case TopOfShortRecord: e[200] = 1.0f / (static_cast<float>(spd) * 18262.5f); break;
-    case TopByCount: e[200] = fraction(1.0, static_cast<double>(examined)); break;
-    case ShortByQ50: e[200] = fraction(0.56, static_cast<double>(examined - 1)); break;
+    case TopOfShortRecord:
+        e[200] = 1.0f / (static_cast<float>(spd) * 18262.5f);
+        break;
+    case TopByCount:
+        e[200] = fraction(1.0, static_cast<double>(examined));
+        break;
+    case ShortByQ50:
+        e[200] = fraction(0.56, static_cast<double>(examined - 1));
+        break;
     }
 
     const stats::CurveValues logTable = stats::LogProbabilities(e);

@@ -36,12 +36,12 @@ struct CompareResult {
     float lambdaLow = 0.0f;
     float lambdaSub = 0.0f;
     float lambdaTop = 0.0f;
-    std::array<float, 2> greatest{999.0f, 99999.0f};   // percent, log10 probability - lambdaLow
+    std::array<float, 2> greatest{999.0f, 99999.0f};  // percent, log10 probability - lambdaLow
     std::array<float, 2> smallest{999.0f, 99999.0f};
     float sharePositive = 999.0f;
     float meanExcursion = 999.0f;
     float meanToSub = 999.0f;
-    std::array<float, 2> atLow{999.0f, 99999.0f};      // flow excursion (or +-999), log10 difference
+    std::array<float, 2> atLow{999.0f, 99999.0f};  // flow excursion (or +-999), log10 difference
     float probabilityAtLow = 99999.0f;
     float lowerRange = 99999.0f;
     float upperRange = 99999.0f;

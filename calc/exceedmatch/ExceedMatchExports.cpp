@@ -7,12 +7,12 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void CompareDurationCurves(
-    float* p, float* ep, float* a, float* ea, float* b, float* eb, float* qlow, float* qmid, float* qsub,
-    float* qtop, float* qtopPost, float* preMax, float* postMax, float* lambdaLow, float* lambdaSub,
-    float* lambdaTop, float* greatest, float* smallest, float* sharePositive, float* meanExcursion,
-    float* meanToSub, float* atLow, float* probabilityAtLow, float* lowerRange, float* upperRange,
-    float* upperShare, int16_t* outcome, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+CompareDurationCurves(float* p, float* ep, float* a, float* ea, float* b, float* eb, float* qlow, float* qmid,
+                      float* qsub, float* qtop, float* qtopPost, float* preMax, float* postMax, float* lambdaLow,
+                      float* lambdaSub, float* lambdaTop, float* greatest, float* smallest, float* sharePositive,
+                      float* meanExcursion, float* meanToSub, float* atLow, float* probabilityAtLow, float* lowerRange,
+                      float* upperRange, float* upperShare, int16_t* outcome, int32_t* status)
 {
     exceedmatch::CompareInput in;
     std::copy_n(p, exceedmatch::Levels, in.p.begin());

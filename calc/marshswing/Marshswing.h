@@ -28,8 +28,8 @@ struct WetlandInput {
 
 struct WetlandResult {
     std::array<float, DaysPerYear> dailyPre{}, dailyPost{}, dailyChange{};  // day 1 = 1 October
-    std::array<float, 12> monthlyPre{}, monthlyPost{}, monthlyChange{};    // 1 = January
-    int32_t years = 0;  // complete years of 365 counted days
+    std::array<float, 12> monthlyPre{}, monthlyPost{}, monthlyChange{};     // 1 = January
+    int32_t years = 0;                                                      // complete years of 365 counted days
     bool started = false;  // the first records were read (the arrays hold sums or means)
     int32_t status = 0;
 };

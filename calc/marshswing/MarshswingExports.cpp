@@ -11,11 +11,11 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void WetlandHyd(
-    const char* preFileName, const char* postFileName, int32_t* firstWaterYear, int32_t* stepCount,
-    int32_t* preSeriesCount, int32_t* preSeries, int32_t* postSeriesCount, int32_t* postSeries,
-    int32_t* stepMinutes, float* dailyPre, float* dailyPost, float* dailyChange, float* monthlyPre,
-    float* monthlyPost, float* monthlyChange, int32_t* blockLength, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+WetlandHyd(const char* preFileName, const char* postFileName, int32_t* firstWaterYear, int32_t* stepCount,
+           int32_t* preSeriesCount, int32_t* preSeries, int32_t* postSeriesCount, int32_t* postSeries,
+           int32_t* stepMinutes, float* dailyPre, float* dailyPost, float* dailyChange, float* monthlyPre,
+           float* monthlyPost, float* monthlyChange, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile preFile;

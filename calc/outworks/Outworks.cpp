@@ -34,9 +34,12 @@ double Pow15(double h)
 double ElbowCoefficient(float elbow)
 {
     switch (SwitchOf(elbow)) {
-    case 0: return 0.61;
-    case 1: return 0.5795;
-    default: return -1.0;
+    case 0:
+        return 0.61;
+    case 1:
+        return 0.5795;
+    default:
+        return -1.0;
     }
 }
 
@@ -142,18 +145,28 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
     for (int32_t e = 1; e <= devices; ++e) {
         hasCrest[e] = true;
         switch (in.deviceType[e - 1]) {
-        case SandFilter: crest[e] = in.sandFilterParameter[0]; break;
+        case SandFilter:
+            crest[e] = in.sandFilterParameter[0];
+            break;
         case CircularOrificeTailwater:
         case CircularOrifice:
         case RectangularOrifice:
         case VNotchWeir:
         case RectangularWeir:
         case ProportionalWeir:
-        case TrapezoidalBroadCrestWeir: crest[e] = in.DeviceParameter(e, 1); break;
+        case TrapezoidalBroadCrestWeir:
+            crest[e] = in.DeviceParameter(e, 1);
+            break;
         case CircularRiser:
-        case RectangularRiser: crest[e] = r1; break;
-        case CellFloorFiltration: crest[e] = floor; break;
-        default: hasCrest[e] = false; break;
+        case RectangularRiser:
+            crest[e] = r1;
+            break;
+        case CellFloorFiltration:
+            crest[e] = floor;
+            break;
+        default:
+            hasCrest[e] = false;
+            break;
         }
     }
 
@@ -266,7 +279,8 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
                     const double cw = std::clamp(a + b * std::log(hc), 2.5, 3.3);
                     qe[j - 1] = static_cast<float>(cw * t * h * h * std::sqrt(h));
                 } else {
-                    qe[j - 1] = static_cast<float>(0.61 * hn * hn * t * std::sqrt(TwoG * std::max(0.0, h - 0.6667 * hn)));
+                    qe[j - 1] =
+                        static_cast<float>(0.61 * hn * hn * t * std::sqrt(TwoG * std::max(0.0, h - 0.6667 * hn)));
                 }
             }
             break;
@@ -339,8 +353,8 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
             }
             for (int32_t j = 1; j <= n; ++j) {
                 if (stageOf(j) >= crestE)
-                    qe[j - 1] = std::max(0.0f, statcal::TableInterpolate(pairs, weirStage.data(), weirQ.data(),
-                                                                         out.stage[j - 1]));
+                    qe[j - 1] = std::max(
+                        0.0f, statcal::TableInterpolate(pairs, weirStage.data(), weirQ.data(), out.stage[j - 1]));
             }
             break;
         }
@@ -355,8 +369,9 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
                 if (h <= 0.0)
                     continue;
                 const double r = h / (d / 2.0);
-                qe[j - 1] = r <= 1.0 ? static_cast<float>(RiserCoefficient(r) * lw * Pow15(h))
-                                     : static_cast<float>(0.5 * QuarterPi * d * d * (lw / (Pi * d)) * std::sqrt(TwoG * h));
+                qe[j - 1] = r <= 1.0
+                                ? static_cast<float>(RiserCoefficient(r) * lw * Pow15(h))
+                                : static_cast<float>(0.5 * QuarterPi * d * d * (lw / (Pi * d)) * std::sqrt(TwoG * h));
             }
             break;
         }
@@ -373,7 +388,8 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
                     continue;
                 const double r = h / halfSide;
                 qe[j - 1] = r <= 1.0
-                                ? static_cast<float>(RiserCoefficient(r) * 0.9 * (2.0 * (length + width) - commonLength) * Pow15(h))
+                                ? static_cast<float>(RiserCoefficient(r) * 0.9 *
+                                                     (2.0 * (length + width) - commonLength) * Pow15(h))
                                 : static_cast<float>(0.5 * (length - commonLength / 2.0) * width * std::sqrt(TwoG * h));
             }
             break;
@@ -444,7 +460,8 @@ OutletRating DischargeRatingCurve(const OutletRatingInput& in)
             // Beyond the tailwater table its end stages hold.
             const double tw = statcal::TableInterpolate(tailwaterRows, in.dischargeTailwater.data(),
                                                         in.stageTailwater.data(), total, statcal::TableEnd::Clamp);
-            pairStage[j - 1] = static_cast<float>(std::max(ec, tw) + static_cast<double>(qo) * qo / (23.936451 * area * area));
+            pairStage[j - 1] =
+                static_cast<float>(std::max(ec, tw) + static_cast<double>(qo) * qo / (23.936451 * area * area));
         }
         for (int32_t j = 1; j <= n; ++j)
             qe[j - 1] = std::max(0.0f, statcal::TableInterpolate(n, pairStage.data(), pairQ.data(), out.stage[j - 1]));

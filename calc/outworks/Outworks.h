@@ -51,7 +51,7 @@ struct OutletRatingInput {
     std::array<float, 4> sandFilterParameter{};  // top elevation, area, thickness, permeability
     float lengthPond = 0.0f;
     float widthPond = 0.0f;
-    std::array<float, 5> sideSlopes{};           // positions 1..4 used
+    std::array<float, 5> sideSlopes{};  // positions 1..4 used
     // Parameter-major: entry i (1..8), parameter k (1..5) at (k-1)*8 + (i-1).
     std::array<float, MaxDevices * 5> deviceParameter{};
     // crest elevation, diameter, length, width, common length (ignored: computed), top open
@@ -75,7 +75,7 @@ struct OutletRating {
     std::array<float, MaxRatingRows> discharge{};           // strictly increasing
     std::array<float, MaxRatingRows> filtration{};          // 0 where none
     std::array<float, MaxRatingRows> underdrainCapacity{};  // 999 in every row without an orifice
-    bool dischargeWritten = false;                           // false after RatingBadVNotch
+    bool dischargeWritten = false;                          // false after RatingBadVNotch
     // Riser crest length taken up by the devices listed before the riser; the
     // caller's riser parameters are not changed.
     float commonLength = 0.0f;

@@ -13,12 +13,13 @@
 
 using namespace rainmere::outworks;
 
-extern "C" __attribute__((visibility("default"))) void DischargeRatingCurve(
-    const int32_t* numberDevices, const float* pondFloorElevation, const float* topElevation,
-    const int32_t* deviceType, const float* sandFilterParameter, const float* lengthPond, const float* widthPond,
-    const float* sideSlopes, const float* deviceParameter, const float* riserParameter, const float* underdrain,
-    const int32_t* numberTailwater, const float* stageTailwater, const float* dischargeTailwater, int32_t* rowCount,
-    float* stage, float* discharge, float* filtration, float* underdrainCapacity, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+DischargeRatingCurve(const int32_t* numberDevices, const float* pondFloorElevation, const float* topElevation,
+                     const int32_t* deviceType, const float* sandFilterParameter, const float* lengthPond,
+                     const float* widthPond, const float* sideSlopes, const float* deviceParameter,
+                     const float* riserParameter, const float* underdrain, const int32_t* numberTailwater,
+                     const float* stageTailwater, const float* dischargeTailwater, int32_t* rowCount, float* stage,
+                     float* discharge, float* filtration, float* underdrainCapacity, int32_t* status)
 {
     if (status == nullptr)
         return;

@@ -14,9 +14,15 @@ int64_t PeriodMinutes(int32_t selector, int32_t month, int32_t year)
     if (selector == 0)
         return statcal::IsLeapYear(year + 1) ? 527040 : 525600;
     switch (month) {
-    case 4: case 6: case 9: case 11: return 43200;
-    case 2: return statcal::IsLeapYear(year) ? 41760 : 40320;
-    default: return 44640;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 43200;
+    case 2:
+        return statcal::IsLeapYear(year) ? 41760 : 40320;
+    default:
+        return 44640;
     }
 }
 

@@ -16,15 +16,15 @@ inline constexpr int32_t MaxPeriods = 249;
 inline constexpr float NotComputed = -999.999f;
 
 // Return periods of the ten quantiles and the least number of maxima for each.
-inline constexpr std::array<float, 10> QuantileReturnPeriods{
-    1.0f / 0.95f, 1.0f / 0.9f, 1.25f, 2.0f, 10.0f / 3.0f, 5.0f, 10.0f, 25.0f, 50.0f, 100.0f};
+inline constexpr std::array<float, 10> QuantileReturnPeriods{1.0f / 0.95f, 1.0f / 0.9f, 1.25f, 2.0f,  10.0f / 3.0f,
+                                                             5.0f,         10.0f,       25.0f, 50.0f, 100.0f};
 inline constexpr std::array<int32_t, 10> QuantileMinimumCount{0, 0, 0, 0, 0, 0, 0, 0, 35, 57};
 
 struct LevelInput {
     int32_t periodSelector = 0;  // 0 water years, 1..12 that calendar month
     int32_t firstWaterYear = 0;
-    int64_t firstStep = 1;       // begins at 00:00 on 1 October before the first water year
-    int64_t stepBound = 0;       // steps first..stepBound-1 are scanned
+    int64_t firstStep = 1;  // begins at 00:00 on 1 October before the first water year
+    int64_t stepBound = 0;  // steps first..stepBound-1 are scanned
     int32_t series = 7;
     int32_t stepMinutes = 15;
     float baseElevation = 0.0f;

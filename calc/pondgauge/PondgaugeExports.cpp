@@ -11,12 +11,12 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void Pondgauge(
-    const char* fileName, int32_t* periodSelector, int32_t* firstWaterYear, int32_t* firstStep, int32_t* stepBound,
-    int32_t* seriesCount, int32_t* seriesNumber, int32_t* stepMinutes, float* baseElevation, int32_t* count,
-    float* maxima, int32_t* years, int32_t* months, int32_t* days, float* ranked, float* plottingPositions,
-    float* lMoments, float* moments, float* quantiles, float* largest, float* recordBuffer, int32_t* blockLength,
-    int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+Pondgauge(const char* fileName, int32_t* periodSelector, int32_t* firstWaterYear, int32_t* firstStep,
+          int32_t* stepBound, int32_t* seriesCount, int32_t* seriesNumber, int32_t* stepMinutes, float* baseElevation,
+          int32_t* count, float* maxima, int32_t* years, int32_t* months, int32_t* days, float* ranked,
+          float* plottingPositions, float* lMoments, float* moments, float* quantiles, float* largest,
+          float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;

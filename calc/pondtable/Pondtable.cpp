@@ -31,17 +31,17 @@ PondTable JoinTables(std::span<const float> ratingStage, std::span<const float> 
     if (interpolationSwitch == 0 || interpolationSwitch == 1) {
         for (int32_t j = 0; j < n; ++j) {
             const float s = t.stage[j];
-            t.storage[j] = (m >= 1 && s < volumeStage[0])
-                               ? volume[0]
-                               : statcal::TableInterpolate(m, volumeStage.data(), volume.data(), s,
-                                                           statcal::TableEnd::Extend);
+            t.storage[j] =
+                (m >= 1 && s < volumeStage[0])
+                    ? volume[0]
+                    : statcal::TableInterpolate(m, volumeStage.data(), volume.data(), s, statcal::TableEnd::Extend);
         }
     }
     for (int32_t j = 0; j < n; ++j)
         t.storageAcreFeet[j] = static_cast<float>(t.storage[j] / CubicFeetPerAcreFoot);
 
-    t.dischargeAtRiserCrest = statcal::TableInterpolate(n, t.stage.data(), t.discharge.data(), riserCrestElevation,
-                                                        statcal::TableEnd::Clamp);
+    t.dischargeAtRiserCrest =
+        statcal::TableInterpolate(n, t.stage.data(), t.discharge.data(), riserCrestElevation, statcal::TableEnd::Clamp);
     return t;
 }
 

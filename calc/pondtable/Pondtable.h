@@ -25,9 +25,9 @@ struct PondTable {
     int32_t status = PondtableOk;
     int32_t rowCount = 0;
     std::array<float, MaxRows> stage{};
-    std::array<float, MaxRows> storage{};           // cubic feet
+    std::array<float, MaxRows> storage{};  // cubic feet
     std::array<float, MaxRows> discharge{};
-    std::array<float, MaxRows> storageAcreFeet{};   // rows after rowCount are 0
+    std::array<float, MaxRows> storageAcreFeet{};  // rows after rowCount are 0
     float dischargeAtRiserCrest = 0.0f;
 };
 
@@ -36,7 +36,7 @@ struct PondTable {
 // above the last the last segment is extended. The riser-crest discharge holds
 // the end values of the rating outside its stages.
 PondTable JoinTables(std::span<const float> ratingStage, std::span<const float> ratingDischarge,
-                     int32_t interpolationSwitch, std::span<const float> volumeStage,
-                     std::span<const float> volume, float riserCrestElevation);
+                     int32_t interpolationSwitch, std::span<const float> volumeStage, std::span<const float> volume,
+                     float riserCrestElevation);
 
 }  // namespace rainmere::pondtable

@@ -8,11 +8,11 @@
 
 using namespace rainmere::pondtable;
 
-extern "C" __attribute__((visibility("default"))) void Pondtable(
-    const int32_t* ratingRows, const float* ratingStage, const float* ratingDischarge,
-    const int32_t* interpolationSwitch, const int32_t* volumeRows, const float* volumeStage, const float* volume,
-    int32_t* rowCount, float* stage, float* storage, float* discharge, float* storageAcreFeet,
-    const float* riserCrestElevation, float* dischargeAtRiserCrest, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+Pondtable(const int32_t* ratingRows, const float* ratingStage, const float* ratingDischarge,
+          const int32_t* interpolationSwitch, const int32_t* volumeRows, const float* volumeStage, const float* volume,
+          int32_t* rowCount, float* stage, float* storage, float* discharge, float* storageAcreFeet,
+          const float* riserCrestElevation, float* dischargeAtRiserCrest, int32_t* status)
 {
     if (status == nullptr)
         return;
@@ -31,9 +31,9 @@ extern "C" __attribute__((visibility("default"))) void Pondtable(
         }
         const auto un = static_cast<std::size_t>(n);
         const auto um = static_cast<std::size_t>(m);
-        const PondTable t = JoinTables(std::span<const float>(ratingStage, un), std::span<const float>(ratingDischarge, un),
-                                       *interpolationSwitch, std::span<const float>(volumeStage, um),
-                                       std::span<const float>(volume, um), *riserCrestElevation);
+        const PondTable t = JoinTables(
+            std::span<const float>(ratingStage, un), std::span<const float>(ratingDischarge, un), *interpolationSwitch,
+            std::span<const float>(volumeStage, um), std::span<const float>(volume, um), *riserCrestElevation);
         // The outputs may be the caller's input columns themselves: the result
         // is complete before anything is written.
         *rowCount = t.rowCount;

@@ -18,14 +18,14 @@ inline constexpr float NotFound = 999.0f;
 
 struct SeriesInput {
     int32_t series = 1;
-    int64_t steps = 0;       // n, from the start of the file
+    int64_t steps = 0;  // n, from the start of the file
     int32_t stepMinutes = 15;
 };
 
 struct DailyResult {
     float years = 0.0f;
-    float totalVolume = 0.0f;   // acre-feet
-    float dailyVolume91 = 0.0f; // cubic feet
+    float totalVolume = 0.0f;    // acre-feet
+    float dailyVolume91 = 0.0f;  // cubic feet
     int32_t rank = 0;
     int32_t dayCount = 0;
     std::array<float, MaxDays> largestDays{};  // descending, the rest 0
@@ -46,8 +46,8 @@ struct HourlyResult {
 };
 
 struct SplitterResult {
-    float head = 0.0f;          // WQSplitterH
-    float ratio = 0.0f;         // WQSplitterRatio
+    float head = 0.0f;   // WQSplitterH
+    float ratio = 0.0f;  // WQSplitterRatio
     float headAt110 = 0.0f;
     float baffleLength = 0.0f;  // WQSplitterL; -999 where no weir head develops, 0 where no weir flow
     int32_t status = 0;         // 0, 251, 252

@@ -11,10 +11,10 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void DailyDischarge(
-    const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* steps, int32_t* stepMinutes,
-    float* years, float* totalVolume, float* dailyVolume91, int32_t* rank, int32_t* dayCount, float* largestDays,
-    float* recordBuffer, int32_t* blockLength, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+DailyDischarge(const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* steps, int32_t* stepMinutes,
+               float* years, float* totalVolume, float* dailyVolume91, int32_t* rank, int32_t* dayCount,
+               float* largestDays, float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;
@@ -40,12 +40,12 @@ extern "C" __attribute__((visibility("default"))) void DailyDischarge(
     }
 }
 
-extern "C" __attribute__((visibility("default"))) void HourlyDischarge(
-    const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* steps, int32_t* stepMinutes,
-    float* outwashPercent, float* imperviousPercent, float* years, float* totalVolume, float* onlineFlow,
-    int32_t* onlineRank, float* offlineFlow, int32_t* offlineRank, float* onlineDesignFlow,
-    float* offlineDesignFlow, int32_t* flowCount, float* largeFlows, float* recordBuffer, int32_t* blockLength,
-    int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+HourlyDischarge(const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* steps, int32_t* stepMinutes,
+                float* outwashPercent, float* imperviousPercent, float* years, float* totalVolume, float* onlineFlow,
+                int32_t* onlineRank, float* offlineFlow, int32_t* offlineRank, float* onlineDesignFlow,
+                float* offlineDesignFlow, int32_t* flowCount, float* largeFlows, float* recordBuffer,
+                int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;
@@ -54,8 +54,8 @@ extern "C" __attribute__((visibility("default"))) void HourlyDischarge(
             return;
         }
         purisplit::HourlyResult r;
-        purisplit::HourlyDischarge(file, {*seriesNumber, *steps, *stepMinutes}, *outwashPercent,
-                                   *imperviousPercent, std::span<float>(recordBuffer, file.RecordValues()), r);
+        purisplit::HourlyDischarge(file, {*seriesNumber, *steps, *stepMinutes}, *outwashPercent, *imperviousPercent,
+                                   std::span<float>(recordBuffer, file.RecordValues()), r);
         file.Close();
         if (r.status == purisplit::HourlyReadError) {
             *status = r.status;

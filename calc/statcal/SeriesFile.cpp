@@ -87,9 +87,15 @@ bool DirectAccessFile::OpenFile(const std::string& path, FileMode mode, int64_t 
         return false;
     int flags = O_CLOEXEC;
     switch (mode) {
-    case FileMode::Read: flags |= O_RDONLY; break;
-    case FileMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
-    case FileMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case FileMode::Read:
+        flags |= O_RDONLY;
+        break;
+    case FileMode::Create:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        break;
+    case FileMode::ReadWrite:
+        flags |= O_RDWR | O_CREAT;
+        break;
     }
     int fd;
     do {

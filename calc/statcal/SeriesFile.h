@@ -139,8 +139,7 @@ class SeriesFile : public DirectAccessFile {
 public:
     SeriesFile() = default;
     // False (and closed) when the file cannot be opened, or S or N is not positive.
-    bool Open(const std::string& path, FileMode mode, int32_t seriesCount,
-              int32_t blockLength = SeriesBlockLength);
+    bool Open(const std::string& path, FileMode mode, int32_t seriesCount, int32_t blockLength = SeriesBlockLength);
 
     int32_t SeriesCount() const { return seriesCount_; }
     int32_t BlockLength() const { return blockLength_; }
@@ -171,8 +170,8 @@ public:
     // Each span must hold at least N values. Same failures as SeriesFile.
     bool ReadRecord(int64_t recordNo, std::span<int32_t> minutes, std::span<float> precipitation,
                     std::span<float> evaporation) const;
-    bool WriteRecord(int64_t recordNo, std::span<const int32_t> minutes,
-                     std::span<const float> precipitation, std::span<const float> evaporation);
+    bool WriteRecord(int64_t recordNo, std::span<const int32_t> minutes, std::span<const float> precipitation,
+                     std::span<const float> evaporation);
 
 private:
     int32_t blockLength_ = 0;

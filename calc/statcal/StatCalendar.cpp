@@ -327,8 +327,8 @@ double LogGamma(double x)
     constexpr double s1 = -0.5772156649015329;
     constexpr double s2 = 0.8224670334241132;
     constexpr double c0 = 0.9189385332046728;
-    constexpr double c1 = 1.0 / 12.0, c2 = -1.0 / 360.0, c3 = 1.0 / 1260.0, c4 = -1.0 / 1680.0,
-                     c5 = 1.0 / 1188.0, c6 = -691.0 / 360360.0, c7 = 1.0 / 156.0;
+    constexpr double c1 = 1.0 / 12.0, c2 = -1.0 / 360.0, c3 = 1.0 / 1260.0, c4 = -1.0 / 1680.0, c5 = 1.0 / 1188.0,
+                     c6 = -691.0 / 360360.0, c7 = 1.0 / 156.0;
     if (!(x > 0.0) || x > 2.0e36)
         return 0.0;
     if (std::fabs(x - 2.0) <= 1.0e-7) {
@@ -375,8 +375,7 @@ void GevFromLMoments(const double* lMoments, double* parameters, int32_t& status
     status = 0;
     if (t > 0.0) {
         const double z = 1.0 - t;
-        g = (-1.0 + z * (1.59921491 + z * (-0.48832213 + 0.01573152 * z))) /
-            (1.0 + z * (-0.64363929 + 0.08985247 * z));
+        g = (-1.0 + z * (1.59921491 + z * (-0.48832213 + 0.01573152 * z))) / (1.0 + z * (-0.64363929 + 0.08985247 * z));
         if (std::fabs(g) < 0.00001) {
             const double alpha = l2 / ln2;
             parameters[0] = l1 - euler * alpha;
@@ -450,8 +449,8 @@ void StepToDateTime(int32_t firstStep, int32_t firstDay, int32_t step, int32_t s
     DayToDate(static_cast<int32_t>(firstDay + dayOffset), day, month, year);
 }
 
-void DateToStep(int32_t month, int32_t day, int32_t year, int32_t stepMinutes, int32_t firstWaterYear,
-                int32_t& step, int32_t& status)
+void DateToStep(int32_t month, int32_t day, int32_t year, int32_t stepMinutes, int32_t firstWaterYear, int32_t& step,
+                int32_t& status)
 {
     if (stepMinutes <= 0) {
         status = 173;
@@ -490,7 +489,8 @@ float TableInterpolate(int32_t tableLength, const float* x, const float* y, floa
     const double dx = static_cast<double>(x[i]) - x[i - 1];
     if (dx == 0.0)
         return y[i - 1];
-    return static_cast<float>(y[i - 1] + (static_cast<double>(query) - x[i - 1]) / dx * (static_cast<double>(y[i]) - y[i - 1]));
+    return static_cast<float>(y[i - 1] +
+                              (static_cast<double>(query) - x[i - 1]) / dx * (static_cast<double>(y[i]) - y[i - 1]));
 }
 
 void TableInterpolate(int32_t tableLength, const float* x, const float* y, int32_t queryCount, const float* queries,

@@ -45,8 +45,8 @@ void SampleMomentStats(const float* values, int32_t n, float* record, int32_t& s
 // 2. As 1 on double values, without the coefficient of variation; the results
 //    are rounded to single precision and returned as doubles. n < 1: all four
 //    -999 and 172.
-void SampleMomentStatsD(int32_t n, const double* values, double& mean, double& standardDeviation,
-                        double& skew, double& kurtosis, int32_t& status);
+void SampleMomentStatsD(int32_t n, const double* values, double& mean, double& standardDeviation, double& skew,
+                        double& kurtosis, int32_t& status);
 
 // 3. Routine 1 on the base-10 logarithms (taken in single precision). A value
 //    not above 0: 173, record untouched.
@@ -95,8 +95,8 @@ void DayToDate(int32_t dayNumber, int32_t& day, int32_t& month, int32_t& year);
 //     starts on 1 October of (firstWaterYear - 1). Before that start: step 1 and
 //     176. stepMinutes not positive: 173, step untouched. Otherwise the status is
 //     left as it was (only failures are written).
-void DateToStep(int32_t month, int32_t day, int32_t year, int32_t stepMinutes, int32_t firstWaterYear,
-                int32_t& step, int32_t& status);
+void DateToStep(int32_t month, int32_t day, int32_t year, int32_t stepMinutes, int32_t firstWaterYear, int32_t& step,
+                int32_t& status);
 
 // 12. Day number of a date. A month outside 1..12 rolls into the neighbouring
 //     years (13 is January of the next year); the day is added as given.
@@ -114,8 +114,8 @@ bool IsLeapYear(int32_t year);
 //     A table of one entry gives y(1); tableLength < 1 gives 0. An interval of
 //     zero width gives its lower y.
 enum class TableEnd { Extend, Clamp };
-void TableInterpolate(int32_t tableLength, const float* x, const float* y, int32_t queryCount,
-                      const float* queries, float* results, TableEnd beyond = TableEnd::Extend);
+void TableInterpolate(int32_t tableLength, const float* x, const float* y, int32_t queryCount, const float* queries,
+                      float* results, TableEnd beyond = TableEnd::Extend);
 // One query.
 float TableInterpolate(int32_t tableLength, const float* x, const float* y, float query,
                        TableEnd beyond = TableEnd::Extend);

@@ -29,7 +29,7 @@ inline constexpr int32_t ExpandOutputOpenFailed = 3;     // an expanded file can
 // An input record cannot be read (also a record count beyond the end of a file),
 // or the step index file is damaged (a step length below 0 or above one year).
 inline constexpr int32_t ExpandReadFailed = 4;
-inline constexpr int32_t ExpandWriteFailed = 5;           // an output record cannot be written
+inline constexpr int32_t ExpandWriteFailed = 5;  // an output record cannot be written
 // Block length, series count or base step not positive, record count negative,
 // or the work buffers too small.
 inline constexpr int32_t ExpandBadArguments = 6;

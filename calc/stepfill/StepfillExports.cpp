@@ -13,8 +13,7 @@ using namespace rainmere::stepfill;
 
 namespace {
 
-bool Present(const void* a, const void* b, const void* c, const void* d, const void* e, const void* f,
-             const void* g)
+bool Present(const void* a, const void* b, const void* c, const void* d, const void* e, const void* f, const void* g)
 {
     return a && b && c && d && e && f && g;
 }
@@ -23,16 +22,16 @@ bool Present(const void* a, const void* b, const void* c, const void* d, const v
 
 // Expands a runoff or recharge file of S (16-bit) series and the step index file.
 // The two buffers hold N*S reals each and are the caller's work storage.
-extern "C" __attribute__((visibility("default"))) void ExpandROTS(
-    const char* compressedSeries, const char* compressedStepIndex, const char* expandedSeries,
-    const char* expandedStepIndex, const int32_t* blockLength, const int32_t* recordCount,
-    const int16_t* seriesCount, const int32_t* baseStep, float* inBuffer, float* outBuffer, int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+ExpandROTS(const char* compressedSeries, const char* compressedStepIndex, const char* expandedSeries,
+           const char* expandedStepIndex, const int32_t* blockLength, const int32_t* recordCount,
+           const int16_t* seriesCount, const int32_t* baseStep, float* inBuffer, float* outBuffer, int32_t* status)
 {
     if (status == nullptr)
         return;
     try {
-        if (!Present(compressedSeries, compressedStepIndex, expandedSeries, expandedStepIndex, blockLength,
-                     recordCount, seriesCount) ||
+        if (!Present(compressedSeries, compressedStepIndex, expandedSeries, expandedStepIndex, blockLength, recordCount,
+                     seriesCount) ||
             !baseStep || !inBuffer || !outBuffer) {
             *status = ExpandBadArguments;
             return;
@@ -54,7 +53,8 @@ extern "C" __attribute__((visibility("default"))) void ExpandROTS(
             *status = ExpandBadArguments;
             return;
         }
-        const auto values = static_cast<std::size_t>(request.blockLength) * static_cast<std::size_t>(request.seriesCount);
+        const auto values =
+            static_cast<std::size_t>(request.blockLength) * static_cast<std::size_t>(request.seriesCount);
         *status = Expand(request, std::span<float>(inBuffer, values), std::span<float>(outBuffer, values));
     } catch (const std::exception&) {
         *status = ExpandBadArguments;
@@ -64,10 +64,10 @@ extern "C" __attribute__((visibility("default"))) void ExpandROTS(
 }
 
 // Expands a link file of S (32-bit) series; the buffers are the routine's own.
-extern "C" __attribute__((visibility("default"))) void ExpandLinkTS(
-    const char* compressedSeries, const char* compressedStepIndex, const char* expandedSeries,
-    const int32_t* blockLength, const int32_t* recordCount, const int32_t* seriesCount, const int32_t* baseStep,
-    int32_t* status)
+extern "C" __attribute__((visibility("default"))) void
+ExpandLinkTS(const char* compressedSeries, const char* compressedStepIndex, const char* expandedSeries,
+             const int32_t* blockLength, const int32_t* recordCount, const int32_t* seriesCount,
+             const int32_t* baseStep, int32_t* status)
 {
     if (status == nullptr)
         return;

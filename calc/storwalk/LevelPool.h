@@ -103,27 +103,42 @@ inline void IntervalTimeConstants(int n, const T* storage, const T* outflow, dou
 // 60, 300, 900, 3,600 and 10,800 s, then whole hours. Every ladder value maps to itself.
 inline double FineSubStep(double timeConstant)
 {
-    if (timeConstant < 5.0) return 1.0;
-    if (timeConstant < 10.0) return 5.0;
-    if (timeConstant < 15.0) return 10.0;
-    if (timeConstant < 20.0) return 15.0;
-    if (timeConstant < 30.0) return 20.0;
-    if (timeConstant < 60.0) return 30.0;
-    if (timeConstant < 300.0) return 60.0;
-    if (timeConstant < 900.0) return 300.0;
-    if (timeConstant < 3600.0) return 900.0;
-    if (timeConstant < 7200.0) return 3600.0;
-    if (timeConstant < 21600.0) return 10800.0;
+    if (timeConstant < 5.0)
+        return 1.0;
+    if (timeConstant < 10.0)
+        return 5.0;
+    if (timeConstant < 15.0)
+        return 10.0;
+    if (timeConstant < 20.0)
+        return 15.0;
+    if (timeConstant < 30.0)
+        return 20.0;
+    if (timeConstant < 60.0)
+        return 30.0;
+    if (timeConstant < 300.0)
+        return 60.0;
+    if (timeConstant < 900.0)
+        return 300.0;
+    if (timeConstant < 3600.0)
+        return 900.0;
+    if (timeConstant < 7200.0)
+        return 3600.0;
+    if (timeConstant < 21600.0)
+        return 10800.0;
     return std::trunc(timeConstant / 3600.0) * 3600.0;
 }
 
 // The coarser ladder of the two-zone bioretention routing: never below 300 s.
 inline double CoarseSubStep(double timeConstant)
 {
-    if (timeConstant < 900.0) return 300.0;
-    if (timeConstant < 3600.0) return 900.0;
-    if (timeConstant < 7200.0) return 3600.0;
-    if (timeConstant < 21600.0) return 10800.0;
+    if (timeConstant < 900.0)
+        return 300.0;
+    if (timeConstant < 3600.0)
+        return 900.0;
+    if (timeConstant < 7200.0)
+        return 3600.0;
+    if (timeConstant < 21600.0)
+        return 10800.0;
     return std::trunc(timeConstant / 3600.0) * 3600.0;
 }
 

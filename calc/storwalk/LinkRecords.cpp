@@ -27,8 +27,7 @@ int32_t LinkRecords::Open(const LinkFileNames& names, bool withCompliance, int32
     const bool linkExists = std::filesystem::is_regular_file(names.link, error);
     bool opened = linkExists &&
                   linkFile_.Open(names.link, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength) &&
-                  downstreamFile_.Open(names.downstream, statcal::FileMode::ReadWrite, LinkSeriesCount,
-                                       blockLength) &&
+                  downstreamFile_.Open(names.downstream, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength) &&
                   stepIndexFile_.Open(names.stepIndex, statcal::FileMode::Read, blockLength);
     if (opened && withCompliance)
         opened = complianceFile_.Open(names.compliance, statcal::FileMode::Read, LinkSeriesCount, blockLength);

@@ -71,8 +71,8 @@ private:
     }
 
     int32_t blockLength_ = 0;
-    int64_t record_ = 1;     // the record in the buffers
-    int32_t position_ = 0;   // the current step within it
+    int64_t record_ = 1;    // the record in the buffers
+    int32_t position_ = 0;  // the current step within it
     bool withCompliance_ = false;
     statcal::SeriesFile linkFile_, downstreamFile_, complianceFile_;
     statcal::StepIndexFile stepIndexFile_;

@@ -14,11 +14,8 @@ bool PondTable::Valid() const
 }
 
 LevelPoolRouter::LevelPoolRouter(const PondTable& table, const PondOptions& options)
-    : rows_(table.Rows()),
-      collected_(options.collectedPercent / 100.0),
-      precipitation_(options.precipitationOnSurface),
-      stopStage_(options.stopStage),
-      startStage_(options.startStage)
+    : rows_(table.Rows()), collected_(options.collectedPercent / 100.0), precipitation_(options.precipitationOnSurface),
+      stopStage_(options.stopStage), startStage_(options.startStage)
 {
     for (int i = 0; i < rows_; ++i) {
         stage_[i] = table.stage[i];
@@ -53,8 +50,7 @@ double LevelPoolRouter::InfiltrationAt(double outflow)
 // interval's, above it the last one's (the interval the routing extends).
 double LevelPoolRouter::TimeConstantAt(double storage)
 {
-    const int i = levelpool::LocateInterval(storageCursor_, rows_, storage,
-                                            [this](int row) { return storage_[row]; });
+    const int i = levelpool::LocateInterval(storageCursor_, rows_, storage, [this](int row) { return storage_[row]; });
     return timeConstant_[i];
 }
 
@@ -136,7 +132,7 @@ void LevelPoolRouter::SubStep(double inflowEnd, double k, double seconds)
     }
 
     double heldEnd = indication - 0.5 * outflowEnd;
-    double outflowMean;      // rates averaged over the sub-step
+    double outflowMean;  // rates averaged over the sub-step
     double infiltrationMean;
     double infiltrationEnd = InfiltrationAt(outflowEnd);
     if (heldEnd < 0.0) {
@@ -300,9 +296,9 @@ PondResult RouteLink(const LinkRun& run, const PondTable& table, const PondOptio
         if (n > 1 && (result.status = files.Advance(writeDownstream)) != StatusOk)
             return result;
         const int32_t position = files.Position();
-        const PondStep step = n == 1 ? router.First(inflow[position], minutes[position])
-                                     : router.Next(inflow[position], minutes[position], precipitation[position],
-                                                   evaporation[position]);
+        const PondStep step =
+            n == 1 ? router.First(inflow[position], minutes[position])
+                   : router.Next(inflow[position], minutes[position], precipitation[position], evaporation[position]);
         outflow[position] = step.outflow;
         netInflow[position] = step.netInflow;
         collected[position] = step.collected;

@@ -22,9 +22,9 @@ inline constexpr int32_t StatusOk = 0;
 // A routed storage indication or outflow beyond the top of the table. Routing goes on
 // along the table's last interval, so the caller sees the whole run.
 inline constexpr int32_t StatusAboveTable = 202;
-inline constexpr int32_t StatusOpenFailed = levelpool::StatusOpenFailed;    // 205
-inline constexpr int32_t StatusReadFailed = levelpool::StatusReadFailed;    // 206
-inline constexpr int32_t StatusWriteFailed = levelpool::StatusWriteFailed;  // 207
+inline constexpr int32_t StatusOpenFailed = levelpool::StatusOpenFailed;      // 205
+inline constexpr int32_t StatusReadFailed = levelpool::StatusReadFailed;      // 206
+inline constexpr int32_t StatusWriteFailed = levelpool::StatusWriteFailed;    // 207
 inline constexpr int32_t StatusBadArguments = levelpool::StatusBadArguments;  // 208
 
 // r rows (2 .. 100): stage ft, surface area acres, storage acre-ft, discharge cfs,
@@ -40,7 +40,7 @@ struct PondTable {
 
 struct PondOptions {
     float startStage = 0.0f;
-    float collectedPercent = 0.0f;       // share of the infiltration column joining the outflow
+    float collectedPercent = 0.0f;        // share of the infiltration column joining the outflow
     bool precipitationOnSurface = false;  // precipitation less evaporation on the water surface
     float stopStage = 9999.0f;            // routing ends after the first step above it
 };
@@ -94,7 +94,7 @@ public:
     const PondVolumes& Volumes() const { return volumes_; }
     double Storage() const { return state_.storage; }  // acre-ft, end of the last step
     int64_t Steps() const { return steps_; }
-    int64_t SubSteps() const { return subSteps_; }   // attempts redone included
+    int64_t SubSteps() const { return subSteps_; }  // attempts redone included
 
 private:
     struct State {
@@ -116,11 +116,11 @@ private:
     double stage_[levelpool::MaxTableRows];
     double area_[levelpool::MaxTableRows];
     double storage_[levelpool::MaxTableRows];
-    double outflow_[levelpool::MaxTableRows];       // discharge + infiltration
+    double outflow_[levelpool::MaxTableRows];  // discharge + infiltration
     double infiltration_[levelpool::MaxTableRows];
-    double timeConstant_[levelpool::MaxTableRows];  // rows_ - 1 intervals
+    double timeConstant_[levelpool::MaxTableRows];       // rows_ - 1 intervals
     double infiltrationSlope_[levelpool::MaxTableRows];  // of infiltration over outflow, per interval
-    double collected_;                              // f
+    double collected_;                                   // f
     bool precipitation_;
     double stopStage_;
     double startStage_;
@@ -128,7 +128,7 @@ private:
     State state_;
     double surfaceArea_ = 0.0;  // acres, at the stage reached at the end of the last step
     double currentStage_ = 0.0;
-    double maxSubStep_ = 1.0;   // seconds
+    double maxSubStep_ = 1.0;  // seconds
     PondVolumes volumes_;
     bool stopped_ = false;
     bool aboveTable_ = false;

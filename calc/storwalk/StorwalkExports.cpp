@@ -7,14 +7,14 @@
 
 using namespace rainmere;
 
-extern "C" __attribute__((visibility("default"))) void RTPULS(
-    const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
-    const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
-    const float* area, const float* storage, const float* discharge, const float* infiltration,
-    const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
-    const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
-    float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume,
-    const int32_t* blockLength, int32_t* status) noexcept
+extern "C" __attribute__((visibility("default"))) void
+RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
+       const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
+       const float* area, const float* storage, const float* discharge, const float* infiltration,
+       const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
+       const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
+       float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume, const int32_t* blockLength,
+       int32_t* status) noexcept
 {
     if (status == nullptr)
         return;
@@ -31,8 +31,8 @@ extern "C" __attribute__((visibility("default"))) void RTPULS(
     }
     try {
         const auto rows = static_cast<std::size_t>(*rowCount);
-        const storwalk::PondTable table{{stage, rows}, {area, rows}, {storage, rows}, {discharge, rows},
-                                        {infiltration, rows}};
+        const storwalk::PondTable table{
+            {stage, rows}, {area, rows}, {storage, rows}, {discharge, rows}, {infiltration, rows}};
         storwalk::PondOptions options;
         options.startStage = *startStage;
         options.collectedPercent = *collectedPercent;

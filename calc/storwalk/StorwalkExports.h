@@ -25,14 +25,14 @@ extern "C" {
 //  24    block length (10,000)
 //  25    status out: 0; 202 beyond the table's top (routing completed); 205 open,
 //        206 read, 207 write failure; 208 unusable arguments
-__attribute__((visibility("default"))) void RTPULS(
-    const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
-    const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
-    const float* area, const float* storage, const float* discharge, const float* infiltration,
-    const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
-    const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
-    float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume,
-    const int32_t* blockLength, int32_t* status) noexcept;
+__attribute__((visibility("default"))) void
+RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
+       const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
+       const float* area, const float* storage, const float* discharge, const float* infiltration,
+       const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
+       const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
+       float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume, const int32_t* blockLength,
+       int32_t* status) noexcept;
 
 }  // extern "C"
 

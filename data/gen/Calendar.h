@@ -15,7 +15,10 @@ struct CivilDate {
 };
 
 // Days since 30 December 1899 of the given civil date (proleptic Gregorian).
-inline long DaySerial(int y, int m, int d) { return static_cast<long>(db::OleDateFromCivil(y, m, d)); }
+inline long DaySerial(int y, int m, int d)
+{
+    return static_cast<long>(db::OleDateFromCivil(y, m, d));
+}
 
 inline CivilDate CivilFromSerial(long serial)
 {

@@ -32,7 +32,7 @@ namespace {
 struct Station {
     std::string database;  // "Regions" or "User"
     long stano = 0;
-    std::string kind;      // "PRECIP" or "EVAP"
+    std::string kind;  // "PRECIP" or "EVAP"
     std::string table;
     int stepMinutes = 0;
     int compression = 1;
@@ -41,7 +41,7 @@ struct Station {
     std::string model;
     std::uint64_t seed = 0;
     double resolution = 0.01;
-    std::string storage;   // "inches" or "per25yr"
+    std::string storage;  // "inches" or "per25yr"
 };
 
 long DayOf(const std::string& text, const std::string& where)
@@ -56,9 +56,11 @@ std::map<std::string, NsrpParameters> ReadRainfallModels(const fs::path& file)
     std::map<std::string, int> monthsSeen;
     for (const auto& r : ReadRecords(file)) {
         const std::string where = file.filename().string() + " model " + (r.empty() ? "" : r[0]);
-        if (r.size() != 7) throw std::runtime_error(where + ": 7 values expected");
+        if (r.size() != 7)
+            throw std::runtime_error(where + ": 7 values expected");
         const int month = static_cast<int>(ParseNumber(r[1], where));
-        if (month < 1 || month > 12) throw std::runtime_error(where + ": month out of range");
+        if (month < 1 || month > 12)
+            throw std::runtime_error(where + ": month out of range");
         NsrpMonth& m = models[r[0]][static_cast<std::size_t>(month - 1)];
         m.stormsPerDay = ParseNumber(r[2], where);
         m.cellsPerStorm = ParseNumber(r[3], where);
@@ -68,7 +70,8 @@ std::map<std::string, NsrpParameters> ReadRainfallModels(const fs::path& file)
         ++monthsSeen[r[0]];
     }
     for (const auto& [name, count] : monthsSeen)
-        if (count != 12) throw std::runtime_error(file.filename().string() + ": model " + name + " needs 12 months");
+        if (count != 12)
+            throw std::runtime_error(file.filename().string() + ": model " + name + " needs 12 months");
     return models;
 }
 
@@ -77,7 +80,8 @@ std::map<std::string, EvaporationCurve> ReadEvaporationModels(const fs::path& fi
     std::map<std::string, EvaporationCurve> models;
     for (const auto& r : ReadRecords(file)) {
         const std::string where = file.filename().string();
-        if (r.size() != 4) throw std::runtime_error(where + ": 4 values expected");
+        if (r.size() != 4)
+            throw std::runtime_error(where + ": 4 values expected");
         models[r[0]] = {ParseNumber(r[1], where), ParseNumber(r[2], where), ParseNumber(r[3], where)};
     }
     return models;
@@ -88,7 +92,8 @@ std::vector<Station> ReadStations(const fs::path& file)
     std::vector<Station> out;
     for (const auto& r : ReadRecords(file)) {
         const std::string where = file.filename().string() + " station " + (r.size() > 1 ? r[1] : "");
-        if (r.size() != 12) throw std::runtime_error(where + ": 12 values expected");
+        if (r.size() != 12)
+            throw std::runtime_error(where + ": 12 values expected");
         Station s;
         s.database = r[0];
         s.stano = static_cast<long>(ParseNumber(r[1], where));
@@ -113,13 +118,16 @@ void WriteSourceTable(db::Database& database, const SourceTable& t)
     def.indexes.clear();  // indexes after the rows: faster, and the same result
     database.CreateTable(def);
     std::vector<std::string> names;
-    for (const auto& f : def.fields) names.push_back(f.name);
+    for (const auto& f : def.fields)
+        names.push_back(f.name);
     db::Appender app = database.OpenAppender(def.name, names);
     for (const auto& row : t.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) app.Set(static_cast<int>(i), row[i]);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            app.Set(static_cast<int>(i), row[i]);
         app.Append();
     }
-    for (const auto& index : t.def.indexes) database.CreateIndex(def.name, index);
+    for (const auto& index : t.def.indexes)
+        database.CreateIndex(def.name, index);
 }
 
 db::TableDef IndexClimateDef()
@@ -158,7 +166,8 @@ StationSummary WriteStation(db::Database& database, const Station& s,
 
     if (s.kind == "EVAP") {
         const auto it = evapModels.find(s.model);
-        if (it == evapModels.end()) throw std::runtime_error("station " + std::to_string(s.stano) + ": no evaporation model " + s.model);
+        if (it == evapModels.end())
+            throw std::runtime_error("station " + std::to_string(s.stano) + ": no evaporation model " + s.model);
         def.Add(db::Field{"Evap", db::Type::Single});
         database.CreateTable(def);
         const std::vector<double> evap = EvaporationSeries(it->second, s.startDay, s.endDay);
@@ -168,25 +177,29 @@ StationSummary WriteStation(db::Database& database, const Station& s,
             app.SetDouble(0, static_cast<double>(s.startDay + static_cast<long>(i)));
             app.SetSingle(1, static_cast<float>(evap[i]));
             app.Append();
-            if (i + 1 < evap.size()) total += evap[i];
+            if (i + 1 < evap.size())
+                total += evap[i];
         }
         sum.rows = evap.size();
         sum.meanAnnual = total / std::max(1, years);
     } else if (s.kind == "PRECIP") {
         const auto it = rainModels.find(s.model);
-        if (it == rainModels.end()) throw std::runtime_error("station " + std::to_string(s.stano) + ": no rainfall model " + s.model);
+        if (it == rainModels.end())
+            throw std::runtime_error("station " + std::to_string(s.stano) + ": no rainfall model " + s.model);
         std::vector<double> steps = SimulateNsrp(it->second, s.startDay, s.endDay, s.stepMinutes, s.seed);
         QuantizeWithCarry(steps, s.resolution);
         const DesignDepths depths = ComputeDesignDepths(steps, s.startDay, s.stepMinutes);
         sum.p25 = depths.p25yr24hr;
         sum.p6mo = depths.p6mo24hr;
         double total = 0;
-        for (double v : steps) total += v;
+        for (double v : steps)
+            total += v;
         sum.meanAnnual = total / std::max(1, years);
         if (s.storage == "per25yr") {
             // Stored in units of the station's own 25-year, 24-hour depth: the program
             // multiplies this kind of station series by P25yr24hr itself.
-            for (double& v : steps) v /= depths.p25yr24hr;
+            for (double& v : steps)
+                v /= depths.p25yr24hr;
         } else if (s.storage != "inches") {
             throw std::runtime_error("station " + std::to_string(s.stano) + ": unknown storage " + s.storage);
         }
@@ -236,13 +249,15 @@ void BuildDatabase(const fs::path& out, const std::vector<fs::path>& tableSource
         db::Database database = db::Database::Create(temp);
         db::Transaction tx(database);
         for (const fs::path& src : tableSources)
-            for (const SourceTable& t : ReadTableSource(src)) WriteSourceTable(database, t);
+            for (const SourceTable& t : ReadTableSource(src))
+                WriteSourceTable(database, t);
         database.CreateTable(IndexClimateDef());
         for (const Station& s : stations) {
             const auto t0 = std::chrono::steady_clock::now();
             const StationSummary sum = WriteStation(database, s, rainModels, evapModels);
-            db::Appender idx = database.OpenAppender(
-                "IndexClimate", {"STANO", "TSTableName", "DateStart", "DateEnd", "P25yr24hr", "P6Mo24hr", "Compression", "Timestep"});
+            db::Appender idx =
+                database.OpenAppender("IndexClimate", {"STANO", "TSTableName", "DateStart", "DateEnd", "P25yr24hr",
+                                                       "P6Mo24hr", "Compression", "Timestep"});
             idx.SetLong(0, s.stano);
             idx.SetText(1, s.table);
             idx.SetDouble(2, sum.dateStart);
@@ -267,7 +282,8 @@ std::vector<fs::path> SortedFiles(const fs::path& folder, const std::string& ext
     std::vector<fs::path> files;
     if (fs::is_directory(folder))
         for (const auto& e : fs::directory_iterator(folder))
-            if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+            if (e.is_regular_file() && e.path().extension() == extension)
+                files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -279,12 +295,14 @@ void WriteFlowStandards(const fs::path& source, const fs::path& out)
     std::vector<std::string> lines;
     std::string layout;
     for (const auto& r : ReadRecords(source)) {
-        if (r.empty()) continue;
+        if (r.empty())
+            continue;
         if (r[0] == "text" && r.size() == 2) {
             lines.push_back(r[1]);
             layout += 'T';
         } else if ((r[0] == "flow" || r[0] == "lid") && r.size() == 5) {
-            if (r[1].size() > 9 || r[2].size() > 15) throw std::runtime_error("flow standards: label or name too long");
+            if (r[1].size() > 9 || r[2].size() > 15)
+                throw std::runtime_error("flow standards: label or name too long");
             const int index = static_cast<int>(ParseNumber(r[3], "flow standards"));
             const double fraction = ParseNumber(r[4], "flow standards");
             char buf[128];
@@ -295,12 +313,15 @@ void WriteFlowStandards(const fs::path& source, const fs::path& out)
             throw std::runtime_error("flow standards: bad line");
         }
     }
-    if (layout != "TTTFFFTTTLL") throw std::runtime_error("flow standards: lines must be 3 text, 3 flow, 3 text, 2 lid");
+    if (layout != "TTTFFFTTTLL")
+        throw std::runtime_error("flow standards: lines must be 3 text, 3 flow, 3 text, 2 lid");
     const fs::path temp = out.string() + ".tmp";
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        for (const auto& l : lines) f << l << "\r\n";
-        if (!f) throw std::runtime_error("cannot write " + temp.string());
+        for (const auto& l : lines)
+            f << l << "\r\n";
+        if (!f)
+            throw std::runtime_error("cannot write " + temp.string());
     }
     fs::rename(temp, out);
 }
@@ -326,7 +347,8 @@ int main(int argc, char** argv)
               std::tuple<std::string, std::string, std::string>{"User", "user", "ZunUserData.mdb"}}) {
             std::vector<Station> mine;
             for (const auto& s : stations)
-                if (s.database == dbName) mine.push_back(s);
+                if (s.database == dbName)
+                    mine.push_back(s);
             std::printf("%s\n", file.c_str());
             BuildDatabase(out / file, SortedFiles(src / "tables" / folder, ".tbl"), mine, rain, evap);
         }

@@ -16,11 +16,11 @@
 namespace rainmere::refdata {
 
 struct NsrpMonth {
-    double stormsPerDay = 0;          // lambda, storm origins per day
-    double cellsPerStorm = 0;         // nu, mean number of cells of a storm (Poisson)
-    double displacementHours = 0;     // 1/beta, mean lag of a cell start after the storm origin
-    double cellHours = 0;             // 1/eta, mean cell duration
-    double intensityInPerHour = 0;    // mu_X, mean cell intensity
+    double stormsPerDay = 0;        // lambda, storm origins per day
+    double cellsPerStorm = 0;       // nu, mean number of cells of a storm (Poisson)
+    double displacementHours = 0;   // 1/beta, mean lag of a cell start after the storm origin
+    double cellHours = 0;           // 1/eta, mean cell duration
+    double intensityInPerHour = 0;  // mu_X, mean cell intensity
 };
 
 using NsrpParameters = std::array<NsrpMonth, 12>;  // January .. December

@@ -13,7 +13,8 @@ namespace rainmere::refdata {
 
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed) {
+    explicit Rng(std::uint64_t seed)
+    {
         std::uint64_t x = seed;
         for (auto& s : state_) {
             x += 0x9E3779B97F4A7C15ULL;
@@ -24,7 +25,8 @@ public:
         }
     }
 
-    std::uint64_t Next() {
+    std::uint64_t Next()
+    {
         const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
         const std::uint64_t t = state_[1] << 17;
         state_[2] ^= state_[0];
@@ -43,7 +45,8 @@ public:
     double Exponential(double mean) { return -std::log(Uniform()) * mean; }
 
     // Poisson count by Knuth's product method (means here are below 30).
-    int Poisson(double mean) {
+    int Poisson(double mean)
+    {
         const double limit = std::exp(-mean);
         int k = 0;
         double p = Uniform();

@@ -12,26 +12,26 @@
 namespace rainmere::imprunner {
 
 struct ImperviousParameters {
-  float LSUR = 0;   // overland flow length (ft)
-  float SLSUR = 0;  // overland flow slope (ft/ft)
-  float NSUR = 0;   // Manning's n of overland flow
-  float RETSC = 0;  // retention capacity (in)
+    float LSUR = 0;   // overland flow length (ft)
+    float SLSUR = 0;  // overland flow slope (ft/ft)
+    float NSUR = 0;   // Manning's n of overland flow
+    float RETSC = 0;  // retention capacity (in)
 };
 
 struct ImperviousStorages {
-  float RETS = 0;  // retention storage (in)
-  float SURS = 0;  // surface detention (in)
+    float RETS = 0;  // retention storage (in)
+    float SURS = 0;  // surface detention (in)
 };
 
 struct ImperviousFluxes {
-  double RETO = 0;   // retention outflow to the surface
-  double SURO = 0;   // surface outflow
-  double IMPEV = 0;  // evaporation from retention
+    double RETO = 0;   // retention outflow to the surface
+    double SURO = 0;   // surface outflow
+    double IMPEV = 0;  // evaporation from retention
 };
 
 // One IWATER step; precipitation and pet in inches over the step, hours the step length.
 // Returns false (and changes nothing) for a step length not above 0.
-bool IwaterStep(const ImperviousParameters& parameters, double hours, double precipitation,
-                double pet, ImperviousStorages& storages, ImperviousFluxes& fluxes);
+bool IwaterStep(const ImperviousParameters& parameters, double hours, double precipitation, double pet,
+                ImperviousStorages& storages, ImperviousFluxes& fluxes);
 
 }  // namespace rainmere::imprunner

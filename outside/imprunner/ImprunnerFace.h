@@ -25,9 +25,8 @@ namespace rainmere::imprunner {
 
 inline constexpr int MaxImperviousTypes = 50;
 
-using IWATERFunction = void(const std::int32_t*, const std::int16_t*, const std::int16_t*,
-                            const float*, const float*, float*, float*, const float*,
-                            const float*, const float*, const float*, const float*, float*,
-                            float*, float*, float*, float*);
+using IWATERFunction = void(const std::int32_t*, const std::int16_t*, const std::int16_t*, const float*, const float*,
+                            float*, float*, const float*, const float*, const float*, const float*, const float*,
+                            float*, float*, float*, float*, float*);
 
 }  // namespace rainmere::imprunner

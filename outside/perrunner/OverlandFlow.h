@@ -14,8 +14,8 @@
 namespace rainmere::overlandflow {
 
 struct SurfaceRoutingConstants {
-  double DEC = 0;  // equilibrium-detention coefficient
-  double SRC = 0;  // surface-runoff coefficient (per hour)
+    double DEC = 0;  // equilibrium-detention coefficient
+    double SRC = 0;  // surface-runoff coefficient (per hour)
 };
 
 // DEC and SRC of a surface. A slope not above 0 gives SRC = 0 (nothing flows off); a zero
@@ -31,15 +31,15 @@ double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRouti
 // detention surs at its start, over a surface of roughness nsur, length lsur and slope slsur.
 // Returns the surface outflow and leaves what stays in surs (0 when psur is not above 0).
 // Inline: most steps have nothing to route and should cost no call.
-inline double RouteSurface(double psur, double& surs, double hours, double nsur, double lsur,
-                           double slsur) {
-  if (!(psur > 0)) {
-    surs = 0;
-    return 0;
-  }
-  const double outflow = SurfaceOutflow(psur, surs, hours, SurfaceRouting(nsur, lsur, slsur));
-  surs = psur - outflow;
-  return outflow;
+inline double RouteSurface(double psur, double& surs, double hours, double nsur, double lsur, double slsur)
+{
+    if (!(psur > 0)) {
+        surs = 0;
+        return 0;
+    }
+    const double outflow = SurfaceOutflow(psur, surs, hours, SurfaceRouting(nsur, lsur, slsur));
+    surs = psur - outflow;
+    return outflow;
 }
 
 }  // namespace rainmere::overlandflow

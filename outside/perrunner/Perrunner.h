@@ -35,34 +35,34 @@ namespace rainmere::perrunner {
 
 // Parameters of one pervious land type, in HSPF units (inches, hours, feet, 1/inch).
 struct PerviousParameters {
-  float LZSN = 0;    // lower-zone nominal storage (in)
-  float INFILT = 0;  // infiltration index (in/hr); the step uses INFILT * step hours
-  float LSUR = 0;    // overland flow length (ft)
-  float SLSUR = 0;   // overland flow slope (ft/ft)
-  float KVARY = 0;   // variable groundwater recession (1/in)
-  float AGWRC = 0;   // daily active-groundwater recession constant; the step uses KGW
-  float DEEPFR = 0;  // fraction of groundwater inflow lost to deep percolation
-  float INFEXP = 0;  // infiltration exponent
-  float INFILD = 0;  // ratio of maximum to mean infiltration capacity
-  float BASETP = 0;  // fraction of PET met from active groundwater outflow
-  float AGWETP = 0;  // fraction of remaining PET met from active groundwater storage
-  float CEPSC = 0;   // interception capacity (in)
-  float UZSN = 0;    // upper-zone nominal storage (in)
-  float NSUR = 0;    // Manning's n of overland flow
-  float INTFW = 0;   // interflow inflow coefficient
-  float IRC = 0;     // daily interflow recession constant
-  float LZETP = 0;   // lower-zone evapotranspiration parameter
+    float LZSN = 0;    // lower-zone nominal storage (in)
+    float INFILT = 0;  // infiltration index (in/hr); the step uses INFILT * step hours
+    float LSUR = 0;    // overland flow length (ft)
+    float SLSUR = 0;   // overland flow slope (ft/ft)
+    float KVARY = 0;   // variable groundwater recession (1/in)
+    float AGWRC = 0;   // daily active-groundwater recession constant; the step uses KGW
+    float DEEPFR = 0;  // fraction of groundwater inflow lost to deep percolation
+    float INFEXP = 0;  // infiltration exponent
+    float INFILD = 0;  // ratio of maximum to mean infiltration capacity
+    float BASETP = 0;  // fraction of PET met from active groundwater outflow
+    float AGWETP = 0;  // fraction of remaining PET met from active groundwater storage
+    float CEPSC = 0;   // interception capacity (in)
+    float UZSN = 0;    // upper-zone nominal storage (in)
+    float NSUR = 0;    // Manning's n of overland flow
+    float INTFW = 0;   // interflow inflow coefficient
+    float IRC = 0;     // daily interflow recession constant
+    float LZETP = 0;   // lower-zone evapotranspiration parameter
 };
 
 // Storages of one pervious land type (inches; GWVS is an index in inches).
 struct PerviousStorages {
-  float CEPS = 0;  // interception
-  float SURS = 0;  // surface detention
-  float UZS = 0;   // upper zone
-  float IFWS = 0;  // interflow
-  float LZS = 0;   // lower zone
-  float AGWS = 0;  // active groundwater
-  float GWVS = 0;  // index to variable groundwater slope
+    float CEPS = 0;  // interception
+    float SURS = 0;  // surface detention
+    float UZS = 0;   // upper zone
+    float IFWS = 0;  // interflow
+    float LZS = 0;   // lower zone
+    float AGWS = 0;  // active groundwater
+    float GWVS = 0;  // index to variable groundwater slope
 };
 
 // Values carried from step to step for one land type, so that the coefficients that depend on
@@ -70,11 +70,11 @@ struct PerviousStorages {
 // Start a run with ResetCarry (the same values the engine interface presets: -1.0E30 marks the
 // cached coefficients as undefined, 1440 makes the first step start a day).
 struct PerviousCarry {
-  float IfwK1 = 0;           // interflow coefficient on inflow for IfwHours / IfwIrc
-  float IfwK2 = 0;           // interflow coefficient on storage for IfwHours / IfwIrc
-  float IfwHours = -1.0E30f; // step hours the two coefficients were computed for
-  float IfwIrc = -1.0E30f;   // IRC they were computed for
-  std::int32_t DayMinutes = 1440;  // minutes of the current day elapsed before the next step
+    float IfwK1 = 0;                 // interflow coefficient on inflow for IfwHours / IfwIrc
+    float IfwK2 = 0;                 // interflow coefficient on storage for IfwHours / IfwIrc
+    float IfwHours = -1.0E30f;       // step hours the two coefficients were computed for
+    float IfwIrc = -1.0E30f;         // IRC they were computed for
+    std::int32_t DayMinutes = 1440;  // minutes of the current day elapsed before the next step
 };
 
 inline constexpr float UndefinedCarry = -1.0E30f;
@@ -83,41 +83,40 @@ void ResetCarry(PerviousCarry& carry);
 
 // The coefficients of one step that the caller computes (they depend on the step length):
 struct StepCoefficients {
-  double Hours = 0;       // step length in hours
-  double InfiltStep = 0;  // INFILT * Hours (in over the step)
-  double KGW = 0;         // 1 - AGWRC^(Hours/24), in double precision
+    double Hours = 0;       // step length in hours
+    double InfiltStep = 0;  // INFILT * Hours (in over the step)
+    double KGW = 0;         // 1 - AGWRC^(Hours/24), in double precision
 };
 
 StepCoefficients MakeStepCoefficients(const PerviousParameters& parameters, double hours);
 
 // Every flux of one step, inches over the step, in double precision.
 struct PerviousFluxes {
-  double CEPO = 0;   // interception outflow to the surface
-  double INFIL = 0;  // infiltration
-  double UZI = 0;    // upper-zone inflow
-  double IFWI = 0;   // interflow inflow
-  double SURO = 0;   // surface outflow
-  double IFWO = 0;   // interflow outflow
-  double PERC = 0;   // percolation from the upper zone
-  double LZI = 0;    // lower-zone inflow
-  double GWI = 0;    // inflow to groundwater (IGWI + AGWI): the groundwater recharge
-  double IGWI = 0;   // deep percolation (inactive groundwater inflow), leaves the segment
-  double AGWI = 0;   // active groundwater inflow
-  double AGWO = 0;   // active groundwater outflow (after BASET)
-  double BASET = 0;  // evapotranspiration from base flow
-  double CEPE = 0;   // from interception
-  double UZET = 0;   // from the upper zone
-  double AGWET = 0;  // from active groundwater
-  double LZET = 0;   // from the lower zone
-  double TAET = 0;   // total actual evapotranspiration
+    double CEPO = 0;   // interception outflow to the surface
+    double INFIL = 0;  // infiltration
+    double UZI = 0;    // upper-zone inflow
+    double IFWI = 0;   // interflow inflow
+    double SURO = 0;   // surface outflow
+    double IFWO = 0;   // interflow outflow
+    double PERC = 0;   // percolation from the upper zone
+    double LZI = 0;    // lower-zone inflow
+    double GWI = 0;    // inflow to groundwater (IGWI + AGWI): the groundwater recharge
+    double IGWI = 0;   // deep percolation (inactive groundwater inflow), leaves the segment
+    double AGWI = 0;   // active groundwater inflow
+    double AGWO = 0;   // active groundwater outflow (after BASET)
+    double BASET = 0;  // evapotranspiration from base flow
+    double CEPE = 0;   // from interception
+    double UZET = 0;   // from the upper zone
+    double AGWET = 0;  // from active groundwater
+    double LZET = 0;   // from the lower zone
+    double TAET = 0;   // total actual evapotranspiration
 };
 
 // One PWATER step of one land type. precipitation and pet are inches over the step. Updates the
 // storages and the carry in place and returns the fluxes. Returns false (and changes nothing)
 // when the parameters cannot be stepped: LZSN or UZSN not above 0, or a step length not above 0.
-bool PwaterStep(const PerviousParameters& parameters, const StepCoefficients& step,
-                double precipitation, double pet, PerviousStorages& storages,
-                PerviousCarry& carry, PerviousFluxes& fluxes);
+bool PwaterStep(const PerviousParameters& parameters, const StepCoefficients& step, double precipitation, double pet,
+                PerviousStorages& storages, PerviousCarry& carry, PerviousFluxes& fluxes);
 
 // Building blocks of the step, exposed for tests and for readers of the method.
 
@@ -137,8 +136,8 @@ double LowerZoneFraction(double lzRatio);
 
 // Interflow coefficients for a step: outflow = K1 * inflow + K2 * storage at the start.
 struct InterflowCoefficients {
-  double K1 = 0;
-  double K2 = 0;
+    double K1 = 0;
+    double K2 = 0;
 };
 InterflowCoefficients InterflowRecession(double irc, double hours);
 

@@ -6,121 +6,119 @@
 #include "Perrunner.h"
 #include "PerrunnerFace.h"
 
-extern "C" __attribute__((visibility("default"))) void PWATERVTS(
-    const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryK1,
-    float* carryK2, float* carryHours, float* carryIrc, std::int32_t* carryDayMinutes,
-    const float* stepHours, float* workTaet, float* workIgwi, float* workInfil, float* workUzi,
-    float* workIfwi, const float* LZSN, const float* infiltStep, const float* LSUR,
-    const float* SLSUR, const float* KVARY, const float* AGWRC, const float* DEEPFR,
-    const float* kgw, const float* INFEXP, const float* INFILD, const float* BASETP,
-    const float* AGWETP, const float* CEPSC, const float* UZSN, const float* NSUR,
-    const float* INTFW, const float* IRC, const float* LZETP, float* CEPS, float* SURS, float* UZS,
-    float* IFWS, float* LZS, float* AGWS, float* GWVS, const std::int16_t* activeCount,
-    const std::int16_t* activeTypes, std::int16_t* result, std::int16_t* /*workValue*/,
-    float* /*outputA*/, float* /*outputB*/, float* /*outputC*/, float* SURO, float* IFWO,
-    float* AGWO, float* recharge) {
-  using namespace rainmere::perrunner;
-  static_assert(std::is_same_v<decltype(PWATERVTS), PWATERVTSFunction>);
-  if (result == nullptr) {
-    return;
-  }
-  *result = 0;
-  for (const void* argument :
-       {static_cast<const void*>(stepCount), static_cast<const void*>(precipitation),
-        static_cast<const void*>(pet), static_cast<const void*>(carryK1),
-        static_cast<const void*>(carryK2), static_cast<const void*>(carryHours),
-        static_cast<const void*>(carryIrc), static_cast<const void*>(carryDayMinutes),
-        static_cast<const void*>(stepHours), static_cast<const void*>(workTaet),
-        static_cast<const void*>(workIgwi), static_cast<const void*>(workInfil),
-        static_cast<const void*>(workUzi), static_cast<const void*>(workIfwi),
-        static_cast<const void*>(LZSN), static_cast<const void*>(infiltStep),
-        static_cast<const void*>(LSUR), static_cast<const void*>(SLSUR),
-        static_cast<const void*>(KVARY), static_cast<const void*>(AGWRC),
-        static_cast<const void*>(DEEPFR), static_cast<const void*>(kgw),
-        static_cast<const void*>(INFEXP), static_cast<const void*>(INFILD),
-        static_cast<const void*>(BASETP), static_cast<const void*>(AGWETP),
-        static_cast<const void*>(CEPSC), static_cast<const void*>(UZSN),
-        static_cast<const void*>(NSUR), static_cast<const void*>(INTFW),
-        static_cast<const void*>(IRC), static_cast<const void*>(LZETP),
-        static_cast<const void*>(CEPS), static_cast<const void*>(SURS),
-        static_cast<const void*>(UZS), static_cast<const void*>(IFWS),
-        static_cast<const void*>(LZS), static_cast<const void*>(AGWS),
-        static_cast<const void*>(GWVS), static_cast<const void*>(activeCount),
-        static_cast<const void*>(activeTypes), static_cast<const void*>(SURO),
-        static_cast<const void*>(IFWO), static_cast<const void*>(AGWO),
-        static_cast<const void*>(recharge)}) {
-    if (argument == nullptr) {
-      *result = 2;
-      return;
+extern "C" __attribute__((visibility("default"))) void
+PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryK1, float* carryK2,
+          float* carryHours, float* carryIrc, std::int32_t* carryDayMinutes, const float* stepHours, float* workTaet,
+          float* workIgwi, float* workInfil, float* workUzi, float* workIfwi, const float* LZSN,
+          const float* infiltStep, const float* LSUR, const float* SLSUR, const float* KVARY, const float* AGWRC,
+          const float* DEEPFR, const float* kgw, const float* INFEXP, const float* INFILD, const float* BASETP,
+          const float* AGWETP, const float* CEPSC, const float* UZSN, const float* NSUR, const float* INTFW,
+          const float* IRC, const float* LZETP, float* CEPS, float* SURS, float* UZS, float* IFWS, float* LZS,
+          float* AGWS, float* GWVS, const std::int16_t* activeCount, const std::int16_t* activeTypes,
+          std::int16_t* result, std::int16_t* /*workValue*/, float* /*outputA*/, float* /*outputB*/, float* /*outputC*/,
+          float* SURO, float* IFWO, float* AGWO, float* recharge)
+{
+    using namespace rainmere::perrunner;
+    static_assert(std::is_same_v<decltype(PWATERVTS), PWATERVTSFunction>);
+    if (result == nullptr) {
+        return;
     }
-  }
-  if (*stepCount != 1 || !(*stepHours > 0)) {
-    *result = 2;
-    return;
-  }
-  const int count = *activeCount;
-  if (count < 0 || count > MaxPerviousTypes) {
-    *result = 2;
-    return;
-  }
-  const double hours = *stepHours;
-  for (int a = 0; a < count; ++a) {
-    const int type = activeTypes[a];
-    if (type < 1 || type > MaxPerviousTypes) {
-      *result = 1;
-      continue;
+    *result = 0;
+    for (const void* argument : {static_cast<const void*>(stepCount),   static_cast<const void*>(precipitation),
+                                 static_cast<const void*>(pet),         static_cast<const void*>(carryK1),
+                                 static_cast<const void*>(carryK2),     static_cast<const void*>(carryHours),
+                                 static_cast<const void*>(carryIrc),    static_cast<const void*>(carryDayMinutes),
+                                 static_cast<const void*>(stepHours),   static_cast<const void*>(workTaet),
+                                 static_cast<const void*>(workIgwi),    static_cast<const void*>(workInfil),
+                                 static_cast<const void*>(workUzi),     static_cast<const void*>(workIfwi),
+                                 static_cast<const void*>(LZSN),        static_cast<const void*>(infiltStep),
+                                 static_cast<const void*>(LSUR),        static_cast<const void*>(SLSUR),
+                                 static_cast<const void*>(KVARY),       static_cast<const void*>(AGWRC),
+                                 static_cast<const void*>(DEEPFR),      static_cast<const void*>(kgw),
+                                 static_cast<const void*>(INFEXP),      static_cast<const void*>(INFILD),
+                                 static_cast<const void*>(BASETP),      static_cast<const void*>(AGWETP),
+                                 static_cast<const void*>(CEPSC),       static_cast<const void*>(UZSN),
+                                 static_cast<const void*>(NSUR),        static_cast<const void*>(INTFW),
+                                 static_cast<const void*>(IRC),         static_cast<const void*>(LZETP),
+                                 static_cast<const void*>(CEPS),        static_cast<const void*>(SURS),
+                                 static_cast<const void*>(UZS),         static_cast<const void*>(IFWS),
+                                 static_cast<const void*>(LZS),         static_cast<const void*>(AGWS),
+                                 static_cast<const void*>(GWVS),        static_cast<const void*>(activeCount),
+                                 static_cast<const void*>(activeTypes), static_cast<const void*>(SURO),
+                                 static_cast<const void*>(IFWO),        static_cast<const void*>(AGWO),
+                                 static_cast<const void*>(recharge)}) {
+        if (argument == nullptr) {
+            *result = 2;
+            return;
+        }
     }
-    const int j = type - 1;
-    PerviousParameters p;
-    p.LZSN = LZSN[j];
-    p.INFILT = static_cast<float>(infiltStep[j] / hours);
-    p.LSUR = LSUR[j];
-    p.SLSUR = SLSUR[j];
-    p.KVARY = KVARY[j];
-    p.AGWRC = AGWRC[j];
-    p.DEEPFR = DEEPFR[j];
-    p.INFEXP = INFEXP[j];
-    p.INFILD = INFILD[j];
-    p.BASETP = BASETP[j];
-    p.AGWETP = AGWETP[j];
-    p.CEPSC = CEPSC[j];
-    p.UZSN = UZSN[j];
-    p.NSUR = NSUR[j];
-    p.INTFW = INTFW[j];
-    p.IRC = IRC[j];
-    p.LZETP = LZETP[j];
-    StepCoefficients step;
-    step.Hours = hours;
-    step.InfiltStep = infiltStep[j];
-    step.KGW = kgw[j];
-    PerviousStorages s{CEPS[j], SURS[j], UZS[j], IFWS[j], LZS[j], AGWS[j], GWVS[j]};
-    PerviousCarry carry{carryK1[j], carryK2[j], carryHours[j], carryIrc[j], carryDayMinutes[j]};
-    PerviousFluxes f;
-    if (!PwaterStep(p, step, *precipitation, *pet, s, carry, f)) {
-      *result = 1;
-      SURO[j] = IFWO[j] = AGWO[j] = recharge[j] = 0.0f;
-      continue;
+    if (*stepCount != 1 || !(*stepHours > 0)) {
+        *result = 2;
+        return;
     }
-    CEPS[j] = s.CEPS;
-    SURS[j] = s.SURS;
-    UZS[j] = s.UZS;
-    IFWS[j] = s.IFWS;
-    LZS[j] = s.LZS;
-    AGWS[j] = s.AGWS;
-    GWVS[j] = s.GWVS;
-    carryK1[j] = carry.IfwK1;
-    carryK2[j] = carry.IfwK2;
-    carryHours[j] = carry.IfwHours;
-    carryIrc[j] = carry.IfwIrc;
-    carryDayMinutes[j] = carry.DayMinutes;
-    SURO[j] = static_cast<float>(f.SURO);
-    IFWO[j] = static_cast<float>(f.IFWO);
-    AGWO[j] = static_cast<float>(f.AGWO);
-    recharge[j] = static_cast<float>(f.GWI);
-    workTaet[j] = static_cast<float>(f.TAET);
-    workIgwi[j] = static_cast<float>(f.IGWI);
-    workInfil[j] = static_cast<float>(f.INFIL);
-    workUzi[j] = static_cast<float>(f.UZI);
-    workIfwi[j] = static_cast<float>(f.IFWI);
-  }
+    const int count = *activeCount;
+    if (count < 0 || count > MaxPerviousTypes) {
+        *result = 2;
+        return;
+    }
+    const double hours = *stepHours;
+    for (int a = 0; a < count; ++a) {
+        const int type = activeTypes[a];
+        if (type < 1 || type > MaxPerviousTypes) {
+            *result = 1;
+            continue;
+        }
+        const int j = type - 1;
+        PerviousParameters p;
+        p.LZSN = LZSN[j];
+        p.INFILT = static_cast<float>(infiltStep[j] / hours);
+        p.LSUR = LSUR[j];
+        p.SLSUR = SLSUR[j];
+        p.KVARY = KVARY[j];
+        p.AGWRC = AGWRC[j];
+        p.DEEPFR = DEEPFR[j];
+        p.INFEXP = INFEXP[j];
+        p.INFILD = INFILD[j];
+        p.BASETP = BASETP[j];
+        p.AGWETP = AGWETP[j];
+        p.CEPSC = CEPSC[j];
+        p.UZSN = UZSN[j];
+        p.NSUR = NSUR[j];
+        p.INTFW = INTFW[j];
+        p.IRC = IRC[j];
+        p.LZETP = LZETP[j];
+        StepCoefficients step;
+        step.Hours = hours;
+        step.InfiltStep = infiltStep[j];
+        step.KGW = kgw[j];
+        PerviousStorages s{CEPS[j], SURS[j], UZS[j], IFWS[j], LZS[j], AGWS[j], GWVS[j]};
+        PerviousCarry carry{carryK1[j], carryK2[j], carryHours[j], carryIrc[j], carryDayMinutes[j]};
+        PerviousFluxes f;
+        if (!PwaterStep(p, step, *precipitation, *pet, s, carry, f)) {
+            *result = 1;
+            SURO[j] = IFWO[j] = AGWO[j] = recharge[j] = 0.0f;
+            continue;
+        }
+        CEPS[j] = s.CEPS;
+        SURS[j] = s.SURS;
+        UZS[j] = s.UZS;
+        IFWS[j] = s.IFWS;
+        LZS[j] = s.LZS;
+        AGWS[j] = s.AGWS;
+        GWVS[j] = s.GWVS;
+        carryK1[j] = carry.IfwK1;
+        carryK2[j] = carry.IfwK2;
+        carryHours[j] = carry.IfwHours;
+        carryIrc[j] = carry.IfwIrc;
+        carryDayMinutes[j] = carry.DayMinutes;
+        SURO[j] = static_cast<float>(f.SURO);
+        IFWO[j] = static_cast<float>(f.IFWO);
+        AGWO[j] = static_cast<float>(f.AGWO);
+        recharge[j] = static_cast<float>(f.GWI);
+        workTaet[j] = static_cast<float>(f.TAET);
+        workIgwi[j] = static_cast<float>(f.IGWI);
+        workInfil[j] = static_cast<float>(f.INFIL);
+        workUzi[j] = static_cast<float>(f.UZI);
+        workIfwi[j] = static_cast<float>(f.IFWI);
+    }
 }

@@ -43,13 +43,12 @@ namespace rainmere::perrunner {
 
 inline constexpr int MaxPerviousTypes = 100;
 
-using PWATERVTSFunction = void(
-    const std::int32_t*, const float*, const float*, float*, float*, float*, float*,
-    std::int32_t*, const float*, float*, float*, float*, float*, float*, const float*,
-    const float*, const float*, const float*, const float*, const float*, const float*,
-    const float*, const float*, const float*, const float*, const float*, const float*,
-    const float*, const float*, const float*, const float*, const float*, float*, float*, float*,
-    float*, float*, float*, float*, const std::int16_t*, const std::int16_t*, std::int16_t*,
-    std::int16_t*, float*, float*, float*, float*, float*, float*, float*);
+using PWATERVTSFunction = void(const std::int32_t*, const float*, const float*, float*, float*, float*, float*,
+                               std::int32_t*, const float*, float*, float*, float*, float*, float*, const float*,
+                               const float*, const float*, const float*, const float*, const float*, const float*,
+                               const float*, const float*, const float*, const float*, const float*, const float*,
+                               const float*, const float*, const float*, const float*, const float*, float*, float*,
+                               float*, float*, float*, float*, float*, const std::int16_t*, const std::int16_t*,
+                               std::int16_t*, std::int16_t*, float*, float*, float*, float*, float*, float*, float*);
 
 }  // namespace rainmere::perrunner

@@ -7,71 +7,72 @@
 
 namespace rainmere::routeprep {
 
-std::int64_t LinkRecordCount(std::int32_t stepCount, std::int32_t blockLength) {
-  return std::max<std::int64_t>(1, statcal::RecordCountForSteps(stepCount, blockLength));
+std::int64_t LinkRecordCount(std::int32_t stepCount, std::int32_t blockLength)
+{
+    return std::max<std::int64_t>(1, statcal::RecordCountForSteps(stepCount, blockLength));
 }
 
-RouteprepStatus CreateLinkFile(const std::string& linkPath, std::int32_t stepCount,
-                               std::int32_t blockLength) {
-  if (blockLength <= 0 || stepCount < 0 || linkPath.empty()) {
-    return RouteprepBadArguments;
-  }
-  statcal::SeriesFile link;
-  if (!link.Open(linkPath, statcal::FileMode::Create, LinkSeriesCount, blockLength)) {
-    return RouteprepLinkOpen;
-  }
-  const std::vector<float> zeros(link.RecordValues(), 0.0f);
-  const auto records = LinkRecordCount(stepCount, blockLength);
-  for (std::int64_t k = 1; k <= records; ++k) {
-    if (!link.WriteRecord(k, zeros)) {
-      return RouteprepLinkWrite;
+RouteprepStatus CreateLinkFile(const std::string& linkPath, std::int32_t stepCount, std::int32_t blockLength)
+{
+    if (blockLength <= 0 || stepCount < 0 || linkPath.empty()) {
+        return RouteprepBadArguments;
     }
-  }
-  return RouteprepOk;
+    statcal::SeriesFile link;
+    if (!link.Open(linkPath, statcal::FileMode::Create, LinkSeriesCount, blockLength)) {
+        return RouteprepLinkOpen;
+    }
+    const std::vector<float> zeros(link.RecordValues(), 0.0f);
+    const auto records = LinkRecordCount(stepCount, blockLength);
+    for (std::int64_t k = 1; k <= records; ++k) {
+        if (!link.WriteRecord(k, zeros)) {
+            return RouteprepLinkWrite;
+        }
+    }
+    return RouteprepOk;
 }
 
-RouteprepStatus AddRunoffToLink(const std::string& runoffPath, const std::string& linkPath,
-                                std::int32_t series, std::int32_t runoffSeriesCount,
-                                std::int32_t stepCount, std::int32_t blockLength) {
-  if (blockLength <= 0 || stepCount < 0 || runoffSeriesCount <= 0 || series < 1 ||
-      series > runoffSeriesCount || runoffPath.empty() || linkPath.empty()) {
-    return RouteprepBadArguments;
-  }
-  statcal::SeriesFile runoff;
-  if (!runoff.Open(runoffPath, statcal::FileMode::Read, runoffSeriesCount, blockLength)) {
-    return RouteprepRunoffOpen;
-  }
-  statcal::SeriesFile link;
-  // The link file must exist (Create made it); ReadWrite would quietly create an empty one.
-  {
-    statcal::SeriesFile probe;
-    if (!probe.Open(linkPath, statcal::FileMode::Read, LinkSeriesCount, blockLength)) {
-      return RouteprepLinkOpen;
+RouteprepStatus AddRunoffToLink(const std::string& runoffPath, const std::string& linkPath, std::int32_t series,
+                                std::int32_t runoffSeriesCount, std::int32_t stepCount, std::int32_t blockLength)
+{
+    if (blockLength <= 0 || stepCount < 0 || runoffSeriesCount <= 0 || series < 1 || series > runoffSeriesCount ||
+        runoffPath.empty() || linkPath.empty()) {
+        return RouteprepBadArguments;
     }
-  }
-  if (!link.Open(linkPath, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength)) {
-    return RouteprepLinkOpen;
-  }
-  std::vector<float> runoffRecord(runoff.RecordValues());
-  std::vector<float> linkRecord(link.RecordValues());
-  const auto n = static_cast<std::size_t>(blockLength);
-  const auto from = static_cast<std::size_t>(series - 1) * n;
-  const auto records = LinkRecordCount(stepCount, blockLength);
-  for (std::int64_t k = 1; k <= records; ++k) {
-    if (!runoff.ReadRecord(k, runoffRecord)) {
-      return RouteprepRunoffRead;
+    statcal::SeriesFile runoff;
+    if (!runoff.Open(runoffPath, statcal::FileMode::Read, runoffSeriesCount, blockLength)) {
+        return RouteprepRunoffOpen;
     }
-    if (!link.ReadRecord(k, linkRecord)) {
-      return RouteprepLinkRead;
+    statcal::SeriesFile link;
+    // The link file must exist (Create made it); ReadWrite would quietly create an empty one.
+    {
+        statcal::SeriesFile probe;
+        if (!probe.Open(linkPath, statcal::FileMode::Read, LinkSeriesCount, blockLength)) {
+            return RouteprepLinkOpen;
+        }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      linkRecord[i] += runoffRecord[from + i];
+    if (!link.Open(linkPath, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength)) {
+        return RouteprepLinkOpen;
     }
-    if (!link.WriteRecord(k, linkRecord)) {
-      return RouteprepLinkWrite;
+    std::vector<float> runoffRecord(runoff.RecordValues());
+    std::vector<float> linkRecord(link.RecordValues());
+    const auto n = static_cast<std::size_t>(blockLength);
+    const auto from = static_cast<std::size_t>(series - 1) * n;
+    const auto records = LinkRecordCount(stepCount, blockLength);
+    for (std::int64_t k = 1; k <= records; ++k) {
+        if (!runoff.ReadRecord(k, runoffRecord)) {
+            return RouteprepRunoffRead;
+        }
+        if (!link.ReadRecord(k, linkRecord)) {
+            return RouteprepLinkRead;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            linkRecord[i] += runoffRecord[from + i];
+        }
+        if (!link.WriteRecord(k, linkRecord)) {
+            return RouteprepLinkWrite;
+        }
     }
-  }
-  return RouteprepOk;
+    return RouteprepOk;
 }
 
 }  // namespace rainmere::routeprep

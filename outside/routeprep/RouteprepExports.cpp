@@ -12,34 +12,32 @@
 #include "RouteprepFace.h"
 #include "SeriesFile.h"
 
-extern "C" __attribute__((visibility("default"))) void Routeprep(
-    const char* runoffFile, const char* linkFile, const std::int32_t* mode,
-    const std::int32_t* seriesNumber, const std::int32_t* seriesCount,
-    const std::int32_t* stepCount, float* /*work*/, const std::int32_t* blockLength,
-    std::int32_t* status) {
-  using namespace rainmere;
-  if (status == nullptr) {
-    return;
-  }
-  try {
-    if (linkFile == nullptr || mode == nullptr || stepCount == nullptr ||
-        blockLength == nullptr) {
-      *status = routeprep::RouteprepBadArguments;
-      return;
+extern "C" __attribute__((visibility("default"))) void
+Routeprep(const char* runoffFile, const char* linkFile, const std::int32_t* mode, const std::int32_t* seriesNumber,
+          const std::int32_t* seriesCount, const std::int32_t* stepCount, float* /*work*/,
+          const std::int32_t* blockLength, std::int32_t* status)
+{
+    using namespace rainmere;
+    if (status == nullptr) {
+        return;
     }
-    const auto linkPath = statcal::FilePathFromField(linkFile);
-    if (*mode == 1) {
-      *status = routeprep::CreateLinkFile(linkPath, *stepCount, *blockLength);
-    } else if (*mode == 0 && runoffFile != nullptr && seriesNumber != nullptr &&
-               seriesCount != nullptr) {
-      *status = routeprep::AddRunoffToLink(statcal::FilePathFromField(runoffFile), linkPath,
-                                           *seriesNumber, *seriesCount, *stepCount, *blockLength);
-    } else {
-      *status = routeprep::RouteprepBadArguments;
+    try {
+        if (linkFile == nullptr || mode == nullptr || stepCount == nullptr || blockLength == nullptr) {
+            *status = routeprep::RouteprepBadArguments;
+            return;
+        }
+        const auto linkPath = statcal::FilePathFromField(linkFile);
+        if (*mode == 1) {
+            *status = routeprep::CreateLinkFile(linkPath, *stepCount, *blockLength);
+        } else if (*mode == 0 && runoffFile != nullptr && seriesNumber != nullptr && seriesCount != nullptr) {
+            *status = routeprep::AddRunoffToLink(statcal::FilePathFromField(runoffFile), linkPath, *seriesNumber,
+                                                 *seriesCount, *stepCount, *blockLength);
+        } else {
+            *status = routeprep::RouteprepBadArguments;
+        }
+    } catch (const std::exception&) {
+        *status = routeprep::RouteprepLinkWrite;
     }
-  } catch (const std::exception&) {
-    *status = routeprep::RouteprepLinkWrite;
-  }
 }
 
 static_assert(std::is_same_v<decltype(Routeprep), rainmere::routeprep::RouteprepFunction>);

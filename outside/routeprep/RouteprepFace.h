@@ -9,8 +9,7 @@
 
 namespace rainmere::routeprep {
 
-using RouteprepFunction = void(const char*, const char*, const std::int32_t*, const std::int32_t*,
-                               const std::int32_t*, const std::int32_t*, float*,
-                               const std::int32_t*, std::int32_t*);
+using RouteprepFunction = void(const char*, const char*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                               const std::int32_t*, float*, const std::int32_t*, std::int32_t*);
 
 }  // namespace rainmere::routeprep

@@ -20,29 +20,29 @@
 namespace rainmere::serdump {
 
 enum DumpStatus : std::int32_t {
-  DumpOk = 0,
-  DumpBadArguments = 1,  // counts, series, record, step or block length out of range
-  DumpOpen = 2,          // the file cannot be opened
-  DumpRead = 3,          // a record is not wholly in the file
+    DumpOk = 0,
+    DumpBadArguments = 1,  // counts, series, record, step or block length out of range
+    DumpOpen = 2,          // the file cannot be opened
+    DumpRead = 3,          // a record is not wholly in the file
 };
 
 class RunoffReader {
- public:
-  DumpStatus ReadRecord(const std::string& path, std::int32_t seriesCount, std::int32_t record,
-                        std::int32_t blockLength, std::span<float> buffer);
-  void Close();
+public:
+    DumpStatus ReadRecord(const std::string& path, std::int32_t seriesCount, std::int32_t record,
+                          std::int32_t blockLength, std::span<float> buffer);
+    void Close();
 
- private:
-  statcal::SeriesFile file_;
-  std::vector<float> record_;  // one record in the file's layout
-  std::string path_;
-  serstore::FileIdentity id_;
+private:
+    statcal::SeriesFile file_;
+    std::vector<float> record_;  // one record in the file's layout
+    std::string path_;
+    serstore::FileIdentity id_;
 };
 
 // For each window w (0-based), copies steps firstSteps[w] .. firstSteps[w] + windowLength - 1
 // (1-based steps) of series `series` into out[w * windowLength ...].
 DumpStatus ExtractWindows(const std::string& path, std::int32_t seriesCount, std::int32_t series,
-                          std::span<const std::int32_t> firstSteps, std::int32_t windowLength,
-                          std::span<float> out, std::int32_t blockLength);
+                          std::span<const std::int32_t> firstSteps, std::int32_t windowLength, std::span<float> out,
+                          std::int32_t blockLength);
 
 }  // namespace rainmere::serdump

@@ -13,12 +13,11 @@
 
 namespace rainmere::serdump {
 
-using TSSRUNOFFEXPORTFunction = void(const char*, const std::int32_t*, const std::int32_t*, float*,
-                                     const std::int32_t*, std::int32_t*);
+using TSSRUNOFFEXPORTFunction = void(const char*, const std::int32_t*, const std::int32_t*, float*, const std::int32_t*,
+                                     std::int32_t*);
 using TSSCLOSERUNOFFFunction = void(std::int32_t*);
-using TSSEXTRANEXPORTFunction = void(const char*, const std::int32_t*, const std::int32_t*,
-                                     const std::int32_t*, const std::int32_t*,
-                                     const std::int32_t*, float*, float*, const std::int32_t*,
+using TSSEXTRANEXPORTFunction = void(const char*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                                     const std::int32_t*, const std::int32_t*, float*, float*, const std::int32_t*,
                                      std::int32_t*);
 
 }  // namespace rainmere::serdump

@@ -10,10 +10,10 @@
 namespace rainmere::serfetch {
 
 enum FetchStatus : std::int32_t {
-  FetchOk = 0,
-  FetchBadArguments = 1,  // series count, record number or block length out of range
-  FetchOpen = 2,          // the file cannot be opened
-  FetchRead = 3,          // the record is not wholly in the file
+    FetchOk = 0,
+    FetchBadArguments = 1,  // series count, record number or block length out of range
+    FetchOpen = 2,          // the file cannot be opened
+    FetchRead = 3,          // the record is not wholly in the file
 };
 
 // Reads record `record` (1-based) into buffer, seriesCount x blockLength values with the series

@@ -7,7 +7,7 @@
 
 namespace rainmere::serfetch {
 
-using SerfetchFunction = void(const char*, const std::int32_t*, const std::int32_t*,
-                              const std::int32_t*, float*, std::int32_t*);
+using SerfetchFunction = void(const char*, const std::int32_t*, const std::int32_t*, const std::int32_t*, float*,
+                              std::int32_t*);
 
 }  // namespace rainmere::serfetch

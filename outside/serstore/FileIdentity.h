@@ -10,16 +10,17 @@
 namespace rainmere::serstore {
 
 struct FileIdentity {
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-  bool Exists = false;
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    bool Exists = false;
 
-  // The identity of the file that `path` names now (Exists false when there is none).
-  static FileIdentity Of(const std::string& path);
+    // The identity of the file that `path` names now (Exists false when there is none).
+    static FileIdentity Of(const std::string& path);
 
-  bool SameFile(const FileIdentity& other) const {
-    return Exists && other.Exists && Device == other.Device && Inode == other.Inode;
-  }
+    bool SameFile(const FileIdentity& other) const
+    {
+        return Exists && other.Exists && Device == other.Device && Inode == other.Inode;
+    }
 };
 
 }  // namespace rainmere::serstore

@@ -10,27 +10,28 @@
 namespace rainmere::serstore {
 
 // callerBlock (S x N, series fastest) into fileRecord (N x S, steps of one series together).
-inline void ToFileLayout(const float* callerBlock, float* fileRecord, std::size_t seriesCount,
-                         std::size_t blockLength) {
-  for (std::size_t s = 0; s < seriesCount; ++s) {
-    float* to = fileRecord + s * blockLength;
-    const float* from = callerBlock + s;
-    for (std::size_t p = 0; p < blockLength; ++p) {
-      to[p] = from[p * seriesCount];
+inline void ToFileLayout(const float* callerBlock, float* fileRecord, std::size_t seriesCount, std::size_t blockLength)
+{
+    for (std::size_t s = 0; s < seriesCount; ++s) {
+        float* to = fileRecord + s * blockLength;
+        const float* from = callerBlock + s;
+        for (std::size_t p = 0; p < blockLength; ++p) {
+            to[p] = from[p * seriesCount];
+        }
     }
-  }
 }
 
 // fileRecord (N x S) back into callerBlock (S x N, series fastest).
 inline void ToCallerLayout(const float* fileRecord, float* callerBlock, std::size_t seriesCount,
-                           std::size_t blockLength) {
-  for (std::size_t s = 0; s < seriesCount; ++s) {
-    const float* from = fileRecord + s * blockLength;
-    float* to = callerBlock + s;
-    for (std::size_t p = 0; p < blockLength; ++p) {
-      to[p * seriesCount] = from[p];
+                           std::size_t blockLength)
+{
+    for (std::size_t s = 0; s < seriesCount; ++s) {
+        const float* from = fileRecord + s * blockLength;
+        float* to = callerBlock + s;
+        for (std::size_t p = 0; p < blockLength; ++p) {
+            to[p * seriesCount] = from[p];
+        }
     }
-  }
 }
 
 }  // namespace rainmere::serstore

@@ -6,87 +6,89 @@
 
 namespace rainmere::serstore {
 
-SeriesStore::Unit& SeriesStore::UnitFor(int unit) {
-  for (auto& u : units_) {
-    if (u.Number == unit) {
-      return u;
+SeriesStore::Unit& SeriesStore::UnitFor(int unit)
+{
+    for (auto& u : units_) {
+        if (u.Number == unit) {
+            return u;
+        }
     }
-  }
-  units_.emplace_back();
-  units_.back().Number = unit;
-  return units_.back();
+    units_.emplace_back();
+    units_.back().Number = unit;
+    return units_.back();
 }
 
-StoreStatus SeriesStore::Ready(Unit& u, const std::string& seriesPath,
-                               const std::string& stepIndexPath, std::int32_t blockLength,
-                               std::int32_t seriesCount) {
-  const bool seriesCurrent = u.Series.IsOpen() && u.SeriesPath == seriesPath &&
-                             u.Series.SeriesCount() == seriesCount &&
-                             u.Series.BlockLength() == blockLength &&
-                             u.SeriesId.SameFile(FileIdentity::Of(seriesPath));
-  if (!seriesCurrent) {
-    u.SeriesPath = seriesPath;
-    if (!u.Series.Open(seriesPath, statcal::FileMode::ReadWrite, seriesCount, blockLength)) {
-      u.SeriesPath.clear();
-      return StoreSeriesOpen;
+StoreStatus SeriesStore::Ready(Unit& u, const std::string& seriesPath, const std::string& stepIndexPath,
+                               std::int32_t blockLength, std::int32_t seriesCount)
+{
+    const bool seriesCurrent = u.Series.IsOpen() && u.SeriesPath == seriesPath &&
+                               u.Series.SeriesCount() == seriesCount && u.Series.BlockLength() == blockLength &&
+                               u.SeriesId.SameFile(FileIdentity::Of(seriesPath));
+    if (!seriesCurrent) {
+        u.SeriesPath = seriesPath;
+        if (!u.Series.Open(seriesPath, statcal::FileMode::ReadWrite, seriesCount, blockLength)) {
+            u.SeriesPath.clear();
+            return StoreSeriesOpen;
+        }
+        u.SeriesId = FileIdentity::Of(seriesPath);
+        u.Record.assign(u.Series.RecordValues(), 0.0f);
     }
-    u.SeriesId = FileIdentity::Of(seriesPath);
-    u.Record.assign(u.Series.RecordValues(), 0.0f);
-  }
-  const bool indexCurrent = u.StepIndex.IsOpen() && u.StepIndexPath == stepIndexPath &&
-                            u.StepIndex.BlockLength() == blockLength &&
-                            u.StepIndexId.SameFile(FileIdentity::Of(stepIndexPath));
-  if (!indexCurrent) {
-    u.StepIndexPath = stepIndexPath;
-    if (!u.StepIndex.Open(stepIndexPath, statcal::FileMode::ReadWrite, blockLength)) {
-      u.StepIndexPath.clear();
-      return StoreStepIndexOpen;
+    const bool indexCurrent = u.StepIndex.IsOpen() && u.StepIndexPath == stepIndexPath &&
+                              u.StepIndex.BlockLength() == blockLength &&
+                              u.StepIndexId.SameFile(FileIdentity::Of(stepIndexPath));
+    if (!indexCurrent) {
+        u.StepIndexPath = stepIndexPath;
+        if (!u.StepIndex.Open(stepIndexPath, statcal::FileMode::ReadWrite, blockLength)) {
+            u.StepIndexPath.clear();
+            return StoreStepIndexOpen;
+        }
+        u.StepIndexId = FileIdentity::Of(stepIndexPath);
     }
-    u.StepIndexId = FileIdentity::Of(stepIndexPath);
-  }
-  return StoreOk;
+    return StoreOk;
 }
 
-StoreStatus SeriesStore::WriteBlock(int unit, const std::string& seriesPath,
-                                    const std::string& stepIndexPath, std::int32_t blockLength,
-                                    std::int32_t& recordCounter, std::int32_t seriesCount,
-                                    std::span<const float> values, const StepData& steps) {
-  const auto n = static_cast<std::size_t>(blockLength);
-  if (blockLength <= 0 || seriesCount <= 0 || recordCounter < 0 ||
-      recordCounter == std::numeric_limits<std::int32_t>::max() ||
-      values.size() < n * static_cast<std::size_t>(seriesCount) || steps.Minutes.size() < n ||
-      steps.Precipitation.size() < n || steps.Evaporation.size() < n || seriesPath.empty() ||
-      stepIndexPath.empty()) {
-    return StoreBadArguments;
-  }
-  Unit& u = UnitFor(unit);
-  if (const auto status = Ready(u, seriesPath, stepIndexPath, blockLength, seriesCount);
-      status != StoreOk) {
-    return status;
-  }
-  const std::int32_t record = recordCounter + 1;
-  ToFileLayout(values.data(), u.Record.data(), static_cast<std::size_t>(seriesCount), n);
-  if (!u.Series.WriteRecord(record, u.Record)) {
-    return StoreSeriesWrite;
-  }
-  if (!u.StepIndex.WriteRecord(record, steps.Minutes, steps.Precipitation, steps.Evaporation)) {
-    return StoreStepIndexWrite;
-  }
-  recordCounter = record;
-  return StoreOk;
-}
-
-StoreStatus SeriesStore::Close(int unit) {
-  for (auto it = units_.begin(); it != units_.end(); ++it) {
-    if (it->Number == unit) {
-      const bool wasOpen = it->Series.IsOpen() || it->StepIndex.IsOpen();
-      units_.erase(it);
-      return wasOpen ? StoreOk : StoreUnitNotOpen;
+StoreStatus SeriesStore::WriteBlock(int unit, const std::string& seriesPath, const std::string& stepIndexPath,
+                                    std::int32_t blockLength, std::int32_t& recordCounter, std::int32_t seriesCount,
+                                    std::span<const float> values, const StepData& steps)
+{
+    const auto n = static_cast<std::size_t>(blockLength);
+    if (blockLength <= 0 || seriesCount <= 0 || recordCounter < 0 ||
+        recordCounter == std::numeric_limits<std::int32_t>::max() ||
+        values.size() < n * static_cast<std::size_t>(seriesCount) || steps.Minutes.size() < n ||
+        steps.Precipitation.size() < n || steps.Evaporation.size() < n || seriesPath.empty() || stepIndexPath.empty()) {
+        return StoreBadArguments;
     }
-  }
-  return StoreUnitNotOpen;
+    Unit& u = UnitFor(unit);
+    if (const auto status = Ready(u, seriesPath, stepIndexPath, blockLength, seriesCount); status != StoreOk) {
+        return status;
+    }
+    const std::int32_t record = recordCounter + 1;
+    ToFileLayout(values.data(), u.Record.data(), static_cast<std::size_t>(seriesCount), n);
+    if (!u.Series.WriteRecord(record, u.Record)) {
+        return StoreSeriesWrite;
+    }
+    if (!u.StepIndex.WriteRecord(record, steps.Minutes, steps.Precipitation, steps.Evaporation)) {
+        return StoreStepIndexWrite;
+    }
+    recordCounter = record;
+    return StoreOk;
 }
 
-void SeriesStore::CloseAll() { units_.clear(); }
+StoreStatus SeriesStore::Close(int unit)
+{
+    for (auto it = units_.begin(); it != units_.end(); ++it) {
+        if (it->Number == unit) {
+            const bool wasOpen = it->Series.IsOpen() || it->StepIndex.IsOpen();
+            units_.erase(it);
+            return wasOpen ? StoreOk : StoreUnitNotOpen;
+        }
+    }
+    return StoreUnitNotOpen;
+}
+
+void SeriesStore::CloseAll()
+{
+    units_.clear();
+}
 
 }  // namespace rainmere::serstore

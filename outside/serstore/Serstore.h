@@ -25,54 +25,52 @@ namespace rainmere::serstore {
 
 // Status codes of the store; above 0 is a failure.
 enum StoreStatus : std::int32_t {
-  StoreOk = 0,
-  StoreBadArguments = 1,    // N, the series count or the record counter out of range, short spans
-  StoreSeriesOpen = 2,      // the series file cannot be opened or created
-  StoreStepIndexOpen = 3,   // the step index file cannot be opened or created
-  StoreSeriesWrite = 4,     // the series record cannot be written
-  StoreStepIndexWrite = 5,  // the step index record cannot be written
-  StoreUnitNotOpen = 6,     // Close of a unit that has no files
+    StoreOk = 0,
+    StoreBadArguments = 1,    // N, the series count or the record counter out of range, short spans
+    StoreSeriesOpen = 2,      // the series file cannot be opened or created
+    StoreStepIndexOpen = 3,   // the step index file cannot be opened or created
+    StoreSeriesWrite = 4,     // the series record cannot be written
+    StoreStepIndexWrite = 5,  // the step index record cannot be written
+    StoreUnitNotOpen = 6,     // Close of a unit that has no files
 };
 
 struct StepData {
-  std::span<const std::int32_t> Minutes;
-  std::span<const float> Precipitation;
-  std::span<const float> Evaporation;
+    std::span<const std::int32_t> Minutes;
+    std::span<const float> Precipitation;
+    std::span<const float> Evaporation;
 };
 
 class SeriesStore {
- public:
-  // values: seriesCount x blockLength singles with the series index fastest, as callers hold a
-  // block (all series of step 1, then of step 2, ...): series s at position p is
-  // values[(p-1) * seriesCount + (s-1)]. The store turns it into the file's layout (the N steps
-  // of series 1, then of series 2, ...). recordCounter: 0 before a file's first block; on success
-  // it holds the record written.
-  StoreStatus WriteBlock(int unit, const std::string& seriesPath, const std::string& stepIndexPath,
-                         std::int32_t blockLength, std::int32_t& recordCounter,
-                         std::int32_t seriesCount, std::span<const float> values,
-                         const StepData& steps);
+public:
+    // values: seriesCount x blockLength singles with the series index fastest, as callers hold a
+    // block (all series of step 1, then of step 2, ...): series s at position p is
+    // values[(p-1) * seriesCount + (s-1)]. The store turns it into the file's layout (the N steps
+    // of series 1, then of series 2, ...). recordCounter: 0 before a file's first block; on success
+    // it holds the record written.
+    StoreStatus WriteBlock(int unit, const std::string& seriesPath, const std::string& stepIndexPath,
+                           std::int32_t blockLength, std::int32_t& recordCounter, std::int32_t seriesCount,
+                           std::span<const float> values, const StepData& steps);
 
-  // Closes the unit's files.
-  StoreStatus Close(int unit);
-  void CloseAll();
+    // Closes the unit's files.
+    StoreStatus Close(int unit);
+    void CloseAll();
 
- private:
-  struct Unit {
-    int Number = 0;
-    std::string SeriesPath;
-    std::string StepIndexPath;
-    FileIdentity SeriesId;
-    FileIdentity StepIndexId;
-    statcal::SeriesFile Series;
-    statcal::StepIndexFile StepIndex;
-    std::vector<float> Record;  // one record in the file's layout, sized when the file opens
-  };
-  Unit& UnitFor(int unit);
-  static StoreStatus Ready(Unit& u, const std::string& seriesPath,
-                           const std::string& stepIndexPath, std::int32_t blockLength,
-                           std::int32_t seriesCount);
+private:
+    struct Unit {
+        int Number = 0;
+        std::string SeriesPath;
+        std::string StepIndexPath;
+        FileIdentity SeriesId;
+        FileIdentity StepIndexId;
+        statcal::SeriesFile Series;
+        statcal::StepIndexFile StepIndex;
+        std::vector<float> Record;  // one record in the file's layout, sized when the file opens
+    };
+    Unit& UnitFor(int unit);
+    static StoreStatus Ready(Unit& u, const std::string& seriesPath, const std::string& stepIndexPath,
+                             std::int32_t blockLength, std::int32_t seriesCount);
 
-  std::vector<Unit> units_;
+    std::vector<Unit> units_;
 };
 
 }  // namespace rainmere::serstore

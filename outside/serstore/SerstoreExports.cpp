@@ -16,50 +16,50 @@
 
 namespace {
 
-rainmere::serstore::SeriesStore& Store() {
-  static rainmere::serstore::SeriesStore store;
-  return store;
+rainmere::serstore::SeriesStore& Store()
+{
+    static rainmere::serstore::SeriesStore store;
+    return store;
 }
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void SERSTOREVTS(
-    const std::int16_t* unit, const char* seriesFile, const char* stepIndexFile,
-    const std::int32_t* blockLength, std::int32_t* recordCounter, const std::int16_t* seriesCount,
-    const float* values, const std::int32_t* minutes, const float* precipitation,
-    const float* evaporation, std::int32_t* status) {
-  using namespace rainmere;
-  if (status == nullptr) {
-    return;
-  }
-  try {
-    if (unit == nullptr || seriesFile == nullptr || stepIndexFile == nullptr ||
-        blockLength == nullptr || recordCounter == nullptr || seriesCount == nullptr ||
-        values == nullptr || minutes == nullptr || precipitation == nullptr ||
-        evaporation == nullptr || *blockLength <= 0 || *seriesCount <= 0) {
-      *status = serstore::StoreBadArguments;
-      return;
+extern "C" __attribute__((visibility("default"))) void
+SERSTOREVTS(const std::int16_t* unit, const char* seriesFile, const char* stepIndexFile,
+            const std::int32_t* blockLength, std::int32_t* recordCounter, const std::int16_t* seriesCount,
+            const float* values, const std::int32_t* minutes, const float* precipitation, const float* evaporation,
+            std::int32_t* status)
+{
+    using namespace rainmere;
+    if (status == nullptr) {
+        return;
     }
-    const auto n = static_cast<std::size_t>(*blockLength);
-    const serstore::StepData steps{{minutes, n}, {precipitation, n}, {evaporation, n}};
-    *status = Store().WriteBlock(*unit, statcal::FilePathFromField(seriesFile),
-                                 statcal::FilePathFromField(stepIndexFile), *blockLength,
-                                 *recordCounter, *seriesCount,
-                                 {values, n * static_cast<std::size_t>(*seriesCount)}, steps);
-  } catch (const std::exception&) {
-    *status = serstore::StoreSeriesWrite;
-  }
+    try {
+        if (unit == nullptr || seriesFile == nullptr || stepIndexFile == nullptr || blockLength == nullptr ||
+            recordCounter == nullptr || seriesCount == nullptr || values == nullptr || minutes == nullptr ||
+            precipitation == nullptr || evaporation == nullptr || *blockLength <= 0 || *seriesCount <= 0) {
+            *status = serstore::StoreBadArguments;
+            return;
+        }
+        const auto n = static_cast<std::size_t>(*blockLength);
+        const serstore::StepData steps{{minutes, n}, {precipitation, n}, {evaporation, n}};
+        *status = Store().WriteBlock(*unit, statcal::FilePathFromField(seriesFile),
+                                     statcal::FilePathFromField(stepIndexFile), *blockLength, *recordCounter,
+                                     *seriesCount, {values, n * static_cast<std::size_t>(*seriesCount)}, steps);
+    } catch (const std::exception&) {
+        *status = serstore::StoreSeriesWrite;
+    }
 }
 
-extern "C" __attribute__((visibility("default"))) void TSSCLOSE(const std::int16_t* unit,
-                                                                std::int16_t* status) {
-  std::int16_t result = rainmere::serstore::StoreBadArguments;
-  if (unit != nullptr) {
-    result = static_cast<std::int16_t>(Store().Close(*unit));
-  }
-  if (status != nullptr) {
-    *status = result;
-  }
+extern "C" __attribute__((visibility("default"))) void TSSCLOSE(const std::int16_t* unit, std::int16_t* status)
+{
+    std::int16_t result = rainmere::serstore::StoreBadArguments;
+    if (unit != nullptr) {
+        result = static_cast<std::int16_t>(Store().Close(*unit));
+    }
+    if (status != nullptr) {
+        *status = result;
+    }
 }
 
 static_assert(std::is_same_v<decltype(SERSTOREVTS), rainmere::serstore::SERSTOREVTSFunction>);

@@ -13,9 +13,8 @@
 
 namespace rainmere::serstore {
 
-using SERSTOREVTSFunction = void(const std::int16_t*, const char*, const char*,
-                                 const std::int32_t*, std::int32_t*, const std::int16_t*,
-                                 const float*, const std::int32_t*, const float*, const float*,
+using SERSTOREVTSFunction = void(const std::int16_t*, const char*, const char*, const std::int32_t*, std::int32_t*,
+                                 const std::int16_t*, const float*, const std::int32_t*, const float*, const float*,
                                  std::int32_t*);
 using TSSCLOSEFunction = void(const std::int16_t*, std::int16_t*);
 

@@ -40,7 +40,7 @@ public:
     Database& operator=(Database&&) noexcept;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
-    ~Database(); // closes; an open transaction is rolled back
+    ~Database();  // closes; an open transaction is rolled back
 
     const std::filesystem::path& Path() const;
     Mode OpenMode() const;
@@ -99,4 +99,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

@@ -61,12 +61,16 @@ struct NoCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const noexcept
     {
-        if (a.size() != b.size()) return false;
+        if (a.size() != b.size())
+            return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
             char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-            if (x != y) return false;
+            if (x >= 'A' && x <= 'Z')
+                x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z')
+                y = static_cast<char>(y - 'A' + 'a');
+            if (x != y)
+                return false;
         }
         return true;
     }
@@ -76,14 +80,14 @@ struct NoCaseEqual {
 struct TableInfo {
     TableDef def;
     std::string quotedName;
-    std::string sequence; // the quoted order column: the hidden one, or rowid for foreign tables
+    std::string sequence;  // the quoted order column: the hidden one, or rowid for foreign tables
     std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> fieldByName;
-    std::vector<std::shared_ptr<const std::string>> origins; // "field "F" of table "T" in "file""
-    std::string selectColumns;                               // quoted field list
+    std::vector<std::shared_ptr<const std::string>> origins;  // "field "F" of table "T" in "file""
+    std::string selectColumns;                                // quoted field list
     int FindField(std::string_view name) const;
 };
 
-} // namespace rainmere::db::detail
+}  // namespace rainmere::db::detail
 
 namespace rainmere::db {
 
@@ -94,20 +98,20 @@ struct Database::Impl {
     bool inTransaction = false;
     // Counts every write, so that a recordset knows when rows it has read ahead may be stale.
     std::uint64_t changes = 0;
-    std::map<std::string, std::shared_ptr<const detail::TableInfo>> tables; // by lower-case name
+    std::map<std::string, std::shared_ptr<const detail::TableInfo>> tables;  // by lower-case name
 
     ~Impl();
     // Rolls back an open transaction and closes the connection; nothing when closed.
     void Close();
-    sqlite3* Handle(); // throws when closed
-    [[noreturn]] void FailSql(const std::string& what) const; // appends SQLite's message
+    sqlite3* Handle();                                         // throws when closed
+    [[noreturn]] void FailSql(const std::string& what) const;  // appends SQLite's message
     void Exec(const std::string& sql, const std::string& context);
     void RequireWritable(const std::string& what) const;
     std::shared_ptr<const detail::TableInfo> Table(std::string_view name);
     // Rows in the table now; a failure names the table as `shownName`.
     std::int64_t CountRows(const detail::TableInfo& table, std::string_view shownName);
     void Forget(std::string_view name) { tables.erase(detail::Lower(name)); }
-    std::string Where(std::string_view table) const; // "table "T" in "file""
+    std::string Where(std::string_view table) const;  // "table "T" in "file""
 };
 
 namespace detail {
@@ -123,6 +127,6 @@ Value Read(sqlite3_stmt* stmt, int column, Type type);
 // infinity and a number outside lo..hi.
 bool WholeNumber(const Value& value, std::int64_t lo, std::int64_t hi, std::int64_t& out);
 
-} // namespace detail
+}  // namespace detail
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

@@ -17,14 +17,14 @@ using detail::TableInfo;
 struct Recordset::Impl {
     std::shared_ptr<Database::Impl> db;
     std::shared_ptr<const TableInfo> table;
-    std::string orderBy;                // ORDER BY clause of the key scan
-    std::vector<std::int64_t> keys;     // the rows visited, in order
+    std::string orderBy;             // ORDER BY clause of the key scan
+    std::vector<std::int64_t> keys;  // the rows visited, in order
     std::size_t position = 0;
     bool rowLoaded = false;
     bool rowDeleted = false;
-    std::vector<Value> row;             // the current row
+    std::vector<Value> row;  // the current row
     enum class Editing { None, Adding, Changing } editing = Editing::None;
-    std::vector<Value> pending;         // stored forms of the row being added or changed
+    std::vector<Value> pending;  // stored forms of the row being added or changed
     Statement insertRow, updateRow, deleteRow;
 
     sqlite3* Handle() { return db->Handle(); }
@@ -35,10 +35,13 @@ struct Recordset::Impl {
     {
         keys.clear();
         aheadStart = aheadEnd = 0;
-        Statement s(Handle(), "SELECT " + table->sequence + " FROM " + table->quotedName + orderBy, "Cannot read " + Where());
+        Statement s(Handle(), "SELECT " + table->sequence + " FROM " + table->quotedName + orderBy,
+                    "Cannot read " + Where());
         int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.get(), 0));
-        if (rc != SQLITE_DONE) db->FailSql("Cannot read " + Where());
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(s.get(), 0));
+        if (rc != SQLITE_DONE)
+            db->FailSql("Cannot read " + Where());
         countCache = static_cast<std::int64_t>(keys.size());
         countStamp = db->changes;
         position = 0;
@@ -49,7 +52,7 @@ struct Recordset::Impl {
     // so runs of ascending keys are read with one range query.
     static constexpr std::size_t kChunk = 512;
     std::vector<std::vector<Value>> aheadRows;
-    std::vector<int> aheadSlot;      // per key from aheadStart: row in aheadRows, or -1 (deleted)
+    std::vector<int> aheadSlot;  // per key from aheadStart: row in aheadRows, or -1 (deleted)
     std::size_t aheadStart = 0, aheadEnd = 0;
     std::uint64_t aheadStamp = ~std::uint64_t{0};
     Statement selectRange;
@@ -61,7 +64,8 @@ struct Recordset::Impl {
         const bool fresh = aheadStamp == db->changes;
         const bool counted = countStamp == db->changes;
         ++db->changes;
-        if (fresh) aheadStamp = db->changes;
+        if (fresh)
+            aheadStamp = db->changes;
         if (counted) {
             countCache += rowsAdded;
             countStamp = db->changes;
@@ -115,7 +119,8 @@ struct Recordset::Impl {
         }
         StartChunk(from, to);
         if (!selectRange)
-            selectRange = Statement(Handle(), SelectRows(" BETWEEN ?1 AND ?2 ORDER BY " + table->sequence), "Cannot read " + Where());
+            selectRange = Statement(Handle(), SelectRows(" BETWEEN ?1 AND ?2 ORDER BY " + table->sequence),
+                                    "Cannot read " + Where());
         sqlite3_stmt* s = selectRange.get();
         sqlite3_bind_int64(s, 1, keys[from]);
         sqlite3_bind_int64(s, 2, keys[to - 1]);
@@ -124,46 +129,55 @@ struct Recordset::Impl {
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             const std::int64_t key = sqlite3_column_int64(s, 0);
-            while (k < to && keys[k] < key) ++k; // keys between are gone
-            if (k == to) break;
-            if (keys[k] != key) continue;         // a row added since the keys were read
+            while (k < to && keys[k] < key)
+                ++k;  // keys between are gone
+            if (k == to)
+                break;
+            if (keys[k] != key)
+                continue;  // a row added since the keys were read
             ReadRow(s, 1, aheadRows[static_cast<std::size_t>(filled)]);
             aheadSlot[k - from] = filled++;
             ++k;
         }
         sqlite3_reset(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) db->FailSql("Cannot read " + Where());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            db->FailSql("Cannot read " + Where());
     }
 
     Statement selectList;
-    std::vector<std::pair<std::int64_t, std::size_t>> listed; // (key, offset in chunk), by key
+    std::vector<std::pair<std::int64_t, std::size_t>> listed;  // (key, offset in chunk), by key
 
     void ReadAheadByList(std::size_t from, std::size_t to)
     {
         StartChunk(from, to);
         if (!selectList) {
             std::string sql = SelectRows(" IN (");
-            for (std::size_t i = 0; i < kChunk; ++i) sql += i ? ",?" : "?";
+            for (std::size_t i = 0; i < kChunk; ++i)
+                sql += i ? ",?" : "?";
             sql += ")";
             selectList = Statement(Handle(), sql, "Cannot read " + Where());
         }
         listed.clear();
-        for (std::size_t k = from; k < to; ++k) listed.emplace_back(keys[k], k - from);
+        for (std::size_t k = from; k < to; ++k)
+            listed.emplace_back(keys[k], k - from);
         std::sort(listed.begin(), listed.end());
         sqlite3_stmt* s = selectList.get();
-        sqlite3_clear_bindings(s); // unused places stay Null, which matches no key
-        for (std::size_t i = 0; i < listed.size(); ++i) sqlite3_bind_int64(s, static_cast<int>(i + 1), listed[i].first);
+        sqlite3_clear_bindings(s);  // unused places stay Null, which matches no key
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            sqlite3_bind_int64(s, static_cast<int>(i + 1), listed[i].first);
         int filled = 0;
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             const std::int64_t key = sqlite3_column_int64(s, 0);
             auto it = std::lower_bound(listed.begin(), listed.end(), std::make_pair(key, std::size_t{0}));
-            if (it == listed.end() || it->first != key) continue;
+            if (it == listed.end() || it->first != key)
+                continue;
             ReadRow(s, 1, aheadRows[static_cast<std::size_t>(filled)]);
             aheadSlot[it->second] = filled++;
         }
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) db->FailSql("Cannot read " + Where());
+        if (rc != SQLITE_DONE)
+            db->FailSql("Cannot read " + Where());
     }
 
     // Loads the row at `position`, skipping rows deleted since the keys were read.
@@ -172,14 +186,15 @@ struct Recordset::Impl {
         rowLoaded = false;
         rowDeleted = false;
         while (position < keys.size()) {
-            if (position < aheadStart || position >= aheadEnd || aheadStamp != db->changes) ReadAhead(position);
+            if (position < aheadStart || position >= aheadEnd || aheadStamp != db->changes)
+                ReadAhead(position);
             const int slot = aheadSlot[position - aheadStart];
             if (slot >= 0) {
-                row.swap(aheadRows[static_cast<std::size_t>(slot)]); // both keep their buffers
+                row.swap(aheadRows[static_cast<std::size_t>(slot)]);  // both keep their buffers
                 rowLoaded = true;
                 return;
             }
-            ++position; // deleted meanwhile
+            ++position;  // deleted meanwhile
         }
     }
 
@@ -191,7 +206,8 @@ struct Recordset::Impl {
             return nextGuess++;
         const int i = table->FindField(name);
         nextGuess = i + 1;
-        if (i < 0) throw DbError("Field \"" + std::string(name) + "\" not found in " + Where());
+        if (i < 0)
+            throw DbError("Field \"" + std::string(name) + "\" not found in " + Where());
         return i;
     }
 
@@ -210,8 +226,10 @@ struct Recordset::Impl {
 
     void RequireCurrent(const char* what) const
     {
-        if (position >= keys.size() || !rowLoaded) throw DbError(std::string("Cannot ") + what + " in " + Where() + ": no current row (EOF)");
-        if (rowDeleted) throw DbError(std::string("Cannot ") + what + " in " + Where() + ": the current row was deleted");
+        if (position >= keys.size() || !rowLoaded)
+            throw DbError(std::string("Cannot ") + what + " in " + Where() + ": no current row (EOF)");
+        if (rowDeleted)
+            throw DbError(std::string("Cannot ") + what + " in " + Where() + ": the current row was deleted");
     }
 
     // `doing` ("add a row to") only becomes a message on failure: rows are stored by the
@@ -231,7 +249,8 @@ struct Recordset::Impl {
 
     void RequireWritable(const char* doing) const
     {
-        if (db->mode == Mode::ReadOnly) db->RequireWritable(std::string(doing) + " table \"" + Name() + "\"");
+        if (db->mode == Mode::ReadOnly)
+            db->RequireWritable(std::string(doing) + " table \"" + Name() + "\"");
     }
 
     // Fields are mostly set in their order: try the one after the last before hashing.
@@ -262,8 +281,9 @@ Recordset Database::OpenRecordset(std::string_view table)
 
 static Recordset::Impl& Live(const std::unique_ptr<Recordset::Impl>& impl)
 {
-    if (!impl) throw DbError("The recordset is closed");
-    impl->Handle(); // throws when the database was closed
+    if (!impl)
+        throw DbError("The recordset is closed");
+    impl->Handle();  // throws when the database was closed
     return *impl;
 }
 
@@ -283,13 +303,16 @@ void Recordset::SetIndex(std::string_view indexName)
     r.RequireNotEditing("set an index");
     const Index* found = nullptr;
     for (const Index& index : r.table->def.indexes)
-        if (detail::NoCaseEqual{}(index.name, indexName)) found = &index;
-    if (!found) throw DbError("Index \"" + std::string(indexName) + "\" not found on " + r.Where());
+        if (detail::NoCaseEqual{}(index.name, indexName))
+            found = &index;
+    if (!found)
+        throw DbError("Index \"" + std::string(indexName) + "\" not found on " + r.Where());
     std::string order = " ORDER BY ";
     for (const std::string& fieldName : found->fields) {
         const rainmere::db::Field* f = r.table->def.FindField(fieldName);
         order += Quote(f ? f->name : fieldName);
-        if (f && (f->type == Type::Text || f->type == Type::Memo)) order += " COLLATE NOCASE";
+        if (f && (f->type == Type::Text || f->type == Type::Memo))
+            order += " COLLATE NOCASE";
         order += ", ";
     }
     order += r.table->sequence;
@@ -313,9 +336,11 @@ void Recordset::Move(std::int64_t rows)
 {
     Impl& r = Live(impl_);
     r.RequireNotEditing("move");
-    if (rows < 0) throw DbError("Cannot move backwards in " + r.Where());
+    if (rows < 0)
+        throw DbError("Cannot move backwards in " + r.Where());
     if (r.position >= r.keys.size()) {
-        if (rows > 0) throw DbError("Cannot move past the last row of " + r.Where());
+        if (rows > 0)
+            throw DbError("Cannot move past the last row of " + r.Where());
         return;
     }
     // Count only rows that still exist; the current one counts as left behind.
@@ -334,7 +359,8 @@ bool Recordset::Eof() const
 std::int64_t Recordset::RecordCount() const
 {
     Impl& r = Live(impl_);
-    if (r.countStamp == r.db->changes) return r.countCache;
+    if (r.countStamp == r.db->changes)
+        return r.countCache;
     r.countCache = r.db->CountRows(*r.table, r.Name());
     r.countStamp = r.db->changes;
     return r.countCache;
@@ -373,7 +399,8 @@ Value Recordset::Field(int fieldIndex) const
     }
     if (r.position >= r.keys.size() || !r.rowLoaded)
         throw DbError("Cannot read " + *r.table->origins[i] + ": no current row (EOF)");
-    if (r.rowDeleted) throw DbError("Cannot read " + *r.table->origins[i] + ": the current row was deleted");
+    if (r.rowDeleted)
+        throw DbError("Cannot read " + *r.table->origins[i] + ": the current row was deleted");
     return r.row[i];
 }
 
@@ -393,7 +420,8 @@ void Recordset::Edit()
     r.RequireNotEditing("edit a row");
     r.RequireCurrent("edit a row");
     r.pending.clear();
-    for (std::size_t i = 0; i < r.row.size(); ++i) r.pending.push_back(detail::ToStored(r.table->def.fields[i], r.row[i], *r.table->origins[i]));
+    for (std::size_t i = 0; i < r.row.size(); ++i)
+        r.pending.push_back(detail::ToStored(r.table->def.fields[i], r.row[i], *r.table->origins[i]));
     r.editing = Impl::Editing::Changing;
 }
 
@@ -416,27 +444,32 @@ void Recordset::Set(int fieldIndex, const Value& value)
 void Recordset::Update()
 {
     Impl& r = Live(impl_);
-    if (r.editing == Impl::Editing::None) throw DbError("Cannot update " + r.Where() + ": AddNew or Edit first");
+    if (r.editing == Impl::Editing::None)
+        throw DbError("Cannot update " + r.Where() + ": AddNew or Edit first");
     r.CheckRequired();
     const int n = static_cast<int>(r.pending.size());
     if (r.editing == Impl::Editing::Adding) {
         if (!r.insertRow) {
             std::string sql = "INSERT INTO " + r.table->quotedName + " (" + r.table->selectColumns + ") VALUES (";
-            for (int i = 0; i < n; ++i) sql += i ? ", ?" : "?";
+            for (int i = 0; i < n; ++i)
+                sql += i ? ", ?" : "?";
             sql += ")";
             r.insertRow = Statement(r.Handle(), sql, "Cannot add a row to " + r.Where());
         }
-        for (int i = 0; i < n; ++i) detail::Bind(r.insertRow.get(), i + 1, r.pending[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i)
+            detail::Bind(r.insertRow.get(), i + 1, r.pending[static_cast<std::size_t>(i)]);
         r.Run(r.insertRow, "add a row to");
         r.NoteOwnWrite(1);
     } else {
         if (!r.updateRow) {
             std::string sql = "UPDATE " + r.table->quotedName + " SET ";
-            for (int i = 0; i < n; ++i) sql += (i ? ", " : "") + Quote(r.table->def.fields[static_cast<std::size_t>(i)].name) + " = ?";
+            for (int i = 0; i < n; ++i)
+                sql += (i ? ", " : "") + Quote(r.table->def.fields[static_cast<std::size_t>(i)].name) + " = ?";
             sql += " WHERE " + r.table->sequence + " = ?";
             r.updateRow = Statement(r.Handle(), sql, "Cannot change a row of " + r.Where());
         }
-        for (int i = 0; i < n; ++i) detail::Bind(r.updateRow.get(), i + 1, r.pending[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i)
+            detail::Bind(r.updateRow.get(), i + 1, r.pending[static_cast<std::size_t>(i)]);
         sqlite3_bind_int64(r.updateRow.get(), n + 1, r.keys[r.position]);
         r.Run(r.updateRow, "change a row of");
         r.NoteOwnWrite(0);
@@ -464,8 +497,9 @@ void Recordset::Delete()
     r.RequireNotEditing("delete a row");
     r.RequireCurrent("delete a row");
     if (!r.deleteRow)
-        r.deleteRow = Statement(r.Handle(), "DELETE FROM " + r.table->quotedName + " WHERE " + r.table->sequence + " = ?1",
-                                "Cannot delete a row of " + r.Where());
+        r.deleteRow =
+            Statement(r.Handle(), "DELETE FROM " + r.table->quotedName + " WHERE " + r.table->sequence + " = ?1",
+                      "Cannot delete a row of " + r.Where());
     sqlite3_bind_int64(r.deleteRow.get(), 1, r.keys[r.position]);
     r.Run(r.deleteRow, "delete a row of");
     r.NoteOwnWrite(-1);
@@ -482,16 +516,17 @@ void Recordset::Close()
 struct Appender::Impl {
     std::shared_ptr<Database::Impl> db;
     std::shared_ptr<const TableInfo> table;
-    std::vector<int> fieldOf;   // column -> field of the table
-    std::vector<char> isNull;   // per column, for required fields
-    std::vector<Value> texts;   // text values stay alive until the row is stored
+    std::vector<int> fieldOf;  // column -> field of the table
+    std::vector<char> isNull;  // per column, for required fields
+    std::vector<Value> texts;  // text values stay alive until the row is stored
     Statement insert;
     std::string context;
 
     const Field& FieldAt(int column) const
     {
         if (column < 0 || column >= static_cast<int>(fieldOf.size()))
-            throw DbError("Column " + std::to_string(column) + " does not exist in the appender of " + db->Where(table->def.name));
+            throw DbError("Column " + std::to_string(column) + " does not exist in the appender of " +
+                          db->Where(table->def.name));
         return table->def.fields[static_cast<std::size_t>(fieldOf[static_cast<std::size_t>(column)])];
     }
     const std::string& Origin(int column) const
@@ -512,18 +547,22 @@ Appender Database::OpenAppender(std::string_view table, const std::vector<std::s
     impl->table = impl_->Table(table);
     impl->context = "Cannot add a row to " + impl_->Where(impl->table->def.name);
     impl_->RequireWritable("add rows to table \"" + impl->table->def.name + "\"");
-    if (fieldNames.empty()) throw DbError(impl->context + ": no field named");
+    if (fieldNames.empty())
+        throw DbError(impl->context + ": no field named");
     std::string sql = "INSERT INTO " + impl->table->quotedName + " (";
     for (std::size_t i = 0; i < fieldNames.size(); ++i) {
         const int f = impl->table->FindField(fieldNames[i]);
-        if (f < 0) throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(impl->table->def.name));
+        if (f < 0)
+            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(impl->table->def.name));
         for (int earlier : impl->fieldOf)
-            if (earlier == f) throw DbError(impl->context + ": field \"" + fieldNames[i] + "\" is named twice");
+            if (earlier == f)
+                throw DbError(impl->context + ": field \"" + fieldNames[i] + "\" is named twice");
         impl->fieldOf.push_back(f);
         sql += (i ? ", " : "") + Quote(impl->table->def.fields[static_cast<std::size_t>(f)].name);
     }
     sql += ") VALUES (";
-    for (std::size_t i = 0; i < fieldNames.size(); ++i) sql += i ? ", ?" : "?";
+    for (std::size_t i = 0; i < fieldNames.size(); ++i)
+        sql += i ? ", ?" : "?";
     sql += ")";
     impl->insert = Statement(impl_->Handle(), sql, impl->context);
     impl->isNull.assign(fieldNames.size(), 1);
@@ -531,15 +570,18 @@ Appender Database::OpenAppender(std::string_view table, const std::vector<std::s
     // Required fields left out of the list would always be Null.
     for (std::size_t f = 0; f < impl->table->def.fields.size(); ++f) {
         bool listed = false;
-        for (int g : impl->fieldOf) listed = listed || g == static_cast<int>(f);
-        if (!listed && impl->table->def.fields[f].required) throw DbError(*impl->table->origins[f] + ": a value is required (field not in the appender)");
+        for (int g : impl->fieldOf)
+            listed = listed || g == static_cast<int>(f);
+        if (!listed && impl->table->def.fields[f].required)
+            throw DbError(*impl->table->origins[f] + ": a value is required (field not in the appender)");
     }
     return Appender(std::move(impl));
 }
 
 static Appender::Impl& Live(const std::unique_ptr<Appender::Impl>& impl)
 {
-    if (!impl) throw DbError("The appender is closed");
+    if (!impl)
+        throw DbError("The appender is closed");
     impl->db->Handle();
     return *impl;
 }
@@ -603,8 +645,9 @@ void Appender::Append()
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     std::fill(a.isNull.begin(), a.isNull.end(), 1);
-    if (rc != SQLITE_DONE) throw DbError(message);
+    if (rc != SQLITE_DONE)
+        throw DbError(message);
     ++a.db->changes;
 }
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

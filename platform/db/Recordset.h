@@ -107,4 +107,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

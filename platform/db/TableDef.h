@@ -24,7 +24,7 @@ struct Field {
 struct Index {
     std::string name;
     std::vector<std::string> fields;
-    bool primary = false; // implies unique
+    bool primary = false;  // implies unique
     bool unique = false;
 };
 
@@ -53,4 +53,4 @@ struct TableDef {
 // letter, at most 64 characters.
 bool IsValidName(std::string_view name);
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

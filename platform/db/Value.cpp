@@ -11,14 +11,22 @@ namespace rainmere::db {
 const char* TypeName(Type type)
 {
     switch (type) {
-    case Type::Text: return "Text";
-    case Type::Integer: return "Integer";
-    case Type::Long: return "Long";
-    case Type::Single: return "Single";
-    case Type::Double: return "Double";
-    case Type::Boolean: return "Boolean";
-    case Type::Date: return "Date";
-    case Type::Memo: return "Memo";
+    case Type::Text:
+        return "Text";
+    case Type::Integer:
+        return "Integer";
+    case Type::Long:
+        return "Long";
+    case Type::Single:
+        return "Single";
+    case Type::Double:
+        return "Double";
+    case Type::Boolean:
+        return "Boolean";
+    case Type::Date:
+        return "Date";
+    case Type::Memo:
+        return "Memo";
     }
     return "?";
 }
@@ -28,14 +36,22 @@ namespace {
 const char* KindName(Value::Kind kind)
 {
     switch (kind) {
-    case Value::Kind::Null: return "Null";
-    case Value::Kind::Boolean: return "Boolean";
-    case Value::Kind::Integer: return "Integer";
-    case Value::Kind::Long: return "Long";
-    case Value::Kind::Single: return "Single";
-    case Value::Kind::Double: return "Double";
-    case Value::Kind::Date: return "Date";
-    case Value::Kind::Text: return "Text";
+    case Value::Kind::Null:
+        return "Null";
+    case Value::Kind::Boolean:
+        return "Boolean";
+    case Value::Kind::Integer:
+        return "Integer";
+    case Value::Kind::Long:
+        return "Long";
+    case Value::Kind::Single:
+        return "Single";
+    case Value::Kind::Double:
+        return "Double";
+    case Value::Kind::Date:
+        return "Date";
+    case Value::Kind::Text:
+        return "Text";
     }
     return "?";
 }
@@ -50,7 +66,7 @@ bool IsReal(Value::Kind k)
     return k == Value::Kind::Single || k == Value::Kind::Double || k == Value::Kind::Date;
 }
 
-} // namespace
+}  // namespace
 
 Value Value::Date(double oleDate)
 {
@@ -62,14 +78,17 @@ Value Value::Date(double oleDate)
 void Value::Fail(const char* wanted) const
 {
     std::string where = origin_ ? *origin_ + ": " : std::string();
-    if (kind_ == Kind::Null) throw DbError(where + "the value is Null where " + wanted + " is read");
+    if (kind_ == Kind::Null)
+        throw DbError(where + "the value is Null where " + wanted + " is read");
     throw DbError(where + "the " + KindName(kind_) + " value " + Describe() + " does not convert to " + wanted);
 }
 
 bool Value::AsBoolean() const
 {
-    if (IsIntegral(kind_)) return int_ != 0;
-    if (IsReal(kind_) && !std::isnan(real_)) return real_ != 0.0;
+    if (IsIntegral(kind_))
+        return int_ != 0;
+    if (IsReal(kind_) && !std::isnan(real_))
+        return real_ != 0.0;
     Fail("Boolean");
 }
 
@@ -81,23 +100,26 @@ bool WholeNumber(const Value& value, std::int64_t lo, std::int64_t hi, std::int6
     if (IsIntegral(value.kind())) {
         v = value.RawInt();
     } else if (IsReal(value.kind()) && std::isfinite(value.RawReal())) {
-        const double r = std::nearbyint(value.RawReal()); // the default rounding mode is to nearest, ties to even
-        if (r < static_cast<double>(lo) || r > static_cast<double>(hi)) return false;
+        const double r = std::nearbyint(value.RawReal());  // the default rounding mode is to nearest, ties to even
+        if (r < static_cast<double>(lo) || r > static_cast<double>(hi))
+            return false;
         v = static_cast<std::int64_t>(r);
     } else {
         return false;
     }
-    if (v < lo || v > hi) return false;
+    if (v < lo || v > hi)
+        return false;
     out = v;
     return true;
 }
 
-} // namespace detail
+}  // namespace detail
 
 std::int16_t Value::AsInteger() const
 {
     std::int64_t v = 0;
-    if (detail::WholeNumber(*this, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), v))
+    if (detail::WholeNumber(*this, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+                            v))
         return static_cast<std::int16_t>(v);
     Fail("Integer");
 }
@@ -105,17 +127,20 @@ std::int16_t Value::AsInteger() const
 std::int32_t Value::AsLong() const
 {
     std::int64_t v = 0;
-    if (detail::WholeNumber(*this, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), v))
+    if (detail::WholeNumber(*this, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                            v))
         return static_cast<std::int32_t>(v);
     Fail("Long");
 }
 
 float Value::AsSingle() const
 {
-    if (IsIntegral(kind_)) return static_cast<float>(int_);
+    if (IsIntegral(kind_))
+        return static_cast<float>(int_);
     if (IsReal(kind_) && !std::isnan(real_)) {
         const float f = static_cast<float>(real_);
-        if (std::isinf(f)) Fail("Single"); // infinite, or beyond the single range
+        if (std::isinf(f))
+            Fail("Single");  // infinite, or beyond the single range
         return f;
     }
     Fail("Single");
@@ -123,21 +148,26 @@ float Value::AsSingle() const
 
 double Value::AsDouble() const
 {
-    if (IsIntegral(kind_)) return static_cast<double>(int_);
-    if (IsReal(kind_)) return real_;
+    if (IsIntegral(kind_))
+        return static_cast<double>(int_);
+    if (IsReal(kind_))
+        return real_;
     Fail("Double");
 }
 
 double Value::AsDate() const
 {
-    if (IsReal(kind_)) return real_;
-    if (kind_ == Kind::Integer || kind_ == Kind::Long) return static_cast<double>(int_);
+    if (IsReal(kind_))
+        return real_;
+    if (kind_ == Kind::Integer || kind_ == Kind::Long)
+        return static_cast<double>(int_);
     Fail("Date");
 }
 
 const std::string& Value::AsText() const
 {
-    if (kind_ == Kind::Text) return text_;
+    if (kind_ == Kind::Text)
+        return text_;
     Fail("Text");
 }
 
@@ -145,12 +175,19 @@ std::string Value::Describe() const
 {
     char buffer[64];
     switch (kind_) {
-    case Kind::Null: return "Null";
-    case Kind::Boolean: return int_ ? "True" : "False";
+    case Kind::Null:
+        return "Null";
+    case Kind::Boolean:
+        return int_ ? "True" : "False";
     case Kind::Integer:
-    case Kind::Long: return std::to_string(int_);
-    case Kind::Single: std::snprintf(buffer, sizeof buffer, "%.9g", real_); return buffer;
-    case Kind::Double: std::snprintf(buffer, sizeof buffer, "%.17g", real_); return buffer;
+    case Kind::Long:
+        return std::to_string(int_);
+    case Kind::Single:
+        std::snprintf(buffer, sizeof buffer, "%.9g", real_);
+        return buffer;
+    case Kind::Double:
+        std::snprintf(buffer, sizeof buffer, "%.17g", real_);
+        return buffer;
     case Kind::Date: {
         if (!std::isfinite(real_) || std::fabs(real_) > 3.0e6) {
             std::snprintf(buffer, sizeof buffer, "date %.17g", real_);
@@ -171,16 +208,21 @@ std::string Value::Describe() const
 
 bool operator==(const Value& a, const Value& b)
 {
-    if (a.kind_ != b.kind_) return false;
+    if (a.kind_ != b.kind_)
+        return false;
     switch (a.kind_) {
-    case Value::Kind::Null: return true;
+    case Value::Kind::Null:
+        return true;
     case Value::Kind::Boolean:
     case Value::Kind::Integer:
-    case Value::Kind::Long: return a.int_ == b.int_;
+    case Value::Kind::Long:
+        return a.int_ == b.int_;
     case Value::Kind::Single:
     case Value::Kind::Double:
-    case Value::Kind::Date: return a.real_ == b.real_;
-    case Value::Kind::Text: return a.text_ == b.text_;
+    case Value::Kind::Date:
+        return a.real_ == b.real_;
+    case Value::Kind::Text:
+        return a.text_ == b.text_;
     }
     return false;
 }
@@ -193,7 +235,7 @@ std::int64_t DaysFromCivil(std::int64_t y, int m, int d)
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const std::int64_t yoe = y - era * 400;
-    const int mp = (m + 9) % 12; // March = 0
+    const int mp = (m + 9) % 12;  // March = 0
     const std::int64_t doy = (153 * mp + 2) / 5 + d - 1;
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
@@ -214,7 +256,7 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d)
 
 const std::int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
 
-} // namespace
+}  // namespace
 
 double OleDateFromCivil(int year, int month, int day, int hour, int minute, double second)
 {
@@ -243,4 +285,4 @@ CivilDateTime CivilFromOleDate(double oleDate)
     return c;
 }
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

@@ -31,15 +31,16 @@ class Value {
 public:
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Long, Single, Double, Date, Text };
 
-    Value() = default; // Null
+    Value() = default;  // Null
     Value(std::nullptr_t) {}
     Value(bool v) : kind_(Kind::Boolean), int_(v ? -1 : 0) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T v) : kind_(sizeof(T) <= 2 ? Kind::Integer : Kind::Long), int_(static_cast<std::int64_t>(v))
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T v)
+        : kind_(sizeof(T) <= 2 ? Kind::Integer : Kind::Long), int_(static_cast<std::int64_t>(v))
     {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= 8) {
-            if (v > static_cast<T>(std::numeric_limits<std::int64_t>::max())) int_ = std::numeric_limits<std::int64_t>::max(); // refused on write as out of range
+            if (v > static_cast<T>(std::numeric_limits<std::int64_t>::max()))
+                int_ = std::numeric_limits<std::int64_t>::max();  // refused on write as out of range
         }
     }
     Value(float v) : kind_(Kind::Single), real_(v) {}
@@ -97,4 +98,4 @@ struct CivilDateTime {
 // Rounded to the nearest second.
 CivilDateTime CivilFromOleDate(double oleDate);
 
-} // namespace rainmere::db
+}  // namespace rainmere::db

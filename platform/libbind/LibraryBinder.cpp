@@ -13,34 +13,37 @@ namespace {
 
 struct Cache {
     std::mutex mutex;
-    std::map<std::string, void*, std::less<>> libraries;              // name -> handle
-    std::map<std::pair<std::string, std::string>, void*> symbols; // (library, export) -> address
+    std::map<std::string, void*, std::less<>> libraries;           // name -> handle
+    std::map<std::pair<std::string, std::string>, void*> symbols;  // (library, export) -> address
 };
 
 Cache& TheCache()
 {
-    static Cache cache; // handles stay open for the life of the program
+    static Cache cache;  // handles stay open for the life of the program
     return cache;
 }
 
 bool IsPlainName(std::string_view name)
 {
-    if (name.empty() || name.size() > 128) return false;
+    if (name.empty() || name.size() > 128)
+        return false;
     for (char c : name) {
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return false;
+        if (!ok)
+            return false;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 const std::filesystem::path& ProgramFolder()
 {
     static const std::filesystem::path folder = [] {
         std::error_code error;
         std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-        if (error) throw BindError("Cannot find the program folder: /proc/self/exe is not readable (" + error.message() + ")");
+        if (error)
+            throw BindError("Cannot find the program folder: /proc/self/exe is not readable (" + error.message() + ")");
         return exe.parent_path();
     }();
     return folder;
@@ -61,14 +64,17 @@ void* BindSymbol(std::string_view libraryName, std::string_view exportName)
     // A library name becomes a file name: only plain names, so that no name can reach
     // outside LIB/.
     if (!IsPlainName(libraryName))
-        throw BindError("Invalid library name \"" + std::string(libraryName) + "\" (export \"" + std::string(exportName) + "\")");
+        throw BindError("Invalid library name \"" + std::string(libraryName) + "\" (export \"" +
+                        std::string(exportName) + "\")");
     if (!IsPlainName(exportName))
-        throw BindError("Invalid export name \"" + std::string(exportName) + "\" of library \"" + std::string(libraryName) + "\"");
+        throw BindError("Invalid export name \"" + std::string(exportName) + "\" of library \"" +
+                        std::string(libraryName) + "\"");
 
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     auto key = std::make_pair(std::string(libraryName), std::string(exportName));
-    if (auto it = cache.symbols.find(key); it != cache.symbols.end()) return it->second;
+    if (auto it = cache.symbols.find(key); it != cache.symbols.end())
+        return it->second;
 
     void* handle = nullptr;
     if (auto it = cache.libraries.find(libraryName); it != cache.libraries.end()) {
@@ -92,10 +98,10 @@ void* BindSymbol(std::string_view libraryName, std::string_view exportName)
     dlerror();
     void* address = dlsym(handle, key.second.c_str());
     if (!address)
-        throw BindError("Export \"" + std::string(exportName) + "\" not found in library \"" + std::string(libraryName) +
-                        "\" (" + LibraryPath(libraryName).string() + ")");
+        throw BindError("Export \"" + std::string(exportName) + "\" not found in library \"" +
+                        std::string(libraryName) + "\" (" + LibraryPath(libraryName).string() + ")");
     cache.symbols.emplace(std::move(key), address);
     return address;
 }
 
-} // namespace rainmere::libbind
+}  // namespace rainmere::libbind

@@ -46,16 +46,13 @@ class BoundFunction<R(Args...)> {
 public:
     BoundFunction(std::string libraryName, std::string exportName)
         : library_(std::move(libraryName)), export_(std::move(exportName))
-    {
-    }
-    R operator()(Args... args)
-    {
-        return Get()(args...);
-    }
+    {}
+    R operator()(Args... args) { return Get()(args...); }
     // The bound address (binding it now if not yet); throws BindError.
     R (*Get())(Args...)
     {
-        if (!function_) function_ = Bind<R(Args...)>(library_, export_);
+        if (!function_)
+            function_ = Bind<R(Args...)>(library_, export_);
         return function_;
     }
 
@@ -65,4 +62,4 @@ private:
     R (*function_)(Args...) = nullptr;
 };
 
-} // namespace rainmere::libbind
+}  // namespace rainmere::libbind

@@ -5,13 +5,20 @@ namespace rainmere::prompt {
 const char* AnswerName(Answer answer)
 {
     switch (answer) {
-    case Answer::OK: return "OK";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Abort: return "Abort";
-    case Answer::Retry: return "Retry";
-    case Answer::Ignore: return "Ignore";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
+    case Answer::OK:
+        return "OK";
+    case Answer::Cancel:
+        return "Cancel";
+    case Answer::Abort:
+        return "Abort";
+    case Answer::Retry:
+        return "Retry";
+    case Answer::Ignore:
+        return "Ignore";
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
     }
     return "?";
 }
@@ -19,12 +26,18 @@ const char* AnswerName(Answer answer)
 const char* ButtonsName(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::OK: return "OK";
-    case Buttons::OKCancel: return "OK/Cancel";
-    case Buttons::AbortRetryIgnore: return "Abort/Retry/Ignore";
-    case Buttons::YesNoCancel: return "Yes/No/Cancel";
-    case Buttons::YesNo: return "Yes/No";
-    case Buttons::RetryCancel: return "Retry/Cancel";
+    case Buttons::OK:
+        return "OK";
+    case Buttons::OKCancel:
+        return "OK/Cancel";
+    case Buttons::AbortRetryIgnore:
+        return "Abort/Retry/Ignore";
+    case Buttons::YesNoCancel:
+        return "Yes/No/Cancel";
+    case Buttons::YesNo:
+        return "Yes/No";
+    case Buttons::RetryCancel:
+        return "Retry/Cancel";
     }
     return "?";
 }
@@ -38,14 +51,20 @@ std::span<const Answer> AnswersOf(Buttons buttons)
     static constexpr Answer yesNo[] = {Answer::Yes, Answer::No};
     static constexpr Answer retryCancel[] = {Answer::Retry, Answer::Cancel};
     switch (buttons) {
-    case Buttons::OK: return ok;
-    case Buttons::OKCancel: return okCancel;
-    case Buttons::AbortRetryIgnore: return abortRetryIgnore;
-    case Buttons::YesNoCancel: return yesNoCancel;
-    case Buttons::YesNo: return yesNo;
-    case Buttons::RetryCancel: return retryCancel;
+    case Buttons::OK:
+        return ok;
+    case Buttons::OKCancel:
+        return okCancel;
+    case Buttons::AbortRetryIgnore:
+        return abortRetryIgnore;
+    case Buttons::YesNoCancel:
+        return yesNoCancel;
+    case Buttons::YesNo:
+        return yesNo;
+    case Buttons::RetryCancel:
+        return retryCancel;
     }
     return {};
 }
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -26,7 +26,7 @@ std::span<const Answer> AnswersOf(Buttons buttons);
 
 // One message box request.
 struct Message {
-    std::string text; // lines joined by "\r\n" as the callers build them
+    std::string text;  // lines joined by "\r\n" as the callers build them
     std::string title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::OK;
@@ -56,4 +56,4 @@ public:
     }
 };
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -9,11 +9,12 @@ namespace {
 bool Offers(Buttons buttons, Answer answer)
 {
     for (Answer offered : AnswersOf(buttons))
-        if (offered == answer) return true;
+        if (offered == answer)
+            return true;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 ScriptedPrompter::~ScriptedPrompter()
 {
@@ -58,7 +59,8 @@ std::vector<std::string> ScriptedPrompter::Titles() const
 {
     std::vector<std::string> titles;
     titles.reserve(messages_.size());
-    for (const Message& m : messages_) titles.push_back(m.title);
+    for (const Message& m : messages_)
+        titles.push_back(m.title);
     return titles;
 }
 
@@ -68,4 +70,4 @@ void ScriptedPrompter::Clear()
     script_.clear();
 }
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -21,9 +21,9 @@ namespace rainmere::prompt {
 class ScriptedPrompter : public Prompter {
 public:
     struct Scripted {
-        std::string title;   // the title the question must have
-        Answer answer;       // what to answer
-        std::string textPart; // when not empty, the text must contain it
+        std::string title;     // the title the question must have
+        Answer answer;         // what to answer
+        std::string textPart;  // when not empty, the text must contain it
     };
 
     ScriptedPrompter() = default;
@@ -48,4 +48,4 @@ private:
     std::deque<Scripted> script_;
 };
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -32,8 +32,7 @@ public:
     std::string GetSetting(std::string_view appTitle, std::string_view section, std::string_view key,
                            std::string_view defaultValue = {}) const;
     // Stores the value (the file is rewritten whole, through a temporary file).
-    void SaveSetting(std::string_view appTitle, std::string_view section, std::string_view key,
-                     std::string_view value);
+    void SaveSetting(std::string_view appTitle, std::string_view section, std::string_view key, std::string_view value);
     // Removes one key; removing a key that is not there does nothing.
     void DeleteSetting(std::string_view appTitle, std::string_view section, std::string_view key);
 
@@ -45,4 +44,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace rainmere::settings
+}  // namespace rainmere::settings

@@ -26,9 +26,11 @@ std::optional<std::filesystem::path>& Chosen()
 std::filesystem::path DefaultFolder()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "Rainmere" / "Work";
+    if (xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "Rainmere" / "Work";
     const char* home = std::getenv("HOME");
-    if (home && *home == '/') return std::filesystem::path(home) / ".local" / "share" / "Rainmere" / "Work";
+    if (home && *home == '/')
+        return std::filesystem::path(home) / ".local" / "share" / "Rainmere" / "Work";
     throw SettingsError("Cannot find the user's working folder: neither XDG_DATA_HOME nor HOME is set");
 }
 
@@ -37,10 +39,11 @@ void Make(const std::filesystem::path& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))
-        throw SettingsError("Cannot create the working folder " + folder.string() + (error ? ": " + error.message() : ""));
+        throw SettingsError("Cannot create the working folder " + folder.string() +
+                            (error ? ": " + error.message() : ""));
 }
 
-} // namespace
+}  // namespace
 
 const std::filesystem::path& WorkingFolder::Path()
 {
@@ -61,4 +64,4 @@ void WorkingFolder::Redirect(const std::filesystem::path& folder)
     Chosen() = std::filesystem::absolute(folder);
 }
 
-} // namespace rainmere::settings
+}  // namespace rainmere::settings

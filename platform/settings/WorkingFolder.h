@@ -17,4 +17,4 @@ public:
     static void Redirect(const std::filesystem::path& folder);
 };
 
-} // namespace rainmere::settings
+}  // namespace rainmere::settings

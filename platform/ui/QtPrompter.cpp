@@ -13,11 +13,16 @@ namespace {
 QMessageBox::Icon ToQt(Icon icon)
 {
     switch (icon) {
-    case Icon::None: return QMessageBox::NoIcon;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -30,13 +35,20 @@ struct ButtonOf {
 QMessageBox::StandardButton ToQt(Answer answer)
 {
     switch (answer) {
-    case Answer::OK: return QMessageBox::Ok;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Abort: return QMessageBox::Abort;
-    case Answer::Retry: return QMessageBox::Retry;
-    case Answer::Ignore: return QMessageBox::Ignore;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
+    case Answer::OK:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Abort:
+        return QMessageBox::Abort;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Ignore:
+        return QMessageBox::Ignore;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -44,12 +56,14 @@ QMessageBox::StandardButton ToQt(Answer answer)
 std::vector<ButtonOf> ButtonsOf(Buttons buttons)
 {
     std::vector<ButtonOf> of;
-    for (Answer answer : AnswersOf(buttons)) of.push_back({ToQt(answer), answer});
-    if (of.empty()) of.push_back({QMessageBox::Ok, Answer::OK});
+    for (Answer answer : AnswersOf(buttons))
+        of.push_back({ToQt(answer), answer});
+    if (of.empty())
+        of.push_back({QMessageBox::Ok, Answer::OK});
     return of;
 }
 
-} // namespace
+}  // namespace
 
 Answer QtPrompter::Ask(const Message& message)
 {
@@ -63,9 +77,11 @@ Answer QtPrompter::Ask(const Message& message)
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonOf> buttons = ButtonsOf(message.buttons);
     QMessageBox::StandardButtons all;
-    for (const ButtonOf& b : buttons) all |= b.qt;
+    for (const ButtonOf& b : buttons)
+        all |= b.qt;
     box.setStandardButtons(all);
-    const std::size_t defaultIndex = std::min<std::size_t>(static_cast<std::size_t>(message.defaultButton), buttons.size() - 1);
+    const std::size_t defaultIndex =
+        std::min<std::size_t>(static_cast<std::size_t>(message.defaultButton), buttons.size() - 1);
     box.setDefaultButton(buttons[defaultIndex].qt);
     // Closing the box answers Cancel where there is one, else the last button.
     box.setEscapeButton(all.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : buttons.back().qt);
@@ -73,8 +89,9 @@ Answer QtPrompter::Ask(const Message& message)
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonOf& b : buttons)
-        if (b.qt == pressed) return b.answer;
+        if (b.qt == pressed)
+            return b.answer;
     return all.testFlag(QMessageBox::Cancel) ? Answer::Cancel : buttons.back().answer;
 }
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -19,4 +19,4 @@ private:
     QWidget* parent_;
 };
 
-} // namespace rainmere::prompt
+}  // namespace rainmere::prompt

@@ -27,7 +27,8 @@ struct ReadStep {
     bool MarkAfter;
 };
 
-void RegionDefaultsAndCheck(ReadContext& c) {
+void RegionDefaultsAndCheck(ReadContext& c)
+{
     LoadDefaultROComponents(c);
     CheckRunoffComponents(c);
 }
@@ -111,12 +112,15 @@ constexpr const char* kCoreTables[] = {"ProjInfo", "Scenarios", "Links", "Subbas
 class StatusMarks {
 public:
     explicit StatusMarks(ReadFileHost* host) : host_(host) {}
-    void Add() {
+    void Add()
+    {
         marks_.append(ProgressMark);
         Show(marks_);
     }
-    void Show(const std::string& text) {
-        if (host_) host_->StatusText(text);
+    void Show(const std::string& text)
+    {
+        if (host_)
+            host_->StatusText(text);
     }
 
 private:
@@ -128,8 +132,10 @@ private:
 class CollectingPrompter : public prompt::Prompter {
 public:
     using prompt::Prompter::Ask;
-    prompt::Answer Ask(const prompt::Message& message) override {
-        if (!text_.empty()) text_ += "\r\n";
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        if (!text_.empty())
+            text_ += "\r\n";
         text_ += message.text;
         return message.buttons == prompt::Buttons::OK ? prompt::Answer::OK : prompt::Answer::Cancel;
     }
@@ -139,7 +145,8 @@ private:
     std::string text_;
 };
 
-void TellCannotOpen(prompt::Prompter& prompter, const std::string& path, const std::string& reason) {
+void TellCannotOpen(prompt::Prompter& prompter, const std::string& path, const std::string& reason)
+{
     std::string text(OpenErrorText);
     text += path;
     text += "\r\n";
@@ -148,7 +155,8 @@ void TellCannotOpen(prompt::Prompter& prompter, const std::string& path, const s
 }
 
 // The project's own values that a file does not hold, carried into the project read.
-void CarryOver(const Project& from, Project& to) {
+void CarryOver(const Project& from, Project& to)
+{
     to.Settings = from.Settings;
     to.Context() = from.Context();
     for (int16_t s = 1; s <= 2; ++s) {
@@ -167,20 +175,26 @@ void CarryOver(const Project& from, Project& to) {
     }
 }
 
-bool SameContent(const fs::path& a, const fs::path& b) {
+bool SameContent(const fs::path& a, const fs::path& b)
+{
     std::error_code ec;
     const auto sizeA = fs::file_size(a, ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     const auto sizeB = fs::file_size(b, ec);
-    if (ec || sizeA != sizeB) return false;
+    if (ec || sizeA != sizeB)
+        return false;
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-    if (!fa || !fb) return false;
+    if (!fa || !fb)
+        return false;
     std::vector<char> ba(1 << 16), bb(1 << 16);
     while (fa && fb) {
         fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
         fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
-        if (fa.gcount() != fb.gcount()) return false;
-        if (!std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin())) return false;
+        if (fa.gcount() != fb.gcount())
+            return false;
+        if (!std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
     }
     return fa.eof() && fb.eof();
 }
@@ -188,7 +202,8 @@ bool SameContent(const fs::path& a, const fs::path& b) {
 // The rewrite of a file of another version: a checked backup copy, the project written
 // in the current layout into a new file beside it, and only then the new file put in
 // place of the old. Any failure leaves the original where it was; returns why.
-bool RewriteInCurrentLayout(Project& project, const std::string& path, std::string& reason) {
+bool RewriteInCurrentLayout(Project& project, const std::string& path, std::string& reason)
+{
     const fs::path original(path);
     const fs::path backup(BackupFilePath(path));
     std::error_code ec;
@@ -231,7 +246,8 @@ bool RewriteInCurrentLayout(Project& project, const std::string& path, std::stri
 
 // The file first in the recent-file list, as the settings store's update does it, for
 // a read without a store: the list in memory changes, nothing is saved.
-void RecentFileListUpdateInMemory(shell::RecentFileArray& list, const std::string& path) {
+void RecentFileListUpdateInMemory(shell::RecentFileArray& list, const std::string& path)
+{
     size_t p = list.size() - 1;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] == path) {
@@ -239,22 +255,25 @@ void RecentFileListUpdateInMemory(shell::RecentFileArray& list, const std::strin
             break;
         }
     }
-    for (size_t i = p; i > 0; --i) list[i] = list[i - 1];
+    for (size_t i = p; i > 0; --i)
+        list[i] = list[i - 1];
     list[0] = path;
 }
 
 }  // namespace
 
-std::string BackupFilePath(const std::string& projectFilePath) {
+std::string BackupFilePath(const std::string& projectFilePath)
+{
     // The last four characters are the extension (".rnm"); a name without one keeps all
     // its characters, so that the backup never lands beside another folder.
     const size_t n = projectFilePath.size();
-    const bool extension = n >= 4 && projectFilePath[n - 4] == '.' &&
-                           projectFilePath.find_first_of("/\\", n - 4) == std::string::npos;
+    const bool extension =
+        n >= 4 && projectFilePath[n - 4] == '.' && projectFilePath.find_first_of("/\\", n - 4) == std::string::npos;
     return projectFilePath.substr(0, extension ? n - 4 : n) + "_BAK.RNM";
 }
 
-ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, const ReadFileServices& services) {
+ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, const ReadFileServices& services)
+{
     prompt::Prompter& prompter = services.Prompter;
     const float programVersion = shell::ComputeProgramVersion();
 
@@ -300,7 +319,8 @@ ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, co
         }
         if (!present) {
             TellCannotOpen(prompter, projectFilePath,
-                           std::string("The file holds no table ") + table + ": it is damaged or not a Rainmere project.");
+                           std::string("The file holds no table ") + table +
+                               ": it is damaged or not a Rainmere project.");
             return ReadFileResult::Failed;
         }
     }
@@ -320,8 +340,10 @@ ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, co
     marks.Add();
     for (const ReadStep& step : kSteps) {
         step.Read(c);
-        if (c.Damaged) break;
-        if (step.MarkAfter) marks.Add();
+        if (c.Damaged)
+            break;
+        if (step.MarkAfter)
+            marks.Add();
     }
     database.reset();
     if (c.Damaged) {
@@ -341,20 +363,25 @@ ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, co
     if (fileVersion != programVersion) {
         std::string reason;
         if (!RewriteInCurrentLayout(project, projectFilePath, reason)) {
-            std::string text = "The File could not be Updated to the Current Version of Rainmere:\r\n" + projectFilePath;
-            if (!reason.empty()) text += "\r\n" + reason;
+            std::string text =
+                "The File could not be Updated to the Current Version of Rainmere:\r\n" + projectFilePath;
+            if (!reason.empty())
+                text += "\r\n" + reason;
             text += "\r\nThe original File was left Unchanged.";
             prompter.Show(text, UpdateErrorTitle, prompt::Icon::Critical);
         }
     }
 
-    if (services.Host) services.Host->Opened(project.Settings.ProjectFileTitle);
+    if (services.Host)
+        services.Host->Opened(project.Settings.ProjectFileTitle);
     if (services.Store) {
-        TryStep([&] { shell::RecentFileListUpdate(project.Settings.RecentFileList, projectFilePath, *services.Store); });
+        TryStep(
+            [&] { shell::RecentFileListUpdate(project.Settings.RecentFileList, projectFilePath, *services.Store); });
     } else {
         RecentFileListUpdateInMemory(project.Settings.RecentFileList, projectFilePath);
     }
-    if (services.Host) services.Host->RecentFilesChanged();
+    if (services.Host)
+        services.Host->RecentFilesChanged();
     marks.Show("");
     return ReadFileResult::Opened;
 }

@@ -61,9 +61,8 @@ inline constexpr std::string_view Version3Text =
     "This File was Created with Rainmere Version 3.x.\r\n"
     "Files of Version 3.x cannot be Read and Updated by this Version of Rainmere.\r\n"
     "The File was not Changed.";
-inline constexpr std::string_view EarlierVersionText =
-    "This File was Created with an Earlier Version of Rainmere.\r\n"
-    "Click OK to Read and Update the File or Cancel.";
+inline constexpr std::string_view EarlierVersionText = "This File was Created with an Earlier Version of Rainmere.\r\n"
+                                                       "Click OK to Read and Update the File or Cancel.";
 inline constexpr std::string_view LaterVersionText =
     "This File was Created with a Version of Rainmere Later than the Current Program.\r\n"
     "Reading it with this Version may produce unpredictable results or Crash the Program\r\n"

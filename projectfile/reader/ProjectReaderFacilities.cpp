@@ -29,35 +29,44 @@ namespace {
 // `mayHaveNoRows`: the record's row count may be 0 (it then only hands over empty arrays).
 template <class Record, class Collection, class Visit>
 void ForRecords(ReadContext& c, const char* table, Collection& (RainmereClass::*collection)() const, Visit visit,
-                bool mayHaveNoRows = false) {
+                bool mayHaveNoRows = false)
+{
     ReaderTable t(c, table);
-    if (!t.Ok()) return;  // a table the file lacks leaves every record as it was
-    ForElementRows<Record>(c, t, collection, "LinkID", [&](int16_t s, Record& record) { visit(t, s, record); },
-                           mayHaveNoRows);
+    if (!t.Ok())
+        return;  // a table the file lacks leaves every record as it was
+    ForElementRows<Record>(
+        c, t, collection, "LinkID", [&](int16_t s, Record& record) { visit(t, s, record); }, mayHaveNoRows);
 }
 
-void SideSlopes(ReaderTable& t, const char* prefix, SideSlopeArray& slopes) {
-    for (int k = 0; k < SideSlopeCount; ++k) t.Get(std::string(prefix) + std::to_string(k), slopes[static_cast<size_t>(k)]);
+void SideSlopes(ReaderTable& t, const char* prefix, SideSlopeArray& slopes)
+{
+    for (int k = 0; k < SideSlopeCount; ++k)
+        t.Get(std::string(prefix) + std::to_string(k), slopes[static_cast<size_t>(k)]);
 }
 
 // The outlet device rows after the count row (and the sand-filter rows of a pond): six
 // riser rows carrying the riser's type, then per device before the riser a device row
 // and five parameter rows. Devices beyond the eight the record holds are read past.
 void ReadDeviceRows(ReaderTable& t, int16_t s, const std::string& id, int32_t n, DeviceTypeArray& type,
-                    DeviceParameterArray& parameter, RiserParameterArray& riser) {
+                    DeviceParameterArray& parameter, RiserParameterArray& riser)
+{
     const int32_t got = ReadEntryRows(t, s, "LinkID", id, RiserParameterCount, RiserParameterCount, [&](int32_t k) {
         t.Get("RiserParameter", riser[static_cast<size_t>(k)]);
-        if (n >= 1 && n <= MaxDevices) t.Get("DeviceType", type[static_cast<size_t>(n - 1)]);
+        if (n >= 1 && n <= MaxDevices)
+            t.Get("DeviceType", type[static_cast<size_t>(n - 1)]);
     });
-    if (got < RiserParameterCount) return;
+    if (got < RiserParameterCount)
+        return;
     for (int32_t d = 0; d + 1 < n && t.AtRow(); ++d) {
         if (ReadEntryRows(t, s, "LinkID", id, 1, 1, [&](int32_t) {
-                if (d < MaxDevices) t.Get("DeviceType", type[static_cast<size_t>(d)]);
+                if (d < MaxDevices)
+                    t.Get("DeviceType", type[static_cast<size_t>(d)]);
             }) < 1) {
             return;
         }
         if (ReadEntryRows(t, s, "LinkID", id, DeviceParameterCount, DeviceParameterCount, [&](int32_t p) {
-                if (d < MaxDevices) t.Get("DeviceParameter", parameter[static_cast<size_t>(d)][static_cast<size_t>(p)]);
+                if (d < MaxDevices)
+                    t.Get("DeviceParameter", parameter[static_cast<size_t>(d)][static_cast<size_t>(p)]);
             }) < DeviceParameterCount) {
             return;
         }
@@ -65,14 +74,16 @@ void ReadDeviceRows(ReaderTable& t, int16_t s, const std::string& id, int32_t n,
 }
 
 template <class Record>
-void ReadBioDevices(ReaderTable& t, int16_t s, Record& r) {
+void ReadBioDevices(ReaderTable& t, int16_t s, Record& r)
+{
     int32_t n = 0;
     DeviceTypeArray type{};
     DeviceParameterArray parameter{};
     RiserParameterArray riser{};
     float riserCrest = 0.0f;
     r.GetDeviceParameters(n, type, parameter, riser, riserCrest);
-    if (!GetRowCount(t, "NumberDevices", n)) return;
+    if (!GetRowCount(t, "NumberDevices", n))
+        return;
     t.Get("RiserCrestEl", riserCrest);
     t.Next();
     ReadDeviceRows(t, s, r.ID(), n, type, parameter, riser);
@@ -84,7 +95,8 @@ void ReadBioDevices(ReaderTable& t, int16_t s, Record& r) {
 
 // ---- Ponds and vaults ----
 
-void ReadStructure1(ReadContext& c) {
+void ReadStructure1(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure1", &RainmereClass::Structures, [](ReaderTable& t, int16_t, Structure& r) {
         float length, width, ratio, depth, floor, crest;
         SideSlopeArray slopes{};
@@ -105,7 +117,8 @@ void ReadStructure1(ReadContext& c) {
     });
 }
 
-void ReadStructure2(ReadContext& c) {
+void ReadStructure2(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure2", &RainmereClass::Structures, [](ReaderTable& t, int16_t s, Structure& r) {
         int32_t n = 0, prismatic = 0;
         DeviceTypeArray type{};
@@ -114,7 +127,8 @@ void ReadStructure2(ReadContext& c) {
         RiserParameterArray riser{};
         float riserCrest = 0.0f;
         r.GetDeviceParameters(n, type, sand, parameter, riser, riserCrest, prismatic);
-        if (!GetRowCount(t, "NumberDevices", n)) return;
+        if (!GetRowCount(t, "NumberDevices", n))
+            return;
         t.Get("RiserCrestEl", riserCrest);
         t.Get("VolumePrismatic", prismatic);
         t.Next();
@@ -128,11 +142,13 @@ void ReadStructure2(ReadContext& c) {
     });
 }
 
-void ReadStructure3(ReadContext& c) {
+void ReadStructure3(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure3", &RainmereClass::Structures, [](ReaderTable& t, int16_t s, Structure& r) {
         int32_t n = 0;
         TailwaterArray stage{}, discharge{};
-        if (!GetRowCount(t, "NumberTailwater", n)) return;
+        if (!GetRowCount(t, "NumberTailwater", n))
+            return;
         t.Next();
         ReadEntryRows(t, s, "LinkID", r.ID(), n, TailwaterRows, [&](int32_t k) {
             t.Get("StageTailwater", stage[static_cast<size_t>(k)]);
@@ -143,11 +159,13 @@ void ReadStructure3(ReadContext& c) {
     });
 }
 
-void ReadStructure4(ReadContext& c) {
+void ReadStructure4(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure4", &RainmereClass::Structures, [](ReaderTable& t, int16_t s, Structure& r) {
         int32_t n = 0;
         UserVolumeArray stage{}, volume{}, area{};
-        if (!GetRowCount(t, "NumberUserVolume", n)) return;
+        if (!GetRowCount(t, "NumberUserVolume", n))
+            return;
         t.Next();
         ReadEntryRows(t, s, "LinkID", r.ID(), n, UserVolumeRows, [&](int32_t k) {
             const auto i = static_cast<size_t>(k);
@@ -160,7 +178,8 @@ void ReadStructure4(ReadContext& c) {
     });
 }
 
-void ReadStructure5(ReadContext& c) {
+void ReadStructure5(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure5", &RainmereClass::Structures, [](ReaderTable& t, int16_t, Structure& r) {
         float floor, invert, riserCrest, ratio, conductivity, waterTable, infiltConst, userGrad;
         int32_t option2;
@@ -191,7 +210,8 @@ void ReadStructure5(ReadContext& c) {
     });
 }
 
-void ReadStructure6(ReadContext& c) {
+void ReadStructure6(ReadContext& c)
+{
     ForRecords<Structure>(c, "Structure6", &RainmereClass::Structures, [](ReaderTable& t, int16_t, Structure& r) {
         float conductivity, waterTable, infiltConst, userGrad;
         int16_t bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
@@ -216,121 +236,144 @@ void ReadStructure6(ReadContext& c) {
 
 // ---- Channels, trenches, rating tables, splitters, compost strips ----
 
-void ReadOpenChannel(ReadContext& c) {
-    ForRecords<OpenChannel>(c, "OpenChannel", &RainmereClass::OpenChannels, [](ReaderTable& t, int16_t, OpenChannel& r) {
-        float v[23];
-        int16_t bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
-        r.GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13],
-                              v[14], v[15], v[16], v[17], v[18], v[19], v[20], bioFoul, maintenance, v[21],
-                              infiltOption, gradUser, v[22], gradUserMass);
-        t.Get("LinkName", r.LinkName);
-        static constexpr const char* kSection[] = {
-            "SideslopeULO", "WidthULO", "SideslopeMLO", "WidthMLO", "RoughnessLO", "SideslopeLMC", "WidthLMC",
-            "BaseWidthMC", "ElevationMC", "ReachLength", "BedslopeMC", "RoughnessMC", "SideslopeRMC", "WidthRMC",
-            "SideslopeMRO", "WidthMRO", "SideslopeURO", "WidthURO", "RoughnessRO", "HydraulicConductivityChannel",
-            "DepthWaterTableChannel"};
-        for (size_t k = 0; k < std::size(kSection); ++k) t.Get(kSection[k], v[k]);
-        t.Get("BioFoulChannel", bioFoul);
-        t.Get("MaintenanceChannel", maintenance);
-        t.Get("InfiltConst", v[21]);
-        t.Get("InfiltOption", infiltOption);
-        t.Get("OptHydGradUserChannel", gradUser);
-        t.Get("UserHydGradChannel", v[22]);
-        t.Get("OptHydGradUserMassChannel", gradUserMass);
-        TryStep([&] {
-            r.SetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
+void ReadOpenChannel(ReadContext& c)
+{
+    ForRecords<OpenChannel>(
+        c, "OpenChannel", &RainmereClass::OpenChannels, [](ReaderTable& t, int16_t, OpenChannel& r) {
+            float v[23];
+            int16_t bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
+            r.GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
                                   v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], bioFoul, maintenance, v[21],
                                   infiltOption, gradUser, v[22], gradUserMass);
+            t.Get("LinkName", r.LinkName);
+            static constexpr const char* kSection[] = {
+                "SideslopeULO",          "WidthULO",     "SideslopeMLO", "WidthMLO",
+                "RoughnessLO",           "SideslopeLMC", "WidthLMC",     "BaseWidthMC",
+                "ElevationMC",           "ReachLength",  "BedslopeMC",   "RoughnessMC",
+                "SideslopeRMC",          "WidthRMC",     "SideslopeMRO", "WidthMRO",
+                "SideslopeURO",          "WidthURO",     "RoughnessRO",  "HydraulicConductivityChannel",
+                "DepthWaterTableChannel"};
+            for (size_t k = 0; k < std::size(kSection); ++k)
+                t.Get(kSection[k], v[k]);
+            t.Get("BioFoulChannel", bioFoul);
+            t.Get("MaintenanceChannel", maintenance);
+            t.Get("InfiltConst", v[21]);
+            t.Get("InfiltOption", infiltOption);
+            t.Get("OptHydGradUserChannel", gradUser);
+            t.Get("UserHydGradChannel", v[22]);
+            t.Get("OptHydGradUserMassChannel", gradUserMass);
+            TryStep([&] {
+                r.SetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
+                                      v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], bioFoul, maintenance,
+                                      v[21], infiltOption, gradUser, v[22], gradUserMass);
+            });
+            t.Next();
         });
-        t.Next();
-    });
 }
 
-void ReadInfiltTrench(ReadContext& c) {
-    ForRecords<InfiltTrench>(c, "InfiltTrench", &RainmereClass::InfiltTrenches, [](ReaderTable& t, int16_t, InfiltTrench& r) {
-        int16_t option, bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
-        float v[13];
-        r.GetDeviceParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
-                              maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
-        t.Get("LinkName", r.LinkName);
-        t.Get("OptionTrench", option);
-        static constexpr const char* kFields[] = {"TrenchBottomElevation", "TrenchLength", "TrenchDepth", "TrenchWidth",
-                                                  "RockfillPorosity", "HydraulicConductivityTrench", "DepthWaterTable",
-                                                  "TrenchSideSlopeLeft", "TrenchSideslopeRight", "DitchBedSlope",
-                                                  "DitchChannelRoughness"};
-        for (size_t k = 0; k < std::size(kFields); ++k) t.Get(kFields[k], v[k]);
-        t.Get("BioFoul", bioFoul);
-        t.Get("Maintenance", maintenance);
-        t.Get("InfiltConst", v[11]);
-        t.Get("InfiltOption", infiltOption);
-        t.Get("OptHydGradUser", gradUser);
-        t.Get("UserHydGrad", v[12]);
-        t.Get("OptHydGradUserMass", gradUserMass);
-        TryStep([&] {
-            r.SetDeviceParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
+void ReadInfiltTrench(ReadContext& c)
+{
+    ForRecords<InfiltTrench>(
+        c, "InfiltTrench", &RainmereClass::InfiltTrenches, [](ReaderTable& t, int16_t, InfiltTrench& r) {
+            int16_t option, bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
+            float v[13];
+            r.GetDeviceParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
                                   maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
+            t.Get("LinkName", r.LinkName);
+            t.Get("OptionTrench", option);
+            static constexpr const char* kFields[] = {
+                "TrenchBottomElevation", "TrenchLength",         "TrenchDepth",
+                "TrenchWidth",           "RockfillPorosity",     "HydraulicConductivityTrench",
+                "DepthWaterTable",       "TrenchSideSlopeLeft",  "TrenchSideslopeRight",
+                "DitchBedSlope",         "DitchChannelRoughness"};
+            for (size_t k = 0; k < std::size(kFields); ++k)
+                t.Get(kFields[k], v[k]);
+            t.Get("BioFoul", bioFoul);
+            t.Get("Maintenance", maintenance);
+            t.Get("InfiltConst", v[11]);
+            t.Get("InfiltOption", infiltOption);
+            t.Get("OptHydGradUser", gradUser);
+            t.Get("UserHydGrad", v[12]);
+            t.Get("OptHydGradUserMass", gradUserMass);
+            TryStep([&] {
+                r.SetDeviceParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                      bioFoul, maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
+            });
+            t.Next();
         });
-        t.Next();
-    });
 }
 
-void ReadInfiltTrenchOpt(ReadContext& c) {
-    ForRecords<InfiltTrench>(c, "InfiltTrenchOpt", &RainmereClass::InfiltTrenches, [](ReaderTable& t, int16_t, InfiltTrench& r) {
-        int16_t option, bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
-        float v[13];
-        r.GetOptParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
-                           maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
-        t.Get("OptionTrenchOpt", option);
-        static constexpr const char* kFields[] = {
-            "HydraulicConductivityTrenchOpt", "TrenchBottomElevOpt", "TrenchLengthOpt", "TrenchWidthOpt",
-            "TrenchDepthOpt", "RockfillPorosityOpt", "TrenchSideSlopeLeftOpt", "TrenchSideslopeRightOpt",
-            "DitchBedSlopeOpt", "DitchChannelRoughnessOpt", "DepthWaterTableOpt"};
-        for (size_t k = 0; k < std::size(kFields); ++k) t.Get(kFields[k], v[k]);
-        t.Get("BioFoulOpt", bioFoul);
-        t.Get("MaintenanceOpt", maintenance);
-        t.Get("InfiltConstOpt", v[11]);
-        t.Get("InfiltOptionOpt", infiltOption);
-        t.Get("OptHydGradUserOpt", gradUser);
-        t.Get("UserHydGradOpt", v[12]);
-        t.Get("OptHydGradUserMassOpt", gradUserMass);
-        TryStep([&] {
-            r.SetOptParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
+void ReadInfiltTrenchOpt(ReadContext& c)
+{
+    ForRecords<InfiltTrench>(
+        c, "InfiltTrenchOpt", &RainmereClass::InfiltTrenches, [](ReaderTable& t, int16_t, InfiltTrench& r) {
+            int16_t option, bioFoul, maintenance, infiltOption, gradUser, gradUserMass;
+            float v[13];
+            r.GetOptParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
                                maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
+            t.Get("OptionTrenchOpt", option);
+            static constexpr const char* kFields[] = {"HydraulicConductivityTrenchOpt",
+                                                      "TrenchBottomElevOpt",
+                                                      "TrenchLengthOpt",
+                                                      "TrenchWidthOpt",
+                                                      "TrenchDepthOpt",
+                                                      "RockfillPorosityOpt",
+                                                      "TrenchSideSlopeLeftOpt",
+                                                      "TrenchSideslopeRightOpt",
+                                                      "DitchBedSlopeOpt",
+                                                      "DitchChannelRoughnessOpt",
+                                                      "DepthWaterTableOpt"};
+            for (size_t k = 0; k < std::size(kFields); ++k)
+                t.Get(kFields[k], v[k]);
+            t.Get("BioFoulOpt", bioFoul);
+            t.Get("MaintenanceOpt", maintenance);
+            t.Get("InfiltConstOpt", v[11]);
+            t.Get("InfiltOptionOpt", infiltOption);
+            t.Get("OptHydGradUserOpt", gradUser);
+            t.Get("UserHydGradOpt", v[12]);
+            t.Get("OptHydGradUserMassOpt", gradUserMass);
+            TryStep([&] {
+                r.SetOptParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
+                                   maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
+            });
+            t.Next();
         });
-        t.Next();
-    });
 }
 
-void ReadUserRatingTable(ReadContext& c) {
-    ForRecords<UserRatingTable>(c, "UserRatingTable", &RainmereClass::UserRatingTables,
-                                [](ReaderTable& t, int16_t s, UserRatingTable& r) {
-        std::array<float, RatingTableRows> depth{}, area{}, volume{}, q{}, infiltQ{};
-        int16_t rows = 0;
-        float depthInit = 0.0f;
-        r.GetRatingTable(rows, depthInit, depth, area, volume, q, infiltQ);
-        int32_t n = 0;
-        if (!GetRowCount(t, "UserRows", n)) return;
-        t.Get("LinkName", r.LinkName);
-        t.Get("DepthInit", depthInit);
-        t.Next();
-        ReadEntryRows(t, s, "LinkID", r.ID(), n, RatingTableRows, [&](int32_t k) {
-            const auto i = static_cast<size_t>(k);
-            t.Get("UserDepth", depth[i]);
-            t.Get("UserArea", area[i]);
-            t.Get("UserVolume", volume[i]);
-            t.Get("UserQ", q[i]);
-            t.Get("UserInfiltQ", infiltQ[i]);
+void ReadUserRatingTable(ReadContext& c)
+{
+    ForRecords<UserRatingTable>(
+        c, "UserRatingTable", &RainmereClass::UserRatingTables, [](ReaderTable& t, int16_t s, UserRatingTable& r) {
+            std::array<float, RatingTableRows> depth{}, area{}, volume{}, q{}, infiltQ{};
+            int16_t rows = 0;
+            float depthInit = 0.0f;
+            r.GetRatingTable(rows, depthInit, depth, area, volume, q, infiltQ);
+            int32_t n = 0;
+            if (!GetRowCount(t, "UserRows", n))
+                return;
+            t.Get("LinkName", r.LinkName);
+            t.Get("DepthInit", depthInit);
+            t.Next();
+            ReadEntryRows(t, s, "LinkID", r.ID(), n, RatingTableRows, [&](int32_t k) {
+                const auto i = static_cast<size_t>(k);
+                t.Get("UserDepth", depth[i]);
+                t.Get("UserArea", area[i]);
+                t.Get("UserVolume", volume[i]);
+                t.Get("UserQ", q[i]);
+                t.Get("UserInfiltQ", infiltQ[i]);
+            });
+            const auto kept = static_cast<int16_t>(std::min<int32_t>(n, RatingTableRows));
+            TryStep([&] { r.SetRatingTable(kept, depthInit, depth, area, volume, q, infiltQ); });
         });
-        const auto kept = static_cast<int16_t>(std::min<int32_t>(n, RatingTableRows));
-        TryStep([&] { r.SetRatingTable(kept, depthInit, depth, area, volume, q, infiltQ); });
-    });
 }
 
-void ReadFlowfork(ReadContext& c) {
+void ReadFlowfork(ReadContext& c)
+{
     ForRecords<Flowfork>(c, "Flowfork", &RainmereClass::Flowforks, [](ReaderTable& t, int16_t s, Flowfork& r) {
         std::array<float, SplitterRows> inflow{}, outflow1{}, outflow2{};
         int32_t n = 0;
-        if (!GetRowCount(t, "SpltRows", n)) return;
+        if (!GetRowCount(t, "SpltRows", n))
+            return;
         t.Get("LinkName", r.LinkName);
         t.Next();
         ReadEntryRows(t, s, "LinkID", r.ID(), n, SplitterRows, [&](int32_t k) {
@@ -344,7 +387,8 @@ void ReadFlowfork(ReadContext& c) {
     });
 }
 
-void ReadFlowforkVol(ReadContext& c) {
+void ReadFlowforkVol(ReadContext& c)
+{
     ForRecords<Flowfork>(c, "FlowforkVol", &RainmereClass::Flowforks, [](ReaderTable& t, int16_t s, Flowfork& r) {
         SplitterVolumeArray volume{}, fraction{};
         r.GetRoVolume(volume, fraction);
@@ -352,21 +396,30 @@ void ReadFlowforkVol(ReadContext& c) {
             t.Get("Splt_RoVol", volume[static_cast<size_t>(k)]);
             t.Get("Splt_RoVolFrc", fraction[static_cast<size_t>(k)]);
         });
-        if (got > 0) TryStep([&] { r.SetRoVolume(volume, fraction); });
+        if (got > 0)
+            TryStep([&] { r.SetRoVolume(volume, fraction); });
     });
 }
 
-void ReadCompstrip(ReadContext& c) {
+void ReadCompstrip(ReadContext& c)
+{
     ForRecords<Compstrip>(c, "Compstrip", &RainmereClass::CompstripS, [](ReaderTable& t, int16_t, Compstrip& r) {
         float v[10];
         int16_t pptEvap;
         r.GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], pptEvap);
         t.Get("LinkName", r.LinkName);
-        static constexpr const char* kFields[] = {
-            "CompstripDepth", "CompstripCompostPorosity", "CompstripHydraulicConductivityCompost", "CompstripLength",
-            "CompstripWidth", "CompstripSoilInfilt", "CompstripZ", "CompstripHydraulicConductivityGravel",
-            "CompstripWidthGravel", "CompstripGravelPorosity"};
-        for (size_t k = 0; k < std::size(kFields); ++k) t.Get(kFields[k], v[k]);
+        static constexpr const char* kFields[] = {"CompstripDepth",
+                                                  "CompstripCompostPorosity",
+                                                  "CompstripHydraulicConductivityCompost",
+                                                  "CompstripLength",
+                                                  "CompstripWidth",
+                                                  "CompstripSoilInfilt",
+                                                  "CompstripZ",
+                                                  "CompstripHydraulicConductivityGravel",
+                                                  "CompstripWidthGravel",
+                                                  "CompstripGravelPorosity"};
+        for (size_t k = 0; k < std::size(kFields); ++k)
+            t.Get(kFields[k], v[k]);
         t.Get("CompstripPPTEvap", pptEvap);
         TryStep([&] { r.SetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], pptEvap); });
         t.Next();
@@ -375,99 +428,110 @@ void ReadCompstrip(ReadContext& c) {
 
 // ---- Filter strips, bioretention, porous pavement ----
 
-void ReadFilterStrip(ReadContext& c) {
-    ForRecords<FilterStrip>(c, "FilterStrip", &RainmereClass::FilterStrips, [](ReaderTable& t, int16_t, FilterStrip& r) {
-        float length, width, roughness, slope, conductivity, waterTable, infiltConst, userGrad, widthOnline, widthOffline;
-        int16_t pptEvap, bioFoul, maintenance, infiltOption, gradUser, gradUserMass, residence;
-        r.GetDeviceParameters(length, width, roughness, slope, pptEvap, conductivity, waterTable, bioFoul, maintenance,
-                              infiltConst, infiltOption, gradUser, userGrad, gradUserMass, widthOnline, widthOffline,
-                              residence);
-        t.Get("LinkName", r.LinkName);
-        t.Get("FSLength", length);
-        t.Get("FSWidth", width);
-        t.Get("FSRoughness", roughness);
-        t.Get("FSSlope", slope);
-        t.Get("FSPPTEvap", pptEvap);
-        t.Get("FSHydraulicConductivity", conductivity);
-        t.Get("FSDepthWaterTable", waterTable);
-        t.Get("FSBioFoul", bioFoul);
-        t.Get("FSMaintenance", maintenance);
-        t.Get("InfiltConst", infiltConst);
-        t.Get("InfiltOption", infiltOption);
-        t.Get("OptHydGradUser", gradUser);
-        t.Get("UserHydGrad", userGrad);
-        t.Get("OptHydGradUserMass", gradUserMass);
-        t.Get("FSWidthOnline", widthOnline);
-        t.Get("FSWidthOffline", widthOffline);
-        t.Get("FSResidenceTime", residence);  // a whole number kept in a single-precision column
-        TryStep([&] {
-            r.SetDeviceParameters(length, width, roughness, slope, pptEvap, conductivity, waterTable, bioFoul,
-                                  maintenance, infiltConst, infiltOption, gradUser, userGrad, gradUserMass,
-                                  widthOnline, widthOffline, residence);
+void ReadFilterStrip(ReadContext& c)
+{
+    ForRecords<FilterStrip>(
+        c, "FilterStrip", &RainmereClass::FilterStrips, [](ReaderTable& t, int16_t, FilterStrip& r) {
+            float length, width, roughness, slope, conductivity, waterTable, infiltConst, userGrad, widthOnline,
+                widthOffline;
+            int16_t pptEvap, bioFoul, maintenance, infiltOption, gradUser, gradUserMass, residence;
+            r.GetDeviceParameters(length, width, roughness, slope, pptEvap, conductivity, waterTable, bioFoul,
+                                  maintenance, infiltConst, infiltOption, gradUser, userGrad, gradUserMass, widthOnline,
+                                  widthOffline, residence);
+            t.Get("LinkName", r.LinkName);
+            t.Get("FSLength", length);
+            t.Get("FSWidth", width);
+            t.Get("FSRoughness", roughness);
+            t.Get("FSSlope", slope);
+            t.Get("FSPPTEvap", pptEvap);
+            t.Get("FSHydraulicConductivity", conductivity);
+            t.Get("FSDepthWaterTable", waterTable);
+            t.Get("FSBioFoul", bioFoul);
+            t.Get("FSMaintenance", maintenance);
+            t.Get("InfiltConst", infiltConst);
+            t.Get("InfiltOption", infiltOption);
+            t.Get("OptHydGradUser", gradUser);
+            t.Get("UserHydGrad", userGrad);
+            t.Get("OptHydGradUserMass", gradUserMass);
+            t.Get("FSWidthOnline", widthOnline);
+            t.Get("FSWidthOffline", widthOffline);
+            t.Get("FSResidenceTime", residence);  // a whole number kept in a single-precision column
+            TryStep([&] {
+                r.SetDeviceParameters(length, width, roughness, slope, pptEvap, conductivity, waterTable, bioFoul,
+                                      maintenance, infiltConst, infiltOption, gradUser, userGrad, gradUserMass,
+                                      widthOnline, widthOffline, residence);
+            });
+            t.Next();
         });
-        t.Next();
-    });
 }
 
-void ReadBioretention1(ReadContext& c) {
-    ForRecords<BioRetention>(c, "Bioretention1", &RainmereClass::Bioretentions, [](ReaderTable& t, int16_t, BioRetention& r) {
-        float length, width, ratio, depth, floor, crest, maxSoil;
-        SideSlopeArray slopes{};
-        bool infiltSides;
-        r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil);
-        t.Get("LinkName", r.LinkName);
-        t.Get("LengthPond", length);
-        t.Get("WidthPond", width);
-        t.Get("LengthWidthRatio", ratio);
-        t.Get("DepthMax", depth);
-        SideSlopes(t, "SideSlope", slopes);
-        t.Get("PondFloorElevation", floor);
-        t.Get("DamCrestElevation", crest);
-        t.Get("MaxBioSoilElev", maxSoil);
-        t.Get("InfiltSides", infiltSides);
-        t.Get("NewPondBaseRate", r.NewPondBaseRate);
-        t.Get("MaxWSEL", r.MaxWSEL);
-        TryStep([&] { r.SetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil); });
-        t.Next();
-    });
+void ReadBioretention1(ReadContext& c)
+{
+    ForRecords<BioRetention>(
+        c, "Bioretention1", &RainmereClass::Bioretentions, [](ReaderTable& t, int16_t, BioRetention& r) {
+            float length, width, ratio, depth, floor, crest, maxSoil;
+            SideSlopeArray slopes{};
+            bool infiltSides;
+            r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil);
+            t.Get("LinkName", r.LinkName);
+            t.Get("LengthPond", length);
+            t.Get("WidthPond", width);
+            t.Get("LengthWidthRatio", ratio);
+            t.Get("DepthMax", depth);
+            SideSlopes(t, "SideSlope", slopes);
+            t.Get("PondFloorElevation", floor);
+            t.Get("DamCrestElevation", crest);
+            t.Get("MaxBioSoilElev", maxSoil);
+            t.Get("InfiltSides", infiltSides);
+            t.Get("NewPondBaseRate", r.NewPondBaseRate);
+            t.Get("MaxWSEL", r.MaxWSEL);
+            TryStep([&] { r.SetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil); });
+            t.Next();
+        });
 }
 
-void ReadBioretention2(ReadContext& c) {
+void ReadBioretention2(ReadContext& c)
+{
     ForRecords<BioRetention>(c, "Bioretention2", &RainmereClass::Bioretentions,
                              [](ReaderTable& t, int16_t s, BioRetention& r) { ReadBioDevices(t, s, r); });
 }
 
-void ReadBioretention3(ReadContext& c) {
-    ForRecords<BioRetention>(c, "Bioretention3", &RainmereClass::Bioretentions, [](ReaderTable& t, int16_t, BioRetention& r) {
-        float bioK, bioPorosity, nativeK, thickness, orificeEl, orificeDia, pctUnderdrain;
-        bool orifice;
-        r.GetSoilParameters(bioK, bioPorosity, nativeK, thickness);
-        r.GetUnderdrain(orifice, orificeEl, orificeDia, pctUnderdrain);
-        t.Get("BioSoilHydraulicConductivity", bioK);
-        t.Get("BioSoilPorosity", bioPorosity);
-        t.Get("NativeSoilHydraulicConductivity", nativeK);
-        t.Get("SoilThickness", thickness);
-        t.Get("UnderdrainOrificeEl", orificeEl);
-        t.Get("UnderdrainOrificeDia", orificeDia);
-        t.Get("UnderdrainOrifice", orifice);
-        t.Get("PctUnderdrain", pctUnderdrain);
-        TryStep([&] { r.SetSoilParameters(bioK, bioPorosity, nativeK, thickness); });
-        TryStep([&] { r.SetUnderdrain(orifice, orificeEl, orificeDia, pctUnderdrain); });
-        t.Next();
-    });
+void ReadBioretention3(ReadContext& c)
+{
+    ForRecords<BioRetention>(c, "Bioretention3", &RainmereClass::Bioretentions,
+                             [](ReaderTable& t, int16_t, BioRetention& r) {
+                                 float bioK, bioPorosity, nativeK, thickness, orificeEl, orificeDia, pctUnderdrain;
+                                 bool orifice;
+                                 r.GetSoilParameters(bioK, bioPorosity, nativeK, thickness);
+                                 r.GetUnderdrain(orifice, orificeEl, orificeDia, pctUnderdrain);
+                                 t.Get("BioSoilHydraulicConductivity", bioK);
+                                 t.Get("BioSoilPorosity", bioPorosity);
+                                 t.Get("NativeSoilHydraulicConductivity", nativeK);
+                                 t.Get("SoilThickness", thickness);
+                                 t.Get("UnderdrainOrificeEl", orificeEl);
+                                 t.Get("UnderdrainOrificeDia", orificeDia);
+                                 t.Get("UnderdrainOrifice", orifice);
+                                 t.Get("PctUnderdrain", pctUnderdrain);
+                                 TryStep([&] { r.SetSoilParameters(bioK, bioPorosity, nativeK, thickness); });
+                                 TryStep([&] { r.SetUnderdrain(orifice, orificeEl, orificeDia, pctUnderdrain); });
+                                 t.Next();
+                             });
 }
 
-void ReadBioretention4(ReadContext& c) {
-    ForRecords<BioRetention>(c, "Bioretention4", &RainmereClass::Bioretentions, [](ReaderTable& t, int16_t s, BioRetention& r) {
-        BioretControlArray control{};
-        r.GetBioretControl(control);
-        ReadEntryRows(t, s, "LinkID", r.ID(), BioretControlRows, BioretControlRows,
-                      [&](int32_t k) { t.Get("InfiltControl", control[static_cast<size_t>(k)]); });
-        TryStep([&] { r.SetBioretControl(control); });
-    });
+void ReadBioretention4(ReadContext& c)
+{
+    ForRecords<BioRetention>(
+        c, "Bioretention4", &RainmereClass::Bioretentions, [](ReaderTable& t, int16_t s, BioRetention& r) {
+            BioretControlArray control{};
+            r.GetBioretControl(control);
+            ReadEntryRows(t, s, "LinkID", r.ID(), BioretControlRows, BioretControlRows,
+                          [&](int32_t k) { t.Get("InfiltControl", control[static_cast<size_t>(k)]); });
+            TryStep([&] { r.SetBioretControl(control); });
+        });
 }
 
-void ReadPermapave(ReadContext& c) {
+void ReadPermapave(ReadContext& c)
+{
     ForRecords<Permapave>(c, "Permapave", &RainmereClass::Permapaves, [](ReaderTable& t, int16_t, Permapave& r) {
         float length, width, slope, surfaceRate, cellLength, cellWidth, cellDepth, porosity, bedSlope, conductivity;
         int32_t cells;
@@ -494,101 +558,120 @@ void ReadPermapave(ReadContext& c) {
     });
 }
 
-void ReadBioretentionVAD1(ReadContext& c) {
-    ForRecords<BioRetentionVAD>(c, "BioretentionVAD1", &RainmereClass::BioretentionVADs,
-                                [](ReaderTable& t, int16_t, BioRetentionVAD& r) {
-        float length, width, ratio, depth, floor, crest, maxSoil, bottomSlope, offset, dia, orificeDia;
-        SideSlopeArray slopes{};
-        bool infiltSides, underdrain;
-        r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil, bottomSlope);
-        r.GetUnderdrain(underdrain, offset, dia, orificeDia);
-        t.Get("LinkName", r.LinkName);
-        t.Get("LengthPond", length);
-        t.Get("WidthPond", width);
-        t.Get("LengthWidthRatio", ratio);
-        t.Get("DepthMax", depth);
-        SideSlopes(t, "SideSlope", slopes);
-        t.Get("PondFloorElevation", floor);
-        t.Get("DamCrestElevation", crest);
-        t.Get("MaxWSEL", r.MaxWSEL);
-        t.Get("InfiltSides", infiltSides);
-        t.Get("BottomSlope", bottomSlope);
-        int16_t n = 0;
-        // The layer and row counts decide how many rows the next tables give the record.
-        if (t.Get("NoLayers", n) && n >= 0 && n <= MaxBioLayers) r.NoLayers = n;
-        t.Get("KSatSafety", r.KSatSafety);
-        t.Get("SpecActionsVol", r.SpecActionsVol);
-        t.Get("Underdrain", underdrain);
-        t.Get("UnderdrainDia", dia);
-        t.Get("UnderdrainEl", offset);
-        t.Get("UnderdrainOrificeDia", orificeDia);
-        if (t.Get("NoRowsSurf", n) && n >= 0) r.NoRowsSurf = n;
-        if (t.Get("NoRowsSubsurf", n) && n >= 0) r.NoRowsSubsurf = n;
-        t.Get("NativeInfiltRate", r.NativeInfiltRate);
-        t.Get("Layer3Sloping", r.Layer3SideSloping);
-        maxSoil = 0.0f;  // unreadable counts as none
-        t.Get("MaxBioSoilElev", maxSoil);
-        if (maxSoil < 0.001f) maxSoil = crest + 5.0f;
-        TryStep([&] { r.SetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil, bottomSlope); });
-        TryStep([&] { r.SetUnderdrain(underdrain, offset, dia, orificeDia); });
-        t.Next();
-    });
+void ReadBioretentionVAD1(ReadContext& c)
+{
+    ForRecords<BioRetentionVAD>(
+        c, "BioretentionVAD1", &RainmereClass::BioretentionVADs, [](ReaderTable& t, int16_t, BioRetentionVAD& r) {
+            float length, width, ratio, depth, floor, crest, maxSoil, bottomSlope, offset, dia, orificeDia;
+            SideSlopeArray slopes{};
+            bool infiltSides, underdrain;
+            r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil, bottomSlope);
+            r.GetUnderdrain(underdrain, offset, dia, orificeDia);
+            t.Get("LinkName", r.LinkName);
+            t.Get("LengthPond", length);
+            t.Get("WidthPond", width);
+            t.Get("LengthWidthRatio", ratio);
+            t.Get("DepthMax", depth);
+            SideSlopes(t, "SideSlope", slopes);
+            t.Get("PondFloorElevation", floor);
+            t.Get("DamCrestElevation", crest);
+            t.Get("MaxWSEL", r.MaxWSEL);
+            t.Get("InfiltSides", infiltSides);
+            t.Get("BottomSlope", bottomSlope);
+            int16_t n = 0;
+            // The layer and row counts decide how many rows the next tables give the record.
+            if (t.Get("NoLayers", n) && n >= 0 && n <= MaxBioLayers)
+                r.NoLayers = n;
+            t.Get("KSatSafety", r.KSatSafety);
+            t.Get("SpecActionsVol", r.SpecActionsVol);
+            t.Get("Underdrain", underdrain);
+            t.Get("UnderdrainDia", dia);
+            t.Get("UnderdrainEl", offset);
+            t.Get("UnderdrainOrificeDia", orificeDia);
+            if (t.Get("NoRowsSurf", n) && n >= 0)
+                r.NoRowsSurf = n;
+            if (t.Get("NoRowsSubsurf", n) && n >= 0)
+                r.NoRowsSubsurf = n;
+            t.Get("NativeInfiltRate", r.NativeInfiltRate);
+            t.Get("Layer3Sloping", r.Layer3SideSloping);
+            maxSoil = 0.0f;  // unreadable counts as none
+            t.Get("MaxBioSoilElev", maxSoil);
+            if (maxSoil < 0.001f)
+                maxSoil = crest + 5.0f;
+            TryStep([&] {
+                r.SetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil, bottomSlope);
+            });
+            TryStep([&] { r.SetUnderdrain(underdrain, offset, dia, orificeDia); });
+            t.Next();
+        });
 }
 
-void ReadBioretentionVAD2(ReadContext& c) {
-    ForRecords<BioRetentionVAD>(c, "BioretentionVAD2", &RainmereClass::BioretentionVADs,
-                                [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
-        std::vector<float> thickness;
-        std::vector<int16_t> material;
-        r.GetLayers(thickness, material);
-        const int32_t layers = std::max<int16_t>(r.NoLayers, 0);
-        thickness.resize(static_cast<size_t>(layers), 0.0f);
-        material.resize(static_cast<size_t>(layers), 0);
-        ReadEntryRows(t, s, "LinkID", r.ID(), layers, layers, [&](int32_t k) {
-            t.Get("Thickness", thickness[static_cast<size_t>(k)]);
-            t.Get("MaterialTypeIdx", material[static_cast<size_t>(k)]);
-        });
-        TryStep([&] { r.SetLayers(thickness, material); });
-    }, true);
+void ReadBioretentionVAD2(ReadContext& c)
+{
+    ForRecords<BioRetentionVAD>(
+        c, "BioretentionVAD2", &RainmereClass::BioretentionVADs,
+        [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
+            std::vector<float> thickness;
+            std::vector<int16_t> material;
+            r.GetLayers(thickness, material);
+            const int32_t layers = std::max<int16_t>(r.NoLayers, 0);
+            thickness.resize(static_cast<size_t>(layers), 0.0f);
+            material.resize(static_cast<size_t>(layers), 0);
+            ReadEntryRows(t, s, "LinkID", r.ID(), layers, layers, [&](int32_t k) {
+                t.Get("Thickness", thickness[static_cast<size_t>(k)]);
+                t.Get("MaterialTypeIdx", material[static_cast<size_t>(k)]);
+            });
+            TryStep([&] { r.SetLayers(thickness, material); });
+        },
+        true);
 }
 
-void ReadBioretentionVAD3(ReadContext& c) {
-    ForRecords<BioRetentionVAD>(c, "BioretentionVAD3", &RainmereClass::BioretentionVADs,
-                                [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
-        std::vector<bool> defaults;
-        std::vector<int16_t> soilIdx;
-        std::vector<std::string> names;
-        std::vector<float> moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph;
-        r.GetSoilParms(defaults, soilIdx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
-        const auto layers = static_cast<size_t>(std::max<int16_t>(r.NoLayers, 0));
-        defaults.resize(layers, false);
-        soilIdx.resize(layers, 0);
-        names.resize(layers);
-        for (std::vector<float>* v : {&moisture, &wilt, &porosity, &vgn, &ksat, &alpha, &lambda, &bph}) v->resize(layers, 0.0f);
-        const auto n = static_cast<int32_t>(layers);
-        ReadEntryRows(t, s, "LinkID", r.ID(), n, n, [&](int32_t k) {
-            const auto i = static_cast<size_t>(k);
-            bool d = defaults[i];
-            if (t.Get("DefaultParms", d)) defaults[i] = d;
-            t.Get("BioSoilIdx", soilIdx[i]);
-            t.Get("BioSoilName", names[i]);
-            t.Get("BiosoilMoisture", moisture[i]);
-            t.Get("BiosoilWiltPoint", wilt[i]);
-            t.Get("BiosoilPorosity", porosity[i]);
-            t.Get("BiosoilVGn", vgn[i]);
-            t.Get("BiosoilKsat", ksat[i]);
-            t.Get("BiosoilAlpha", alpha[i]);
-            t.Get("BiosoilLambda", lambda[i]);
-            t.Get("BiosoilBPH", bph[i]);
-        });
-        TryStep([&] { r.SetSoilParms(defaults, soilIdx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph); });
-    }, true);
+void ReadBioretentionVAD3(ReadContext& c)
+{
+    ForRecords<BioRetentionVAD>(
+        c, "BioretentionVAD3", &RainmereClass::BioretentionVADs,
+        [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
+            std::vector<bool> defaults;
+            std::vector<int16_t> soilIdx;
+            std::vector<std::string> names;
+            std::vector<float> moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph;
+            r.GetSoilParms(defaults, soilIdx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
+            const auto layers = static_cast<size_t>(std::max<int16_t>(r.NoLayers, 0));
+            defaults.resize(layers, false);
+            soilIdx.resize(layers, 0);
+            names.resize(layers);
+            for (std::vector<float>* v : {&moisture, &wilt, &porosity, &vgn, &ksat, &alpha, &lambda, &bph})
+                v->resize(layers, 0.0f);
+            const auto n = static_cast<int32_t>(layers);
+            ReadEntryRows(t, s, "LinkID", r.ID(), n, n, [&](int32_t k) {
+                const auto i = static_cast<size_t>(k);
+                bool d = defaults[i];
+                if (t.Get("DefaultParms", d))
+                    defaults[i] = d;
+                t.Get("BioSoilIdx", soilIdx[i]);
+                t.Get("BioSoilName", names[i]);
+                t.Get("BiosoilMoisture", moisture[i]);
+                t.Get("BiosoilWiltPoint", wilt[i]);
+                t.Get("BiosoilPorosity", porosity[i]);
+                t.Get("BiosoilVGn", vgn[i]);
+                t.Get("BiosoilKsat", ksat[i]);
+                t.Get("BiosoilAlpha", alpha[i]);
+                t.Get("BiosoilLambda", lambda[i]);
+                t.Get("BiosoilBPH", bph[i]);
+            });
+            TryStep([&] {
+                r.SetSoilParms(defaults, soilIdx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
+            });
+        },
+        true);
 }
 
 namespace {
 
 template <class Set>
-void ReadRatingRows(ReaderTable& t, int16_t s, const BioRetentionVAD& r, int16_t rows, const std::string& suffix, Set set) {
+void ReadRatingRows(ReaderTable& t, int16_t s, const BioRetentionVAD& r, int16_t rows, const std::string& suffix,
+                    Set set)
+{
     const auto n = static_cast<size_t>(std::max<int16_t>(rows, 0));
     std::vector<float> depth(n), area(n), volume(n), q1(n), q2(n), q3(n);
     const std::string fDepth = "Depth" + suffix, fArea = "Area" + suffix, fVolume = "Volume" + suffix;
@@ -607,22 +690,30 @@ void ReadRatingRows(ReaderTable& t, int16_t s, const BioRetentionVAD& r, int16_t
 
 }  // namespace
 
-void ReadBioretentionVAD4(ReadContext& c) {
-    ForRecords<BioRetentionVAD>(c, "BioretentionVAD4", &RainmereClass::BioretentionVADs,
-                                [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
-        ReadRatingRows(t, s, r, r.NoRowsSurf, "Surf", [&](int16_t n, auto&... columns) { r.SetRatingTableSurface(n, columns...); });
-    }, true);
+void ReadBioretentionVAD4(ReadContext& c)
+{
+    ForRecords<BioRetentionVAD>(
+        c, "BioretentionVAD4", &RainmereClass::BioretentionVADs,
+        [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
+            ReadRatingRows(t, s, r, r.NoRowsSurf, "Surf",
+                           [&](int16_t n, auto&... columns) { r.SetRatingTableSurface(n, columns...); });
+        },
+        true);
 }
 
-void ReadBioretentionVAD5(ReadContext& c) {
-    ForRecords<BioRetentionVAD>(c, "BioretentionVAD5", &RainmereClass::BioretentionVADs,
-                                [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
-        ReadRatingRows(t, s, r, r.NoRowsSubsurf, "Subsurf",
-                       [&](int16_t n, auto&... columns) { r.SetRatingTableSubSurface(n, columns...); });
-    }, true);
+void ReadBioretentionVAD5(ReadContext& c)
+{
+    ForRecords<BioRetentionVAD>(
+        c, "BioretentionVAD5", &RainmereClass::BioretentionVADs,
+        [](ReaderTable& t, int16_t s, BioRetentionVAD& r) {
+            ReadRatingRows(t, s, r, r.NoRowsSubsurf, "Subsurf",
+                           [&](int16_t n, auto&... columns) { r.SetRatingTableSubSurface(n, columns...); });
+        },
+        true);
 }
 
-void ReadBioretentionVAD6(ReadContext& c) {
+void ReadBioretentionVAD6(ReadContext& c)
+{
     ForRecords<BioRetentionVAD>(c, "BioretentionVAD6", &RainmereClass::BioretentionVADs,
                                 [](ReaderTable& t, int16_t s, BioRetentionVAD& r) { ReadBioDevices(t, s, r); });
 }

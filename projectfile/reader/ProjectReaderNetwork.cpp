@@ -10,7 +10,8 @@
 
 namespace rainmere::projectfile {
 
-void ReadProjInfo(ReadContext& c) {
+void ReadProjInfo(ReadContext& c)
+{
     ProjectSettings& p = c.P.Settings;
     ReaderTable t(c, "ProjInfo");
     t.Get("ProjectName", p.ProjectName);
@@ -19,7 +20,8 @@ void ReadProjInfo(ReadContext& c) {
     t.Get("TimeseriesExtended", p.TimeseriesExtended);
     // Kept as read; the scenario window takes it over when it loads, and until then the
     // project holds it as its own value too.
-    if (t.Get("Site25yr24hr", p.Site25yr24hrRead)) p.Site25yr24hr = p.Site25yr24hrRead;
+    if (t.Get("Site25yr24hr", p.Site25yr24hrRead))
+        p.Site25yr24hr = p.Site25yr24hrRead;
     t.Get("Region25yr24hr", p.Region25yr24hr);
     t.Get("ScaleEvap", p.ScaleEvap);
     t.GetDate("DateStart", p.DateStart);
@@ -29,10 +31,13 @@ void ReadProjInfo(ReadContext& c) {
     t.Get("OutFrq", p.OutFrq);
     t.Get("OutTran", p.OutTran);
     int16_t n = 0;
-    if (t.Get("NoPerlnds", n) && n >= 0 && n <= MaxPerlnds) c.P.Context().NoPerlnds = n;
-    if (t.Get("NoImplnds", n) && n >= 0 && n <= MaxImplnds) c.P.Context().NoImplnds = n;
+    if (t.Get("NoPerlnds", n) && n >= 0 && n <= MaxPerlnds)
+        c.P.Context().NoPerlnds = n;
+    if (t.Get("NoImplnds", n) && n >= 0 && n <= MaxImplnds)
+        c.P.Context().NoImplnds = n;
     // The project keeps two scenarios; another count cannot be held.
-    if (t.Get("NoScenarios", n) && (n == 1 || n == 2)) c.ScenarioCount = n;
+    if (t.Get("NoScenarios", n) && (n == 1 || n == 2))
+        c.ScenarioCount = n;
     p.ScenarioCount = c.ScenarioCount;
     // Stored by the writer, so read back: otherwise the count chosen for the storm
     // exports would be lost with every open.
@@ -67,59 +72,91 @@ void ReadProjInfo(ReadContext& c) {
     }
 }
 
-void ReadScenarios(ReadContext& c) {
+void ReadScenarios(ReadContext& c)
+{
     ReaderTable t(c, "Scenarios");
     for (int16_t i = 1; i <= c.ScenarioCount && t.AtRow(); ++i) {
-        if (!t.RowBelongs(i, "", "")) break;  // the rows of another scenario: keep them apart
+        if (!t.RowBelongs(i, "", ""))
+            break;  // the rows of another scenario: keep them apart
         t.Get("ScenarioName", c.Scenario(i).ScenarioName);
         int16_t n = 0;
         // A negative count is no count at all.
-        if (t.Get("NoLinks", n)) c.NoLinks[static_cast<size_t>(i)] = std::max<int16_t>(n, 0);
-        if (t.Get("NoSubbasins", n)) c.NoSubbasins[static_cast<size_t>(i)] = std::max<int16_t>(n, 0);
+        if (t.Get("NoLinks", n))
+            c.NoLinks[static_cast<size_t>(i)] = std::max<int16_t>(n, 0);
+        if (t.Get("NoSubbasins", n))
+            c.NoSubbasins[static_cast<size_t>(i)] = std::max<int16_t>(n, 0);
         t.Get("POCSubID", c.P.POCSubbasinID[i]);
         t.Get("POCLinkID", c.P.POCLinkID[i]);
-        if (i == 2) t.Get("OptimizeLinkID", c.P.OptimizerLinkID);
+        if (i == 2)
+            t.Get("OptimizeLinkID", c.P.OptimizerLinkID);
         t.Next();
     }
 }
 
 namespace {
 
-void AddFacilityRecord(RainmereClass& sc, const Link& link) {
+void AddFacilityRecord(RainmereClass& sc, const Link& link)
+{
     TryStep([&] {
         const std::string& id = link.ID();
         switch (link.LinkType) {
-        case LinkTypeCopy: sc.Copys().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeStructure: sc.Structures().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeOpenChannel: sc.OpenChannels().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeInfiltTrench: sc.InfiltTrenches().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeUserRatingTable: sc.UserRatingTables().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeFlowfork: sc.Flowforks().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeCompstrip: sc.CompstripS().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeFilterStrip: sc.FilterStrips().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeBioRetention: sc.Bioretentions().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypePermapave: sc.Permapaves().Add(id)->LinkName = link.LinkName; break;
-        case LinkTypeBioRetentionVAD: sc.BioretentionVADs().Add(id)->LinkName = link.LinkName; break;
-        default: break;  // no facility record
+        case LinkTypeCopy:
+            sc.Copys().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeStructure:
+            sc.Structures().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeOpenChannel:
+            sc.OpenChannels().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeInfiltTrench:
+            sc.InfiltTrenches().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeUserRatingTable:
+            sc.UserRatingTables().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeFlowfork:
+            sc.Flowforks().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeCompstrip:
+            sc.CompstripS().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeFilterStrip:
+            sc.FilterStrips().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeBioRetention:
+            sc.Bioretentions().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypePermapave:
+            sc.Permapaves().Add(id)->LinkName = link.LinkName;
+            break;
+        case LinkTypeBioRetentionVAD:
+            sc.BioretentionVADs().Add(id)->LinkName = link.LinkName;
+            break;
+        default:
+            break;  // no facility record
         }
     });
 }
 
 }  // namespace
 
-void ReadLinks(ReadContext& c) {
+void ReadLinks(ReadContext& c)
+{
     ReaderTable t(c, "Links");
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
         RainmereClass& sc = c.Scenario(i);
         // Rows of scenario 1 that its count did not take are no links of scenario 2.
         int16_t rowScenario = 0;
         while (t.AtRow() && t.Get("ScenarioNo", rowScenario) && rowScenario < i) {
-            if (rowScenario >= 1) c.LinkRows[static_cast<size_t>(rowScenario)].emplace_back();  // made no link
+            if (rowScenario >= 1)
+                c.LinkRows[static_cast<size_t>(rowScenario)].emplace_back();  // made no link
             t.Next();
         }
         for (int j = 0; j < c.NoLinks[static_cast<size_t>(i)] && t.AtRow(); ++j) {
             // A count larger than the scenario's rows ends at the next scenario's first row.
-            if (!t.RowBelongs(i, "", "")) break;
+            if (!t.RowBelongs(i, "", ""))
+                break;
             std::string id;
             const bool named = t.Get("LinkID", id) && !id.empty() && !sc.Links().Contains(id);
             c.LinkRows[static_cast<size_t>(i)].push_back(named ? id : std::string());
@@ -158,7 +195,8 @@ void ReadLinks(ReadContext& c) {
             t.Get("StatsSeasonComputedOutflow4", l.StatsSeasonComputedOutflow4);
             int16_t noDS = 0;
             // More outlets than a link holds would be read past its connections later.
-            if (t.Get("NoDSLinks", noDS) && noDS >= 0 && noDS <= MaxDownstreamLinks) l.NoDownstreamLinks = noDS;
+            if (t.Get("NoDSLinks", noDS) && noDS >= 0 && noDS <= MaxDownstreamLinks)
+                l.NoDownstreamLinks = noDS;
             DownstreamArray downstream{};
             t.Get("DSLink1", downstream[0]);
             t.Get("DSLink2", downstream[1]);
@@ -175,16 +213,19 @@ void ReadLinks(ReadContext& c) {
     // Every link of kinds 0 to 10 gets its facility record, named like the link.
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
         RainmereClass& sc = c.Scenario(i);
-        for (const Link& link : sc.Links()) AddFacilityRecord(sc, link);
+        for (const Link& link : sc.Links())
+            AddFacilityRecord(sc, link);
     }
 }
 
-void ReadLinkSSDTable(ReadContext& c) {
+void ReadLinkSSDTable(ReadContext& c)
+{
     ReaderTable t(c, "LinkSSDTable");
     SSDColumn stage, area, storage, discharge, infiltQ;
     ForElementRows<Link>(c, t, &RainmereClass::Links, "LinkID", [&](int16_t s, Link& link) {
         int32_t n = 0;
-        if (!GetRowCount(t, "NumberSSDTable", n)) return;
+        if (!GetRowCount(t, "NumberSSDTable", n))
+            return;
         t.Next();
         stage.fill(0.0f), area.fill(0.0f), storage.fill(0.0f), discharge.fill(0.0f), infiltQ.fill(0.0f);
         ReadEntryRows(t, s, "LinkID", link.ID(), n, SSDTableRows, [&](int32_t k) {
@@ -200,13 +241,15 @@ void ReadLinkSSDTable(ReadContext& c) {
     });
 }
 
-void ReadSubbasins(ReadContext& c) {
+void ReadSubbasins(ReadContext& c)
+{
     ReaderTable t(c, "Subbasins");
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
         RainmereClass& sc = c.Scenario(i);
         t.SkipEarlierScenarios(i);
         for (int j = 0; j < c.NoSubbasins[static_cast<size_t>(i)] && t.AtRow(); ++j) {
-            if (!t.RowBelongs(i, "", "")) break;
+            if (!t.RowBelongs(i, "", ""))
+                break;
             std::string id;
             if (!t.Get("SubbasinID", id) || id.empty() || sc.Subbasins().Contains(id)) {
                 t.Next();
@@ -235,7 +278,8 @@ void ReadSubbasins(ReadContext& c) {
     }
 }
 
-void ReadParmsPerlnd(ReadContext& c) {
+void ReadParmsPerlnd(ReadContext& c)
+{
     PerlndParameterSet& v = c.P.Settings.PerlndParms;
     ReaderTable t(c, "ParmsPerlnd");
     const int n = std::clamp<int>(c.P.Context().NoPerlnds, 0, MaxPerlnds);
@@ -265,7 +309,8 @@ void ReadParmsPerlnd(ReadContext& c) {
     }
 }
 
-void ReadParmsImplnd(ReadContext& c) {
+void ReadParmsImplnd(ReadContext& c)
+{
     ImplndParameterSet& v = c.P.Settings.ImplndParms;
     ReaderTable t(c, "ParmsImplnd");
     const int n = std::clamp<int>(c.P.Context().NoImplnds, 0, MaxImplnds);
@@ -280,7 +325,8 @@ void ReadParmsImplnd(ReadContext& c) {
     }
 }
 
-void ReadAreas(ReadContext& c) {
+void ReadAreas(ReadContext& c)
+{
     ReaderTable perv(c, "AreaPerv");
     ReaderTable imp(c, "AreaImperv");
     const int perlnds = std::clamp<int>(c.P.Context().NoPerlnds, 0, MaxPerlnds);
@@ -297,12 +343,14 @@ void ReadAreas(ReadContext& c) {
                           [&](int32_t k) { perv.Get("PervArea", pervArea[static_cast<size_t>(k)]); });
             ReadEntryRows(imp, i, "SubbasinID", sub.ID(), implnds, implnds,
                           [&](int32_t k) { imp.Get("ImpArea", impArea[static_cast<size_t>(k)]); });
-            if (perv.Ok() || imp.Ok()) TryStep([&] { sub.SetArea(pervArea, impArea); });
+            if (perv.Ok() || imp.Ok())
+                TryStep([&] { sub.SetArea(pervArea, impArea); });
         }
     }
 }
 
-void ReadImplndComponents(ReadContext& c) {
+void ReadImplndComponents(ReadContext& c)
+{
     ReaderTable t(c, "ImplndComponents");
     const int implnds = std::clamp<int>(c.P.Context().NoImplnds, 0, MaxImplnds);
     // Files older than 4.4 could leave impervious runoff off unnoticed: every switch goes on.
@@ -314,16 +362,20 @@ void ReadImplndComponents(ReadContext& c) {
             components.fill(allOn ? 1.0f : 0.0f);
             ReadEntryRows(t, i, "SubbasinID", sub.ID(), implnds, implnds, [&](int32_t k) {
                 int16_t v = 0;
-                if (!allOn && t.Get("ImplndComponents", v)) components[static_cast<size_t>(k)] = v;
+                if (!allOn && t.Get("ImplndComponents", v))
+                    components[static_cast<size_t>(k)] = v;
             });
-            if (t.Ok() || allOn) TryStep([&] { sub.SetImplndComponents(components); });
+            if (t.Ok() || allOn)
+                TryStep([&] { sub.SetImplndComponents(components); });
         }
     }
 }
 
-void ReadPerlndComponents(ReadContext& c) {
+void ReadPerlndComponents(ReadContext& c)
+{
     ReaderTable t(c, "PerlndComponents");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     const int perlnds = std::clamp<int>(c.P.Context().NoPerlnds, 0, MaxPerlnds);
     std::array<PerlndComponentRow, MaxPerlnds> components{};
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
@@ -333,16 +385,20 @@ void ReadPerlndComponents(ReadContext& c) {
             ReadEntryRows(t, i, "SubbasinID", sub.ID(), perlnds, perlnds, [&](int32_t k) {
                 PerlndComponentRow& row = components[static_cast<size_t>(k)];
                 int16_t v = 0;
-                if (t.Get("PerlndComponents1", v)) row[0] = v;
-                if (t.Get("PerlndComponents2", v)) row[1] = v;
-                if (t.Get("PerlndComponents3", v)) row[2] = v;
+                if (t.Get("PerlndComponents1", v))
+                    row[0] = v;
+                if (t.Get("PerlndComponents2", v))
+                    row[1] = v;
+                if (t.Get("PerlndComponents3", v))
+                    row[2] = v;
             });
             TryStep([&] { sub.SetPerlndComponents(components); });
         }
     }
 }
 
-void ReadRegions(ReadContext& c) {
+void ReadRegions(ReadContext& c)
+{
     ProjectSettings& p = c.P.Settings;
     ReaderTable t(c, "Regions");
     t.Get("RegionClimate", p.RegionClimate);
@@ -351,7 +407,8 @@ void ReadRegions(ReadContext& c) {
     t.Get("DualClimate", p.DualClimate);
     t.Get("RegionClimatePost", p.RegionClimatePost);
     // Region 1 of files before 4.56 is region 3 now.
-    if (c.FileVersion < FixRegionHSPFBelow && c.OlderFile && p.RegionHSPF == 1) p.RegionHSPF = 3;
+    if (c.FileVersion < FixRegionHSPFBelow && c.OlderFile && p.RegionHSPF == 1)
+        p.RegionHSPF = 3;
 }
 
 }  // namespace rainmere::projectfile

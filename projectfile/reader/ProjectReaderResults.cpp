@@ -6,7 +6,8 @@
 
 namespace rainmere::projectfile {
 
-void ReadDurationCompare1(ReadContext& c) {
+void ReadDurationCompare1(ReadContext& c)
+{
     ReaderTable t(c, "DurationCompare1");
     auto& r = c.P.ComplianceResults;
     for (size_t k = 0; k < r.ExcursionStats.size() && t.AtRow(); ++k) {
@@ -15,7 +16,8 @@ void ReadDurationCompare1(ReadContext& c) {
     }
 }
 
-void ReadDurationCompare2(ReadContext& c) {
+void ReadDurationCompare2(ReadContext& c)
+{
     ReaderTable t(c, "DurationCompare2");
     auto& r = c.P.ComplianceResults;
     t.Get("DCSubLinkIDPre", r.DCSubLinkIDPre);
@@ -29,7 +31,8 @@ void ReadDurationCompare2(ReadContext& c) {
     t.Get("Q50preFRQ", r.Q50preFRQ);
 }
 
-void ReadLIDDurationCompare1(ReadContext& c) {
+void ReadLIDDurationCompare1(ReadContext& c)
+{
     ReaderTable t(c, "LIDDurationCompare1");
     auto& r = c.P.ComplianceResults;
     for (size_t k = 0; k < r.LIDExcursionStats.size() && t.AtRow(); ++k) {
@@ -38,7 +41,8 @@ void ReadLIDDurationCompare1(ReadContext& c) {
     }
 }
 
-void ReadLIDDurationCompare2(ReadContext& c) {
+void ReadLIDDurationCompare2(ReadContext& c)
+{
     ReaderTable t(c, "LIDDurationCompare2");
     auto& r = c.P.ComplianceResults;
     t.Get("LIDLevel1Q", r.LIDLevel1Q);
@@ -47,14 +51,18 @@ void ReadLIDDurationCompare2(ReadContext& c) {
     t.Get("LIDLevel2FRQ", r.LIDLevel2FRQ);
 }
 
-void ReadInfiltVolume(ReadContext& c) {
+void ReadInfiltVolume(ReadContext& c)
+{
     ReaderTable t(c, "InfiltVolume");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     for (int16_t s = 1; s <= c.ScenarioCount; ++s) {
         t.SkipEarlierScenarios(s);
         for (Link& link : c.Scenario(s).Links()) {
-            if (!t.AtRow()) return;
-            if (!t.RowBelongs(s, "LinkID", link.ID())) continue;
+            if (!t.AtRow())
+                return;
+            if (!t.RowBelongs(s, "LinkID", link.ID()))
+                continue;
             float inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt;
             float infiltAgain, filter, ratioFilter, overflow, ratioOverflow;
             link.GetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt);
@@ -76,15 +84,18 @@ void ReadInfiltVolume(ReadContext& c) {
     }
 }
 
-void ReadWQData(ReadContext& c) {
+void ReadWQData(ReadContext& c)
+{
     ReaderTable t(c, "WQData");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     // No keys: the rows follow the rows of Links one for one, scenario 1 first, so each
     // row goes to the link its Links row made, and a row of a Links row that made no
     // link is read past.
     for (int16_t s = 1; s <= c.ScenarioCount; ++s) {
         for (const std::string& id : c.LinkRows[static_cast<size_t>(s)]) {
-            if (!t.AtRow()) return;
+            if (!t.AtRow())
+                return;
             if (id.empty() || !c.Scenario(s).Links().Contains(id)) {
                 t.Next();
                 continue;
@@ -113,7 +124,8 @@ void ReadWQData(ReadContext& c) {
     }
 }
 
-void ReadWLHydroAnal1(ReadContext& c) {
+void ReadWLHydroAnal1(ReadContext& c)
+{
     ReaderTable t(c, "WLHydroAnal1");
     auto& w = c.P.WetlandResults;
     t.Get("WH_Flag", w.WH_Flag);
@@ -121,7 +133,8 @@ void ReadWLHydroAnal1(ReadContext& c) {
     t.Get("WH_DescrPost", w.WH_DescrPost);
 }
 
-void ReadWLHydroAnal2(ReadContext& c) {
+void ReadWLHydroAnal2(ReadContext& c)
+{
     ReaderTable t(c, "WLHydroAnal2");
     auto& w = c.P.WetlandResults;
     for (size_t d = 0; d < w.DailyQPre.size() && t.AtRow(); ++d) {
@@ -132,7 +145,8 @@ void ReadWLHydroAnal2(ReadContext& c) {
     }
 }
 
-void ReadWLHydroAnal3(ReadContext& c) {
+void ReadWLHydroAnal3(ReadContext& c)
+{
     ReaderTable t(c, "WLHydroAnal3");
     auto& w = c.P.WetlandResults;
     for (size_t m = 0; m < w.MonthlyQPre.size() && t.AtRow(); ++m) {

@@ -28,7 +28,8 @@ struct PeakBuffer {
     std::vector<int32_t> Hour = std::vector<int32_t>(MaxPDSRows);
     std::vector<int32_t> Minute = std::vector<int32_t>(MaxPDSRows);  // no column: stays 0
 
-    void Clear(size_t n) {
+    void Clear(size_t n)
+    {
         std::fill_n(Peak.begin(), n, 0.0f);
         std::fill_n(Ranked.begin(), n, 0.0f);
         std::fill_n(PlotPosition.begin(), n, 0.0f);
@@ -56,11 +57,14 @@ struct Element {
 
 // A counted group of peaks; returns the count as kept (at most `capacity`), or -1 when
 // the group cannot be read (no row of this element, or no usable count: the block ends).
-int32_t ReadPeakGroup(Element& e, int32_t capacity, bool annual, PeakBuffer& b) {
+int32_t ReadPeakGroup(Element& e, int32_t capacity, bool annual, PeakBuffer& b)
+{
     ReaderTable& t = e.T;
-    if (!t.AtRow() || !e.Owns()) return -1;
+    if (!t.AtRow() || !e.Owns())
+        return -1;
     int32_t n = 0;
-    if (!GetRowCount(t, annual ? "NumberAMS" : "NumberPDS", n)) return -1;
+    if (!GetRowCount(t, annual ? "NumberAMS" : "NumberPDS", n))
+        return -1;
     if (n == 0) {
         t.Next();
         return 0;
@@ -90,9 +94,11 @@ int32_t ReadPeakGroup(Element& e, int32_t capacity, bool annual, PeakBuffer& b) 
 }
 
 // 13 log-Pearson rows; false when the element has no rows here.
-bool ReadLP3Group(Element& e, LP3Buffer& b) {
+bool ReadLP3Group(Element& e, LP3Buffer& b)
+{
     ReaderTable& t = e.T;
-    if (!t.AtRow() || !e.Owns()) return false;
+    if (!t.AtRow() || !e.Owns())
+        return false;
     b = LP3Buffer{};
     ReadEntryRows(t, e.Scenario, e.IdField, e.Id, LP3Rows, LP3Rows, [&](int32_t k) {
         const auto i = static_cast<size_t>(k);
@@ -108,13 +114,16 @@ bool ReadLP3Group(Element& e, LP3Buffer& b) {
 }
 
 // 10 quantile rows; the maximum flow of the group's first row.
-bool ReadQuantileGroup(Element& e, std::string_view peakField, QuantileArray& q, float& flowMax) {
+bool ReadQuantileGroup(Element& e, std::string_view peakField, QuantileArray& q, float& flowMax)
+{
     ReaderTable& t = e.T;
-    if (!t.AtRow() || !e.Owns()) return false;
+    if (!t.AtRow() || !e.Owns())
+        return false;
     q.fill(0.0f);
     flowMax = 0.0f;
     ReadEntryRows(t, e.Scenario, e.IdField, e.Id, QuantileCount, QuantileCount, [&](int32_t k) {
-        if (k == 0) t.Get("FlowMax", flowMax);
+        if (k == 0)
+            t.Get("FlowMax", flowMax);
         t.Get(peakField, q[static_cast<size_t>(k)]);
     });
     return true;
@@ -122,16 +131,21 @@ bool ReadQuantileGroup(Element& e, std::string_view peakField, QuantileArray& q,
 
 // 201 duration rows; the flow step of the last row (when given) and, when `iots` is
 // given, the series the rows name.
-bool ReadDurationGroup(Element& e, float* fdcStep, int16_t* iots, DurationArray& flow, DurationArray& ep) {
+bool ReadDurationGroup(Element& e, float* fdcStep, int16_t* iots, DurationArray& flow, DurationArray& ep)
+{
     ReaderTable& t = e.T;
-    if (!t.AtRow() || !e.Owns()) return false;
+    if (!t.AtRow() || !e.Owns())
+        return false;
     flow.fill(0.0f);
     ep.fill(0.0f);
-    if (fdcStep) *fdcStep = 0.0f;
+    if (fdcStep)
+        *fdcStep = 0.0f;
     ReadEntryRows(t, e.Scenario, e.IdField, e.Id, DurationLevels, DurationLevels, [&](int32_t k) {
         const auto i = static_cast<size_t>(k);
-        if (iots) t.Get("IOTS", *iots);
-        if (fdcStep) t.Get("FDCStep", *fdcStep);
+        if (iots)
+            t.Get("IOTS", *iots);
+        if (fdcStep)
+            t.Get("FDCStep", *fdcStep);
         t.Get("FlowDuration", flow[i]);
         t.Get("FlowDurationEP", ep[i]);
     });
@@ -141,7 +155,8 @@ bool ReadDurationGroup(Element& e, float* fdcStep, int16_t* iots, DurationArray&
 // Every subbasin or link with the rows of its table; each of its groups checks again
 // that its rows are the element's own.
 template <class Visit>
-void ForSubbasins(ReadContext& c, ReaderTable& t, Visit visit) {
+void ForSubbasins(ReadContext& c, ReaderTable& t, Visit visit)
+{
     ForElementRows<Subbasin>(c, t, &RainmereClass::Subbasins, "SubbasinID", [&](int16_t s, Subbasin& sub) {
         Element e{t, s, "SubbasinID", sub.ID()};
         visit(e, sub);
@@ -149,7 +164,8 @@ void ForSubbasins(ReadContext& c, ReaderTable& t, Visit visit) {
 }
 
 template <class Visit>
-void ForLinks(ReadContext& c, ReaderTable& t, Visit visit) {
+void ForLinks(ReadContext& c, ReaderTable& t, Visit visit)
+{
     ForElementRows<Link>(c, t, &RainmereClass::Links, "LinkID", [&](int16_t s, Link& link) {
         Element e{t, s, "LinkID", link.ID()};
         visit(e, link);
@@ -157,11 +173,14 @@ void ForLinks(ReadContext& c, ReaderTable& t, Visit visit) {
 }
 
 // The element's season record: made by the first seasonal table, found by the others.
-std::shared_ptr<SeasonStat> SeasonRecord(RainmereClass& sc, const std::string& id, bool create) {
+std::shared_ptr<SeasonStat> SeasonRecord(RainmereClass& sc, const std::string& id, bool create)
+{
     std::shared_ptr<SeasonStat> record;
     TryStep([&] {
-        if (sc.SeasonStats().Contains(id)) record = sc.SeasonStats().Item(id);
-        else if (create) record = sc.SeasonStats().Add(id);
+        if (sc.SeasonStats().Contains(id))
+            record = sc.SeasonStats().Item(id);
+        else if (create)
+            record = sc.SeasonStats().Add(id);
     });
     return record;
 }
@@ -171,26 +190,31 @@ std::shared_ptr<SeasonStat> SeasonRecord(RainmereClass& sc, const std::string& i
 // the element its keys name, when that element's flag says it has seasonal results;
 // rows of any other element are read past and dropped.
 template <bool Links, class Flag, class Groups>
-void ForSeasonRows(ReadContext& c, ReaderTable& t, Flag flagged, bool create, Groups groups) {
+void ForSeasonRows(ReadContext& c, ReaderTable& t, Flag flagged, bool create, Groups groups)
+{
     const std::string_view idField = Links ? "LinkID" : "SubbasinID";
     for (int16_t s = 1; s <= c.ScenarioCount && t.AtRow(); ++s) {
         RainmereClass& sc = c.Scenario(s);
         while (t.AtRow()) {
             int16_t rowScenario = 0;
-            if (t.Get("ScenarioNo", rowScenario) && rowScenario != s) break;
+            if (t.Get("ScenarioNo", rowScenario) && rowScenario != s)
+                break;
             std::string id;
             if (!t.Get(idField, id)) {
                 t.Next();
                 continue;
             }
             bool wanted = false;
-            if constexpr (Links) wanted = sc.Links().Contains(id) && flagged(*sc.Links().Item(id));
-            else wanted = sc.Subbasins().Contains(id) && flagged(*sc.Subbasins().Item(id));
+            if constexpr (Links)
+                wanted = sc.Links().Contains(id) && flagged(*sc.Links().Item(id));
+            else
+                wanted = sc.Subbasins().Contains(id) && flagged(*sc.Subbasins().Item(id));
             if (wanted) {
                 Element e{t, s, idField, id};
                 groups(e, SeasonRecord(sc, id, create));
             }
-            while (t.AtRow() && t.RowBelongs(s, idField, id)) t.Next();
+            while (t.AtRow() && t.RowBelongs(s, idField, id))
+                t.Next();
         }
     }
 }
@@ -198,86 +222,105 @@ void ForSeasonRows(ReadContext& c, ReaderTable& t, Flag flagged, bool create, Gr
 // After the first seasonal table every element whose flag is set has its season record,
 // also one whose rows the table lacks: the later seasonal tables then still find it.
 template <bool Links, class Flag>
-void AddFlaggedSeasonRecords(ReadContext& c, Flag flagged) {
+void AddFlaggedSeasonRecords(ReadContext& c, Flag flagged)
+{
     for (int16_t s = 1; s <= c.ScenarioCount; ++s) {
         RainmereClass& sc = c.Scenario(s);
         if constexpr (Links) {
             for (const Link& link : sc.Links()) {
-                if (flagged(link)) SeasonRecord(sc, link.ID(), true);
+                if (flagged(link))
+                    SeasonRecord(sc, link.ID(), true);
             }
         } else {
             for (const Subbasin& sub : sc.Subbasins()) {
-                if (flagged(sub)) SeasonRecord(sc, sub.ID(), true);
+                if (flagged(sub))
+                    SeasonRecord(sc, sub.ID(), true);
             }
         }
     }
 }
 
 // The season of a group: its rows' SeasonNo where they give a valid one, else the count.
-int32_t SeasonOfRow(ReaderTable& t, int32_t counted) {
+int32_t SeasonOfRow(ReaderTable& t, int32_t counted)
+{
     int32_t season = 0;
-    if (t.AtRow() && t.Get("SeasonNo", season) && season >= 1 && season <= SeasonCount) return season;
+    if (t.AtRow() && t.Get("SeasonNo", season) && season >= 1 && season <= SeasonCount)
+        return season;
     return counted;
 }
 
 // ---- Tables of whole elements, subbasins and links alike ----
 
 template <class Each>
-void ReadAMSTable(ReadContext& c, const char* table, Each each) {
+void ReadAMSTable(ReadContext& c, const char* table, Each each)
+{
     ReaderTable t(c, table);
     PeakBuffer b;
     each(t, [&](Element& e, FlowStatistics& target) {
         for (int16_t series = 1; series <= SeriesCount; ++series) {
             const int32_t n = ReadPeakGroup(e, MaxAMSRows, true, b);
-            if (n < 0) return;
+            if (n < 0)
+                return;
             TryStep([&] {
-                target.SetFloodFrequencyAMS(series, n, b.Peak, b.Year, b.Month, b.Day, b.Hour, b.Ranked, b.PlotPosition);
+                target.SetFloodFrequencyAMS(series, n, b.Peak, b.Year, b.Month, b.Day, b.Hour, b.Ranked,
+                                            b.PlotPosition);
             });
         }
     });
 }
 
 template <class Each>
-void ReadPDSTable(ReadContext& c, const char* table, Each each) {
+void ReadPDSTable(ReadContext& c, const char* table, Each each)
+{
     ReaderTable t(c, table);
     PeakBuffer b;
     each(t, [&](Element& e, FlowStatistics& target) {
         for (int16_t series = 1; series <= SeriesCount; ++series) {
             const int32_t n = ReadPeakGroup(e, MaxPDSRows, false, b);
-            if (n < 0) return;
-            TryStep([&] { target.SetFloodFrequencyPDS(series, n, b.Peak, b.Year, b.Month, b.Day, b.Ranked, b.PlotPosition); });
+            if (n < 0)
+                return;
+            TryStep([&] {
+                target.SetFloodFrequencyPDS(series, n, b.Peak, b.Year, b.Month, b.Day, b.Ranked, b.PlotPosition);
+            });
         }
     });
 }
 
 template <class Each>
-void ReadQPeakTable(ReadContext& c, const char* table, const char* peakField, Each each) {
+void ReadQPeakTable(ReadContext& c, const char* table, const char* peakField, Each each)
+{
     ReaderTable t(c, table);
     QuantileArray q{};
     each(t, [&](Element& e, FlowStatistics& target) {
         for (int16_t series = 1; series <= SeriesCount; ++series) {
             float flowMax = 0.0f;
-            if (!ReadQuantileGroup(e, peakField, q, flowMax)) return;
+            if (!ReadQuantileGroup(e, peakField, q, flowMax))
+                return;
             TryStep([&] { target.SetFloodPeakValues(series, q, flowMax); });
         }
     });
 }
 
-void ReadLP3Series(Element& e, FlowStatistics& target) {
+void ReadLP3Series(Element& e, FlowStatistics& target)
+{
     LP3Buffer b;
     for (int16_t series = 1; series <= SeriesCount; ++series) {
-        if (!ReadLP3Group(e, b)) return;
+        if (!ReadLP3Group(e, b))
+            return;
         TryStep([&] {
-            target.SetLP3Stats(series, b.AEP, b.PlotPosition, b.BestEst, b.UpperCI, b.LowerCI, b.QLowFlow, b.FractTruncated);
+            target.SetLP3Stats(series, b.AEP, b.PlotPosition, b.BestEst, b.UpperCI, b.LowerCI, b.QLowFlow,
+                               b.FractTruncated);
         });
     }
 }
 
-auto EachSubbasin(ReadContext& c) {
+auto EachSubbasin(ReadContext& c)
+{
     return [&c](ReaderTable& t, auto read) { ForSubbasins(c, t, read); };
 }
 
-auto EachLink(ReadContext& c) {
+auto EachLink(ReadContext& c)
+{
     return [&c](ReaderTable& t, auto read) { ForLinks(c, t, read); };
 }
 
@@ -286,18 +329,21 @@ auto EachLink(ReadContext& c) {
 // Seasonal annual maxima: the season records are made here, for the elements whose
 // flag is set; `seasonFromRows` takes each group's season from its rows.
 template <class ForElements>
-void ReadSeasonAMS(ReaderTable& t, ForElements forElements, bool seasonFromRows) {
+void ReadSeasonAMS(ReaderTable& t, ForElements forElements, bool seasonFromRows)
+{
     PeakBuffer b;
     forElements(true, [&](Element& e, const std::shared_ptr<SeasonStat>& record) {
         for (int16_t series = 1; series <= SeasonSeriesCount; ++series) {
             for (int32_t season = 1; season <= SeasonCount; ++season) {
-                if (seasonFromRows) season = SeasonOfRow(t, season);
+                if (seasonFromRows)
+                    season = SeasonOfRow(t, season);
                 const int32_t n = ReadPeakGroup(e, MaxAMSRows, true, b);
-                if (n < 0) return;
+                if (n < 0)
+                    return;
                 if (record) {
                     TryStep([&] {
-                        record->SetFloodFrequencyAMS(season, series, n, b.Peak, b.Year, b.Month, b.Day, b.Hour, b.Minute,
-                                                     b.Ranked, b.PlotPosition);
+                        record->SetFloodFrequencyAMS(season, series, n, b.Peak, b.Year, b.Month, b.Day, b.Hour,
+                                                     b.Minute, b.Ranked, b.PlotPosition);
                     });
                 }
             }
@@ -306,27 +352,34 @@ void ReadSeasonAMS(ReaderTable& t, ForElements forElements, bool seasonFromRows)
 }
 
 template <class ForElements>
-void ReadSeasonQPeak(ForElements forElements, const char* peakField) {
+void ReadSeasonQPeak(ForElements forElements, const char* peakField)
+{
     QuantileArray q{};
     forElements(false, [&](Element& e, const std::shared_ptr<SeasonStat>& record) {
         for (int16_t series = 1; series <= SeasonSeriesCount; ++series) {
             for (int32_t season = 1; season <= SeasonCount; ++season) {
                 float flowMax = 0.0f;
-                if (!ReadQuantileGroup(e, peakField, q, flowMax)) return;
-                if (record) TryStep([&] { record->SetFloodPeakValues(season, series, q, flowMax); });
+                if (!ReadQuantileGroup(e, peakField, q, flowMax))
+                    return;
+                if (record)
+                    TryStep([&] { record->SetFloodPeakValues(season, series, q, flowMax); });
             }
         }
     });
 }
 
 template <class ForElements>
-void ReadSeasonLP3(ReaderTable& t, ForElements forElements, int16_t firstSeries, int16_t lastSeries, bool seasonFromRows) {
+void ReadSeasonLP3(ReaderTable& t, ForElements forElements, int16_t firstSeries, int16_t lastSeries,
+                   bool seasonFromRows)
+{
     LP3Buffer b;
     forElements(false, [&](Element& e, const std::shared_ptr<SeasonStat>& record) {
         for (int16_t series = firstSeries; series <= lastSeries; ++series) {
             for (int32_t season = 1; season <= SeasonCount; ++season) {
-                if (seasonFromRows) season = SeasonOfRow(t, season);
-                if (!ReadLP3Group(e, b)) return;
+                if (seasonFromRows)
+                    season = SeasonOfRow(t, season);
+                if (!ReadLP3Group(e, b))
+                    return;
                 if (record) {
                     TryStep([&] {
                         record->SetLP3Stats(season, series, b.AEP, b.PlotPosition, b.BestEst, b.UpperCI, b.LowerCI,
@@ -339,13 +392,16 @@ void ReadSeasonLP3(ReaderTable& t, ForElements forElements, int16_t firstSeries,
 }
 
 template <class ForElements>
-void ReadSeasonDur(ForElements forElements, int16_t firstSeries, int16_t lastSeries) {
+void ReadSeasonDur(ForElements forElements, int16_t firstSeries, int16_t lastSeries)
+{
     DurationArray flow{}, ep{};
     forElements(false, [&](Element& e, const std::shared_ptr<SeasonStat>& record) {
         for (int16_t series = firstSeries; series <= lastSeries; ++series) {
             for (int32_t season = 1; season <= SeasonCount; ++season) {
-                if (!ReadDurationGroup(e, nullptr, nullptr, flow, ep)) return;
-                if (record) TryStep([&] { record->SetDurStats(season, series, flow, ep); });
+                if (!ReadDurationGroup(e, nullptr, nullptr, flow, ep))
+                    return;
+                if (record)
+                    TryStep([&] { record->SetDurStats(season, series, flow, ep); });
             }
         }
     });
@@ -353,12 +409,14 @@ void ReadSeasonDur(ForElements forElements, int16_t firstSeries, int16_t lastSer
 
 // Subbasins or links whose flag (chosen by `flagged`) is set.
 template <class Flag>
-auto FlaggedSubbasins(ReadContext& c, ReaderTable& t, Flag flagged) {
+auto FlaggedSubbasins(ReadContext& c, ReaderTable& t, Flag flagged)
+{
     return [&c, &t, flagged](bool create, auto groups) { ForSeasonRows<false>(c, t, flagged, create, groups); };
 }
 
 template <class Flag>
-auto FlaggedLinks(ReadContext& c, ReaderTable& t, Flag flagged) {
+auto FlaggedLinks(ReadContext& c, ReaderTable& t, Flag flagged)
+{
     return [&c, &t, flagged](bool create, auto groups) { ForSeasonRows<true>(c, t, flagged, create, groups); };
 }
 
@@ -366,61 +424,84 @@ auto FlaggedLinks(ReadContext& c, ReaderTable& t, Flag flagged) {
 
 // ---- Subbasins ----
 
-void ReadSubbasinStatFrqAMS(ReadContext& c) { ReadAMSTable(c, "SubbasinStatFrqAMS", EachSubbasin(c)); }
+void ReadSubbasinStatFrqAMS(ReadContext& c)
+{
+    ReadAMSTable(c, "SubbasinStatFrqAMS", EachSubbasin(c));
+}
 
-void ReadSubbasinStatSeasonFrqAMS(ReadContext& c) {
+void ReadSubbasinStatSeasonFrqAMS(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinStatSeasonFrqAMS");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     const auto flagged = [](const Subbasin& s) { return s.StatsSeasonComputedOutflow1; };
     ReadSeasonAMS(t, FlaggedSubbasins(c, t, flagged), true);
     AddFlaggedSeasonRecords<false>(c, flagged);
 }
 
-void ReadSubbasinStatFrqLP3(ReadContext& c) {
+void ReadSubbasinStatFrqLP3(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinStatFrqLP3");
     ForSubbasins(c, t, [&](Element& e, Subbasin& sub) {
-        if (sub.StatsLP3Computed) ReadLP3Series(e, sub);
+        if (sub.StatsLP3Computed)
+            ReadLP3Series(e, sub);
     });
 }
 
-void ReadSubbasinStatSeasonFrqLP3(ReadContext& c) {
+void ReadSubbasinStatSeasonFrqLP3(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinStatSeasonFrqLP3");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     ReadSeasonLP3(t, FlaggedSubbasins(c, t, [](const Subbasin& s) { return s.StatsLP3SeasonComputed; }), 2, 2, true);
 }
 
-void ReadSubbasinStatFrqPDS(ReadContext& c) { ReadPDSTable(c, "SubbasinStatFrqPDS", EachSubbasin(c)); }
+void ReadSubbasinStatFrqPDS(ReadContext& c)
+{
+    ReadPDSTable(c, "SubbasinStatFrqPDS", EachSubbasin(c));
+}
 
-void ReadSubbasinFloodPeakValues(ReadContext& c) { ReadQPeakTable(c, "SubbasinFloodPeakValues", "QPeak", EachSubbasin(c)); }
+void ReadSubbasinFloodPeakValues(ReadContext& c)
+{
+    ReadQPeakTable(c, "SubbasinFloodPeakValues", "QPeak", EachSubbasin(c));
+}
 
-void ReadSubbasinFloodPeakSeasonValues(ReadContext& c) {
+void ReadSubbasinFloodPeakSeasonValues(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinFloodPeakSeasonValues");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     ReadSeasonQPeak(FlaggedSubbasins(c, t, [](const Subbasin& s) { return s.StatsSeasonComputedOutflow1; }), "QPeak");
 }
 
-void ReadSubbasinStatDur(ReadContext& c) {
+void ReadSubbasinStatDur(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinStatDur");
     DurationArray flow{}, ep{};
     ForSubbasins(c, t, [&](Element& e, Subbasin& sub) {
         float step = 0.0f;
         int16_t series = 2;  // the rows' IOTS replaces it
-        if (!ReadDurationGroup(e, &step, &series, flow, ep)) return;
+        if (!ReadDurationGroup(e, &step, &series, flow, ep))
+            return;
         TryStep([&] { sub.SetDurStats(series, step, flow, ep); });
     });
 }
 
 // The seasonal duration curves of the subbasins are kept in the file too; reading them
 // back gives the season records what they held.
-void ReadSubbasinStatSeasonDur(ReadContext& c) {
+void ReadSubbasinStatSeasonDur(ReadContext& c)
+{
     ReaderTable t(c, "SubbasinStatSeasonDur");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     ReadSeasonDur(FlaggedSubbasins(c, t, [](const Subbasin& s) { return s.StatsSeasonComputedOutflow1; }), 2, 2);
 }
 
-void ReadSeasonStatsDefs(ReadContext& c) {
+void ReadSeasonStatsDefs(ReadContext& c)
+{
     ReaderTable t(c, "SeasonStatsDefs");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     SeasonStats& seasons = c.Scenario(2).SeasonStats();
     SeasonActiveArray active{};
     SeasonDateArray start{}, end{};
@@ -433,14 +514,17 @@ void ReadSeasonStatsDefs(ReadContext& c) {
             return SeasonDate{std::chrono::year{t.year}, std::chrono::month{static_cast<unsigned>(t.month)},
                               std::chrono::day{static_cast<unsigned>(t.day)}};
         };
-        if (t.GetDate("StartDate", d) && std::isfinite(d) && d > -657435.0 && d < 2958466.0) start[k] = civil(d);
-        if (t.GetDate("EndDate", d) && std::isfinite(d) && d > -657435.0 && d < 2958466.0) end[k] = civil(d);
+        if (t.GetDate("StartDate", d) && std::isfinite(d) && d > -657435.0 && d < 2958466.0)
+            start[k] = civil(d);
+        if (t.GetDate("EndDate", d) && std::isfinite(d) && d > -657435.0 && d < 2958466.0)
+            end[k] = civil(d);
         t.Next();
     }
     TryStep([&] { seasons.SetSeasons(active, start, end); });
 }
 
-void ReadGraphsDat(ReadContext& c) {
+void ReadGraphsDat(ReadContext& c)
+{
     ProjectSettings& p = c.P.Settings;
     ReaderTable t(c, "GraphsDat");
     t.Get("TitleDur", p.TitleDur);
@@ -462,40 +546,58 @@ void ReadGraphsDat(ReadContext& c) {
 
 // ---- Links ----
 
-void ReadLinkIOStatFrqAMS(ReadContext& c) { ReadAMSTable(c, "LinkIOStatFrqAMS", EachLink(c)); }
+void ReadLinkIOStatFrqAMS(ReadContext& c)
+{
+    ReadAMSTable(c, "LinkIOStatFrqAMS", EachLink(c));
+}
 
-void ReadLinkIOStatSeasonFrqAMS(ReadContext& c) {
+void ReadLinkIOStatSeasonFrqAMS(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatSeasonFrqAMS");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     const auto flagged = [](const Link& l) { return l.StatsSeasonComputed; };
     ReadSeasonAMS(t, FlaggedLinks(c, t, flagged), false);
     AddFlaggedSeasonRecords<true>(c, flagged);
 }
 
-void ReadLinkIOStatFrqPDS(ReadContext& c) { ReadPDSTable(c, "LinkIOStatFrqPDS", EachLink(c)); }
+void ReadLinkIOStatFrqPDS(ReadContext& c)
+{
+    ReadPDSTable(c, "LinkIOStatFrqPDS", EachLink(c));
+}
 
-void ReadLinkIOStatQPeak(ReadContext& c) { ReadQPeakTable(c, "LinkIOStatQPeak", "Qpeak", EachLink(c)); }
+void ReadLinkIOStatQPeak(ReadContext& c)
+{
+    ReadQPeakTable(c, "LinkIOStatQPeak", "Qpeak", EachLink(c));
+}
 
-void ReadLinkIOStatSeasonQPeak(ReadContext& c) {
+void ReadLinkIOStatSeasonQPeak(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatSeasonQPeak");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     ReadSeasonQPeak(FlaggedLinks(c, t, [](const Link& l) { return l.StatsSeasonComputed; }), "Qpeak");
 }
 
-void ReadLinkWaterLevelAMSStats(ReadContext& c) {
+void ReadLinkWaterLevelAMSStats(ReadContext& c)
+{
     ReaderTable t(c, "LinkWaterLevelAMSStats");
     std::vector<float> wl(MaxWLRows), ranked(MaxWLRows), plot(MaxWLRows);
     std::vector<int32_t> year(MaxWLRows), month(MaxWLRows), day(MaxWLRows);
     ForLinks(c, t, [&](Element& e, Link& link) {
-        if (!t.AtRow() || !e.Owns()) return;
+        if (!t.AtRow() || !e.Owns())
+            return;
         int32_t n = 0;
-        if (!GetRowCount(t, "NumberWL", n)) return;
+        if (!GetRowCount(t, "NumberWL", n))
+            return;
         if (n == 0) {
             t.Next();
         } else {
             const auto kept = static_cast<size_t>(std::min(n, MaxWLRows));
-            for (auto* v : {&wl, &ranked, &plot}) std::fill_n(v->begin(), kept, 0.0f);
-            for (auto* v : {&year, &month, &day}) std::fill_n(v->begin(), kept, 0);
+            for (auto* v : {&wl, &ranked, &plot})
+                std::fill_n(v->begin(), kept, 0.0f);
+            for (auto* v : {&year, &month, &day})
+                std::fill_n(v->begin(), kept, 0);
             ReadEntryRows(t, e.Scenario, e.IdField, e.Id, n, MaxWLRows, [&](int32_t k) {
                 const auto i = static_cast<size_t>(k);
                 t.Get("YearWL", year[i]);
@@ -511,11 +613,13 @@ void ReadLinkWaterLevelAMSStats(ReadContext& c) {
     });
 }
 
-void ReadLinkWaterLevelQuantileStats(ReadContext& c) {
+void ReadLinkWaterLevelQuantileStats(ReadContext& c)
+{
     ReaderTable t(c, "LinkWaterLevelQuantileStats");
     QuantileArray q{};
     ForLinks(c, t, [&](Element& e, Link& link) {
-        if (!t.AtRow() || !e.Owns()) return;
+        if (!t.AtRow() || !e.Owns())
+            return;
         q.fill(0.0f);
         float maxWSEL = 0.0f;
         ReadEntryRows(t, e.Scenario, e.IdField, e.Id, QuantileCount, QuantileCount, [&](int32_t k) {
@@ -526,35 +630,44 @@ void ReadLinkWaterLevelQuantileStats(ReadContext& c) {
     });
 }
 
-void ReadLinkIOStatFrqLP3(ReadContext& c) {
+void ReadLinkIOStatFrqLP3(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatFrqLP3");
     ForLinks(c, t, [&](Element& e, Link& link) {
-        if (link.StatsLP3Computed) ReadLP3Series(e, link);
+        if (link.StatsLP3Computed)
+            ReadLP3Series(e, link);
     });
 }
 
-void ReadLinkIOStatSeasonFrqLP3(ReadContext& c) {
+void ReadLinkIOStatSeasonFrqLP3(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatSeasonFrqLP3");
-    if (!t.Ok()) return;
-    ReadSeasonLP3(t, FlaggedLinks(c, t, [](const Link& l) { return l.StatsSeasonLP3Computed; }), 1, SeasonSeriesCount, false);
+    if (!t.Ok())
+        return;
+    ReadSeasonLP3(t, FlaggedLinks(c, t, [](const Link& l) { return l.StatsSeasonLP3Computed; }), 1, SeasonSeriesCount,
+                  false);
 }
 
-void ReadLinkIOStatDur(ReadContext& c) {
+void ReadLinkIOStatDur(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatDur");
     DurationArray flow{}, ep{};
     static constexpr int16_t kSeries[] = {1, 2, 3, 7};
     ForLinks(c, t, [&](Element& e, Link& link) {
         for (int16_t series : kSeries) {
             float step = 0.0f;
-            if (!ReadDurationGroup(e, &step, nullptr, flow, ep)) return;
+            if (!ReadDurationGroup(e, &step, nullptr, flow, ep))
+                return;
             TryStep([&] { link.SetDurStats(series, step, flow, ep); });
         }
     });
 }
 
-void ReadLinkIOStatSeasonDur(ReadContext& c) {
+void ReadLinkIOStatSeasonDur(ReadContext& c)
+{
     ReaderTable t(c, "LinkIOStatSeasonDur");
-    if (!t.Ok()) return;
+    if (!t.Ok())
+        return;
     ReadSeasonDur(FlaggedLinks(c, t, [](const Link& l) { return l.StatsSeasonComputed; }), 1, SeasonSeriesCount);
 }
 

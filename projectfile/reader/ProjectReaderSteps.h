@@ -13,7 +13,8 @@ namespace rainmere::projectfile {
 // Skip-and-continue around one step that hands values to the model: a step that the
 // model refuses (a count outside its store, a missing key) is passed over.
 template <class Step>
-void TryStep(Step&& step) {
+void TryStep(Step&& step)
+{
     try {
         step();
     } catch (const std::exception&) {
@@ -22,7 +23,8 @@ void TryStep(Step&& step) {
 
 // A count of rows that is readable and not negative; otherwise the rows after it cannot
 // be placed and the block ends.
-inline bool GetRowCount(ReaderTable& t, std::string_view field, std::int32_t& n) {
+inline bool GetRowCount(ReaderTable& t, std::string_view field, std::int32_t& n)
+{
     if (!t.Get(field, n) || n < 0) {
         t.End();
         return false;
@@ -36,11 +38,14 @@ inline bool GetRowCount(ReaderTable& t, std::string_view field, std::int32_t& n)
 // next one. Returns the number of rows consumed.
 template <class ReadRow>
 std::int32_t ReadEntryRows(ReaderTable& t, std::int16_t scenario, std::string_view idField, const std::string& id,
-                           std::int32_t count, std::int32_t capacity, ReadRow&& readRow) {
+                           std::int32_t count, std::int32_t capacity, ReadRow&& readRow)
+{
     std::int32_t k = 0;
     for (; k < count && t.AtRow(); ++k) {
-        if (!t.RowBelongs(scenario, idField, id)) break;
-        if (k < capacity) readRow(k);
+        if (!t.RowBelongs(scenario, idField, id))
+            break;
+        if (k < capacity)
+            readRow(k);
         t.Next();
     }
     return k;
@@ -55,7 +60,8 @@ std::int32_t ReadEntryRows(ReaderTable& t, std::int16_t scenario, std::string_vi
 // `visit(s, element)` reads the element's rows.
 template <class Element, class Collection, class Visit>
 void ForElementRows(ReadContext& c, ReaderTable& t, Collection& (RainmereClass::*collection)() const,
-                    std::string_view idField, Visit&& visit, bool mayHaveNoRows = false) {
+                    std::string_view idField, Visit&& visit, bool mayHaveNoRows = false)
+{
     std::int16_t lastScenario = 0;
     std::string lastId;
     for (std::int16_t s = 1; s <= c.ScenarioCount; ++s) {
@@ -63,8 +69,10 @@ void ForElementRows(ReadContext& c, ReaderTable& t, Collection& (RainmereClass::
         for (Element& element : (c.Scenario(s).*collection)()) {
             t.SkipRowsOf(lastScenario, idField, lastId);
             if (!mayHaveNoRows) {
-                if (!t.AtRow()) return;
-                if (!t.RowBelongs(s, idField, element.ID())) continue;
+                if (!t.AtRow())
+                    return;
+                if (!t.RowBelongs(s, idField, element.ID()))
+                    continue;
             }
             lastScenario = s;
             lastId = element.ID();

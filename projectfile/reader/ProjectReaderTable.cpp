@@ -10,48 +10,71 @@
 
 namespace rainmere::projectfile {
 
-RainmereClass& ReadContext::Scenario(int16_t s) const { return P.ProjectScenarios(s); }
+RainmereClass& ReadContext::Scenario(int16_t s) const
+{
+    return P.ProjectScenarios(s);
+}
 
-void ReadContext::MarkDamaged(const std::string& what) {
-    if (!Damaged) DamageText = what;
+void ReadContext::MarkDamaged(const std::string& what)
+{
+    if (!Damaged)
+        DamageText = what;
     Damaged = true;
 }
 
 namespace {
 
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char Lower(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 // Field names compare without regard to case, as the engine compared them.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    if (a == b) return true;
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a == b)
+        return true;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
     }
     return true;
 }
 
-bool IsIntegral(db::Value::Kind k) {
+bool IsIntegral(db::Value::Kind k)
+{
     return k == db::Value::Kind::Boolean || k == db::Value::Kind::Integer || k == db::Value::Kind::Long;
 }
-bool IsReal(db::Value::Kind k) { return k == db::Value::Kind::Single || k == db::Value::Kind::Double || k == db::Value::Kind::Date; }
+bool IsReal(db::Value::Kind k)
+{
+    return k == db::Value::Kind::Single || k == db::Value::Kind::Double || k == db::Value::Kind::Date;
+}
 
 // A number written as text ("12.5", " 3 "); false for anything else.
-bool ParseNumber(const std::string& text, double& out) {
+bool ParseNumber(const std::string& text, double& out)
+{
     const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t') ++begin;
-    if (*begin == '\0') return false;
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    if (*begin == '\0')
+        return false;
     char* end = nullptr;
     const double v = std::strtod(begin, &end);
-    if (end == begin) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end != '\0' || !std::isfinite(v)) return false;
+    if (end == begin)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0' || !std::isfinite(v))
+        return false;
     out = v;
     return true;
 }
 
 // The value as a number: whole numbers exactly, reals as stored, text when it is a number.
-bool AsNumber(const db::Value& v, double& real, std::int64_t& whole, bool& isWhole) {
+bool AsNumber(const db::Value& v, double& real, std::int64_t& whole, bool& isWhole)
+{
     const db::Value::Kind k = v.kind();
     if (IsIntegral(k)) {
         whole = v.RawInt();
@@ -63,41 +86,52 @@ bool AsNumber(const db::Value& v, double& real, std::int64_t& whole, bool& isWho
         real = v.RawReal();
         return std::isfinite(real);
     }
-    if (k == db::Value::Kind::Text) return ParseNumber(v.AsText(), real);
+    if (k == db::Value::Kind::Text)
+        return ParseNumber(v.AsText(), real);
     return false;
 }
 
 template <class Int>
-bool ToWhole(const db::Value& v, Int& out) {
+bool ToWhole(const db::Value& v, Int& out)
+{
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole)) return false;
+    if (!AsNumber(v, real, whole, isWhole))
+        return false;
     if (!isWhole) {
         const double r = std::nearbyint(real);  // half to even, as the engine converted
-        if (r < -9.2e18 || r > 9.2e18) return false;
+        if (r < -9.2e18 || r > 9.2e18)
+            return false;
         whole = static_cast<std::int64_t>(r);
     }
-    if (whole < std::numeric_limits<Int>::min() || whole > std::numeric_limits<Int>::max()) return false;
+    if (whole < std::numeric_limits<Int>::min() || whole > std::numeric_limits<Int>::max())
+        return false;
     out = static_cast<Int>(whole);
     return true;
 }
 
 }  // namespace
 
-ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), name_(tableName) {
-    if (c_.Damaged) return;
+ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), name_(tableName)
+{
+    if (c_.Damaged)
+        return;
     try {
-        if (!c_.Db.HasTable(name_)) return;  // a table the file lacks: every read of the block fails
+        if (!c_.Db.HasTable(name_))
+            return;  // a table the file lacks: every read of the block fails
         rs_.emplace(c_.Db.OpenRecordset(name_));
         const db::TableDef& def = rs_->Definition();
         fields_.reserve(def.fields.size());
-        for (const db::Field& f : def.fields) fields_.push_back(f.name);
+        for (const db::Field& f : def.fields)
+            fields_.push_back(f.name);
         const TableDef* layout = FindProjectTable(name_);
         if (layout && layout->HasIndex()) {
             bool hasIndex = false;
-            for (const db::Index& index : def.indexes) hasIndex = hasIndex || SameName(index.name, SequentialIndexName);
-            if (hasIndex) rs_->SetIndex(SequentialIndexName);
+            for (const db::Index& index : def.indexes)
+                hasIndex = hasIndex || SameName(index.name, SequentialIndexName);
+            if (hasIndex)
+                rs_->SetIndex(SequentialIndexName);
         }
         open_ = true;
         eof_ = rs_->Eof();
@@ -108,8 +142,10 @@ ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), na
     }
 }
 
-void ReaderTable::Next() {
-    if (!AtRow()) return;
+void ReaderTable::Next()
+{
+    if (!AtRow())
+        return;
     try {
         rs_->MoveNext();
         eof_ = rs_->Eof();
@@ -119,8 +155,10 @@ void ReaderTable::Next() {
     }
 }
 
-std::int64_t ReaderTable::RecordCount() const {
-    if (!open_) return 0;
+std::int64_t ReaderTable::RecordCount() const
+{
+    if (!open_)
+        return 0;
     try {
         return rs_->RecordCount();
     } catch (const std::exception&) {
@@ -128,12 +166,14 @@ std::int64_t ReaderTable::RecordCount() const {
     }
 }
 
-int ReaderTable::Column(std::string_view field) {
+int ReaderTable::Column(std::string_view field)
+{
     // Blocks mostly read their fields in the layout's order: try the next one first.
     const int n = static_cast<int>(fields_.size());
     for (int k = 0; k < n; ++k) {
         int i = nextGuess_ + k;
-        if (i >= n) i -= n;
+        if (i >= n)
+            i -= n;
         if (SameName(fields_[static_cast<size_t>(i)], field)) {
             nextGuess_ = i + 1 < n ? i + 1 : 0;
             return i;
@@ -142,10 +182,13 @@ int ReaderTable::Column(std::string_view field) {
     return -1;
 }
 
-bool ReaderTable::Read(std::string_view field, db::Value& value) {
-    if (!AtRow()) return false;
+bool ReaderTable::Read(std::string_view field, db::Value& value)
+{
+    if (!AtRow())
+        return false;
     const int column = Column(field);
-    if (column < 0) return false;
+    if (column < 0)
+        return false;
     try {
         value = rs_->Field(column);
     } catch (const std::exception& error) {
@@ -156,99 +199,128 @@ bool ReaderTable::Read(std::string_view field, db::Value& value) {
     return !value.IsNull();
 }
 
-bool ReaderTable::Get(std::string_view field, float& out) {
+bool ReaderTable::Get(std::string_view field, float& out)
+{
     db::Value v;
-    if (!Read(field, v)) return false;
+    if (!Read(field, v))
+        return false;
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole)) return false;
+    if (!AsNumber(v, real, whole, isWhole))
+        return false;
     const double x = isWhole ? static_cast<double>(whole) : real;
     const float f = static_cast<float>(x);
-    if (!std::isfinite(f)) return false;
+    if (!std::isfinite(f))
+        return false;
     out = f;
     return true;
 }
 
-bool ReaderTable::Get(std::string_view field, std::int16_t& out) {
+bool ReaderTable::Get(std::string_view field, std::int16_t& out)
+{
     db::Value v;
     return Read(field, v) && ToWhole(v, out);
 }
 
-bool ReaderTable::Get(std::string_view field, std::int32_t& out) {
+bool ReaderTable::Get(std::string_view field, std::int32_t& out)
+{
     db::Value v;
     return Read(field, v) && ToWhole(v, out);
 }
 
-bool ReaderTable::Get(std::string_view field, bool& out) {
+bool ReaderTable::Get(std::string_view field, bool& out)
+{
     db::Value v;
-    if (!Read(field, v)) return false;
+    if (!Read(field, v))
+        return false;
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole)) return false;
+    if (!AsNumber(v, real, whole, isWhole))
+        return false;
     out = isWhole ? whole != 0 : real != 0.0;
     return true;
 }
 
-bool ReaderTable::GetVb(std::string_view field, std::int16_t& out) {
+bool ReaderTable::GetVb(std::string_view field, std::int16_t& out)
+{
     bool b = false;
-    if (!Get(field, b)) return false;
+    if (!Get(field, b))
+        return false;
     out = b ? -1 : 0;
     return true;
 }
 
-bool ReaderTable::Get(std::string_view field, std::string& out) {
+bool ReaderTable::Get(std::string_view field, std::string& out)
+{
     db::Value v;
-    if (!Read(field, v) || v.kind() != db::Value::Kind::Text) return false;
+    if (!Read(field, v) || v.kind() != db::Value::Kind::Text)
+        return false;
     out = v.AsText();
     return true;
 }
 
-bool ReaderTable::GetDate(std::string_view field, double& out) {
+bool ReaderTable::GetDate(std::string_view field, double& out)
+{
     db::Value v;
-    if (!Read(field, v)) return false;
+    if (!Read(field, v))
+        return false;
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (v.kind() == db::Value::Kind::Text || !AsNumber(v, real, whole, isWhole)) return false;
+    if (v.kind() == db::Value::Kind::Text || !AsNumber(v, real, whole, isWhole))
+        return false;
     out = isWhole ? static_cast<double>(whole) : real;
     return true;
 }
 
-bool ReaderTable::RowBelongs(std::int16_t scenario, std::string_view idField, const std::string& id) {
-    if (!AtRow()) return false;
+bool ReaderTable::RowBelongs(std::int16_t scenario, std::string_view idField, const std::string& id)
+{
+    if (!AtRow())
+        return false;
     std::int16_t rowScenario = 0;
-    if (Get("ScenarioNo", rowScenario) && rowScenario != scenario) return false;
+    if (Get("ScenarioNo", rowScenario) && rowScenario != scenario)
+        return false;
     std::string rowId;
-    if (!idField.empty() && Get(idField, rowId) && rowId != id) return false;
+    if (!idField.empty() && Get(idField, rowId) && rowId != id)
+        return false;
     return true;
 }
 
-bool ReaderTable::RowIsOf(std::int16_t scenario, std::string_view idField, const std::string& id) {
-    if (!AtRow()) return false;
+bool ReaderTable::RowIsOf(std::int16_t scenario, std::string_view idField, const std::string& id)
+{
+    if (!AtRow())
+        return false;
     std::int16_t rowScenario = 0;
-    if (Get("ScenarioNo", rowScenario) && rowScenario != scenario) return false;
+    if (Get("ScenarioNo", rowScenario) && rowScenario != scenario)
+        return false;
     std::string rowId;
     return Get(idField, rowId) && rowId == id;
 }
 
-bool ReaderTable::HasKeys() {
+bool ReaderTable::HasKeys()
+{
     db::Value v;
     return Read("ScenarioNo", v);
 }
 
-void ReaderTable::SkipRowsOf(std::int16_t scenario, std::string_view idField, const std::string& id) {
-    if (id.empty() || !RowIsOf(scenario, idField, id)) return;
-    while (AtRow() && (RowIsOf(scenario, idField, id) || !HasKeys())) Next();
+void ReaderTable::SkipRowsOf(std::int16_t scenario, std::string_view idField, const std::string& id)
+{
+    if (id.empty() || !RowIsOf(scenario, idField, id))
+        return;
+    while (AtRow() && (RowIsOf(scenario, idField, id) || !HasKeys()))
+        Next();
 }
 
-void ReaderTable::SkipEarlierScenarios(std::int16_t scenario) {
+void ReaderTable::SkipEarlierScenarios(std::int16_t scenario)
+{
     bool skipping = false;
     while (AtRow()) {
         std::int16_t rowScenario = 0;
         if (Get("ScenarioNo", rowScenario)) {
-            if (rowScenario >= scenario) return;
+            if (rowScenario >= scenario)
+                return;
             skipping = true;
         } else if (!skipping || HasKeys()) {
             return;

@@ -7,34 +7,45 @@
 namespace rainmere::projectfile {
 namespace {
 
-db::Type DbType(FieldType type) {
+db::Type DbType(FieldType type)
+{
     switch (type) {
-    case FieldType::Boolean: return db::Type::Boolean;
-    case FieldType::Integer: return db::Type::Integer;
-    case FieldType::Long: return db::Type::Long;
-    case FieldType::Single: return db::Type::Single;
-    case FieldType::Date: return db::Type::Date;
-    case FieldType::Text: return db::Type::Text;
+    case FieldType::Boolean:
+        return db::Type::Boolean;
+    case FieldType::Integer:
+        return db::Type::Integer;
+    case FieldType::Long:
+        return db::Type::Long;
+    case FieldType::Single:
+        return db::Type::Single;
+    case FieldType::Date:
+        return db::Type::Date;
+    case FieldType::Text:
+        return db::Type::Text;
     }
     return db::Type::Text;
 }
 
-void CreateTables(db::Database& database, int pass) {
+void CreateTables(db::Database& database, int pass)
+{
     db::Transaction transaction(database);
     for (const TableDef& table : ProjectTables()) {
-        if (table.CreatePass == pass) database.CreateTable(MakeDbTableDef(table));
+        if (table.CreatePass == pass)
+            database.CreateTable(MakeDbTableDef(table));
     }
     transaction.Commit();
 }
 
-void RemoveQuietly(const std::filesystem::path& path) {
+void RemoveQuietly(const std::filesystem::path& path)
+{
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
 }
 
 }  // namespace
 
-db::TableDef MakeDbTableDef(const TableDef& table) {
+db::TableDef MakeDbTableDef(const TableDef& table)
+{
     db::TableDef def;
     def.name = std::string(table.Name);
     def.fields.reserve(table.Fields.size());
@@ -55,7 +66,8 @@ db::TableDef MakeDbTableDef(const TableDef& table) {
     return def;
 }
 
-void CreateProjFile1(const std::filesystem::path& projectFilePath) {
+void CreateProjFile1(const std::filesystem::path& projectFilePath)
+{
     db::Database database = db::Database::Create(projectFilePath);  // refuses an existing file
     try {
         CreateTables(database, 1);
@@ -67,13 +79,15 @@ void CreateProjFile1(const std::filesystem::path& projectFilePath) {
     }
 }
 
-void CreateProjFile2(const std::filesystem::path& projectFilePath) {
+void CreateProjFile2(const std::filesystem::path& projectFilePath)
+{
     db::Database database = db::Database::Open(projectFilePath, db::Mode::ReadWrite);
     CreateTables(database, 2);
     database.Close();
 }
 
-void CreateProjectFile(const std::filesystem::path& projectFilePath) {
+void CreateProjectFile(const std::filesystem::path& projectFilePath)
+{
     CreateProjFile1(projectFilePath);
     try {
         CreateProjFile2(projectFilePath);

@@ -14,12 +14,9 @@ constexpr FieldDef kProgVersion[] = {
 };
 // table 2
 constexpr FieldDef kScenarios[] = {
-    {"ScenarioNo", FieldType::Integer},
-    {"ScenarioName", FieldType::Text, NameTextSize},
-    {"NoSubbasins", FieldType::Integer},
-    {"NoLinks", FieldType::Integer},
-    {"POCSubID", FieldType::Text},
-    {"POCLinkID", FieldType::Text},
+    {"ScenarioNo", FieldType::Integer},  {"ScenarioName", FieldType::Text, NameTextSize},
+    {"NoSubbasins", FieldType::Integer}, {"NoLinks", FieldType::Integer},
+    {"POCSubID", FieldType::Text},       {"POCLinkID", FieldType::Text},
     {"OptimizeLinkID", FieldType::Text},
 };
 // table 3
@@ -59,15 +56,9 @@ constexpr FieldDef kLinks[] = {
 };
 // table 4
 constexpr FieldDef kLinkSSDTable[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberSSDTable", FieldType::Long},
-    {"StageTable", FieldType::Single},
-    {"AreaTable", FieldType::Single},
-    {"StorageTable", FieldType::Single},
-    {"DischargeTable", FieldType::Single},
-    {"InfiltQTable", FieldType::Single},
+    {"IndexNo", FieldType::Long},        {"ScenarioNo", FieldType::Integer},    {"LinkID", FieldType::Text},
+    {"NumberSSDTable", FieldType::Long}, {"StageTable", FieldType::Single},     {"AreaTable", FieldType::Single},
+    {"StorageTable", FieldType::Single}, {"DischargeTable", FieldType::Single}, {"InfiltQTable", FieldType::Single},
 };
 // table 5
 constexpr FieldDef kSubbasins[] = {
@@ -91,51 +82,28 @@ constexpr FieldDef kSubbasins[] = {
 };
 // table 6
 constexpr FieldDef kAreaImperv[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IMPLNDNo", FieldType::Integer},
-    {"ImpArea", FieldType::Single},
+    {"IndexNo", FieldType::Long},     {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IMPLNDNo", FieldType::Integer}, {"ImpArea", FieldType::Single},
 };
 // table 7
 constexpr FieldDef kAreaPerv[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"PERLNDNo", FieldType::Integer},
-    {"PervArea", FieldType::Single},
+    {"IndexNo", FieldType::Long},     {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"PERLNDNo", FieldType::Integer}, {"PervArea", FieldType::Single},
 };
 // table 8
 constexpr FieldDef kParmsImplnd[] = {
-    {"IMPLNDNo", FieldType::Integer},
-    {"IMPLNDName", FieldType::Text},
-    {"LSURI", FieldType::Single},
-    {"SLSURI", FieldType::Single},
-    {"NSURI", FieldType::Single},
-    {"RETSC", FieldType::Single},
+    {"IMPLNDNo", FieldType::Integer}, {"IMPLNDName", FieldType::Text}, {"LSURI", FieldType::Single},
+    {"SLSURI", FieldType::Single},    {"NSURI", FieldType::Single},    {"RETSC", FieldType::Single},
 };
 // table 9
 constexpr FieldDef kParmsPerlnd[] = {
-    {"PERLNDNo", FieldType::Integer},
-    {"PERLNDActive", FieldType::Integer},
-    {"PERLNDName", FieldType::Text, 50},
-    {"LZSN", FieldType::Single},
-    {"INFILT", FieldType::Single},
-    {"LSUR", FieldType::Single},
-    {"SLSUR", FieldType::Single},
-    {"KVARY", FieldType::Single},
-    {"AGWRC", FieldType::Single},
-    {"DEEPFR", FieldType::Single},
-    {"INFEXP", FieldType::Single},
-    {"INFILD", FieldType::Single},
-    {"BASETP", FieldType::Single},
-    {"AGWETP", FieldType::Single},
-    {"CEPSC", FieldType::Single},
-    {"UZSN", FieldType::Single},
-    {"NSUR", FieldType::Single},
-    {"INTFW", FieldType::Single},
-    {"IRC", FieldType::Single},
-    {"LZETP", FieldType::Single},
+    {"PERLNDNo", FieldType::Integer}, {"PERLNDActive", FieldType::Integer}, {"PERLNDName", FieldType::Text, 50},
+    {"LZSN", FieldType::Single},      {"INFILT", FieldType::Single},        {"LSUR", FieldType::Single},
+    {"SLSUR", FieldType::Single},     {"KVARY", FieldType::Single},         {"AGWRC", FieldType::Single},
+    {"DEEPFR", FieldType::Single},    {"INFEXP", FieldType::Single},        {"INFILD", FieldType::Single},
+    {"BASETP", FieldType::Single},    {"AGWETP", FieldType::Single},        {"CEPSC", FieldType::Single},
+    {"UZSN", FieldType::Single},      {"NSUR", FieldType::Single},          {"INTFW", FieldType::Single},
+    {"IRC", FieldType::Single},       {"LZETP", FieldType::Single},
 };
 // table 10
 constexpr FieldDef kProjInfo[] = {
@@ -182,10 +150,8 @@ constexpr FieldDef kProjInfo[] = {
 };
 // table 11
 constexpr FieldDef kRegions[] = {
-    {"RegionClimate", FieldType::Integer},
-    {"RegionHSPF", FieldType::Integer},
-    {"RegionClimateUser", FieldType::Integer},
-    {"DualClimate", FieldType::Integer},
+    {"RegionClimate", FieldType::Integer},     {"RegionHSPF", FieldType::Integer},
+    {"RegionClimateUser", FieldType::Integer}, {"DualClimate", FieldType::Integer},
     {"RegionClimatePost", FieldType::Integer},
 };
 // table 12
@@ -204,12 +170,8 @@ constexpr FieldDef kLatFlowConnectionImpervious[] = {
 };
 // table 14
 constexpr FieldDef kLatPerParms[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"LatPer1Active", FieldType::Integer},
-    {"LatPer2Active", FieldType::Integer},
-    {"LatPer1Parms", FieldType::Integer},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},    {"SubbasinID", FieldType::Text},
+    {"LatPer1Active", FieldType::Integer}, {"LatPer2Active", FieldType::Integer}, {"LatPer1Parms", FieldType::Integer},
     {"LatPer2Parms", FieldType::Integer},
 };
 // table 15
@@ -230,22 +192,14 @@ constexpr FieldDef kImplndComponents[] = {
 };
 // table 17
 constexpr FieldDef kHIGWParms1[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"HiGWNumberUserVolume", FieldType::Long},
-    {"HiGWNumberDevices", FieldType::Long},
-    {"EnableHiGW", FieldType::Integer},
-    {"HiGWGrndEl", FieldType::Single},
-    {"HiGWChannEl", FieldType::Single},
-    {"HiGWDatumEl", FieldType::Single},
-    {"HiGWPCW", FieldType::Single},
-    {"HiGWPGW", FieldType::Single},
-    {"HiGWUPGW", FieldType::Single},
-    {"HiGWIFWSC", FieldType::Single},
-    {"HiGWDelta", FieldType::Single},
-    {"HiGWUELFAC", FieldType::Single},
-    {"HiGWLELFAC", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer},
+    {"SubbasinID", FieldType::Text},        {"HiGWNumberUserVolume", FieldType::Long},
+    {"HiGWNumberDevices", FieldType::Long}, {"EnableHiGW", FieldType::Integer},
+    {"HiGWGrndEl", FieldType::Single},      {"HiGWChannEl", FieldType::Single},
+    {"HiGWDatumEl", FieldType::Single},     {"HiGWPCW", FieldType::Single},
+    {"HiGWPGW", FieldType::Single},         {"HiGWUPGW", FieldType::Single},
+    {"HiGWIFWSC", FieldType::Single},       {"HiGWDelta", FieldType::Single},
+    {"HiGWUELFAC", FieldType::Single},      {"HiGWLELFAC", FieldType::Single},
 };
 // table 18
 constexpr FieldDef kHIGWParms2[] = {
@@ -314,21 +268,14 @@ constexpr FieldDef kStructure2[] = {
 };
 // table 24
 constexpr FieldDef kStructure3[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberTailwater", FieldType::Long},
-    {"StageTailwater", FieldType::Single},
-    {"DischargeTailwater", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},           {"NumberTailwater", FieldType::Long},
+    {"StageTailwater", FieldType::Single}, {"DischargeTailwater", FieldType::Single},
 };
 // table 25
 constexpr FieldDef kStructure4[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberUserVolume", FieldType::Long},
-    {"StageUserVolume", FieldType::Single},
-    {"UserSurfArea", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},     {"LinkID", FieldType::Text},
+    {"NumberUserVolume", FieldType::Long}, {"StageUserVolume", FieldType::Single}, {"UserSurfArea", FieldType::Single},
     {"UserVolume", FieldType::Single},
 };
 // table 26
@@ -458,28 +405,19 @@ constexpr FieldDef kInfiltTrenchOpt[] = {
 };
 // table 31
 constexpr FieldDef kUserRatingTable[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"LinkName", FieldType::Text, NameTextSize},
-    {"UserRows", FieldType::Integer},
-    {"DepthInit", FieldType::Single},
-    {"UserDepth", FieldType::Single},
-    {"UserArea", FieldType::Single},
-    {"UserVolume", FieldType::Single},
-    {"UserQ", FieldType::Single},
+    {"IndexNo", FieldType::Long},       {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},        {"LinkName", FieldType::Text, NameTextSize},
+    {"UserRows", FieldType::Integer},   {"DepthInit", FieldType::Single},
+    {"UserDepth", FieldType::Single},   {"UserArea", FieldType::Single},
+    {"UserVolume", FieldType::Single},  {"UserQ", FieldType::Single},
     {"UserInfiltQ", FieldType::Single},
 };
 // table 32
 constexpr FieldDef kFlowfork[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"LinkName", FieldType::Text, NameTextSize},
-    {"SpltRows", FieldType::Long},
-    {"Splt_Inflow", FieldType::Single},
-    {"Splt_Outflow1", FieldType::Single},
-    {"Splt_Outflow2", FieldType::Single},
+    {"IndexNo", FieldType::Long},         {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},          {"LinkName", FieldType::Text, NameTextSize},
+    {"SpltRows", FieldType::Long},        {"Splt_Inflow", FieldType::Single},
+    {"Splt_Outflow1", FieldType::Single}, {"Splt_Outflow2", FieldType::Single},
 };
 // table 33
 constexpr FieldDef kFlowforkVol[] = {
@@ -554,14 +492,10 @@ constexpr FieldDef kBioretention1[] = {
 };
 // table 37
 constexpr FieldDef kBioretention2[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberDevices", FieldType::Long},
-    {"RiserCrestEl", FieldType::Single},
-    {"PondFloorElevation", FieldType::Single},
-    {"DeviceType", FieldType::Long},
-    {"DeviceParameter", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},           {"NumberDevices", FieldType::Long},
+    {"RiserCrestEl", FieldType::Single},   {"PondFloorElevation", FieldType::Single},
+    {"DeviceType", FieldType::Long},       {"DeviceParameter", FieldType::Single},
     {"RiserParameter", FieldType::Single},
 };
 // table 38
@@ -638,11 +572,8 @@ constexpr FieldDef kBioretentionVAD1[] = {
 };
 // table 42
 constexpr FieldDef kBioretentionVAD2[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"Thickness", FieldType::Single},
-    {"MaterialTypeIdx", FieldType::Integer},
+    {"IndexNo", FieldType::Long},     {"ScenarioNo", FieldType::Integer},      {"LinkID", FieldType::Text},
+    {"Thickness", FieldType::Single}, {"MaterialTypeIdx", FieldType::Integer},
 };
 // table 43
 constexpr FieldDef kBioretentionVAD3[] = {
@@ -663,38 +594,22 @@ constexpr FieldDef kBioretentionVAD3[] = {
 };
 // table 44
 constexpr FieldDef kBioretentionVAD4[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"DepthSurf", FieldType::Single},
-    {"AreaSurf", FieldType::Single},
-    {"VolumeSurf", FieldType::Single},
-    {"Q1Surf", FieldType::Single},
-    {"Q2Surf", FieldType::Single},
-    {"Q3Surf", FieldType::Single},
+    {"IndexNo", FieldType::Long},     {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"DepthSurf", FieldType::Single}, {"AreaSurf", FieldType::Single},    {"VolumeSurf", FieldType::Single},
+    {"Q1Surf", FieldType::Single},    {"Q2Surf", FieldType::Single},      {"Q3Surf", FieldType::Single},
 };
 // table 45
 constexpr FieldDef kBioretentionVAD5[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"DepthSubsurf", FieldType::Single},
-    {"AreaSubsurf", FieldType::Single},
-    {"VolumeSubsurf", FieldType::Single},
-    {"Q1Subsurf", FieldType::Single},
-    {"Q2Subsurf", FieldType::Single},
-    {"Q3Subsurf", FieldType::Single},
+    {"IndexNo", FieldType::Long},        {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"DepthSubsurf", FieldType::Single}, {"AreaSubsurf", FieldType::Single}, {"VolumeSubsurf", FieldType::Single},
+    {"Q1Subsurf", FieldType::Single},    {"Q2Subsurf", FieldType::Single},   {"Q3Subsurf", FieldType::Single},
 };
 // table 46
 constexpr FieldDef kBioretentionVAD6[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberDevices", FieldType::Long},
-    {"RiserCrestEl", FieldType::Single},
-    {"PondFloorElevation", FieldType::Single},
-    {"DeviceType", FieldType::Long},
-    {"DeviceParameter", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},           {"NumberDevices", FieldType::Long},
+    {"RiserCrestEl", FieldType::Single},   {"PondFloorElevation", FieldType::Single},
+    {"DeviceType", FieldType::Long},       {"DeviceParameter", FieldType::Single},
     {"RiserParameter", FieldType::Single},
 };
 // table 47
@@ -706,88 +621,48 @@ constexpr FieldDef kSeasonStatsDefs[] = {
 };
 // table 48
 constexpr FieldDef kSubbasinStatFrqAMS[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"NumberAMS", FieldType::Long},
-    {"YearAMS", FieldType::Long},
-    {"MonthAMS", FieldType::Long},
-    {"DayAMS", FieldType::Long},
-    {"HourAMS", FieldType::Long},
-    {"PlotPositionAMS", FieldType::Single},
-    {"AMS", FieldType::Single},
-    {"RankedAMS", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IOTS", FieldType::Integer},           {"NumberAMS", FieldType::Long},     {"YearAMS", FieldType::Long},
+    {"MonthAMS", FieldType::Long},          {"DayAMS", FieldType::Long},        {"HourAMS", FieldType::Long},
+    {"PlotPositionAMS", FieldType::Single}, {"AMS", FieldType::Single},         {"RankedAMS", FieldType::Single},
 };
 // table 49
 constexpr FieldDef kSubbasinStatSeasonFrqAMS[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"NumberAMS", FieldType::Long},
-    {"YearAMS", FieldType::Long},
-    {"MonthAMS", FieldType::Long},
-    {"DayAMS", FieldType::Long},
-    {"HourAMS", FieldType::Long},
-    {"PlotPositionAMS", FieldType::Single},
-    {"AMS", FieldType::Single},
+    {"IndexNo", FieldType::Long},     {"ScenarioNo", FieldType::Integer},     {"SubbasinID", FieldType::Text},
+    {"SeasonNo", FieldType::Long},    {"IOTS", FieldType::Integer},           {"NumberAMS", FieldType::Long},
+    {"YearAMS", FieldType::Long},     {"MonthAMS", FieldType::Long},          {"DayAMS", FieldType::Long},
+    {"HourAMS", FieldType::Long},     {"PlotPositionAMS", FieldType::Single}, {"AMS", FieldType::Single},
     {"RankedAMS", FieldType::Single},
 };
 // table 50
 constexpr FieldDef kSubbasinStatFrqPDS[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"NumberPDS", FieldType::Long},
-    {"YearPDS", FieldType::Long},
-    {"MonthPDS", FieldType::Long},
-    {"DayPDS", FieldType::Long},
-    {"PDS", FieldType::Single},
-    {"PlotPositionPDS", FieldType::Single},
-    {"RankedPDS", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IOTS", FieldType::Integer},           {"NumberPDS", FieldType::Long},     {"YearPDS", FieldType::Long},
+    {"MonthPDS", FieldType::Long},          {"DayPDS", FieldType::Long},        {"PDS", FieldType::Single},
+    {"PlotPositionPDS", FieldType::Single}, {"RankedPDS", FieldType::Single},
 };
 // table 51
 constexpr FieldDef kSubbasinFloodPeakValues[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"QPeak", FieldType::Single},
-    {"FlowMax", FieldType::Single},
+    {"IndexNo", FieldType::Long}, {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IOTS", FieldType::Integer}, {"QPeak", FieldType::Single},       {"FlowMax", FieldType::Single},
 };
 // table 52
 constexpr FieldDef kSubbasinFloodPeakSeasonValues[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"QPeak", FieldType::Single},
+    {"IndexNo", FieldType::Long},   {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"SeasonNo", FieldType::Long},  {"IOTS", FieldType::Integer},       {"QPeak", FieldType::Single},
     {"FlowMax", FieldType::Single},
 };
 // table 53
 constexpr FieldDef kSubbasinStatDur[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"FDCStep", FieldType::Single},
-    {"FlowDurationEP", FieldType::Single},
+    {"IndexNo", FieldType::Long},        {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IOTS", FieldType::Integer},        {"FDCStep", FieldType::Single},     {"FlowDurationEP", FieldType::Single},
     {"FlowDuration", FieldType::Single},
 };
 // table 54
 constexpr FieldDef kSubbasinStatSeasonDur[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"FDCStep", FieldType::Single},
-    {"FlowDurationEP", FieldType::Single},
-    {"FlowDuration", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},  {"SubbasinID", FieldType::Text},
+    {"SeasonNo", FieldType::Long},         {"IOTS", FieldType::Integer},        {"FDCStep", FieldType::Single},
+    {"FlowDurationEP", FieldType::Single}, {"FlowDuration", FieldType::Single},
 };
 // table 55
 constexpr FieldDef kLinkIOStatFrqAMS[] = {
@@ -824,59 +699,34 @@ constexpr FieldDef kLinkIOStatSeasonFrqAMS[] = {
 };
 // table 57
 constexpr FieldDef kLinkIOStatFrqPDS[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"NumberPDS", FieldType::Long},
-    {"YearPDS", FieldType::Long},
-    {"MonthPDS", FieldType::Long},
-    {"DayPDS", FieldType::Long},
-    {"PDS", FieldType::Single},
-    {"PlotPositionPDS", FieldType::Single},
-    {"RankedPDS", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"IOTS", FieldType::Integer},           {"NumberPDS", FieldType::Long},     {"YearPDS", FieldType::Long},
+    {"MonthPDS", FieldType::Long},          {"DayPDS", FieldType::Long},        {"PDS", FieldType::Single},
+    {"PlotPositionPDS", FieldType::Single}, {"RankedPDS", FieldType::Single},
 };
 // table 58
 constexpr FieldDef kLinkIOStatSeasonQPeak[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"Tr", FieldType::Text, 200},
-    {"Qpeak", FieldType::Single},
-    {"FlowMax", FieldType::Single},
+    {"IndexNo", FieldType::Long},  {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"SeasonNo", FieldType::Long}, {"IOTS", FieldType::Integer},       {"Tr", FieldType::Text, 200},
+    {"Qpeak", FieldType::Single},  {"FlowMax", FieldType::Single},
 };
 // table 59
 constexpr FieldDef kLinkIOStatQPeak[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"Tr", FieldType::Text, 200},
-    {"Qpeak", FieldType::Single},
+    {"IndexNo", FieldType::Long},   {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"IOTS", FieldType::Integer},   {"Tr", FieldType::Text, 200},       {"Qpeak", FieldType::Single},
     {"FlowMax", FieldType::Single},
 };
 // table 60
 constexpr FieldDef kLinkIOStatDur[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"FDCStep", FieldType::Single},
-    {"FlowDurationEP", FieldType::Single},
+    {"IndexNo", FieldType::Long},        {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"IOTS", FieldType::Integer},        {"FDCStep", FieldType::Single},     {"FlowDurationEP", FieldType::Single},
     {"FlowDuration", FieldType::Single},
 };
 // table 61
 constexpr FieldDef kLinkIOStatSeasonDur[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"FDCStep", FieldType::Single},
-    {"FlowDurationEP", FieldType::Single},
-    {"FlowDuration", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},  {"LinkID", FieldType::Text},
+    {"SeasonNo", FieldType::Long},         {"IOTS", FieldType::Integer},        {"FDCStep", FieldType::Single},
+    {"FlowDurationEP", FieldType::Single}, {"FlowDuration", FieldType::Single},
 };
 // table 62
 constexpr FieldDef kDurationCompare1[] = {
@@ -903,48 +753,30 @@ constexpr FieldDef kLIDDurationCompare1[] = {
 };
 // table 65
 constexpr FieldDef kLIDDurationCompare2[] = {
-    {"IndexNo", FieldType::Long},
-    {"LIDLevel1Q", FieldType::Single},
-    {"LIDLevel2Q", FieldType::Single},
-    {"LIDLevel1FRQ", FieldType::Single},
-    {"LIDLevel2FRQ", FieldType::Single},
+    {"IndexNo", FieldType::Long},        {"LIDLevel1Q", FieldType::Single},   {"LIDLevel2Q", FieldType::Single},
+    {"LIDLevel1FRQ", FieldType::Single}, {"LIDLevel2FRQ", FieldType::Single},
 };
 // table 66
 constexpr FieldDef kInfiltVolume[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"RunoffVolumeTotal", FieldType::Single},
-    {"InfiltVolume", FieldType::Single},
-    {"RatioInfiltVolume", FieldType::Single},
-    {"FilterVolume", FieldType::Single},
-    {"RatioFilterVolume", FieldType::Single},
-    {"OverflowVolume", FieldType::Single},
-    {"RatioOverflowVolume", FieldType::Single},
-    {"InflowVolume", FieldType::Single},
-    {"OutflowVolume1", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer},
+    {"LinkID", FieldType::Text},           {"RunoffVolumeTotal", FieldType::Single},
+    {"InfiltVolume", FieldType::Single},   {"RatioInfiltVolume", FieldType::Single},
+    {"FilterVolume", FieldType::Single},   {"RatioFilterVolume", FieldType::Single},
+    {"OverflowVolume", FieldType::Single}, {"RatioOverflowVolume", FieldType::Single},
+    {"InflowVolume", FieldType::Single},   {"OutflowVolume1", FieldType::Single},
     {"OutflowVolume2", FieldType::Single},
 };
 // table 67
 constexpr FieldDef kLinkWaterLevelAMSStats[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"NumberWL", FieldType::Long},
-    {"YearWL", FieldType::Long},
-    {"MonthWL", FieldType::Long},
-    {"DayWL", FieldType::Long},
-    {"PlotPositionWL", FieldType::Single},
-    {"WL", FieldType::Single},
+    {"IndexNo", FieldType::Long},    {"ScenarioNo", FieldType::Integer},    {"LinkID", FieldType::Text},
+    {"NumberWL", FieldType::Long},   {"YearWL", FieldType::Long},           {"MonthWL", FieldType::Long},
+    {"DayWL", FieldType::Long},      {"PlotPositionWL", FieldType::Single}, {"WL", FieldType::Single},
     {"RankedWL", FieldType::Single},
 };
 // table 68
 constexpr FieldDef kLinkWaterLevelQuantileStats[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"WLQuantile", FieldType::Single},
-    {"MaxWSEL", FieldType::Single},
+    {"IndexNo", FieldType::Long},      {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"WLQuantile", FieldType::Single}, {"MaxWSEL", FieldType::Single},
 };
 // table 69
 constexpr FieldDef kLinkWLQuantileStats[] = {
@@ -955,20 +787,13 @@ constexpr FieldDef kLinkWLQuantileStats[] = {
 };
 // table 70
 constexpr FieldDef kGraphsDat[] = {
-    {"TitleDur", FieldType::Text, 100},
-    {"LegendPreDur", FieldType::Text, 100},
-    {"LegendPostDur", FieldType::Text, 100},
-    {"TitleFrq", FieldType::Text, 100},
-    {"LegendPreFrq", FieldType::Text, 100},
-    {"LegendPostFrq", FieldType::Text, 100},
-    {"GraphStartDate", FieldType::Date},
-    {"GraphEndDate", FieldType::Date},
-    {"GraphNodePre", FieldType::Integer},
-    {"GraphNodePost", FieldType::Integer},
-    {"GraphLinkPre", FieldType::Integer},
-    {"GraphLinkPost", FieldType::Integer},
-    {"Graphtype", FieldType::Integer},
-    {"ShowFlowComplianceFlag", FieldType::Long},
+    {"TitleDur", FieldType::Text, 100},         {"LegendPreDur", FieldType::Text, 100},
+    {"LegendPostDur", FieldType::Text, 100},    {"TitleFrq", FieldType::Text, 100},
+    {"LegendPreFrq", FieldType::Text, 100},     {"LegendPostFrq", FieldType::Text, 100},
+    {"GraphStartDate", FieldType::Date},        {"GraphEndDate", FieldType::Date},
+    {"GraphNodePre", FieldType::Integer},       {"GraphNodePost", FieldType::Integer},
+    {"GraphLinkPre", FieldType::Integer},       {"GraphLinkPost", FieldType::Integer},
+    {"Graphtype", FieldType::Integer},          {"ShowFlowComplianceFlag", FieldType::Long},
     {"ShowLIDComplianceFlag", FieldType::Long},
 };
 // table 71
@@ -1015,61 +840,31 @@ constexpr FieldDef kWebViewIconArrangeFlag[] = {
 };
 // table 76
 constexpr FieldDef kSubbasinStatFrqLP3[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"AEP", FieldType::Single},
-    {"PlotPositionAMS", FieldType::Single},
-    {"BestEst", FieldType::Single},
-    {"UpperCI", FieldType::Single},
-    {"LowerCI", FieldType::Single},
-    {"FractTruncated", FieldType::Single},
-    {"QLowFlow", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer}, {"SubbasinID", FieldType::Text},
+    {"IOTS", FieldType::Integer},          {"AEP", FieldType::Single},         {"PlotPositionAMS", FieldType::Single},
+    {"BestEst", FieldType::Single},        {"UpperCI", FieldType::Single},     {"LowerCI", FieldType::Single},
+    {"FractTruncated", FieldType::Single}, {"QLowFlow", FieldType::Single},
 };
 // table 77
 constexpr FieldDef kSubbasinStatSeasonFrqLP3[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"SubbasinID", FieldType::Text},
-    {"SeasonNo", FieldType::Long},
-    {"IOTS", FieldType::Integer},
-    {"AEP", FieldType::Single},
-    {"PlotPositionAMS", FieldType::Single},
-    {"BestEst", FieldType::Single},
-    {"UpperCI", FieldType::Single},
-    {"LowerCI", FieldType::Single},
-    {"FractTruncated", FieldType::Single},
-    {"QLowFlow", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer},    {"SubbasinID", FieldType::Text},
+    {"SeasonNo", FieldType::Long},          {"IOTS", FieldType::Integer},          {"AEP", FieldType::Single},
+    {"PlotPositionAMS", FieldType::Single}, {"BestEst", FieldType::Single},        {"UpperCI", FieldType::Single},
+    {"LowerCI", FieldType::Single},         {"FractTruncated", FieldType::Single}, {"QLowFlow", FieldType::Single},
 };
 // table 78
 constexpr FieldDef kLinkIOStatFrqLP3[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"AEP", FieldType::Single},
-    {"PlotPositionAMS", FieldType::Single},
-    {"BestEst", FieldType::Single},
-    {"UpperCI", FieldType::Single},
-    {"LowerCI", FieldType::Single},
-    {"FractTruncated", FieldType::Single},
-    {"QLowFlow", FieldType::Single},
+    {"IndexNo", FieldType::Long},          {"ScenarioNo", FieldType::Integer}, {"LinkID", FieldType::Text},
+    {"IOTS", FieldType::Integer},          {"AEP", FieldType::Single},         {"PlotPositionAMS", FieldType::Single},
+    {"BestEst", FieldType::Single},        {"UpperCI", FieldType::Single},     {"LowerCI", FieldType::Single},
+    {"FractTruncated", FieldType::Single}, {"QLowFlow", FieldType::Single},
 };
 // table 79
 constexpr FieldDef kLinkIOStatSeasonFrqLP3[] = {
-    {"IndexNo", FieldType::Long},
-    {"ScenarioNo", FieldType::Integer},
-    {"LinkID", FieldType::Text},
-    {"IOTS", FieldType::Integer},
-    {"SeasonNo", FieldType::Long},
-    {"AEP", FieldType::Single},
-    {"PlotPositionAMS", FieldType::Single},
-    {"BestEst", FieldType::Single},
-    {"UpperCI", FieldType::Single},
-    {"LowerCI", FieldType::Single},
-    {"FractTruncated", FieldType::Single},
-    {"QLowFlow", FieldType::Single},
+    {"IndexNo", FieldType::Long},           {"ScenarioNo", FieldType::Integer},    {"LinkID", FieldType::Text},
+    {"IOTS", FieldType::Integer},           {"SeasonNo", FieldType::Long},         {"AEP", FieldType::Single},
+    {"PlotPositionAMS", FieldType::Single}, {"BestEst", FieldType::Single},        {"UpperCI", FieldType::Single},
+    {"LowerCI", FieldType::Single},         {"FractTruncated", FieldType::Single}, {"QLowFlow", FieldType::Single},
 };
 
 constexpr TableDef kTables[] = {
@@ -1156,18 +951,25 @@ constexpr TableDef kTables[] = {
 
 }  // namespace
 
-int TableDef::FieldIndex(std::string_view fieldName) const {
+int TableDef::FieldIndex(std::string_view fieldName) const
+{
     for (size_t i = 0; i < Fields.size(); ++i) {
-        if (Fields[i].Name == fieldName) return static_cast<int>(i);
+        if (Fields[i].Name == fieldName)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-std::span<const TableDef> ProjectTables() { return kTables; }
+std::span<const TableDef> ProjectTables()
+{
+    return kTables;
+}
 
-const TableDef* FindProjectTable(std::string_view name) {
+const TableDef* FindProjectTable(std::string_view name)
+{
     for (const TableDef& t : kTables) {
-        if (t.Name == name) return &t;
+        if (t.Name == name)
+            return &t;
     }
     return nullptr;
 }

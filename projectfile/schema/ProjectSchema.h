@@ -38,8 +38,8 @@ struct FieldDef {
 
 struct TableDef {
     std::string_view Name;
-    int CreatePass;              // 1: CreateProjFile1, 2: CreateProjFile2
-    std::string_view IndexField; // empty: the table has no index
+    int CreatePass;               // 1: CreateProjFile1, 2: CreateProjFile2
+    std::string_view IndexField;  // empty: the table has no index
     std::span<const FieldDef> Fields;
 
     bool HasIndex() const { return !IndexField.empty(); }

@@ -12,7 +12,8 @@
 namespace rainmere::projectfile {
 namespace {
 
-int16_t Checked(int16_t count, int16_t capacity, const char* what) {
+int16_t Checked(int16_t count, int16_t capacity, const char* what)
+{
     if (count < 0 || count > capacity) {
         throw ProjectWriteError(std::string(what) + " is " + std::to_string(count) + ", outside 0 to " +
                                 std::to_string(capacity));
@@ -20,15 +21,23 @@ int16_t Checked(int16_t count, int16_t capacity, const char* what) {
     return count;
 }
 
-int16_t NoPerlnds(const WriteContext& c) { return Checked(c.P.Context().NoPerlnds, MaxPerlnds, "NoPerlnds"); }
-int16_t NoImplnds(const WriteContext& c) { return Checked(c.P.Context().NoImplnds, MaxImplnds, "NoImplnds"); }
+int16_t NoPerlnds(const WriteContext& c)
+{
+    return Checked(c.P.Context().NoPerlnds, MaxPerlnds, "NoPerlnds");
+}
+int16_t NoImplnds(const WriteContext& c)
+{
+    return Checked(c.P.Context().NoImplnds, MaxImplnds, "NoImplnds");
+}
 
-TableRows& Keys(TableRows& t, int16_t s, const Subbasin& sub) {
+TableRows& Keys(TableRows& t, int16_t s, const Subbasin& sub)
+{
     return t.Long("IndexNo", t.NextIndexNo()).Long("ScenarioNo", s).Text("SubbasinID", sub.ID());
 }
 
 // Rows of keys alone (the value field stays empty), one per pervious land segment.
-void KeysPerPerlnd(const WriteContext& c, const char* table) {
+void KeysPerPerlnd(const WriteContext& c, const char* table)
+{
     TableRows t(c.Db, table);
     const int16_t perlnds = NoPerlnds(c);
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
@@ -43,21 +52,33 @@ void KeysPerPerlnd(const WriteContext& c, const char* table) {
 
 }  // namespace
 
-void WriteLatFlowConnection(const WriteContext& c) { KeysPerPerlnd(c, "LatFlowConnection"); }
+void WriteLatFlowConnection(const WriteContext& c)
+{
+    KeysPerPerlnd(c, "LatFlowConnection");
+}
 // As the layout has it, one row per pervious segment here too.
-void WriteLatFlowConnectionImpervious(const WriteContext& c) { KeysPerPerlnd(c, "LatFlowConnectionImpervious"); }
+void WriteLatFlowConnectionImpervious(const WriteContext& c)
+{
+    KeysPerPerlnd(c, "LatFlowConnectionImpervious");
+}
 
-void WriteLatPerParms(const WriteContext& c) {
+void WriteLatPerParms(const WriteContext& c)
+{
     TableRows t(c.Db, "LatPerParms");
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
         for (const Subbasin& sub : c.Scenario(s).Subbasins()) {
-            Keys(t, s, sub).Long("LatPer1Active", 0).Long("LatPer2Active", 0).Long("LatPer1Parms", 0).Long("LatPer2Parms", 0);
+            Keys(t, s, sub)
+                .Long("LatPer1Active", 0)
+                .Long("LatPer2Active", 0)
+                .Long("LatPer1Parms", 0)
+                .Long("LatPer2Parms", 0);
             t.Append();
         }
     }
 }
 
-void WritePerlndComponents(const WriteContext& c) {
+void WritePerlndComponents(const WriteContext& c)
+{
     TableRows t(c.Db, "PerlndComponents");
     const int16_t perlnds = NoPerlnds(c);
     std::array<PerlndComponentRow, MaxPerlnds> components{};
@@ -76,7 +97,8 @@ void WritePerlndComponents(const WriteContext& c) {
     }
 }
 
-void WriteImplndComponents(const WriteContext& c) {
+void WriteImplndComponents(const WriteContext& c)
+{
     TableRows t(c.Db, "ImplndComponents");
     const int16_t implnds = NoImplnds(c);
     std::array<float, MaxImplnds> components{};
@@ -91,7 +113,8 @@ void WriteImplndComponents(const WriteContext& c) {
     }
 }
 
-void WriteHIGWParms1(const WriteContext& c) {
+void WriteHIGWParms1(const WriteContext& c)
+{
     TableRows t(c.Db, "HIGWParms1");
     const int16_t perlnds = NoPerlnds(c);
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
@@ -109,12 +132,25 @@ void WriteHIGWParms1(const WriteContext& c) {
 }
 
 // No segment has the high-groundwater option on: these are emptied and stay empty.
-void WriteHIGWParms2(const WriteContext& c) { TableRows t(c.Db, "HIGWParms2"); }
-void WriteHIGWParms3(const WriteContext& c) { TableRows t(c.Db, "HIGWParms3"); }
-void WriteHIGWParms4(const WriteContext& c) { TableRows t(c.Db, "HIGWParms4"); }
-void WriteHIGWParms5(const WriteContext& c) { TableRows t(c.Db, "HIGWParms5"); }
+void WriteHIGWParms2(const WriteContext& c)
+{
+    TableRows t(c.Db, "HIGWParms2");
+}
+void WriteHIGWParms3(const WriteContext& c)
+{
+    TableRows t(c.Db, "HIGWParms3");
+}
+void WriteHIGWParms4(const WriteContext& c)
+{
+    TableRows t(c.Db, "HIGWParms4");
+}
+void WriteHIGWParms5(const WriteContext& c)
+{
+    TableRows t(c.Db, "HIGWParms5");
+}
 
-void WriteAreaPerv(const WriteContext& c) {
+void WriteAreaPerv(const WriteContext& c)
+{
     TableRows t(c.Db, "AreaPerv");
     const int16_t perlnds = NoPerlnds(c);
     std::array<float, MaxPerlnds> perv{};
@@ -130,7 +166,8 @@ void WriteAreaPerv(const WriteContext& c) {
     }
 }
 
-void WriteAreaImperv(const WriteContext& c) {
+void WriteAreaImperv(const WriteContext& c)
+{
     TableRows t(c.Db, "AreaImperv");
     const int16_t implnds = NoImplnds(c);
     std::array<float, MaxPerlnds> perv{};

@@ -9,19 +9,22 @@
 
 namespace rainmere::projectfile {
 
-void WriteScenarios(const WriteContext& c) {
+void WriteScenarios(const WriteContext& c)
+{
     TableRows t(c.Db, "Scenarios");
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
         const RainmereClass& sc = c.Scenario(s);
         t.Long("ScenarioNo", s).Text("ScenarioName", sc.ScenarioName);
         t.Long("NoSubbasins", sc.Subbasins().Count()).Long("NoLinks", sc.Links().Count());
         t.Text("POCSubID", c.P.POCSubbasinID[s]).Text("POCLinkID", c.P.POCLinkID[s]);
-        if (s == 2) t.Text("OptimizeLinkID", c.P.OptimizerLinkID);
+        if (s == 2)
+            t.Text("OptimizeLinkID", c.P.OptimizerLinkID);
         t.Append();
     }
 }
 
-void WriteLinks(const WriteContext& c) {
+void WriteLinks(const WriteContext& c)
+{
     TableRows t(c.Db, "Links");
     DownstreamArray downstream;
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
@@ -59,7 +62,8 @@ void WriteLinks(const WriteContext& c) {
     }
 }
 
-void WriteLinkSSDTable(const WriteContext& c) {
+void WriteLinkSSDTable(const WriteContext& c)
+{
     TableRows t(c.Db, "LinkSSDTable");
     SSDColumn stage, area, storage, discharge, infiltQ;
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
@@ -67,8 +71,8 @@ void WriteLinkSSDTable(const WriteContext& c) {
             int32_t n = 0;
             link.GetSSDTable(n, stage, area, storage, discharge, infiltQ);
             if (n < 0 || n > SSDTableRows) {
-                throw ProjectWriteError("Stage-storage-discharge table of " + link.ID() + " has " +
-                                        std::to_string(n) + " rows");
+                throw ProjectWriteError("Stage-storage-discharge table of " + link.ID() + " has " + std::to_string(n) +
+                                        " rows");
             }
             t.Long("IndexNo", t.NextIndexNo()).Long("ScenarioNo", s).Text("LinkID", link.ID());
             t.Long("NumberSSDTable", n);
@@ -84,7 +88,8 @@ void WriteLinkSSDTable(const WriteContext& c) {
     }
 }
 
-void WriteSubbasins(const WriteContext& c) {
+void WriteSubbasins(const WriteContext& c)
+{
     TableRows t(c.Db, "Subbasins");
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
         for (const Subbasin& sub : c.Scenario(s).Subbasins()) {

@@ -14,7 +14,10 @@
 
 namespace rainmere::projectfile {
 
-RainmereClass& WriteContext::Scenario(int16_t s) const { return P.ProjectScenarios(s); }
+RainmereClass& WriteContext::Scenario(int16_t s) const
+{
+    return P.ProjectScenarios(s);
+}
 
 namespace {
 
@@ -109,12 +112,15 @@ static_assert(std::size(kSteps) == 77);
 class StatusMarks {
 public:
     explicit StatusMarks(FileWriteProgress* progress) : progress_(progress) {}
-    void Add() {
+    void Add()
+    {
         marks_.append(ProgressMark);
         Show(marks_);
     }
-    void Show(const std::string& text) {
-        if (progress_) progress_->StatusText(text);
+    void Show(const std::string& text)
+    {
+        if (progress_)
+            progress_->StatusText(text);
     }
 
 private:
@@ -122,17 +128,20 @@ private:
     std::string marks_;
 };
 
-void TellFailure(const FileWriteServices& services, const std::string& path, const std::string& reason) {
+void TellFailure(const FileWriteServices& services, const std::string& path, const std::string& reason)
+{
     std::string text(WriteFailedText);
     text += "\r\n" + path;
-    if (!reason.empty()) text += "\r\n" + reason;
+    if (!reason.empty())
+        text += "\r\n" + reason;
     text += "\r\nThe file keeps the project as it was last saved.";
     services.Prompter.Show(text, FileWriteErrorTitle, prompt::Icon::Critical);
 }
 
 }  // namespace
 
-bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services) {
+bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services)
+{
     ProjectSettings& settings = project.Settings;
     const std::filesystem::path path(settings.ProjectFilePath);
 
@@ -160,7 +169,8 @@ bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWrite
                 settings.GraphEndDate = end;
             }
             step.Write(context);
-            if (step.MarkAfter) marks.Add();
+            if (step.MarkAfter)
+                marks.Add();
         }
         transaction.Commit();
         database->Close();
@@ -173,7 +183,8 @@ bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWrite
 
     marks.Show("");
     settings.ProjectFileOpen = VbTrue;
-    if (services.Progress) services.Progress->Saved(settings.ProjectFileTitle);
+    if (services.Progress)
+        services.Progress->Saved(settings.ProjectFileTitle);
     return true;
 }
 

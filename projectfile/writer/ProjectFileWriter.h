@@ -45,7 +45,8 @@ public:
 class ProjectGraphDates : public GraphDateSource {
 public:
     explicit ProjectGraphDates(const ProjectSettings& settings) : settings_(settings) {}
-    bool GetGraphDates(OleDate& GraphStartDate, OleDate& GraphEndDate) override {
+    bool GetGraphDates(OleDate& GraphStartDate, OleDate& GraphEndDate) override
+    {
         GraphStartDate = settings_.GraphStartDate;
         GraphEndDate = settings_.GraphEndDate;
         return true;

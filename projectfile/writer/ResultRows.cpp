@@ -10,7 +10,8 @@
 
 namespace rainmere::projectfile {
 
-void WriteLinkWaterLevelAMSStats(const WriteContext& c) {
+void WriteLinkWaterLevelAMSStats(const WriteContext& c)
+{
     TableRows t(c.Db, "LinkWaterLevelAMSStats");
     std::vector<float> wl(MaxWLRows), ranked(MaxWLRows), plot(MaxWLRows);
     std::vector<int32_t> year(MaxWLRows), month(MaxWLRows), day(MaxWLRows);
@@ -36,7 +37,8 @@ void WriteLinkWaterLevelAMSStats(const WriteContext& c) {
     }
 }
 
-void WriteLinkWaterLevelQuantileStats(const WriteContext& c) {
+void WriteLinkWaterLevelQuantileStats(const WriteContext& c)
+{
     TableRows t(c.Db, "LinkWaterLevelQuantileStats");
     QuantileArray quantile{};
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
@@ -52,7 +54,8 @@ void WriteLinkWaterLevelQuantileStats(const WriteContext& c) {
     }
 }
 
-void WriteDurationCompare1(const WriteContext& c) {
+void WriteDurationCompare1(const WriteContext& c)
+{
     TableRows t(c.Db, "DurationCompare1");
     const auto& r = c.P.ComplianceResults;
     for (size_t k = 0; k < r.ExcursionStats.size(); ++k) {
@@ -61,7 +64,8 @@ void WriteDurationCompare1(const WriteContext& c) {
     }
 }
 
-void WriteDurationCompare2(const WriteContext& c) {
+void WriteDurationCompare2(const WriteContext& c)
+{
     TableRows t(c.Db, "DurationCompare2");
     const auto& r = c.P.ComplianceResults;
     t.Long("IndexNo", 1).Text("DCSubLinkIDPre", r.DCSubLinkIDPre).Text("DCSubLinkIDPost", r.DCSubLinkIDPost);
@@ -71,7 +75,8 @@ void WriteDurationCompare2(const WriteContext& c) {
     t.Append();
 }
 
-void WriteLIDDurationCompare1(const WriteContext& c) {
+void WriteLIDDurationCompare1(const WriteContext& c)
+{
     TableRows t(c.Db, "LIDDurationCompare1");
     const auto& r = c.P.ComplianceResults;
     for (size_t k = 0; k < r.LIDExcursionStats.size(); ++k) {
@@ -80,7 +85,8 @@ void WriteLIDDurationCompare1(const WriteContext& c) {
     }
 }
 
-void WriteLIDDurationCompare2(const WriteContext& c) {
+void WriteLIDDurationCompare2(const WriteContext& c)
+{
     TableRows t(c.Db, "LIDDurationCompare2");
     const auto& r = c.P.ComplianceResults;
     t.Long("IndexNo", 1).Single("LIDLevel1Q", r.LIDLevel1Q).Single("LIDLevel2Q", r.LIDLevel2Q);
@@ -88,7 +94,8 @@ void WriteLIDDurationCompare2(const WriteContext& c) {
     t.Append();
 }
 
-void WriteInfiltVolume(const WriteContext& c) {
+void WriteInfiltVolume(const WriteContext& c)
+{
     TableRows t(c.Db, "InfiltVolume");
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
         for (const Link& link : c.Scenario(s).Links()) {
@@ -97,7 +104,9 @@ void WriteInfiltVolume(const WriteContext& c) {
             link.GetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt);
             link.GetFilterStats(infiltAgain, filter, ratioFilter, overflow, ratioOverflow);
             t.Long("IndexNo", t.NextIndexNo()).Long("ScenarioNo", s).Text("LinkID", link.ID());
-            t.Single("RunoffVolumeTotal", inflowPPT).Single("InfiltVolume", infilt).Single("RatioInfiltVolume", ratioInfilt);
+            t.Single("RunoffVolumeTotal", inflowPPT)
+                .Single("InfiltVolume", infilt)
+                .Single("RatioInfiltVolume", ratioInfilt);
             t.Single("FilterVolume", filter).Single("RatioFilterVolume", ratioFilter);
             t.Single("OverflowVolume", overflow).Single("RatioOverflowVolume", ratioOverflow);
             t.Single("InflowVolume", inflow).Single("OutflowVolume1", outflow1).Single("OutflowVolume2", outflow2);
@@ -106,7 +115,8 @@ void WriteInfiltVolume(const WriteContext& c) {
     }
 }
 
-void WriteWQData(const WriteContext& c) {
+void WriteWQData(const WriteContext& c)
+{
     TableRows t(c.Db, "WQData");
     for (int16_t s = 1; s <= ScenarioCount; ++s) {
         for (const Link& link : c.Scenario(s).Links()) {
@@ -124,14 +134,16 @@ void WriteWQData(const WriteContext& c) {
     }
 }
 
-void WriteWLHydroAnal1(const WriteContext& c) {
+void WriteWLHydroAnal1(const WriteContext& c)
+{
     TableRows t(c.Db, "WLHydroAnal1");
     const auto& w = c.P.WetlandResults;
     t.Long("WH_Flag", w.WH_Flag).Text("WH_DescrPre", w.WH_DescrPre).Text("WH_DescrPost", w.WH_DescrPost);
     t.Append();
 }
 
-void WriteWLHydroAnal2(const WriteContext& c) {
+void WriteWLHydroAnal2(const WriteContext& c)
+{
     TableRows t(c.Db, "WLHydroAnal2");
     const auto& w = c.P.WetlandResults;
     for (size_t i = 0; i < w.DailyQPre.size(); ++i) {
@@ -141,7 +153,8 @@ void WriteWLHydroAnal2(const WriteContext& c) {
     }
 }
 
-void WriteWLHydroAnal3(const WriteContext& c) {
+void WriteWLHydroAnal3(const WriteContext& c)
+{
     TableRows t(c.Db, "WLHydroAnal3");
     const auto& w = c.P.WetlandResults;
     for (size_t m = 0; m < w.MonthlyQPre.size(); ++m) {

@@ -9,18 +9,22 @@
 
 namespace rainmere::projectfile {
 
-void WriteProgVersion(const WriteContext& c) {
+void WriteProgVersion(const WriteContext& c)
+{
     TableRows t(c.Db, "ProgVersion");
     t.Single("ProgVersion", c.ProgramVersion);
     t.Append();
 }
 
-void WriteProjInfo(const WriteContext& c) {
+void WriteProjInfo(const WriteContext& c)
+{
     const ProjectSettings& p = c.P.Settings;
     TableRows t(c.Db, "ProjInfo");
     t.Text("ProjectName", p.ProjectName).Text("AnalTitle", p.AnalTitle).Text("Comments", p.Comments);
     t.Long("TimeseriesExtended", p.UserClimateDB == 1 ? 2 : p.TimeseriesExtended);
-    t.Single("Site25yr24hr", p.Site25yr24hr).Single("Region25yr24hr", p.Region25yr24hr).Single("ScaleEvap", p.ScaleEvap);
+    t.Single("Site25yr24hr", p.Site25yr24hr)
+        .Single("Region25yr24hr", p.Region25yr24hr)
+        .Single("ScaleEvap", p.ScaleEvap);
     t.Date("DateStart", p.DateStart).Date("DateEnd", p.DateEnd);
     t.Date("GraphStart", p.GraphStartDate).Date("GraphEnd", p.GraphEndDate);
     t.Single("OutFrq", p.OutFrq).Long("OutTran", p.OutTran);
@@ -41,7 +45,8 @@ void WriteProjInfo(const WriteContext& c) {
     t.Append();
 }
 
-void WriteRegions(const WriteContext& c) {
+void WriteRegions(const WriteContext& c)
+{
     const ProjectSettings& p = c.P.Settings;
     TableRows t(c.Db, "Regions");
     t.Long("RegionClimate", p.RegionClimate).Long("RegionHSPF", p.RegionHSPF);
@@ -50,10 +55,12 @@ void WriteRegions(const WriteContext& c) {
     t.Append();
 }
 
-void WriteParmsPerlnd(const WriteContext& c) {
+void WriteParmsPerlnd(const WriteContext& c)
+{
     const PerlndParameterSet& v = c.P.Settings.PerlndParms;
     const int16_t n = c.P.Context().NoPerlnds;
-    if (n < 0 || n > MaxPerlnds) throw ProjectWriteError("NoPerlnds is " + std::to_string(n));
+    if (n < 0 || n > MaxPerlnds)
+        throw ProjectWriteError("NoPerlnds is " + std::to_string(n));
     TableRows t(c.Db, "ParmsPerlnd");
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(k);
@@ -69,10 +76,12 @@ void WriteParmsPerlnd(const WriteContext& c) {
     }
 }
 
-void WriteParmsImplnd(const WriteContext& c) {
+void WriteParmsImplnd(const WriteContext& c)
+{
     const ImplndParameterSet& v = c.P.Settings.ImplndParms;
     const int16_t n = c.P.Context().NoImplnds;
-    if (n < 0 || n > MaxImplnds) throw ProjectWriteError("NoImplnds is " + std::to_string(n));
+    if (n < 0 || n > MaxImplnds)
+        throw ProjectWriteError("NoImplnds is " + std::to_string(n));
     TableRows t(c.Db, "ParmsImplnd");
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(k);
@@ -82,7 +91,8 @@ void WriteParmsImplnd(const WriteContext& c) {
     }
 }
 
-void WriteSeasonStatsDefs(const WriteContext& c) {
+void WriteSeasonStatsDefs(const WriteContext& c)
+{
     SeasonActiveArray active{};
     SeasonDateArray start{}, end{};
     c.Scenario(2).SeasonStats().GetSeasons(active, start, end);
@@ -94,7 +104,8 @@ void WriteSeasonStatsDefs(const WriteContext& c) {
     }
 }
 
-void WriteGraphsDat(const WriteContext& c) {
+void WriteGraphsDat(const WriteContext& c)
+{
     const ProjectSettings& p = c.P.Settings;
     TableRows t(c.Db, "GraphsDat");
     t.Text("TitleDur", p.TitleDur).Text("LegendPreDur", p.LegendPreDur).Text("LegendPostDur", p.LegendPostDur);

@@ -24,7 +24,7 @@ public:
     int32_t NextIndexNo() { return ++indexNo_; }
 
     TableRows& Single(std::string_view field, float value);
-    TableRows& Long(std::string_view field, std::int64_t value);   // Integer and Long fields
+    TableRows& Long(std::string_view field, std::int64_t value);  // Integer and Long fields
     TableRows& Boolean(std::string_view field, bool value);
     TableRows& Text(std::string_view field, std::string_view value);
     TableRows& Date(std::string_view field, double oleDate);

@@ -10,13 +10,15 @@ struct Geometry {
     float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0, maxSoil = 0;
     SideSlopeArray slopes{};
     bool sides = false;
-    void ReadFrom(const BioRetention& b) {
+    void ReadFrom(const BioRetention& b)
+    {
         b.GetGeometry(length, width, ratio, depth, slopes, floor, crest, sides, maxSoil);
     }
     bool operator==(const Geometry&) const = default;
 };
 
-TEST(BioRetentionTest, NewRecordDefaults) {
+TEST(BioRetentionTest, NewRecordDefaults)
+{
     Bioretentions cells;
     auto b = cells.Add("Lnk3");
     EXPECT_EQ(b->LinkName, "New Bio Lnk3");
@@ -62,7 +64,8 @@ TEST(BioRetentionTest, NewRecordDefaults) {
     EXPECT_EQ(control, BioretControlArray{});
 }
 
-TEST(BioRetentionTest, GroupsRoundTrip) {
+TEST(BioRetentionTest, GroupsRoundTrip)
+{
     BioRetention b;
     b.SetGeometry(60, 4, 15, 3, {0, 1, 2, 3, 4}, 99, 103, false, 101);
     Geometry g;
@@ -104,7 +107,8 @@ TEST(BioRetentionTest, GroupsRoundTrip) {
     EXPECT_EQ(r[4], 0.5f);
 }
 
-TEST(BioRetentionTest, CopyTakesTheInputGroupsButNotTheControlListOrResults) {
+TEST(BioRetentionTest, CopyTakesTheInputGroupsButNotTheControlListOrResults)
+{
     Bioretentions cells;
     auto source = cells.Add("Lnk1");
     source->LinkName = "Rain Garden";
@@ -139,5 +143,5 @@ TEST(BioRetentionTest, CopyTakesTheInputGroupsButNotTheControlListOrResults) {
     EXPECT_EQ(copy->MaxWSEL, 0.0f);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -12,7 +12,8 @@ namespace rainmere {
 namespace {
 
 // A library of 30 soils; soil n is named "Soil n" except 24, 1 and 3 (A, B, C).
-SoilLibrary Library() {
+SoilLibrary Library()
+{
     SoilLibrary library;
     for (int n = 1; n <= 30; ++n) {
         BioSoil soil;
@@ -36,10 +37,12 @@ struct Soils {
     std::vector<int16_t> idx;
     std::vector<std::string> names;
     std::vector<float> moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph;
-    void ReadFrom(const BioRetentionVAD& v) {
+    void ReadFrom(const BioRetentionVAD& v)
+    {
         v.GetSoilParms(defaults, idx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
     }
-    void WriteTo(BioRetentionVAD& v) const {
+    void WriteTo(BioRetentionVAD& v) const
+    {
         v.SetSoilParms(defaults, idx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
     }
     bool operator==(const Soils&) const = default;
@@ -49,19 +52,20 @@ struct Rating {
     int16_t rows = -1;
     std::vector<float> depth, area, volume, q1, q2, q3;
     void ReadSurface(const BioRetentionVAD& v) { v.GetRatingTableSurface(rows, depth, area, volume, q1, q2, q3); }
-    void ReadSubsurface(const BioRetentionVAD& v) {
-        v.GetRatingTableSubsurface(rows, depth, area, volume, q1, q2, q3);
-    }
+    void ReadSubsurface(const BioRetentionVAD& v) { v.GetRatingTableSubsurface(rows, depth, area, volume, q1, q2, q3); }
     bool operator==(const Rating&) const = default;
 };
 
-std::vector<float> Ramp(int n, float base) {
+std::vector<float> Ramp(int n, float base)
+{
     std::vector<float> v(n);
-    for (int i = 0; i < n; ++i) v[i] = base + i;
+    for (int i = 0; i < n; ++i)
+        v[i] = base + i;
     return v;
 }
 
-TEST(BioRetentionVADTest, NewRecordTakesSoils24_1_3FromTheLibrary) {
+TEST(BioRetentionVADTest, NewRecordTakesSoils24_1_3FromTheLibrary)
+{
     auto context = std::make_shared<ModelContext>();
     context->DefaultSoils = Library();
     RainmereClass scenario(context);
@@ -127,7 +131,8 @@ TEST(BioRetentionVADTest, NewRecordTakesSoils24_1_3FromTheLibrary) {
     EXPECT_EQ(orifice, 6.0f);
 }
 
-TEST(BioRetentionVADTest, ShortLibraryLeavesMissingSoilsBlank) {
+TEST(BioRetentionVADTest, ShortLibraryLeavesMissingSoilsBlank)
+{
     SoilLibrary library = Library();
     library.resize(10);
     BioRetentionVAD v(library);
@@ -139,7 +144,8 @@ TEST(BioRetentionVADTest, ShortLibraryLeavesMissingSoilsBlank) {
     EXPECT_NO_THROW(BioRetentionVAD{});
 }
 
-TEST(BioRetentionVADTest, SetLayersResizesTheCallersArraysToNoLayers) {
+TEST(BioRetentionVADTest, SetLayersResizesTheCallersArraysToNoLayers)
+{
     BioRetentionVAD v;
     std::vector<float> thickness{0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
     std::vector<int16_t> material{1, 2, 3, 4, 5};
@@ -161,7 +167,8 @@ TEST(BioRetentionVADTest, SetLayersResizesTheCallersArraysToNoLayers) {
     EXPECT_EQ(m, (std::vector<int16_t>{7, 0, 0}));
 }
 
-TEST(BioRetentionVADTest, LayerCountAboveThreeIsRefused) {
+TEST(BioRetentionVADTest, LayerCountAboveThreeIsRefused)
+{
     BioRetentionVAD v;
     v.NoLayers = 4;
     std::vector<float> t(4, 1.0f);
@@ -174,7 +181,8 @@ TEST(BioRetentionVADTest, LayerCountAboveThreeIsRefused) {
     EXPECT_EQ(t, (std::vector<float>{0.25f, 1.5f, 1.5f}));
 }
 
-TEST(BioRetentionVADTest, SoilsRoundTripForTheLayersInUse) {
+TEST(BioRetentionVADTest, SoilsRoundTripForTheLayersInUse)
+{
     BioRetentionVAD v(Library());
     v.NoLayers = 2;
     Soils in;
@@ -202,7 +210,8 @@ TEST(BioRetentionVADTest, SoilsRoundTripForTheLayersInUse) {
     EXPECT_EQ(out, in);
 }
 
-TEST(BioRetentionVADTest, RatingTablesAreSizedToTheirRowCount) {
+TEST(BioRetentionVADTest, RatingTablesAreSizedToTheirRowCount)
+{
     BioRetentionVAD v;
     Rating empty;
     empty.depth = Ramp(5, 1.0f);
@@ -210,8 +219,8 @@ TEST(BioRetentionVADTest, RatingTablesAreSizedToTheirRowCount) {
     EXPECT_EQ(empty.rows, 0);
     EXPECT_TRUE(empty.depth.empty()) << "a record never routed has an empty table";
 
-    const auto d = Ramp(40, 100.0f), a = Ramp(40, 1.0f), vol = Ramp(40, 2.0f), q1 = Ramp(40, 3.0f),
-               q2 = Ramp(40, 4.0f), q3 = Ramp(40, 5.0f);
+    const auto d = Ramp(40, 100.0f), a = Ramp(40, 1.0f), vol = Ramp(40, 2.0f), q1 = Ramp(40, 3.0f), q2 = Ramp(40, 4.0f),
+               q3 = Ramp(40, 5.0f);
     v.SetRatingTableSurface(40, d, a, vol, q1, q2, q3);
     EXPECT_EQ(v.NoRowsSurf, 40);
     Rating surf;
@@ -232,11 +241,12 @@ TEST(BioRetentionVADTest, RatingTablesAreSizedToTheirRowCount) {
     EXPECT_THROW(v.SetRatingTableSurface(41, d, a, vol, q1, q2, q3), OutOfRange);
     EXPECT_THROW(v.SetRatingTableSurface(-1, d, a, vol, q1, q2, q3), OutOfRange);
     EXPECT_EQ(v.NoRowsSurf, 40);
-    v.NoRowsSurf = 41; // a count that the stored table cannot back
+    v.NoRowsSurf = 41;  // a count that the stored table cannot back
     EXPECT_THROW(surf.ReadSurface(v), OutOfRange);
 }
 
-TEST(BioRetentionVADTest, CopyOfARoutedRecordCarriesEverything) {
+TEST(BioRetentionVADTest, CopyOfARoutedRecordCarriesEverything)
+{
     auto context = std::make_shared<ModelContext>();
     context->DefaultSoils = Library();
     RainmereClass scenario(context);
@@ -299,12 +309,14 @@ TEST(BioRetentionVADTest, CopyOfARoutedRecordCarriesEverything) {
     EXPECT_FALSE(sides);
 }
 
-TEST(BioRetentionVADTest, DevicesRoundTripEveryPositionAndRefuseTooMany) {
+TEST(BioRetentionVADTest, DevicesRoundTripEveryPositionAndRefuseTooMany)
+{
     BioRetentionVAD v;
     DeviceTypeArray type{4, 10, 0, 0, 0, 0, 0, 7};
     DeviceParameterArray params{};
     for (int i = 0; i < MaxDevices; ++i)
-        for (int k = 0; k < DeviceParameterCount; ++k) params[i][k] = 1.0f + i + 0.1f * k;
+        for (int k = 0; k < DeviceParameterCount; ++k)
+            params[i][k] = 1.0f + i + 0.1f * k;
     const RiserParameterArray riser{102.0f, 0.0f, 3.0f, 2.0f, 0.5f, 1.0f};
     v.SetDeviceParameters(2, type, params, riser, 102.0f);
     int32_t number = 0;
@@ -323,7 +335,8 @@ TEST(BioRetentionVADTest, DevicesRoundTripEveryPositionAndRefuseTooMany) {
     EXPECT_EQ(number, 2);
 }
 
-TEST(BioRetentionVADTest, CopyOfAnUnroutedRecordHasEmptyTables) {
+TEST(BioRetentionVADTest, CopyOfAnUnroutedRecordHasEmptyTables)
+{
     BioretentionVADs cells;
     auto source = cells.Add("Lnk1");
     auto copy = cells.Copy(*source, "Lnk2");
@@ -335,7 +348,8 @@ TEST(BioRetentionVADTest, CopyOfAnUnroutedRecordHasEmptyTables) {
     EXPECT_TRUE(r.q1.empty());
 }
 
-TEST(BioRetentionVADTest, CopyTakesTheSourcesLayerCount) {
+TEST(BioRetentionVADTest, CopyTakesTheSourcesLayerCount)
+{
     BioretentionVADs cells;
     auto source = cells.Add("Lnk1");
     source->NoLayers = 2;
@@ -346,8 +360,8 @@ TEST(BioRetentionVADTest, CopyTakesTheSourcesLayerCount) {
     soils.defaults = {true, true};
     soils.idx = {24, 1};
     soils.names = {"A", "B"};
-    soils.moisture = soils.wilt = soils.porosity = soils.vgn = soils.ksat = soils.alpha = soils.lambda = soils.bph =
-        {0.1f, 0.2f};
+    soils.moisture = soils.wilt = soils.porosity = soils.vgn = soils.ksat = soils.alpha = soils.lambda =
+        soils.bph = {0.1f, 0.2f};
     soils.WriteTo(*source);
     auto copy = cells.Copy(*source, "Lnk2");
     EXPECT_EQ(copy->NoLayers, 2);
@@ -356,5 +370,5 @@ TEST(BioRetentionVADTest, CopyTakesTheSourcesLayerCount) {
     EXPECT_EQ(out, soils);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -9,13 +9,16 @@
 namespace rainmere {
 namespace {
 
-std::vector<std::string> IdsOf(const Links& links) {
+std::vector<std::string> IdsOf(const Links& links)
+{
     std::vector<std::string> ids;
-    for (const Link& link : links) ids.push_back(link.ID());
+    for (const Link& link : links)
+        ids.push_back(link.ID());
     return ids;
 }
 
-TEST(RainmereClassTest, NewScenarioIsEmptyAndAccessorsReturnTheSameCollection) {
+TEST(RainmereClassTest, NewScenarioIsEmptyAndAccessorsReturnTheSameCollection)
+{
     RainmereClass scenario;
     EXPECT_EQ(scenario.SimUpdateStatus, 0);
     EXPECT_EQ(scenario.MaxStreamOrderNo, 0);
@@ -50,22 +53,24 @@ struct NumberingCase {
 
 class LinkNumberingTest : public testing::TestWithParam<NumberingCase> {};
 
-TEST_P(LinkNumberingTest, EmptyKeyTakesSmallestFreeNumber) {
+TEST_P(LinkNumberingTest, EmptyKeyTakesSmallestFreeNumber)
+{
     Links links;
-    for (const std::string& id : GetParam().existing) links.Add(id);
+    for (const std::string& id : GetParam().existing)
+        links.Add(id);
     auto link = links.Add("");
     EXPECT_EQ(link->ID(), GetParam().expected);
     EXPECT_EQ(link->LinkName, "Link " + GetParam().expected.substr(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkNumberingTest,
-                         testing::Values(NumberingCase{{}, "Lnk1"},
-                                         NumberingCase{{"Lnk1", "Lnk2", "Lnk4"}, "Lnk3"},
+                         testing::Values(NumberingCase{{}, "Lnk1"}, NumberingCase{{"Lnk1", "Lnk2", "Lnk4"}, "Lnk3"},
                                          NumberingCase{{"Lnk2", "Lnk3"}, "Lnk1"},
                                          NumberingCase{{"Lnk1", "Lnk2", "Lnk3"}, "Lnk4"},
                                          NumberingCase{{"Lnk7", "Lnk1"}, "Lnk2"}));
 
-TEST(SubbasinNumberingTest, SameRuleWithSubPrefix) {
+TEST(SubbasinNumberingTest, SameRuleWithSubPrefix)
+{
     Subbasins subbasins;
     subbasins.Add("");
     subbasins.Add("");
@@ -75,7 +80,8 @@ TEST(SubbasinNumberingTest, SameRuleWithSubPrefix) {
     EXPECT_EQ(sub->SubbasinName, "Subbasin 3");
 }
 
-TEST(CollectionTest, GivenKeyBecomesIdAndNameTakesNumberOne) {
+TEST(CollectionTest, GivenKeyBecomesIdAndNameTakesNumberOne)
+{
     Links links;
     links.Add("");
     auto link = links.Add("Lnk12");
@@ -85,7 +91,8 @@ TEST(CollectionTest, GivenKeyBecomesIdAndNameTakesNumberOne) {
     EXPECT_EQ(subbasins.Add("Sub9")->SubbasinName, "Subbasin 1");
 }
 
-TEST(CollectionTest, FreedNumberIsReusedAndEnumerationKeepsInsertionOrder) {
+TEST(CollectionTest, FreedNumberIsReusedAndEnumerationKeepsInsertionOrder)
+{
     Links links;
     links.Add("");
     links.Add("");
@@ -94,12 +101,14 @@ TEST(CollectionTest, FreedNumberIsReusedAndEnumerationKeepsInsertionOrder) {
     EXPECT_EQ(links.Add("")->ID(), "Lnk2");
     EXPECT_EQ(IdsOf(links), (std::vector<std::string>{"Lnk1", "Lnk3", "Lnk2"}));
     std::vector<std::string> fromNewEnum;
-    for (const auto& link : links.NewEnum()) fromNewEnum.push_back(link->ID());
+    for (const auto& link : links.NewEnum())
+        fromNewEnum.push_back(link->ID());
     EXPECT_EQ(fromNewEnum, IdsOf(links));
     EXPECT_EQ(links.Item(2)->ID(), "Lnk3");
 }
 
-TEST(CollectionTest, DuplicateAddFailsAndLeavesCollectionUnchanged) {
+TEST(CollectionTest, DuplicateAddFailsAndLeavesCollectionUnchanged)
+{
     Links links;
     auto first = links.Add("Lnk1");
     first->LinkName = "Kept";
@@ -108,7 +117,8 @@ TEST(CollectionTest, DuplicateAddFailsAndLeavesCollectionUnchanged) {
     EXPECT_EQ(links.Item("Lnk1")->LinkName, "Kept");
 }
 
-TEST(CollectionTest, MissingKeyAndBadPositionFailWithTheirOwnErrors) {
+TEST(CollectionTest, MissingKeyAndBadPositionFailWithTheirOwnErrors)
+{
     Structures structures;
     structures.Add("Lnk1");
     EXPECT_THROW(structures.Item("Lnk2"), KeyNotFound);
@@ -125,7 +135,8 @@ TEST(CollectionTest, MissingKeyAndBadPositionFailWithTheirOwnErrors) {
     }
 }
 
-TEST(CollectionTest, DeleteByPositionRemovesThatElementAndItsKey) {
+TEST(CollectionTest, DeleteByPositionRemovesThatElementAndItsKey)
+{
     Links links;
     links.Add("");
     links.Add("");
@@ -136,14 +147,18 @@ TEST(CollectionTest, DeleteByPositionRemovesThatElementAndItsKey) {
     EXPECT_EQ(links.Add("")->ID(), "Lnk1");
 }
 
-TEST(CollectionTest, DeletingEveryElementWhileEnumeratingEmptiesIt) {
+TEST(CollectionTest, DeletingEveryElementWhileEnumeratingEmptiesIt)
+{
     Links links;
-    for (int i = 0; i < 5; ++i) links.Add("");
-    for (const Link& link : links) links.Delete(link.ID());
+    for (int i = 0; i < 5; ++i)
+        links.Add("");
+    for (const Link& link : links)
+        links.Delete(link.ID());
     EXPECT_EQ(links.Count(), 0);
 }
 
-TEST(CollectionTest, ItemHandsOutTheStoredElementWhichOutlivesDelete) {
+TEST(CollectionTest, ItemHandsOutTheStoredElementWhichOutlivesDelete)
+{
     RainmereClass scenario;
     scenario.Links().Add("")->LinkType = 1;
     scenario.Links().Item("Lnk1")->LinkName = "Pond A";
@@ -156,7 +171,8 @@ TEST(CollectionTest, ItemHandsOutTheStoredElementWhichOutlivesDelete) {
     EXPECT_EQ(held->LinkName, "Pond A");
 }
 
-TEST(CollectionTest, NumberingFailsOnAnIdWithoutTrailingNumber) {
+TEST(CollectionTest, NumberingFailsOnAnIdWithoutTrailingNumber)
+{
     for (const char* bad : {"LnkA", "Lnk", "Lnk1x", "Lnk99999"}) {
         Links links;
         links.Add(bad);
@@ -165,7 +181,8 @@ TEST(CollectionTest, NumberingFailsOnAnIdWithoutTrailingNumber) {
     }
 }
 
-TEST(ElementIdTest, FirstWriteWinsEvenWhenEmpty) {
+TEST(ElementIdTest, FirstWriteWinsEvenWhenEmpty)
+{
     Link link;
     link.ID("Lnk5");
     link.ID("Lnk6");
@@ -182,7 +199,8 @@ TEST(ElementIdTest, FirstWriteWinsEvenWhenEmpty) {
     EXPECT_EQ(other.ID(), "Lnk7");
 }
 
-TEST(CopyRecordTest, AddAndCopyNames) {
+TEST(CopyRecordTest, AddAndCopyNames)
+{
     Copys copys;
     auto source = copys.Add("Lnk3");
     EXPECT_EQ(source->ID(), "Lnk3");
@@ -197,5 +215,5 @@ TEST(CopyRecordTest, AddAndCopyNames) {
     EXPECT_EQ(copys.Count(), 2);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -12,37 +12,41 @@ namespace {
 using TrenchGroup = std::tuple<int16_t, float, float, float, float, float, float, float, float, float, float, float,
                                int16_t, int16_t, float, int16_t, int16_t, float, int16_t>;
 
-TrenchGroup TrenchParameters(const InfiltTrench& t) {
+TrenchGroup TrenchParameters(const InfiltTrench& t)
+{
     TrenchGroup g;
     auto& [a, b, c, d, e, f, h, i, j, k, l, m, n, o, p, q, r, s, u] = g;
     t.GetDeviceParameters(a, b, c, d, e, f, h, i, j, k, l, m, n, o, p, q, r, s, u);
     return g;
 }
 
-TrenchGroup TrenchOptimiser(const InfiltTrench& t) {
+TrenchGroup TrenchOptimiser(const InfiltTrench& t)
+{
     TrenchGroup g;
     auto& [a, b, c, d, e, f, h, i, j, k, l, m, n, o, p, q, r, s, u] = g;
     t.GetOptParameters(a, b, c, d, e, f, h, i, j, k, l, m, n, o, p, q, r, s, u);
     return g;
 }
 
-TEST(InfiltTrenchTest, NewTrenchDefaults) {
+TEST(InfiltTrenchTest, NewTrenchDefaults)
+{
     InfiltTrenches trenches;
     auto t = trenches.Add("Lnk3");
     EXPECT_EQ(t->LinkName, "New Infilt Trench Lnk3");
     EXPECT_EQ(t->LinkType, LinkTypeInfiltTrench);
     EXPECT_EQ(t->NoDownstreamLinks, 1);
     EXPECT_EQ(t->NewBaseRate, 0.0f);
-    EXPECT_EQ(TrenchParameters(*t), (TrenchGroup{31, 100.0f, 300.0f, 4.0f, 3.0f, 30.0f, 6.0f, 100.0f, 3.0f, 3.0f,
-                                                 0.02f, 0.024f, 0, 1, 2.0f, 0, 0, 0.0f, 1}));
-    EXPECT_EQ(TrenchOptimiser(*t), (TrenchGroup{32, 6.0f, 100.0f, 300.0f, 0.0f, 4.0f, 30.0f, 3.0f, 3.0f, 0.02f,
-                                                0.024f, 100.0f, 0, 1, 2.0f, 0, 0, 0.0f, 1}));
+    EXPECT_EQ(TrenchParameters(*t), (TrenchGroup{31, 100.0f, 300.0f, 4.0f, 3.0f, 30.0f, 6.0f, 100.0f, 3.0f, 3.0f, 0.02f,
+                                                 0.024f, 0, 1, 2.0f, 0, 0, 0.0f, 1}));
+    EXPECT_EQ(TrenchOptimiser(*t), (TrenchGroup{32, 6.0f, 100.0f, 300.0f, 0.0f, 4.0f, 30.0f, 3.0f, 3.0f, 0.02f, 0.024f,
+                                                100.0f, 0, 1, 2.0f, 0, 0, 0.0f, 1}));
 }
 
-TEST(InfiltTrenchTest, OptimiserGroupHasWidthBeforeDepth) {
+TEST(InfiltTrenchTest, OptimiserGroupHasWidthBeforeDepth)
+{
     InfiltTrench t;
-    t.SetOptParameters(43, 6.0f, 100.0f, 300.0f, 5.0f, 6.0f, 30.0f, 3.0f, 3.0f, 0.02f, 0.024f, 100.0f, 0, 1, 2.0f, 0,
-                       0, 0.0f, 1);
+    t.SetOptParameters(43, 6.0f, 100.0f, 300.0f, 5.0f, 6.0f, 30.0f, 3.0f, 3.0f, 0.02f, 0.024f, 100.0f, 0, 1, 2.0f, 0, 0,
+                       0.0f, 1);
     float width = 0, depth = 0;
     TrenchGroup g = TrenchOptimiser(t);
     width = std::get<4>(g);
@@ -51,8 +55,8 @@ TEST(InfiltTrenchTest, OptimiserGroupHasWidthBeforeDepth) {
     EXPECT_EQ(depth, 6.0f);
     EXPECT_EQ(std::get<0>(g), 43);
 
-    t.SetDeviceParameters(41, 99.0f, 250.0f, 6.0f, 5.0f, 35.0f, 4.0f, 50.0f, 2.0f, 2.5f, 0.01f, 0.03f, 1, 0, 1.0f,
-                          1, 1, 0.3f, 0);
+    t.SetDeviceParameters(41, 99.0f, 250.0f, 6.0f, 5.0f, 35.0f, 4.0f, 50.0f, 2.0f, 2.5f, 0.01f, 0.03f, 1, 0, 1.0f, 1, 1,
+                          0.3f, 0);
     g = TrenchParameters(t);
     EXPECT_EQ(std::get<3>(g), 6.0f) << "depth is argument 4 of the trench parameters";
     EXPECT_EQ(std::get<4>(g), 5.0f) << "width is argument 5";
@@ -60,14 +64,15 @@ TEST(InfiltTrenchTest, OptimiserGroupHasWidthBeforeDepth) {
                               1, 1, 0.3f, 0}));
 }
 
-TEST(InfiltTrenchTest, CopyReproducesBothGroupsAndNotTheBaseRate) {
+TEST(InfiltTrenchTest, CopyReproducesBothGroupsAndNotTheBaseRate)
+{
     InfiltTrenches trenches;
     auto source = trenches.Add("Lnk1");
     source->LinkName = "Trench T";
-    source->SetDeviceParameters(41, 99.0f, 250.0f, 6.0f, 5.0f, 35.0f, 4.0f, 50.0f, 2.0f, 2.5f, 0.01f, 0.03f, 1, 0,
-                                1.0f, 1, 1, 0.3f, 0);
-    source->SetOptParameters(43, 7.0f, 98.0f, 200.0f, 5.0f, 6.0f, 33.0f, 2.0f, 2.0f, 0.03f, 0.02f, 60.0f, 1, 0, 1.5f,
-                             1, 1, 0.1f, 0);
+    source->SetDeviceParameters(41, 99.0f, 250.0f, 6.0f, 5.0f, 35.0f, 4.0f, 50.0f, 2.0f, 2.5f, 0.01f, 0.03f, 1, 0, 1.0f,
+                                1, 1, 0.3f, 0);
+    source->SetOptParameters(43, 7.0f, 98.0f, 200.0f, 5.0f, 6.0f, 33.0f, 2.0f, 2.0f, 0.03f, 0.02f, 60.0f, 1, 0, 1.5f, 1,
+                             1, 0.1f, 0);
     source->NewBaseRate = 3.3f;
     auto copy = trenches.Copy(*source, "Lnk2");
     EXPECT_EQ(copy->LinkName, "Copy of Trench T");
@@ -76,11 +81,12 @@ TEST(InfiltTrenchTest, CopyReproducesBothGroupsAndNotTheBaseRate) {
     EXPECT_EQ(copy->NewBaseRate, 0.0f);
 }
 
-using ChannelGroup = std::tuple<float, float, float, float, float, float, float, float, float, float, float, float,
-                                float, float, float, float, float, float, float, float, float, int16_t, int16_t, float,
-                                int16_t, int16_t, float, int16_t>;
+using ChannelGroup =
+    std::tuple<float, float, float, float, float, float, float, float, float, float, float, float, float, float, float,
+               float, float, float, float, float, float, int16_t, int16_t, float, int16_t, int16_t, float, int16_t>;
 
-ChannelGroup ChannelParameters(const OpenChannel& c) {
+ChannelGroup ChannelParameters(const OpenChannel& c)
+{
     ChannelGroup g;
     auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23,
            a24, a25, a26, a27, a28] = g;
@@ -89,20 +95,21 @@ ChannelGroup ChannelParameters(const OpenChannel& c) {
     return g;
 }
 
-TEST(OpenChannelTest, DefaultsRoundTripAndCopy) {
+TEST(OpenChannelTest, DefaultsRoundTripAndCopy)
+{
     OpenChannels channels;
     auto c = channels.Add("Lnk5");
     EXPECT_EQ(c->LinkName, "New Channel Lnk5");
     EXPECT_EQ(c->LinkType, LinkTypeOpenChannel);
-    const ChannelGroup defaults{0.5f, 3.0f, 10.0f, 10.0f, 0.04f, 0.5f, 3.0f, 10.0f, 100.0f, 1000.0f,
-                                0.02f, 0.024f, 0.5f, 3.0f, 10.0f, 10.0f, 0.5f, 3.0f, 0.04f, 0.0f,
-                                100.0f, 0, 1, 0.0f, 0, 0, 1.0f, 1};
+    const ChannelGroup defaults{0.5f,   3.0f,   10.0f, 10.0f, 0.04f, 0.5f,  3.0f, 10.0f, 100.0f, 1000.0f,
+                                0.02f,  0.024f, 0.5f,  3.0f,  10.0f, 10.0f, 0.5f, 3.0f,  0.04f,  0.0f,
+                                100.0f, 0,      1,     0.0f,  0,     0,     1.0f, 1};
     EXPECT_EQ(ChannelParameters(*c), defaults);
 
     c->SetDeviceParameters(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 1, 0, 24, 1, 1,
                            27, 0);
-    const ChannelGroup set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 1, 0, 24, 1, 1,
-                           27, 0};
+    const ChannelGroup set{1,  2,  3,  4,  5,  6,  7,  8, 9, 10, 11, 12, 13, 14,
+                           15, 16, 17, 18, 19, 20, 21, 1, 0, 24, 1,  1,  27, 0};
     EXPECT_EQ(ChannelParameters(*c), set);
     c->LinkName = "Ditch";
     auto copy = channels.Copy(*c, "Lnk6");
@@ -110,7 +117,8 @@ TEST(OpenChannelTest, DefaultsRoundTripAndCopy) {
     EXPECT_EQ(ChannelParameters(*copy), set);
 }
 
-TEST(TrenchAndChannelTest, InfiltrationDefaultsDifferAsGiven) {
+TEST(TrenchAndChannelTest, InfiltrationDefaultsDifferAsGiven)
+{
     InfiltTrench t;
     OpenChannel c;
     TrenchGroup tg = TrenchParameters(t);
@@ -123,17 +131,19 @@ TEST(TrenchAndChannelTest, InfiltrationDefaultsDifferAsGiven) {
     EXPECT_EQ(std::get<26>(cg), 1.0f);
 }
 
-using FilterStripGroup = std::tuple<float, float, float, float, int16_t, float, float, int16_t, int16_t, float,
-                                    int16_t, int16_t, float, int16_t, float, float, int16_t>;
+using FilterStripGroup = std::tuple<float, float, float, float, int16_t, float, float, int16_t, int16_t, float, int16_t,
+                                    int16_t, float, int16_t, float, float, int16_t>;
 
-FilterStripGroup FilterStripParameters(const FilterStrip& f) {
+FilterStripGroup FilterStripParameters(const FilterStrip& f)
+{
     FilterStripGroup g;
     auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17] = g;
     f.GetDeviceParameters(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17);
     return g;
 }
 
-TEST(FilterStripTest, DefaultsRoundTripAndCopy) {
+TEST(FilterStripTest, DefaultsRoundTripAndCopy)
+{
     FilterStrips strips;
     auto f = strips.Add("Lnk2");
     EXPECT_EQ(f->LinkName, "New Filter Strip Lnk2");
@@ -150,14 +160,16 @@ TEST(FilterStripTest, DefaultsRoundTripAndCopy) {
 
 using CompstripGroup = std::tuple<float, float, float, float, float, float, float, float, float, float, int16_t>;
 
-CompstripGroup CompstripParameters(const Compstrip& c) {
+CompstripGroup CompstripParameters(const Compstrip& c)
+{
     CompstripGroup g;
     auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11] = g;
     c.GetDeviceParameters(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11);
     return g;
 }
 
-TEST(CompstripTest, DefaultsRoundTripAndCopyWithoutTheRoutedFlow) {
+TEST(CompstripTest, DefaultsRoundTripAndCopyWithoutTheRoutedFlow)
+{
     CompstripS strips;
     auto c = strips.Add("Lnk8");
     EXPECT_EQ(c->LinkName, "New Compstrip Lnk8");
@@ -174,14 +186,16 @@ TEST(CompstripTest, DefaultsRoundTripAndCopyWithoutTheRoutedFlow) {
 
 using PermapaveGroup = std::tuple<float, float, float, float, int32_t, float, float, float, float, float, float, bool>;
 
-PermapaveGroup PermapaveParameters(const Permapave& p) {
+PermapaveGroup PermapaveParameters(const Permapave& p)
+{
     PermapaveGroup g;
     auto& [a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12] = g;
     p.GetDeviceParameters(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12);
     return g;
 }
 
-TEST(PermapaveTest, DefaultsRoundTripAndCopy) {
+TEST(PermapaveTest, DefaultsRoundTripAndCopy)
+{
     Permapaves pavements;
     auto p = pavements.Add("Lnk4");
     EXPECT_EQ(p->LinkName, "New Por Pavemt Lnk4");
@@ -191,12 +205,11 @@ TEST(PermapaveTest, DefaultsRoundTripAndCopy) {
     p->SetDeviceParameters(200, 20, 0.01f, 10, 4, 50, 20, 2, 40, 0.01f, 0.5f, false);
     auto copy = pavements.Copy(*p, "Lnk5");
     EXPECT_EQ(copy->LinkName, "Copy of New Por Pavemt Lnk4");
-    EXPECT_EQ(PermapaveParameters(*copy),
-              (PermapaveGroup{200, 20, 0.01f, 10, 4, 50, 20, 2, 40, 0.01f, 0.5f, false}));
+    EXPECT_EQ(PermapaveParameters(*copy), (PermapaveGroup{200, 20, 0.01f, 10, 4, 50, 20, 2, 40, 0.01f, 0.5f, false}));
 }
 
-
-TEST(FacilityCollectionTest, AddNamesEveryKindAndSetsItsCode) {
+TEST(FacilityCollectionTest, AddNamesEveryKindAndSetsItsCode)
+{
     RainmereClass s;
     auto check = [](const auto& record, const std::string& name, int16_t code, int16_t outlets) {
         EXPECT_EQ(record->LinkName, name);
@@ -217,7 +230,8 @@ TEST(FacilityCollectionTest, AddNamesEveryKindAndSetsItsCode) {
     EXPECT_EQ(s.Copys().Add("Lnk9")->LinkName, "New Copy Lnk9");
 }
 
-TEST(FacilityCollectionTest, CopyAcrossScenariosUnderATakenIdFailsWithoutChange) {
+TEST(FacilityCollectionTest, CopyAcrossScenariosUnderATakenIdFailsWithoutChange)
+{
     RainmereClass pre, post;
     auto source = pre.FilterStrips().Add("Lnk1");
     post.FilterStrips().Add("Lnk1");
@@ -228,7 +242,8 @@ TEST(FacilityCollectionTest, CopyAcrossScenariosUnderATakenIdFailsWithoutChange)
     EXPECT_EQ(copy->LinkName, "Copy of New Filter Strip Lnk1");
 }
 
-TEST(FacilityRecordTest, CreationNameIsNewUntilAddRenamesIt) {
+TEST(FacilityRecordTest, CreationNameIsNewUntilAddRenamesIt)
+{
     EXPECT_EQ(Structure().LinkName, "New");
     EXPECT_EQ(InfiltTrench().LinkName, "New");
     EXPECT_EQ(UserRatingTable().LinkName, "New User Rating");
@@ -236,5 +251,5 @@ TEST(FacilityRecordTest, CreationNameIsNewUntilAddRenamesIt) {
     EXPECT_EQ(Copy().LinkName, "");
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

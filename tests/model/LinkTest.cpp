@@ -14,7 +14,8 @@ struct Scalars {
     float daily91, on, off, imperv, outwash, wq2, infiltTime, orifice, h, l, ratio, wq100, q;
 };
 
-Scalars Read(const Link& link) {
+Scalars Read(const Link& link)
+{
     Scalars s{};
     link.GetInfiltStats(s.inflow, s.inflowPPT, s.infilt, s.out1, s.out2, s.ratioInfilt);
     float infiltAgain = 0;
@@ -25,7 +26,8 @@ Scalars Read(const Link& link) {
     return s;
 }
 
-TEST(LinkTest, NewLinkDefaults) {
+TEST(LinkTest, NewLinkDefaults)
+{
     Link link;
     EXPECT_EQ(link.NoDownstreamLinks, 0);
     EXPECT_EQ(link.LinkType, 0);
@@ -53,14 +55,15 @@ TEST(LinkTest, NewLinkDefaults) {
     float maxWSEL = -1;
     link.GetWLQuantileStats(wl, maxWSEL);
     EXPECT_EQ(maxWSEL, 0.0f);
-    for (float value : {s.infilt, s.ratioInfilt, s.filter, s.ratioFilter, s.overflow, s.ratioOverflow, s.inflow,
-                        s.inflowPPT, s.out1, s.out2, s.daily91, s.on, s.off, s.wq2, s.infiltTime, s.h, s.l, s.ratio,
-                        s.wq100}) {
+    for (float value :
+         {s.infilt, s.ratioInfilt, s.filter, s.ratioFilter, s.overflow, s.ratioOverflow, s.inflow, s.inflowPPT, s.out1,
+          s.out2, s.daily91, s.on, s.off, s.wq2, s.infiltTime, s.h, s.l, s.ratio, s.wq100}) {
         EXPECT_EQ(value, -99.0f);
     }
 }
 
-TEST(LinkTest, SetDownstreamStoresOnlyTheOutletsInUse) {
+TEST(LinkTest, SetDownstreamStoresOnlyTheOutletsInUse)
+{
     Link link;
     link.NoDownstreamLinks = 2;
     link.SetDownstreamConnections({"Lnk8", "Lnk9", "", ""});
@@ -76,7 +79,8 @@ TEST(LinkTest, SetDownstreamStoresOnlyTheOutletsInUse) {
     EXPECT_EQ(down[0], "Lnk3");
 }
 
-TEST(LinkTest, SSDTableKeepsAllHundredRowsWhateverTheCount) {
+TEST(LinkTest, SSDTableKeepsAllHundredRowsWhateverTheCount)
+{
     Link link;
     SSDColumn stage{}, area{}, storage{}, discharge{}, infilt{};
     for (int r = 0; r < SSDTableRows; ++r) {
@@ -102,7 +106,8 @@ TEST(LinkTest, SSDTableKeepsAllHundredRowsWhateverTheCount) {
     EXPECT_EQ(rows, 12);
 }
 
-TEST(LinkTest, WaterLevelSeriesRoundTripsAndIsCapped) {
+TEST(LinkTest, WaterLevelSeriesRoundTripsAndIsCapped)
+{
     Link link;
     std::vector<float> wl{101.5f, 102.25f}, ranked{102.25f, 101.5f}, plot{3.0f, 1.5f};
     std::vector<int32_t> year{1990, 1991}, month{11, 2}, day{3, 14};
@@ -133,7 +138,8 @@ TEST(LinkTest, WaterLevelSeriesRoundTripsAndIsCapped) {
     EXPECT_EQ(maxWSEL, 104.5f);
 }
 
-TEST(LinkTest, InfiltratedVolumeIsOneValueSharedByBothGroups) {
+TEST(LinkTest, InfiltratedVolumeIsOneValueSharedByBothGroups)
+{
     Link link;
     link.SetFilterStats(1.5f, 3.0f, 0.3f, 4.0f, 0.4f);
     link.SetInfiltStats(10.0f, 11.0f, 2.0f, 4.0f, 1.0f, 0.2f);
@@ -149,7 +155,8 @@ TEST(LinkTest, InfiltratedVolumeIsOneValueSharedByBothGroups) {
     EXPECT_EQ(ratio, 0.2f);
 }
 
-TEST(LinkTest, WaterQualityGroupsRoundTrip) {
+TEST(LinkTest, WaterQualityGroupsRoundTrip)
+{
     Link link;
     link.SetWQStats(0.6f, 0.1f, 900.0f, 0.5f, 0.7f, 2.5f, 30.0f);
     link.SetWQSplitter(8.0f, 1.5f, 12.0f, 2.25f, 40.0f, 3.0f);
@@ -169,7 +176,8 @@ TEST(LinkTest, WaterQualityGroupsRoundTrip) {
     EXPECT_EQ(s.q, 3.0f);
 }
 
-TEST(LinkTest, ClearFRQDurStatsFollowsTheClearingTable) {
+TEST(LinkTest, ClearFRQDurStatsFollowsTheClearingTable)
+{
     Link link;
     link.SetInfiltStats(10.0f, 11.0f, 2.0f, 4.0f, 1.0f, 0.2f);
     link.SetFilterStats(2.0f, 3.0f, 0.3f, 4.0f, 0.4f);
@@ -189,24 +197,24 @@ TEST(LinkTest, ClearFRQDurStatsFollowsTheClearingTable) {
     link.SetSSDTable(7, col, col, col, col, col);
     link.NoDownstreamLinks = 1;
     link.SetDownstreamConnections({"Lnk2", "", "", ""});
-    for (bool* flag : {&link.StatsComputedInflow, &link.StatsComputedOutflow1, &link.StatsComputedOutflow2,
-                       &link.StatsComputedOutflow3, &link.StatsComputedOutflow4, &link.StatsComputedWSEL,
-                       &link.StatsComputedWQ, &link.StatsComputedWQDischarge, &link.StatsComputedInfilt,
-                       &link.StatsComputedFilter, &link.StatsSeasonComputed, &link.StatsSeasonComputedInflow,
-                       &link.StatsSeasonComputedOutflow1, &link.StatsSeasonComputedOutflow2,
-                       &link.StatsSeasonComputedOutflow3, &link.StatsSeasonComputedOutflow4, &link.StatsLP3Computed,
-                       &link.StatsSeasonLP3Computed, &link.TSExpanded}) {
+    for (bool* flag :
+         {&link.StatsComputedInflow, &link.StatsComputedOutflow1, &link.StatsComputedOutflow2,
+          &link.StatsComputedOutflow3, &link.StatsComputedOutflow4, &link.StatsComputedWSEL, &link.StatsComputedWQ,
+          &link.StatsComputedWQDischarge, &link.StatsComputedInfilt, &link.StatsComputedFilter,
+          &link.StatsSeasonComputed, &link.StatsSeasonComputedInflow, &link.StatsSeasonComputedOutflow1,
+          &link.StatsSeasonComputedOutflow2, &link.StatsSeasonComputedOutflow3, &link.StatsSeasonComputedOutflow4,
+          &link.StatsLP3Computed, &link.StatsSeasonLP3Computed, &link.TSExpanded}) {
         *flag = true;
     }
 
     link.ClearFRQDurStats();
 
-    for (bool flag : {link.StatsComputedInflow, link.StatsComputedOutflow1, link.StatsComputedOutflow2,
-                      link.StatsComputedOutflow3, link.StatsComputedOutflow4, link.StatsComputedWSEL,
-                      link.StatsComputedWQ, link.StatsComputedWQDischarge, link.StatsComputedInfilt,
-                      link.StatsComputedFilter, link.StatsSeasonComputed, link.StatsSeasonComputedInflow,
-                      link.StatsSeasonComputedOutflow1, link.StatsSeasonComputedOutflow2,
-                      link.StatsSeasonComputedOutflow3, link.StatsSeasonComputedOutflow4}) {
+    for (bool flag :
+         {link.StatsComputedInflow, link.StatsComputedOutflow1, link.StatsComputedOutflow2, link.StatsComputedOutflow3,
+          link.StatsComputedOutflow4, link.StatsComputedWSEL, link.StatsComputedWQ, link.StatsComputedWQDischarge,
+          link.StatsComputedInfilt, link.StatsComputedFilter, link.StatsSeasonComputed, link.StatsSeasonComputedInflow,
+          link.StatsSeasonComputedOutflow1, link.StatsSeasonComputedOutflow2, link.StatsSeasonComputedOutflow3,
+          link.StatsSeasonComputedOutflow4}) {
         EXPECT_FALSE(flag);
     }
     EXPECT_TRUE(link.StatsLP3Computed);
@@ -252,7 +260,8 @@ TEST(LinkTest, ClearFRQDurStatsFollowsTheClearingTable) {
     EXPECT_EQ(down[0], "Lnk2");
 }
 
-TEST(LinksTest, CopyTakesTypeAndOutletCountOnly) {
+TEST(LinksTest, CopyTakesTypeAndOutletCountOnly)
+{
     RainmereClass scenario;
     auto source = scenario.Links().Add("");
     source->LinkType = LinkTypeFlowfork;
@@ -282,7 +291,8 @@ TEST(LinksTest, CopyTakesTypeAndOutletCountOnly) {
     EXPECT_EQ(rows, 0);
 }
 
-TEST(LinksTest, CopyFromTheOtherScenario) {
+TEST(LinksTest, CopyFromTheOtherScenario)
+{
     RainmereClass pre, post;
     auto source = pre.Links().Add("");
     source->LinkName = "Pond";
@@ -294,5 +304,5 @@ TEST(LinksTest, CopyFromTheOtherScenario) {
     EXPECT_EQ(post.Links().Count(), 2);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -9,7 +9,8 @@
 namespace rainmere {
 namespace {
 
-TEST(ProjectTest, ScenariosAreMadeOnFirstUseAndKeptByNumber) {
+TEST(ProjectTest, ScenariosAreMadeOnFirstUseAndKeptByNumber)
+{
     Project project;
     RainmereClass& pre = project.ProjectScenarios(1);
     RainmereClass& post = project.ProjectScenarios(2);
@@ -21,7 +22,8 @@ TEST(ProjectTest, ScenariosAreMadeOnFirstUseAndKeptByNumber) {
     EXPECT_THROW(project.ProjectScenarios(3), OutOfRange);
 }
 
-TEST(ProjectTest, ReplacingAScenarioStartsEmptyWhileHoldersKeepTheOld) {
+TEST(ProjectTest, ReplacingAScenarioStartsEmptyWhileHoldersKeepTheOld)
+{
     Project project;
     project.ProjectScenarios(2).Links().Add("");
     auto held = project.SharedScenario(2);
@@ -31,7 +33,8 @@ TEST(ProjectTest, ReplacingAScenarioStartsEmptyWhileHoldersKeepTheOld) {
     EXPECT_NE(held.get(), &project.ProjectScenarios(2));
 }
 
-TEST(ProjectTest, LandSegmentCountsAreReadAtEachCall) {
+TEST(ProjectTest, LandSegmentCountsAreReadAtEachCall)
+{
     Project project;
     EXPECT_EQ(project.Context().NoPerlnds, 11);
     EXPECT_EQ(project.Context().NoImplnds, 1);
@@ -50,7 +53,8 @@ TEST(ProjectTest, LandSegmentCountsAreReadAtEachCall) {
     EXPECT_EQ(postSub->NoPerlnds(), 1);
 }
 
-TEST(ProjectTest, DefaultSoilsReachNewLayeredBioretentionRecords) {
+TEST(ProjectTest, DefaultSoilsReachNewLayeredBioretentionRecords)
+{
     Project project;
     BioSoil soil;
     soil.BioSoilName = "Mix";
@@ -65,7 +69,8 @@ TEST(ProjectTest, DefaultSoilsReachNewLayeredBioretentionRecords) {
     EXPECT_EQ(names, (std::vector<std::string>{"Top", "Mix", "Mix"}));
 }
 
-TEST(ProjectTest, ProgramWideValuesStartEmpty) {
+TEST(ProjectTest, ProgramWideValuesStartEmpty)
+{
     Project project;
     EXPECT_EQ(project.POCLinkID[1], "");
     EXPECT_EQ(project.POCSubbasinID[2], "");
@@ -81,7 +86,8 @@ TEST(ProjectTest, ProgramWideValuesStartEmpty) {
     EXPECT_THROW(project.PrePostAreas[0], OutOfRange);
 }
 
-TEST(ProjectTest, DeletingALinkWhileOthersReferToItLeavesTheReferences) {
+TEST(ProjectTest, DeletingALinkWhileOthersReferToItLeavesTheReferences)
+{
     // The data model does not enforce the pairing or the connections: the network
     // editor deletes the facility record and the references itself.
     Project project;
@@ -109,7 +115,8 @@ TEST(ProjectTest, DeletingALinkWhileOthersReferToItLeavesTheReferences) {
     EXPECT_EQ(post.Links().Add("")->ID(), "Lnk2");
 }
 
-TEST(ProjectTest, SwapExchangesEverythingTheProjectsHoldAndTheirSharedCounts) {
+TEST(ProjectTest, SwapExchangesEverythingTheProjectsHoldAndTheirSharedCounts)
+{
     Project open;
     open.ProjectScenarios(1).ScenarioName = "Old";
     open.POCLinkID[2] = "Lnk1";
@@ -155,5 +162,5 @@ TEST(ProjectTest, SwapExchangesEverythingTheProjectsHoldAndTheirSharedCounts) {
     EXPECT_EQ(read.Context().NoPerlnds, 11);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

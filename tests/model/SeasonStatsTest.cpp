@@ -10,7 +10,8 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(SeasonStatsTest, NewCollectionHasTwelveInactiveWholeYearSeasons) {
+TEST(SeasonStatsTest, NewCollectionHasTwelveInactiveWholeYearSeasons)
+{
     RainmereClass scenario;
     SeasonStats& seasons = scenario.SeasonStats();
     EXPECT_EQ(seasons.SeasonsActive, 0);
@@ -25,7 +26,8 @@ TEST(SeasonStatsTest, NewCollectionHasTwelveInactiveWholeYearSeasons) {
     }
 }
 
-TEST(SeasonStatsTest, SetSeasonsRoundTripsAndSurvivesDeletingEveryRecord) {
+TEST(SeasonStatsTest, SetSeasonsRoundTripsAndSurvivesDeletingEveryRecord)
+{
     SeasonStats seasons;
     SeasonActiveArray active{};
     SeasonDateArray start{}, end{};
@@ -40,7 +42,8 @@ TEST(SeasonStatsTest, SetSeasonsRoundTripsAndSurvivesDeletingEveryRecord) {
     seasons.Add("Lnk1");
     seasons.Add("Sub2");
     seasons.Add("Lnk3");
-    for (const SeasonStat& record : seasons) seasons.Delete(record.ID());
+    for (const SeasonStat& record : seasons)
+        seasons.Delete(record.ID());
     EXPECT_EQ(seasons.Count(), 0);
 
     SeasonActiveArray a{};
@@ -52,7 +55,8 @@ TEST(SeasonStatsTest, SetSeasonsRoundTripsAndSurvivesDeletingEveryRecord) {
     EXPECT_EQ(seasons.SeasonsActive, 1);
 }
 
-TEST(SeasonStatsTest, AddKeysByElementIdWithoutNumbering) {
+TEST(SeasonStatsTest, AddKeysByElementIdWithoutNumbering)
+{
     SeasonStats seasons;
     auto record = seasons.Add("Lnk7");
     EXPECT_EQ(record->ID(), "Lnk7");
@@ -62,7 +66,8 @@ TEST(SeasonStatsTest, AddKeysByElementIdWithoutNumbering) {
     EXPECT_EQ(seasons.Count(), 1);
 }
 
-TEST(SeasonStatTest, StoresAreSeparatePerSeasonAndSeries) {
+TEST(SeasonStatTest, StoresAreSeparatePerSeasonAndSeries)
+{
     SeasonStat record;
     QuantileArray q{};
     q.fill(12.0f);
@@ -83,7 +88,8 @@ TEST(SeasonStatTest, StoresAreSeparatePerSeasonAndSeries) {
     EXPECT_THROW(record.GetFloodPeakValues(1, 4, out, max), OutOfRange);
 }
 
-TEST(SeasonStatTest, PeakSeriesKeepHourAndMinute) {
+TEST(SeasonStatTest, PeakSeriesKeepHourAndMinute)
+{
     SeasonStat record;
     std::vector<float> peak{5.5f, 4.5f}, ranked{5.5f, 4.5f}, plot{2.0f, 1.0f};
     std::vector<int32_t> year{2001, 2002}, month{12, 1}, day{5, 20}, hour{13, 7}, minute{45, 15};
@@ -113,7 +119,8 @@ TEST(SeasonStatTest, PeakSeriesKeepHourAndMinute) {
                  OutOfRange);
 }
 
-TEST(SeasonStatTest, DurationAndLogPearsonRoundTrip) {
+TEST(SeasonStatTest, DurationAndLogPearsonRoundTrip)
+{
     SeasonStat record;
     DurationArray flow{}, ep{};
     for (int level = 0; level < DurationLevels; ++level) {
@@ -139,5 +146,5 @@ TEST(SeasonStatTest, DurationAndLogPearsonRoundTrip) {
     EXPECT_EQ(frac, 0.05f);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -24,7 +24,8 @@ struct Optimiser {
     int32_t option = 0;
     SideSlopeArray slopes{};
     int16_t maintenance = 0, bioFoul = 0, infiltOption = 0, userGrad = 0, mass = 0;
-    void ReadFrom(const Structure& s) {
+    void ReadFrom(const Structure& s)
+    {
         s.GetOptimizeParms(floor, invert, riser, option, slopes, ratio, k, wt, maintenance, bioFoul, constRate,
                            infiltOption, userGrad, grad, mass);
     }
@@ -34,13 +35,15 @@ struct Optimiser {
 struct Infiltration {
     float k = 0, wt = 0, constRate = 0, grad = 0;
     int16_t bioFoul = 0, maintenance = 0, option = 0, userGrad = 0, mass = 0;
-    void ReadFrom(const Structure& s) {
+    void ReadFrom(const Structure& s)
+    {
         s.GetInfiltrationParameters(k, wt, bioFoul, maintenance, constRate, option, userGrad, grad, mass);
     }
     bool operator==(const Infiltration&) const = default;
 };
 
-TEST(StructureTest, NewRecordCarriesTheDefaults) {
+TEST(StructureTest, NewRecordCarriesTheDefaults)
+{
     Structures structures;
     auto s = structures.Add("Lnk4");
     EXPECT_EQ(s->ID(), "Lnk4");
@@ -56,7 +59,8 @@ TEST(StructureTest, NewRecordCarriesTheDefaults) {
     EXPECT_EQ(d.number, 2);
     EXPECT_EQ(d.type, (DeviceTypeArray{3, 9, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(d.params[0], (std::array<float, 5>{100.0f, 1.0f / 12.0f, 0.0f, 1.0f, 0.0f}));
-    for (int i = 1; i < MaxDevices; ++i) EXPECT_EQ(d.params[i], (std::array<float, 5>{})) << i;
+    for (int i = 1; i < MaxDevices; ++i)
+        EXPECT_EQ(d.params[i], (std::array<float, 5>{})) << i;
     EXPECT_EQ(d.riser, (RiserParameterArray{103.0f, 2.0f, 0.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(d.crest, 103.0f);
     EXPECT_EQ(d.prismatic, 1);
@@ -107,13 +111,15 @@ TEST(StructureTest, NewRecordCarriesTheDefaults) {
     EXPECT_EQ(inf, (Infiltration{0.0f, 100.0f, 0.0f, 1.0f, 0, 1, 0, 0, 0}));
 }
 
-TEST(StructureTest, EveryArrayPositionRoundTripsWhateverTheCount) {
+TEST(StructureTest, EveryArrayPositionRoundTripsWhateverTheCount)
+{
     Structure s;
     Devices d;
     d.number = 3;
     for (int i = 0; i < MaxDevices; ++i) {
         d.type[i] = i + 1;
-        for (int k = 0; k < DeviceParameterCount; ++k) d.params[i][k] = 10.0f * i + k;
+        for (int k = 0; k < DeviceParameterCount; ++k)
+            d.params[i][k] = 10.0f * i + k;
     }
     d.sand = {1, 2, 3, 4};
     d.riser = {5, 6, 7, 8, 9, 0};
@@ -166,7 +172,8 @@ TEST(StructureTest, EveryArrayPositionRoundTripsWhateverTheCount) {
     EXPECT_EQ(inf, (Infiltration{1.5f, 12.0f, 0.75f, 0.2f, 1, 0, 1, 1, 1}));
 }
 
-TEST(StructureTest, OptimiserGroupKeepsMaintenanceBeforeBioFouling) {
+TEST(StructureTest, OptimiserGroupKeepsMaintenanceBeforeBioFouling)
+{
     Structure s;
     s.SetOptimizeParms(98.0f, 98.5f, 102.0f, 2, {1, 2, 3, 4, 5}, 3.0f, 0.8f, 20.0f, 0, 1, 0.4f, 1, 1, 0.05f, 1);
     Optimiser o;
@@ -176,7 +183,8 @@ TEST(StructureTest, OptimiserGroupKeepsMaintenanceBeforeBioFouling) {
     EXPECT_EQ(o, (Optimiser{98.0f, 98.5f, 102.0f, 3.0f, 0.8f, 20.0f, 0.4f, 0.05f, 2, {1, 2, 3, 4, 5}, 0, 1, 1, 1, 1}));
 }
 
-TEST(StructureTest, CountsAboveCapacityAreRefused) {
+TEST(StructureTest, CountsAboveCapacityAreRefused)
+{
     Structure s;
     Devices d;
     d.ReadFrom(s);
@@ -194,7 +202,8 @@ TEST(StructureTest, CountsAboveCapacityAreRefused) {
     EXPECT_THROW(s.SetUserRating(UserVolumeRows + 1, uv, uv, uv), OutOfRange);
 }
 
-TEST(StructureTest, CopyTakesEveryGroupAndTheSandFilterFlagWithItsDevices) {
+TEST(StructureTest, CopyTakesEveryGroupAndTheSandFilterFlagWithItsDevices)
+{
     Structures structures;
     auto source = structures.Add("Lnk1");
     source->LinkName = "Pond A";
@@ -252,7 +261,8 @@ TEST(StructureTest, CopyTakesEveryGroupAndTheSandFilterFlagWithItsDevices) {
     EXPECT_EQ(i1, i2);
 }
 
-TEST(StructureTest, CopyOfAStructureWithoutSandFilterKeepsFlagZero) {
+TEST(StructureTest, CopyOfAStructureWithoutSandFilterKeepsFlagZero)
+{
     Structures structures;
     auto source = structures.Add("Lnk1");
     auto copy = structures.Copy(*source, "Lnk2");
@@ -260,5 +270,5 @@ TEST(StructureTest, CopyOfAStructureWithoutSandFilterKeepsFlagZero) {
     EXPECT_EQ(copy->LinkName, "Copy of New Structure Lnk1");
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

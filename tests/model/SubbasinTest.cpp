@@ -11,14 +11,16 @@
 namespace rainmere {
 namespace {
 
-std::shared_ptr<ModelContext> Counts(int16_t perv, int16_t imp) {
+std::shared_ptr<ModelContext> Counts(int16_t perv, int16_t imp)
+{
     auto context = std::make_shared<ModelContext>();
     context->NoPerlnds = perv;
     context->NoImplnds = imp;
     return context;
 }
 
-TEST(SubbasinTest, NewSubbasinDefaults) {
+TEST(SubbasinTest, NewSubbasinDefaults)
+{
     Subbasin sub;
     EXPECT_EQ(sub.NoDownstreamLinks, 1);
     EXPECT_EQ(sub.DAFileFieldNo, 0);
@@ -32,13 +34,15 @@ TEST(SubbasinTest, NewSubbasinDefaults) {
     EXPECT_EQ(sub.SubbasintoLink, "");
     std::vector<float> perv(MaxPerlnds, -1.0f), imp(MaxImplnds, -1.0f);
     sub.GetArea(perv, imp);
-    for (int k = 0; k < sub.NoPerlnds(); ++k) EXPECT_EQ(perv[k], 0.0f);
+    for (int k = 0; k < sub.NoPerlnds(); ++k)
+        EXPECT_EQ(perv[k], 0.0f);
     std::vector<PerlndComponentRow> components(MaxPerlnds);
     sub.GetPerlndComponents(components);
     EXPECT_EQ(components[0], (PerlndComponentRow{0, 0, 0}));
 }
 
-TEST(SubbasinTest, SetAreaSumsTypesInUseAndLeavesTheOthers) {
+TEST(SubbasinTest, SetAreaSumsTypesInUseAndLeavesTheOthers)
+{
     auto context = Counts(3, 2);
     Subbasin sub(context);
     sub.SetArea(std::vector<float>{9.0f, 9.0f, 9.0f}, std::vector<float>{5.0f, 5.0f});
@@ -56,7 +60,8 @@ TEST(SubbasinTest, SetAreaSumsTypesInUseAndLeavesTheOthers) {
     EXPECT_EQ(imp, (std::vector<float>{0.75f, 5.0f}));
 }
 
-TEST(SubbasinTest, AreaSumIsHeldInSinglePrecisionAfterEachAddition) {
+TEST(SubbasinTest, AreaSumIsHeldInSinglePrecisionAfterEachAddition)
+{
     auto context = Counts(3, 0);
     Subbasin sub(context);
     const std::vector<float> areas{16777216.0f, 1.0f, 1.0f};
@@ -65,7 +70,8 @@ TEST(SubbasinTest, AreaSumIsHeldInSinglePrecisionAfterEachAddition) {
     EXPECT_EQ(sub.AreaTot(), 16777216.0f);
 }
 
-TEST(SubbasinTest, LandTypeCountsAndArrayRoomAreCheckedAtTheBoundary) {
+TEST(SubbasinTest, LandTypeCountsAndArrayRoomAreCheckedAtTheBoundary)
+{
     auto context = Counts(101, 1);
     Subbasin sub(context);
     std::vector<float> perv(200), imp(50);
@@ -80,7 +86,8 @@ TEST(SubbasinTest, LandTypeCountsAndArrayRoomAreCheckedAtTheBoundary) {
     EXPECT_EQ(sub.AreaTot(), 0.0f);
 }
 
-TEST(SubbasinTest, ComponentsAndRechargeRoundTrip) {
+TEST(SubbasinTest, ComponentsAndRechargeRoundTrip)
+{
     auto context = Counts(2, 2);
     Subbasin sub(context);
     sub.SetPerlndComponents(std::vector<PerlndComponentRow>{{1, 0, 1}, {0, 1, 1}});
@@ -100,8 +107,8 @@ TEST(SubbasinTest, ComponentsAndRechargeRoundTrip) {
 
 // A filled annual-maximum series of n rows for one element.
 struct AmsRows {
-    explicit AmsRows(int n, float base)
-        : peak(n), ranked(n), plot(n), year(n), month(n), day(n), hour(n) {
+    explicit AmsRows(int n, float base) : peak(n), ranked(n), plot(n), year(n), month(n), day(n), hour(n)
+    {
         for (int i = 0; i < n; ++i) {
             peak[i] = base + i;
             ranked[i] = base + 100 + i;
@@ -116,7 +123,8 @@ struct AmsRows {
     std::vector<int32_t> year, month, day, hour;
 };
 
-TEST(FlowStatisticsTest, AnnualMaximaRoundTripPerSeries) {
+TEST(FlowStatisticsTest, AnnualMaximaRoundTripPerSeries)
+{
     Subbasin sub;
     AmsRows rows(3, 10.0f);
     sub.SetFloodFrequencyAMS(2, 3, rows.peak, rows.year, rows.month, rows.day, rows.hour, rows.ranked, rows.plot);
@@ -138,7 +146,8 @@ TEST(FlowStatisticsTest, AnnualMaximaRoundTripPerSeries) {
     EXPECT_EQ(count, 0) << "another series holds nothing";
 }
 
-TEST(FlowStatisticsTest, CountZeroTouchesNoCallerRow) {
+TEST(FlowStatisticsTest, CountZeroTouchesNoCallerRow)
+{
     Link link;
     std::vector<float> none;
     std::vector<int32_t> noneI;
@@ -150,7 +159,8 @@ TEST(FlowStatisticsTest, CountZeroTouchesNoCallerRow) {
     EXPECT_EQ(out.peak[0], 7.0f);
 }
 
-TEST(FlowStatisticsTest, CapacitiesAndSeriesNumbersAreRefusedBeforeAnythingIsStored) {
+TEST(FlowStatisticsTest, CapacitiesAndSeriesNumbersAreRefusedBeforeAnythingIsStored)
+{
     Link link;
     AmsRows stored(4, 1.0f);
     link.SetFloodFrequencyAMS(2, 4, stored.peak, stored.year, stored.month, stored.day, stored.hour, stored.ranked,
@@ -160,16 +170,16 @@ TEST(FlowStatisticsTest, CapacitiesAndSeriesNumbersAreRefusedBeforeAnythingIsSto
     EXPECT_THROW(link.SetFloodFrequencyAMS(2, MaxAMSRows + 1, big.peak, big.year, big.month, big.day, big.hour,
                                            big.ranked, big.plot),
                  OutOfRange);
-    EXPECT_THROW(link.SetFloodFrequencyAMS(2, -1, big.peak, big.year, big.month, big.day, big.hour, big.ranked,
-                                           big.plot),
-                 OutOfRange);
+    EXPECT_THROW(
+        link.SetFloodFrequencyAMS(2, -1, big.peak, big.year, big.month, big.day, big.hour, big.ranked, big.plot),
+        OutOfRange);
     AmsRows shortRows(2, 1.0f);
     EXPECT_THROW(link.SetFloodFrequencyAMS(2, 3, shortRows.peak, shortRows.year, shortRows.month, shortRows.day,
                                            shortRows.hour, shortRows.ranked, shortRows.plot),
                  OutOfRange);
     for (int16_t series : {0, 8}) {
-        EXPECT_THROW(link.SetFloodFrequencyAMS(series, 1, big.peak, big.year, big.month, big.day, big.hour,
-                                               big.ranked, big.plot),
+        EXPECT_THROW(link.SetFloodFrequencyAMS(series, 1, big.peak, big.year, big.month, big.day, big.hour, big.ranked,
+                                               big.plot),
                      OutOfRange);
         QuantileArray q{};
         float max = 0;
@@ -194,7 +204,8 @@ TEST(FlowStatisticsTest, CapacitiesAndSeriesNumbersAreRefusedBeforeAnythingIsSto
     EXPECT_EQ(count, MaxPDSRows);
 }
 
-TEST(FlowStatisticsTest, DurationStepIsSharedAndTheLastSetWins) {
+TEST(FlowStatisticsTest, DurationStepIsSharedAndTheLastSetWins)
+{
     Subbasin sub;
     DurationArray flow1{}, ep1{}, flow2{}, ep2{};
     for (int level = 0; level < DurationLevels; ++level) {
@@ -216,13 +227,16 @@ TEST(FlowStatisticsTest, DurationStepIsSharedAndTheLastSetWins) {
     EXPECT_EQ(ep[200], ep2[200]);
 }
 
-TEST(FlowStatisticsTest, QuantilesLMomentsAndLP3RoundTrip) {
+TEST(FlowStatisticsTest, QuantilesLMomentsAndLP3RoundTrip)
+{
     Link link;
     QuantileArray q{};
     LMOMArray lmom{};
     LP3Array aep{}, pp{}, best{}, upper{}, lower{};
-    for (int i = 0; i < QuantileCount; ++i) q[i] = 10.0f * (i + 1);
-    for (int i = 0; i < LMOMCount; ++i) lmom[i] = 0.1f * (i + 1);
+    for (int i = 0; i < QuantileCount; ++i)
+        q[i] = 10.0f * (i + 1);
+    for (int i = 0; i < LMOMCount; ++i)
+        lmom[i] = 0.1f * (i + 1);
     for (int i = 0; i < LP3Rows; ++i) {
         aep[i] = 0.01f * (i + 1);
         pp[i] = 0.02f * (i + 1);
@@ -253,7 +267,8 @@ TEST(FlowStatisticsTest, QuantilesLMomentsAndLP3RoundTrip) {
     EXPECT_EQ(frac, 0.1f);
 }
 
-TEST(SubbasinTest, ClearFRQDurStatsEmptiesTheStoresButKeepsLogPearson) {
+TEST(SubbasinTest, ClearFRQDurStatsEmptiesTheStoresButKeepsLogPearson)
+{
     Subbasin sub;
     AmsRows rows(5, 3.0f);
     sub.SetFloodFrequencyAMS(2, 5, rows.peak, rows.year, rows.month, rows.day, rows.hour, rows.ranked, rows.plot);
@@ -317,7 +332,8 @@ class ClearEverySeriesTest : public testing::Test {};
 using StatisticsRecords = testing::Types<Subbasin, Link>;
 TYPED_TEST_SUITE(ClearEverySeriesTest, StatisticsRecords);
 
-TYPED_TEST(ClearEverySeriesTest, ClearFRQDurStatsZeroesEveryStoreOfEverySeriesButLogPearson) {
+TYPED_TEST(ClearEverySeriesTest, ClearFRQDurStatsZeroesEveryStoreOfEverySeriesButLogPearson)
+{
     TypeParam record;
     for (int16_t series = 1; series <= SeriesCount; ++series) {
         AmsRows rows(4, 2.0f * series);
@@ -379,7 +395,8 @@ TYPED_TEST(ClearEverySeriesTest, ClearFRQDurStatsZeroesEveryStoreOfEverySeriesBu
     }
 }
 
-TEST(SubbasinsTest, CopyTakesAreasAndSwitchesOnly) {
+TEST(SubbasinsTest, CopyTakesAreasAndSwitchesOnly)
+{
     RainmereClass scenario;
     auto source = scenario.Subbasins().Add("");
     source->SubbasinName = "North";
@@ -424,5 +441,5 @@ TEST(SubbasinsTest, CopyTakesAreasAndSwitchesOnly) {
     EXPECT_EQ(flowMax, 0.0f);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -9,7 +9,8 @@ namespace rainmere {
 namespace {
 
 struct Table {
-    explicit Table(int rows, float base = 0.0f) : depth(rows), area(rows), volume(rows), q(rows), infilt(rows) {
+    explicit Table(int rows, float base = 0.0f) : depth(rows), area(rows), volume(rows), q(rows), infilt(rows)
+    {
         for (int r = 0; r < rows; ++r) {
             depth[r] = base + r;
             area[r] = base + 0.1f * r;
@@ -21,7 +22,8 @@ struct Table {
     std::vector<float> depth, area, volume, q, infilt;
 };
 
-TEST(UserRatingTableTest, SetClearsBeforeCopyingAndGetReturnsTheCountOnly) {
+TEST(UserRatingTableTest, SetClearsBeforeCopyingAndGetReturnsTheCountOnly)
+{
     UserRatingTable t;
     Table ten(10, 100.0f);
     t.SetRatingTable(10, 0.5f, ten.depth, ten.area, ten.volume, ten.q, ten.infilt);
@@ -39,10 +41,10 @@ TEST(UserRatingTableTest, SetClearsBeforeCopyingAndGetReturnsTheCountOnly) {
         EXPECT_EQ(out.infilt[r], five.infilt[r]);
     }
     EXPECT_EQ(out.depth[5], -1.0f + 5) << "Get leaves entries beyond the count as the caller had them";
-
 }
 
-TEST(UserRatingTableTest, NewTableAndCapacity) {
+TEST(UserRatingTableTest, NewTableAndCapacity)
+{
     UserRatingTables tables;
     auto t = tables.Add("Lnk2");
     Table out(RatingTableRows, 9.0f);
@@ -57,21 +59,21 @@ TEST(UserRatingTableTest, NewTableAndCapacity) {
     EXPECT_THROW(t->SetRatingTable(RatingTableRows + 1, 0, big.depth, big.area, big.volume, big.q, big.infilt),
                  OutOfRange);
     Table shortTable(3);
-    EXPECT_THROW(t->SetRatingTable(4, 0, shortTable.depth, shortTable.area, shortTable.volume, shortTable.q,
-                                   shortTable.infilt),
-                 OutOfRange);
+    EXPECT_THROW(
+        t->SetRatingTable(4, 0, shortTable.depth, shortTable.area, shortTable.volume, shortTable.q, shortTable.infilt),
+        OutOfRange);
     t->GetRatingTable(rows, init, out.depth, out.area, out.volume, out.q, out.infilt);
     EXPECT_EQ(rows, 0);
     // A count of 0 or less copies nothing.
-    t->SetRatingTable(-2, 1.0f, shortTable.depth, shortTable.area, shortTable.volume, shortTable.q,
-                      shortTable.infilt);
+    t->SetRatingTable(-2, 1.0f, shortTable.depth, shortTable.area, shortTable.volume, shortTable.q, shortTable.infilt);
     t->GetRatingTable(rows, init, out.depth, out.area, out.volume, out.q, out.infilt);
     EXPECT_EQ(rows, -2);
     EXPECT_EQ(init, 1.0f);
     EXPECT_EQ(out.depth[0], 9.0f);
 }
 
-TEST(UserRatingTableTest, CopyTakesCountDepthAndRows) {
+TEST(UserRatingTableTest, CopyTakesCountDepthAndRows)
+{
     UserRatingTables tables;
     auto source = tables.Add("Lnk1");
     source->LinkName = "Vault R";
@@ -85,10 +87,12 @@ TEST(UserRatingTableTest, CopyTakesCountDepthAndRows) {
     copy->GetRatingTable(count, init, out.depth, out.area, out.volume, out.q, out.infilt);
     EXPECT_EQ(count, 7);
     EXPECT_EQ(init, 1.5f);
-    for (int r = 0; r < 7; ++r) EXPECT_EQ(out.volume[r], rows.volume[r]);
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(out.volume[r], rows.volume[r]);
 }
 
-TEST(FlowforkTest, NewSplitterHasTwoOutletsAndWritesNoRow) {
+TEST(FlowforkTest, NewSplitterHasTwoOutletsAndWritesNoRow)
+{
     Flowforks forks;
     auto f = forks.Add("Lnk6");
     EXPECT_EQ(f->NoDownstreamLinks, 2);
@@ -103,7 +107,8 @@ TEST(FlowforkTest, NewSplitterHasTwoOutletsAndWritesNoRow) {
     EXPECT_EQ(frac, (SplitterVolumeArray{0, 0}));
 }
 
-TEST(FlowforkTest, TableRoundTripsCapacityRefusedAndCopyLeavesVolumesZero) {
+TEST(FlowforkTest, TableRoundTripsCapacityRefusedAndCopyLeavesVolumesZero)
+{
     Flowforks forks;
     auto source = forks.Add("Lnk1");
     std::vector<float> in{0, 1, 2, 3}, o1{0, 1, 1.5f, 2}, o2{0, 0, 0.5f, 1};
@@ -136,5 +141,5 @@ TEST(FlowforkTest, TableRoundTripsCapacityRefusedAndCopyLeavesVolumesZero) {
     EXPECT_EQ(copy->NoDownstreamLinks, 2);
 }
 
-} // namespace
-} // namespace rainmere
+}  // namespace
+}  // namespace rainmere

@@ -12,21 +12,24 @@ using namespace rainmere::shell;
 
 namespace {
 
-void AddSubbasin(RainmereClass& sc, const std::string& id, float pervious, float impervious, const std::string& name = "")
+void AddSubbasin(RainmereClass& sc, const std::string& id, float pervious, float impervious,
+                 const std::string& name = "")
 {
     auto sub = sc.Subbasins().Add(id);
     std::vector<float> perv(MaxPerlnds, 0.0f), imp(MaxImplnds, 0.0f);
     perv[0] = pervious;
     imp[0] = impervious;
     sub->SetArea(perv, imp);
-    if (!name.empty()) sub->SubbasinName = name;
+    if (!name.empty())
+        sub->SubbasinName = name;
 }
 
 void AddLink(RainmereClass& sc, const std::string& id, int16_t type, const std::string& name = "")
 {
     auto link = sc.Links().Add(id);
     link->LinkType = type;
-    if (!name.empty()) link->LinkName = name;
+    if (!name.empty())
+        link->LinkName = name;
 }
 
 }  // namespace
@@ -45,7 +48,8 @@ TEST(AreaSummary, EveryAreaFacilityAndTheRedRule)
     cs->SetDeviceParameters(1, 10, 1, /*length*/ 200, /*width*/ 20, 1, /*z*/ 4, 1, 1, 30, /*ppt*/ 1);
     AddLink(post, "Lnk2", LinkTypeFilterStrip);
     auto fs = post.FilterStrips().Add("Lnk2");
-    fs->SetDeviceParameters(/*length*/ 100, /*width*/ 30, 0.24f, /*slope z*/ 5, /*ppt*/ 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    fs->SetDeviceParameters(/*length*/ 100, /*width*/ 30, 0.24f, /*slope z*/ 5, /*ppt*/ 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 0);
     AddLink(post, "Lnk3", LinkTypeBioRetention);
     auto bio = post.Bioretentions().Add("Lnk3");
     SideSlopeArray slopes{};
@@ -58,9 +62,10 @@ TEST(AreaSummary, EveryAreaFacilityAndTheRedRule)
     vad->SetGeometry(/*length*/ 50, /*width*/ 10, 5, 2, slopes, 100, 104, false, 101, 0);
     AddLink(post, "Lnk6", LinkTypeStructure);  // no area of its own
 
-    const double expectedFacility = (200.0 * 20.0 * std::cos(std::atan(1.0 / 4.0)) + 100.0 * 30.0 * std::cos(std::atan(1.0 / 5.0)) +
-                                     60.0 * 20.0 + 150.0 * 40.0 * std::cos(std::atan(0.05)) + 50.0 * 10.0) /
-                                    43560.0;
+    const double expectedFacility =
+        (200.0 * 20.0 * std::cos(std::atan(1.0 / 4.0)) + 100.0 * 30.0 * std::cos(std::atan(1.0 / 5.0)) + 60.0 * 20.0 +
+         150.0 * 40.0 * std::cos(std::atan(0.05)) + 50.0 * 10.0) /
+        43560.0;
     AreaSummaryView v = PrePostAreaCompute(p);
     EXPECT_NEAR(p.PrePostAreas[1].SubbasinArea, 10.0, 1e-6);
     EXPECT_EQ(p.PrePostAreas[1].FacilityArea, 0.0f);

@@ -32,10 +32,11 @@ TEST(Generator, WaterYearMaximaOfTheRunning24HourTotal)
     // Two water years of hourly steps from 1 October 2000; one storm in each.
     const long start = DaySerial(2000, 10, 1);
     std::vector<double> hourly(static_cast<std::size_t>(DaySerial(2002, 10, 1) - start) * 24, 0.0);
-    for (int h = 0; h < 30; ++h) hourly[100 * 24 + static_cast<std::size_t>(h)] = 0.1;  // 30 h of 0.1: best window 2.4
-    hourly[500 * 24] = 1.0;                                                             // second water year
-    hourly[500 * 24 + 23] = 0.5;                                                        // same window
-    hourly[500 * 24 + 24] = 0.7;                                                        // outside it
+    for (int h = 0; h < 30; ++h)
+        hourly[100 * 24 + static_cast<std::size_t>(h)] = 0.1;  // 30 h of 0.1: best window 2.4
+    hourly[500 * 24] = 1.0;                                    // second water year
+    hourly[500 * 24 + 23] = 0.5;                               // same window
+    hourly[500 * 24 + 24] = 0.7;                               // outside it
     const std::vector<double> maxima = WaterYearMaxima24h(hourly, start, 60);
     ASSERT_EQ(maxima.size(), 2u);
     EXPECT_NEAR(maxima[0], 2.4, 1e-12);
@@ -78,14 +79,16 @@ TEST(Generator, CompressionMergesEqualHoursWithinADay)
 TEST(Generator, RainfallSeriesIsReproducibleAndNearTheModelMean)
 {
     NsrpParameters p{};
-    for (auto& m : p) m = {0.2, 4.0, 3.0, 1.0, 0.1};  // 0.2/24 * 4 * 0.1 * 1 in/h
+    for (auto& m : p)
+        m = {0.2, 4.0, 3.0, 1.0, 0.1};  // 0.2/24 * 4 * 0.1 * 1 in/h
     const long start = DaySerial(1990, 10, 1), end = DaySerial(2010, 10, 1);
     const std::vector<double> a = SimulateNsrp(p, start, end, 60, 7);
     EXPECT_EQ(a, SimulateNsrp(p, start, end, 60, 7));
     EXPECT_NE(a, SimulateNsrp(p, start, end, 60, 8));
     const double years = 20.0;
     EXPECT_NEAR(NsrpMeanAnnualInches(p), 0.2 * 4.0 * 0.1 * 365.25, 1e-9);
-    EXPECT_NEAR(std::accumulate(a.begin(), a.end(), 0.0) / years, NsrpMeanAnnualInches(p), 0.1 * NsrpMeanAnnualInches(p));
+    EXPECT_NEAR(std::accumulate(a.begin(), a.end(), 0.0) / years, NsrpMeanAnnualInches(p),
+                0.1 * NsrpMeanAnnualInches(p));
     // The same storms at 15 minutes give the same depth in every hour.
     const std::vector<double> q = SimulateNsrp(p, start, end, 15, 7);
     for (std::size_t h = 0; h < 200; ++h)

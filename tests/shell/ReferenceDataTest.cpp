@@ -25,7 +25,10 @@ using namespace rainmere::shell;
 
 namespace {
 
-db::Database OpenGenerated(const char* name) { return db::Database::Open(fs::current_path() / name, db::Mode::ReadOnly); }
+db::Database OpenGenerated(const char* name)
+{
+    return db::Database::Open(fs::current_path() / name, db::Mode::ReadOnly);
+}
 
 struct IndexRow {
     std::string table;
@@ -56,7 +59,8 @@ double Gumbel25FromHourly(const std::vector<double>& hourly, long startDay)
     double window = 0;
     for (std::size_t i = 0; i < hourly.size(); ++i) {
         window += hourly[i];
-        if (i >= 24) window -= hourly[i - 24];
+        if (i >= 24)
+            window -= hourly[i - 24];
         if (i >= 23) {
             const std::size_t first = i - 23;
             const refdata::CivilDate c = refdata::CivilFromSerial(startDay + static_cast<long>(first / 24));
@@ -65,10 +69,12 @@ double Gumbel25FromHourly(const std::vector<double>& hourly, long startDay)
         }
     }
     double sum = 0, sum2 = 0;
-    for (auto& [y, v] : maxima) sum += v;
+    for (auto& [y, v] : maxima)
+        sum += v;
     const double n = static_cast<double>(maxima.size());
     const double mean = sum / n;
-    for (auto& [y, v] : maxima) sum2 += (v - mean) * (v - mean);
+    for (auto& [y, v] : maxima)
+        sum2 += (v - mean) * (v - mean);
     const double alpha = std::sqrt(sum2 / (n - 1)) * std::sqrt(6.0) / std::numbers::pi;
     return mean - 0.5772156649 * alpha - alpha * std::log(-std::log(1.0 - 1.0 / 25.0));
 }
@@ -79,10 +85,12 @@ double ModelMeanAnnual(const std::string& model)
     refdata::NsrpParameters p{};
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind(model + "|", 0) != 0) continue;
+        if (line.rfind(model + "|", 0) != 0)
+            continue;
         std::stringstream ss(line);
         std::string f[7];
-        for (auto& x : f) std::getline(ss, x, '|');
+        for (auto& x : f)
+            std::getline(ss, x, '|');
         refdata::NsrpMonth& m = p[static_cast<std::size_t>(std::stoi(f[1]) - 1)];
         m = {std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5]), std::stod(f[6])};
     }
@@ -135,7 +143,8 @@ TEST(GeneratedRegionDatabase, RowsThatOtherPartsName)
     db::Database user = OpenGenerated("ZunUserData.mdb");
     EXPECT_TRUE(user.HasTable("RegionClimate"));
     EXPECT_FALSE(user.HasTable("RegionExtended"));
-    for (const auto& [stano, row] : ReadIndex(user)) EXPECT_TRUE(user.HasTable(row.table));
+    for (const auto& [stano, row] : ReadIndex(user))
+        EXPECT_TRUE(user.HasTable(row.table));
 }
 
 TEST(GeneratedRegionDatabase, HourlyStationSeriesMatchesItsIndexRow)
@@ -256,6 +265,8 @@ TEST(GeneratedFlowStandards, ShippedFileReadsAsThreeAndTwoStandards)
     EXPECT_EQ(r.flow[2].QuantileIndex, 6);
     EXPECT_FLOAT_EQ(r.lid[0].Fraction, 0.08f);
     EXPECT_FLOAT_EQ(r.lid[1].Fraction, 0.5f);
-    for (const auto& s : r.flow) EXPECT_FALSE(s.Name.empty());
-    for (const auto& s : r.lid) EXPECT_FALSE(s.Name.empty());
+    for (const auto& s : r.flow)
+        EXPECT_FALSE(s.Name.empty());
+    for (const auto& s : r.lid)
+        EXPECT_FALSE(s.Name.empty());
 }

@@ -25,33 +25,39 @@ db::TableDef Table(const std::string& name, std::initializer_list<std::pair<cons
 {
     db::TableDef def;
     def.name = name;
-    for (const auto& [n, t] : fields) def.Add(db::Field{n, t});
+    for (const auto& [n, t] : fields)
+        def.Add(db::Field{n, t});
     return def;
 }
 
-void AddRow(db::Database& database, const std::string& table, std::initializer_list<std::pair<const char*, db::Value>> values)
+void AddRow(db::Database& database, const std::string& table,
+            std::initializer_list<std::pair<const char*, db::Value>> values)
 {
     db::Recordset rs = database.OpenRecordset(table);
     rs.AddNew();
-    for (const auto& [n, v] : values) rs.Set(n, v);
+    for (const auto& [n, v] : values)
+        rs.Set(n, v);
     rs.Update();
 }
 
 void AddPerlndTable(db::Database& database, const std::string& name, int rows, float lzsn)
 {
     db::TableDef def = Table(name, {{"PerlndName", db::Type::Text}, {"PerlndActive", db::Type::Integer}});
-    for (const char* f : {"LZSN", "Infilt", "LSUR", "SLSUR", "KVARY", "AGWRC", "INFEXP", "INFILD", "BASETP", "DEEPFR", "AGWETP",
-                          "CEPSC", "UZSN", "NSUR", "INTFW", "IRC", "LZETP", "CompSurface", "CompInterflow", "CompGW"})
+    for (const char* f :
+         {"LZSN",   "Infilt", "LSUR", "SLSUR", "KVARY", "AGWRC", "INFEXP", "INFILD",      "BASETP",        "DEEPFR",
+          "AGWETP", "CEPSC",  "UZSN", "NSUR",  "INTFW", "IRC",   "LZETP",  "CompSurface", "CompInterflow", "CompGW"})
         def.Add(db::Field{f, db::Type::Single});
     database.CreateTable(def);
     std::vector<std::string> names;
-    for (const auto& f : def.fields) names.push_back(f.name);
+    for (const auto& f : def.fields)
+        names.push_back(f.name);
     db::Appender app = database.OpenAppender(name, names);
     for (int i = 0; i < rows; ++i) {
         app.SetText(0, "Segment " + std::to_string(i + 1));
         app.Set(1, db::Value(static_cast<std::int16_t>(1)));
         app.SetSingle(2, lzsn + static_cast<float>(i));
-        for (int c = 3; c < 19; ++c) app.SetSingle(c, 0.5f);
+        for (int c = 3; c < 19; ++c)
+            app.SetSingle(c, 0.5f);
         app.SetSingle(19, 1.0f);  // surface
         app.SetSingle(20, 0.0f);  // interflow
         app.SetSingle(21, 1.0f);  // groundwater
@@ -69,14 +75,20 @@ void AddImplndTable(db::Database& database, const std::string& name, int rows)
                                       {"CompSurface", db::Type::Single}}));
     for (int i = 0; i < rows; ++i)
         AddRow(database, name,
-               {{"ImplndName", "Imp"}, {"LSURi", 100.0f}, {"SLSURi", 0.01f}, {"NSURi", 0.1f}, {"RETSC", 0.1f}, {"CompSurface", 1.0f}});
+               {{"ImplndName", "Imp"},
+                {"LSURi", 100.0f},
+                {"SLSURi", 0.01f},
+                {"NSURi", 0.1f},
+                {"RETSC", 0.1f},
+                {"CompSurface", 1.0f}});
 }
 
 class ReferenceFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::path(testing::TempDir()) / ("shell_fixture_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::path(testing::TempDir()) /
+                 ("shell_fixture_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         project.Settings.ProgramFolder = folder.string() + "/";
@@ -93,11 +105,19 @@ protected:
                                                       {"PERLNDStateName", db::Type::Text},
                                                       {"IMPLNDStateName", db::Type::Text}}));
         AddRow(database, "RegionHSPFParm",
-               {{"RegionNo", 9}, {"RegionName", "First"}, {"PERLNDSetName", "PA"}, {"IMPLNDSetName", "IA"},
-                {"PERLNDStateName", "PA"}, {"IMPLNDStateName", "IA"}});
+               {{"RegionNo", 9},
+                {"RegionName", "First"},
+                {"PERLNDSetName", "PA"},
+                {"IMPLNDSetName", "IA"},
+                {"PERLNDStateName", "PA"},
+                {"IMPLNDStateName", "IA"}});
         AddRow(database, "RegionHSPFParm",
-               {{"RegionNo", 4}, {"RegionName", "Second"}, {"PERLNDSetName", "PB"}, {"IMPLNDSetName", "IB"},
-                {"PERLNDStateName", "PB"}, {"IMPLNDStateName", "IB"}});
+               {{"RegionNo", 4},
+                {"RegionName", "Second"},
+                {"PERLNDSetName", "PB"},
+                {"IMPLNDSetName", "IB"},
+                {"PERLNDStateName", "PB"},
+                {"IMPLNDStateName", "IB"}});
         AddPerlndTable(database, "PA", 2, 1.0f);
         AddImplndTable(database, "IA", 1);
         AddPerlndTable(database, "PB", perlndRows2, 10.0f);
@@ -196,11 +216,21 @@ TEST_F(ReferenceFixture, SeriesTableNamedInTheIndexMustBeATableOfTheFile)
         regions.Add(db::Index{"PrimaryKey", {"RegionNo"}, true, true});
         database.CreateTable(regions);
         AddRow(database, "RegionExtended",
-               {{"RegionNo", 5}, {"Index", "2"}, {"RegionName", "Later"}, {"TSPrecipName", "P"}, {"TSEvapName", "E"},
-                {"PrecipSTANO", 1}, {"EvapSTANO", 3}});
+               {{"RegionNo", 5},
+                {"Index", "2"},
+                {"RegionName", "Later"},
+                {"TSPrecipName", "P"},
+                {"TSEvapName", "E"},
+                {"PrecipSTANO", 1},
+                {"EvapSTANO", 3}});
         AddRow(database, "RegionExtended",
-               {{"RegionNo", 1}, {"Index", "1"}, {"RegionName", "Good"}, {"TSPrecipName", "P"}, {"TSEvapName", "E"},
-                {"PrecipSTANO", 1}, {"EvapSTANO", 2}});
+               {{"RegionNo", 1},
+                {"Index", "1"},
+                {"RegionName", "Good"},
+                {"TSPrecipName", "P"},
+                {"TSEvapName", "E"},
+                {"PrecipSTANO", 1},
+                {"EvapSTANO", 2}});
         database.CreateTable(Table("IndexClimate", {{"STANO", db::Type::Long},
                                                     {"TSTableName", db::Type::Text},
                                                     {"DateStart", db::Type::Date},
@@ -209,11 +239,17 @@ TEST_F(ReferenceFixture, SeriesTableNamedInTheIndexMustBeATableOfTheFile)
                                                     {"P6Mo24hr", db::Type::Single},
                                                     {"Compression", db::Type::Integer},
                                                     {"Timestep", db::Type::Double}}));
-        for (auto [stano, table] : {std::pair{1, "Precip1"}, std::pair{2, "Evap2"}, std::pair{3, "Options; DROP TABLE x"}})
+        for (auto [stano, table] :
+             {std::pair{1, "Precip1"}, std::pair{2, "Evap2"}, std::pair{3, "Options; DROP TABLE x"}})
             AddRow(database, "IndexClimate",
-                   {{"STANO", stano}, {"TSTableName", table}, {"DateStart", db::Value::Date(17807.0)},
-                    {"DateEnd", db::Value::Date(40087.0)}, {"P25yr24hr", 3.0f}, {"P6Mo24hr", 1.0f},
-                    {"Compression", static_cast<std::int16_t>(1)}, {"Timestep", 0.25}});
+                   {{"STANO", stano},
+                    {"TSTableName", table},
+                    {"DateStart", db::Value::Date(17807.0)},
+                    {"DateEnd", db::Value::Date(40087.0)},
+                    {"P25yr24hr", 3.0f},
+                    {"P6Mo24hr", 1.0f},
+                    {"Compression", static_cast<std::int16_t>(1)},
+                    {"Timestep", 0.25}});
         database.CreateTable(Table("Precip1", {{"DateTime", db::Type::Date}, {"Precip", db::Type::Single}}));
         database.CreateTable(Table("Evap2", {{"DateTime", db::Type::Date}, {"Evap", db::Type::Single}}));
     }
@@ -246,15 +282,21 @@ TEST_F(ReferenceFixture, ProgramOptionsReadFirstRowsAndWriteBack)
                                                              {"StrOrificeCircMinDia", db::Type::Single},
                                                              {"StrOrificeSlotMinL", db::Type::Single}}));
         AddRow(database, "StructureMinimumSizes",
-               {{"StrSizeCheck", static_cast<std::int16_t>(1)}, {"StrOrificeCircMinDia", 0.5f}, {"StrOrificeSlotMinL", 0.25f}});
+               {{"StrSizeCheck", static_cast<std::int16_t>(1)},
+                {"StrOrificeCircMinDia", 0.5f},
+                {"StrOrificeSlotMinL", 0.25f}});
         AddRow(database, "StructureMinimumSizes",
-               {{"StrSizeCheck", static_cast<std::int16_t>(0)}, {"StrOrificeCircMinDia", 9.0f}, {"StrOrificeSlotMinL", 9.0f}});
-        database.CreateTable(Table("Options", {{"KSatFlag", db::Type::Integer}, {"DualClimateEnable", db::Type::Boolean}}));
+               {{"StrSizeCheck", static_cast<std::int16_t>(0)},
+                {"StrOrificeCircMinDia", 9.0f},
+                {"StrOrificeSlotMinL", 9.0f}});
+        database.CreateTable(
+            Table("Options", {{"KSatFlag", db::Type::Integer}, {"DualClimateEnable", db::Type::Boolean}}));
         AddRow(database, "Options", {{"KSatFlag", static_cast<std::int16_t>(0)}, {"DualClimateEnable", true}});
-        db::TableDef soils = Table("BioretentionVADDefaultSoils", {{"BioVADSoilIdxDef", db::Type::Integer},
-                                                                   {"BioVADSoilNameDef", db::Type::Text}});
-        for (const char* f : {"BioVADsoilMoistureDef", "BioVADsoilWiltPointDef", "BioVADsoilPorosityDef", "BioVADsoilVGnDef",
-                              "BioVADsoilKsatDef", "BioVADsoilAlphaDef", "BioVADsoilLambdaDef", "BioVADsoilBPHDef"})
+        db::TableDef soils = Table("BioretentionVADDefaultSoils",
+                                   {{"BioVADSoilIdxDef", db::Type::Integer}, {"BioVADSoilNameDef", db::Type::Text}});
+        for (const char* f :
+             {"BioVADsoilMoistureDef", "BioVADsoilWiltPointDef", "BioVADsoilPorosityDef", "BioVADsoilVGnDef",
+              "BioVADsoilKsatDef", "BioVADsoilAlphaDef", "BioVADsoilLambdaDef", "BioVADsoilBPHDef"})
             soils.Add(db::Field{f, db::Type::Single});
         database.CreateTable(soils);  // empty: a library of count 0
     }

@@ -1,6 +1,6 @@
+#include "shell/ScenarioSettings.h"
 #include "shell/DateText.h"
 #include "shell/ReferenceDatabase.h"
-#include "shell/ScenarioSettings.h"
 
 #include "model/Project.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -18,7 +18,8 @@ TEST(ScenarioRules, TimeStepsOfferedForEachSeriesStep)
 {
     auto texts = [](int step) {
         std::string s;
-        for (const ListEntry& e : TimeStepEntries(step)) s += e.text + "=" + std::to_string(e.itemData) + ";";
+        for (const ListEntry& e : TimeStepEntries(step))
+            s += e.text + "=" + std::to_string(e.itemData) + ";";
         return s;
     };
     EXPECT_EQ(texts(5), "5 Min=5;10 Min=10;15 Min=15;30 Min=30;1 Hour=60;");
@@ -133,13 +134,15 @@ TEST_F(ScenarioSettingsTest, PeriodBoxesKeepInsideThePrecipitationRecord)
         std::string shown;
     };
     const Case cases[] = {
-        {true, "1900", "1948"}, {true, "", "1948"},  {true, "1975", "1975"}, {true, "abc", "1975"},
+        {true, "1900", "1948"}, {true, "", "1948"},      {true, "1975", "1975"},  {true, "abc", "1975"},
         {false, "", "2009"},    {false, "3100", "2009"}, {false, "2000", "2000"},
     };
     for (const Case& c : cases) {
         project.ProjectScenarios(2).SimUpdateStatus = 3;
-        if (c.start) rules.TxtStart_LostFocus(c.typed);
-        else rules.TxtEnd_LostFocus(c.typed);
+        if (c.start)
+            rules.TxtStart_LostFocus(c.typed);
+        else
+            rules.TxtEnd_LostFocus(c.typed);
         EXPECT_EQ(c.start ? rules.TxtStart : rules.TxtEnd, c.shown) << c.typed;
         EXPECT_EQ(Status(2), 0) << c.typed;
     }
@@ -302,8 +305,10 @@ TEST_F(ScenarioSettingsTest, StationSourceHidesTheSeparateClimateAndExtendedShow
         r.chkDualClimate_Click(true);
         EXPECT_EQ(r.framClimateRegionCaption, "Select Predeveloped Climate Region") << c.name;
 
-        if (c.viaUser) r.OptUserData_Click();
-        else r.OptStaData_Click();
+        if (c.viaUser)
+            r.OptUserData_Click();
+        else
+            r.OptStaData_Click();
         EXPECT_EQ(p.Settings.DualClimate, VbFalse) << c.name;
         EXPECT_FALSE(r.chkDualClimateVisible) << c.name;
         EXPECT_FALSE(r.FramClimateRegionPostVisible) << c.name;

@@ -1,7 +1,7 @@
+#include "shell/StartUp.h"
 #include "shell/FlowStandardsFile.h"
 #include "shell/ProgramVersion.h"
 #include "shell/RecentFiles.h"
-#include "shell/StartUp.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/settings/SettingsStore.h"
@@ -39,15 +39,23 @@ std::string StandardLine(const std::string& name, const std::string& index, cons
 void WriteLines(const fs::path& file, const std::vector<std::string>& lines)
 {
     std::ofstream f(file, std::ios::binary);
-    for (const auto& l : lines) f << l << "\r\n";
+    for (const auto& l : lines)
+        f << l << "\r\n";
 }
 
 std::vector<std::string> GoodStandardsFile()
 {
-    return {"free 1", "free 2", "free 3",
-            StandardLine("Half 2-Year", "2", "0.5"), StandardLine("2-Year", "2", "1.0"), StandardLine("50-Year", "6", "1.0"),
-            "free 7", "", "free 9",
-            StandardLine("LID low", "2", "0.08"), StandardLine("LID high", "2", "0.5")};
+    return {"free 1",
+            "free 2",
+            "free 3",
+            StandardLine("Half 2-Year", "2", "0.5"),
+            StandardLine("2-Year", "2", "1.0"),
+            StandardLine("50-Year", "6", "1.0"),
+            "free 7",
+            "",
+            "free 9",
+            StandardLine("LID low", "2", "0.08"),
+            StandardLine("LID high", "2", "0.5")};
 }
 
 }  // namespace
@@ -72,8 +80,8 @@ TEST(FlowStandardsLine, FixedColumns)
     };
     const Case cases[] = {
         {StandardLine("Half 2-Year", "2", "0.5"), true, "Half 2-Year", 2, 0.5f},
-        {StandardLine("", "  1  ", "1.0"), true, "", 1, 1.0f},                 // blank name, index with blanks
-        {StandardLine("  Padded  ", "6", "0.25"), true, "Padded", 6, 0.25f},    // name trimmed
+        {StandardLine("", "  1  ", "1.0"), true, "", 1, 1.0f},                   // blank name, index with blanks
+        {StandardLine("  Padded  ", "6", "0.25"), true, "Padded", 6, 0.25f},     // name trimmed
         {StandardLine("A", "2", "").substr(0, 40) + "0.5", true, "A", 2, 0.5f},  // short line read as far as it goes
         {StandardLine("A", "2", "").substr(0, 40), false, "A", 0, 0.0f},         // fraction field empty
         {StandardLine("A", "x", "0.5"), false, "A", 0, 0.0f},                    // index not a number
@@ -162,7 +170,8 @@ TEST(StartUp, FileStateFromAnEmptyOrStaleSettingsStore)
     ASSERT_TRUE(StartProgram(s, store, dir, prompter));
     EXPECT_EQ(s.ProgramFolder, dir.string() + "/");
     EXPECT_EQ(s.DataDir, s.ProgramFolder);
-    for (const auto& f : s.RecentFileList) EXPECT_EQ(f, "");
+    for (const auto& f : s.RecentFileList)
+        EXPECT_EQ(f, "");
     EXPECT_EQ(s.ProgramVersion, 4.66f);
     EXPECT_EQ(s.RegionsDBName, "ZunRegions.mdb");
     EXPECT_EQ(s.UserDBName, "ZunUserData.mdb");
@@ -213,7 +222,8 @@ TEST(RecentFiles, SixNewestFirstMovingUpOnReopen)
     const fs::path dir = FreshFolder("recent");
     settings::SettingsStore store(dir);
     RecentFileArray list = LoadRecentFiles(store);
-    for (int i = 1; i <= 7; ++i) RecentFileListUpdate(list, "/p/f" + std::to_string(i) + ".rnm", store);
+    for (int i = 1; i <= 7; ++i)
+        RecentFileListUpdate(list, "/p/f" + std::to_string(i) + ".rnm", store);
     // Seven opened: f7 newest, f1 pushed out.
     EXPECT_EQ(list[0], "/p/f7.rnm");
     EXPECT_EQ(list[5], "/p/f2.rnm");

@@ -73,7 +73,8 @@ TEST_F(LinkExpansionTest, ExpandsOncePerRunAndSetsTheFlag)
     // to 8 over the first variable step and staying there over the second.
     const auto inflow = ReadSeries(work / "LinkDA" / "Scn1Lnk4.da", 7, 1, 6);
     const float expected[] = {2, 4, 6, 8, 8, 8};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(inflow[static_cast<std::size_t>(i)], expected[i], 1e-5) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(inflow[static_cast<std::size_t>(i)], expected[i], 1e-5) << i;
 
     simulation::ResetLinkExpansion(project, 1);
     EXPECT_FALSE(link->TSExpanded);

@@ -8,8 +8,8 @@
 
 #include "shell/DateText.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -25,7 +25,8 @@ std::vector<ClimateRow> HourlyStorms(double start, int hours)
         x = x * 1664525u + 1013904223u;
         const int dayPhase = (i / 24) % 5;
         float p = 0.0f;
-        if (i < hours && dayPhase == 0 && (i % 24) > 5 && (i % 24) < 14) p = static_cast<float>((x >> 8) % 400) / 1000.0f;
+        if (i < hours && dayPhase == 0 && (i % 24) > 5 && (i % 24) < 14)
+            p = static_cast<float>((x >> 8) % 400) / 1000.0f;
         rows.push_back({start + i / 24.0, p, 0});
     }
     return rows;
@@ -41,13 +42,15 @@ std::vector<ClimateRow> DailyEvap(double start, int days)
 
 perrunner::PerviousStorages InitialPervious(int type)
 {
-    const perrunner::PerviousStorages rows[3] = {{0.05f, 0, 0.15f, 0, 4.0f, 0.5f, 0},
-                                                 {0, 0, 0.1f, 0.01f, 3.5f, 0.2f, 0},
-                                                 {0, 0, 0.3f, 0, 4.5f, 1.0f, 0.01f}};
+    const perrunner::PerviousStorages rows[3] = {
+        {0.05f, 0, 0.15f, 0, 4.0f, 0.5f, 0}, {0, 0, 0.1f, 0.01f, 3.5f, 0.2f, 0}, {0, 0, 0.3f, 0, 4.5f, 1.0f, 0.01f}};
     return rows[type - 1];
 }
 
-double StorageSum(const perrunner::PerviousStorages& s) { return s.CEPS + s.SURS + s.UZS + s.IFWS + s.LZS + s.AGWS; }
+double StorageSum(const perrunner::PerviousStorages& s)
+{
+    return s.CEPS + s.SURS + s.UZS + s.IFWS + s.LZS + s.AGWS;
+}
 
 void ExpectBalanceCloses(const PerviousReplay& r, const char* what)
 {
@@ -61,14 +64,15 @@ TEST(RunoffBalance, SubbasinFlowsAreAreaWeightedEngineOutflows)
 {
     const double start = Ole(2003, 10, 1);
     const int hours = 24 * 365;
-    SmallRegion region(fs::path(testing::TempDir()) / "balance", HourlyStorms(start, hours), DailyEvap(start, 366), false);
+    SmallRegion region(fs::path(testing::TempDir()) / "balance", HourlyStorms(start, hours), DailyEvap(start, 366),
+                       false);
     Project& project = region.project;
     // Type 2 has 0.0001 acre wherever it appears: not in use.
     Subbasin& a = AddSubbasin(project, 1, {1.0f, 0.0001f, 0.0f}, {0.5f});
     Subbasin& b = AddSubbasin(project, 1, {2.0f, 0.0f, 0.0f}, {0.0f}, {PerlndComponentRow{0, 0, 0}});
-    Subbasin& c = AddSubbasin(project, 2, {0.0f, 0.0001f, 3.0f}, {1.0f},
-                              {PerlndComponentRow{1, 1, 1}, PerlndComponentRow{1, 1, 1}, PerlndComponentRow{1, 0, 1}},
-                              {0.0f});
+    Subbasin& c =
+        AddSubbasin(project, 2, {0.0f, 0.0001f, 3.0f}, {1.0f},
+                    {PerlndComponentRow{1, 1, 1}, PerlndComponentRow{1, 1, 1}, PerlndComponentRow{1, 0, 1}}, {0.0f});
     c.GWITotal = 99.0f;
 
     simulation::RunoffDriver driver(project, region.prompter, region.progress);
@@ -168,7 +172,8 @@ TEST(RunoffBalance, FirstExpansionFailureStaysInTheFlag)
 {
     const double start = Ole(2003, 10, 1);
     std::vector<ClimateRow> rows;
-    for (int h = 1; h <= 48; ++h) rows.push_back({start + h / 24.0, h % 5 == 0 ? 0.1f : 0.0f, 60});
+    for (int h = 1; h <= 48; ++h)
+        rows.push_back({start + h / 24.0, h % 5 == 0 ? 0.1f : 0.0f, 60});
     SmallRegion region(fs::path(testing::TempDir()) / "expandfail", rows, DailyEvap(start, 3), true);
     region.project.Settings.DateStart = start;
     AddSubbasin(region.project, 1, {1.0f}, {});
@@ -229,7 +234,8 @@ TEST(RunoffBalance, TwoScenariosOverTheWholeGeneratedRecord)
 
     const StepData data = ReadStepData(work / v.PPTEvapFileName, steps);
     double precipTotal = 0;
-    for (float p : data.precip) precipTotal += p;
+    for (float p : data.precip)
+        precipTotal += p;
     EXPECT_GT(precipTotal / 61.0, 30.0);  // about 37 in a year in this region
 
     // Initial states of the region's table rows (data/tables/regions/Hspf.tbl).
@@ -253,7 +259,8 @@ TEST(RunoffBalance, TwoScenariosOverTheWholeGeneratedRecord)
     auto volume = [&](const fs::path& file, int count, int column) {
         const auto q = ReadSeries(file, count, column, steps);
         double total = 0;
-        for (float x : q) total += x;
+        for (float x : q)
+            total += x;
         return total * minutes * 60.0 / 43560.0;  // acre-feet
     };
     auto outflow = [&](int t) { return replay[t].SURO + replay[t].IFWO + replay[t].AGWO; };

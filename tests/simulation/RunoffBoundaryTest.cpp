@@ -15,13 +15,20 @@ namespace {
 
 // Depth of 15-minute record r (0-based) and evaporation of day d: patterns whose
 // periods do not divide the block length, so a step taken from the wrong rows shows.
-float Depth15(int r) { return static_cast<float>(r % 97 + 1) * 0.001f; }
-float DayEvap(int d) { return static_cast<float>(d % 7 + 1) * 0.01f; }
+float Depth15(int r)
+{
+    return static_cast<float>(r % 97 + 1) * 0.001f;
+}
+float DayEvap(int d)
+{
+    return static_cast<float>(d % 7 + 1) * 0.01f;
+}
 
 std::vector<ClimateRow> DailyRows(double start, int days)
 {
     std::vector<ClimateRow> rows;
-    for (int d = 0; d <= days; ++d) rows.push_back({start + d, DayEvap(d), 0});
+    for (int d = 0; d <= days; ++d)
+        rows.push_back({start + d, DayEvap(d), 0});
     return rows;
 }
 
@@ -30,8 +37,10 @@ TEST(RunoffBoundary, FixedStepRunOverTwoRecordsAndALeapDay)
     const double start = Ole(2003, 10, 1);
     const int steps = 10010;  // 60-minute steps: 417 days, through 29 February 2004
     std::vector<ClimateRow> precip;
-    for (int r = 0; r <= 4 * steps; ++r) precip.push_back({start + r * 15 / 1440.0, r < 4 * steps ? Depth15(r) : 0.0f, 0});
-    SmallRegion region(fs::path(testing::TempDir()) / "boundary_fixed", precip, DailyRows(start, steps / 24 + 2), false);
+    for (int r = 0; r <= 4 * steps; ++r)
+        precip.push_back({start + r * 15 / 1440.0, r < 4 * steps ? Depth15(r) : 0.0f, 0});
+    SmallRegion region(fs::path(testing::TempDir()) / "boundary_fixed", precip, DailyRows(start, steps / 24 + 2),
+                       false);
     ProjectSettings& s = region.project.Settings;
     s.DateEnd = start + steps / 24.0;
     s.PrecipScaleFactor = 1.25f;
@@ -60,9 +69,11 @@ TEST(RunoffBoundary, FixedStepRunOverTwoRecordsAndALeapDay)
             continue;
         }
         double p = 0;
-        if (i == 1) p = 1.25 * Depth15(0);
+        if (i == 1)
+            p = 1.25 * Depth15(0);
         else
-            for (int r = 4 * (i - 2) + 1; r <= 4 * (i - 1); ++r) p += 1.25 * Depth15(r);
+            for (int r = 4 * (i - 2) + 1; r <= 4 * (i - 1); ++r)
+                p += 1.25 * Depth15(r);
         const double pet = DayEvap(i / 24) * 0.75 / 24.0;
         ASSERT_EQ(d.minutes[at], 60) << "step " << i;
         ASSERT_NEAR(d.precip[at], p, 1e-6) << "step " << i;
@@ -79,7 +90,8 @@ TEST(RunoffBoundary, FixedStepRunOverTwoRecordsAndALeapDay)
     for (int i = 9990; i < steps; ++i) {
         const double e = cf * (double(t1.suro[i]) + t1.ifwo[i] + t1.agwo[i] + 0.5 * double(i1.suro[i]));
         EXPECT_NEAR(q[static_cast<std::size_t>(i)], e, 1e-5 * e + 1e-9) << "step " << i + 1;
-        if (i1.suro[i] > 0) ++wet;
+        if (i1.suro[i] > 0)
+            ++wet;
     }
     EXPECT_GT(wet, 0);
 
@@ -94,7 +106,8 @@ TEST(RunoffBoundary, CompressedRunOverTwoRecordsExpandsWhole)
     const int records = 10003;  // hourly records, each a step of its own at a 15-minute base step
     auto depth = [](int i) { return static_cast<float>(i % 89 + 1) * 0.002f; };
     std::vector<ClimateRow> precip;
-    for (int i = 1; i <= records; ++i) precip.push_back({start + i / 24.0, depth(i), 60});
+    for (int i = 1; i <= records; ++i)
+        precip.push_back({start + i / 24.0, depth(i), 60});
     SmallRegion region(fs::path(testing::TempDir()) / "boundary_vts", precip, DailyRows(start, records / 24 + 2), true);
     ProjectSettings& s = region.project.Settings;
     s.DateStart = start;
@@ -164,8 +177,10 @@ TEST(RunoffBoundary, GeneratedCompressedStationFromALaterWaterYear)
         const int date = rs.FieldIndex("DateTime"), precip = rs.FieldIndex("Precip"), ts = rs.FieldIndex("TS");
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const std::int64_t m = std::llround(rs.Field(date).AsDate() * 1440.0);
-            if (m == start) ++endingAtStart;
-            if (m <= start || m > end) continue;
+            if (m == start)
+                ++endingAtStart;
+            if (m <= start || m > end)
+                continue;
             ++records;
             minutes += rs.Field(ts).AsLong();
             depth += rs.Field(precip).AsSingle();

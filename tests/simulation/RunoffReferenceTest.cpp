@@ -26,21 +26,25 @@ std::vector<RefStep> Reference(const std::vector<ClimateRow>& precip, const std:
     // Records before the start: a fixed-step record is stamped at its start, a compressed
     // one at its end, so a compressed record ending at the start lies before the run.
     std::size_t pi = 0;
-    while (pi < precip.size() && (precip[pi].date < dateStart || (compressed && precip[pi].date <= dateStart))) ++pi;
+    while (pi < precip.size() && (precip[pi].date < dateStart || (compressed && precip[pi].date <= dateStart)))
+        ++pi;
     std::size_t ei = 0;
-    while (ei + 1 < evap.size() && evap[ei].date < dateStart) ++ei;
+    while (ei + 1 < evap.size() && evap[ei].date < dateStart)
+        ++ei;
     double current = dateStart;
     while (current <= dateEnd - ts / 1440.0 + 0.0001) {
         int length = ts;
         float p = 0.0f;
         if (!compressed) {
-            while (pi < precip.size() && precip[pi].date <= current + 0.00001) p = precip[pi++].value * scale + p;
+            while (pi < precip.size() && precip[pi].date <= current + 0.00001)
+                p = precip[pi++].value * scale + p;
             current += ts / 1440.0;
         } else {
             const int recordLength = precip.at(pi).ts;
             current += ts / 1440.0;
             if (recordLength < ts) {
-                while (pi < precip.size() && precip[pi].date <= current + 0.00001) p = precip[pi++].value * scale + p;
+                while (pi < precip.size() && precip[pi].date <= current + 0.00001)
+                    p = precip[pi++].value * scale + p;
             } else {
                 length = recordLength;
                 p = precip[pi].value * scale;
@@ -49,7 +53,8 @@ std::vector<RefStep> Reference(const std::vector<ClimateRow>& precip, const std:
             }
         }
         const float hours = static_cast<float>(length) / 60.0f;
-        while (ei + 1 < evap.size() && current - evap[ei].date > 0.999) ++ei;
+        while (ei + 1 < evap.size() && current - evap[ei].date > 0.999)
+            ++ei;
         steps.push_back({length, p, evap[ei].value * (scaleEvap * hours / 24.0f)});
     }
     return steps;
@@ -96,10 +101,10 @@ TEST_P(RunoffReferenceTest, StepIndexMatchesTheRules)
         }
     }
     std::vector<ClimateRow> evap;
-    for (int d = 0; d <= 8; ++d) evap.push_back({day0 + d, 0.05f + 0.02f * static_cast<float>(d), 0});
+    for (int d = 0; d <= 8; ++d)
+        evap.push_back({day0 + d, 0.05f + 0.02f * static_cast<float>(d), 0});
 
-    SmallRegion region(fs::path(testing::TempDir()) / (std::string("reference_") + c.name), precip, evap,
-                       c.compressed);
+    SmallRegion region(fs::path(testing::TempDir()) / (std::string("reference_") + c.name), precip, evap, c.compressed);
     ProjectSettings& s = region.project.Settings;
     s.DateStart = start;
     s.DateEnd = end;
@@ -126,7 +131,7 @@ TEST_P(RunoffReferenceTest, StepIndexMatchesTheRules)
 }
 
 const ReferenceCase ReferenceCases[] = {
-    {"Fixed15", false, 15},      {"Fixed60", false, 60},           {"Compressed15", true, 15},
+    {"Fixed15", false, 15},     {"Fixed60", false, 60},     {"Compressed15", true, 15},
     {"Compressed30", true, 30}, {"Compressed60", true, 60},
 };
 

@@ -13,13 +13,15 @@ namespace {
 std::vector<ClimateRow> Storm(double start, int hours, float depth)
 {
     std::vector<ClimateRow> rows;
-    for (int i = 0; i <= hours; ++i) rows.push_back({start + i / 24.0, (i % 24 >= 6 && i % 24 < 10 && i < hours) ? depth : 0.0f, 0});
+    for (int i = 0; i <= hours; ++i)
+        rows.push_back({start + i / 24.0, (i % 24 >= 6 && i % 24 < 10 && i < hours) ? depth : 0.0f, 0});
     return rows;
 }
 std::vector<ClimateRow> Days(double start, int days, float evap)
 {
     std::vector<ClimateRow> rows;
-    for (int d = 0; d <= days; ++d) rows.push_back({start + d, evap, 0});
+    for (int d = 0; d <= days; ++d)
+        rows.push_back({start + d, evap, 0});
     return rows;
 }
 
@@ -84,9 +86,9 @@ TEST(SeparateClimate, EachScenarioFromItsOwnSeries)
     // Each call starts from the region's initial states.
     EXPECT_NEAR(driver.SeparateClimateState().LZS[2], r3.last.LZS, 1e-5);
 
-    EXPECT_NE(std::find(region.progress.calls.begin(), region.progress.calls.end(),
-                        "label:Computing Runoff Predeveloped..."),
-              region.progress.calls.end());
+    EXPECT_NE(
+        std::find(region.progress.calls.begin(), region.progress.calls.end(), "label:Computing Runoff Predeveloped..."),
+        region.progress.calls.end());
     EXPECT_NE(std::find(region.progress.calls.begin(), region.progress.calls.end(),
                         "label:Computing Runoff Post-Developed..."),
               region.progress.calls.end());
@@ -98,7 +100,8 @@ TEST(SeparateClimate, CompressedCodeReadsBothClimatesCompressed)
     auto compressed = [&](float depth) {
         // 24 records of one hour, then one of a day.
         std::vector<ClimateRow> rows;
-        for (int h = 1; h <= 24; ++h) rows.push_back({start + h / 24.0, h % 6 == 0 ? depth : 0.0f, 60});
+        for (int h = 1; h <= 24; ++h)
+            rows.push_back({start + h / 24.0, h % 6 == 0 ? depth : 0.0f, 60});
         rows.push_back({start + 2.0, 0.0f, 1440});
         return rows;
     };
@@ -127,7 +130,8 @@ TEST(SeparateClimate, CompressedCodeReadsBothClimatesCompressed)
         // The expanded step index of the scenario keeps its own climate.
         const StepData x = ReadStepData(region.work / v.ExpandedStepIndexFileName, 2 * 96);
         double total = 0;
-        for (float p : x.precip) total += p;
+        for (float p : x.precip)
+            total += p;
         EXPECT_NEAR(total, n == 1 ? 0.8 : 1.6, 1e-5);
     }
     EXPECT_EQ(driver.ScenarioRunValues(1).ExpandedStepIndexFileName, "PPTEvapFile1.da");
@@ -141,11 +145,13 @@ TEST(SeparateClimate, CompressedClimatesOfDifferentStepsKeepTheirOwnRunValues)
     auto compressed = [&](int minutes, float depth) {
         // Records of `minutes` through the first day, then one record of a day.
         std::vector<ClimateRow> rows;
-        for (int m = minutes; m <= 1440; m += minutes) rows.push_back({start + m / 1440.0, depth, minutes});
+        for (int m = minutes; m <= 1440; m += minutes)
+            rows.push_back({start + m / 1440.0, depth, minutes});
         rows.push_back({start + 2.0, 0.0f, 1440});
         return rows;
     };
-    SmallRegion region(fs::path(testing::TempDir()) / "separatesteps", compressed(60, 0.1f), Days(start, 3, 0.1f), true);
+    SmallRegion region(fs::path(testing::TempDir()) / "separatesteps", compressed(60, 0.1f), Days(start, 3, 0.1f),
+                       true);
     region.AddClimate("PrecipPost", "EvapPost", compressed(30, 0.05f), Days(start, 3, 0.1f), true);
     region.project.Settings.PrecipDateEnd = start + 2.0;
     region.project.Settings.DateEnd = start + 2.0;
@@ -194,7 +200,8 @@ TEST(SeparateClimate, CompressedClimatesOfDifferentStepsKeepTheirOwnRunValues)
     EXPECT_TRUE(link->TSExpanded);
     const auto inflow = ReadSeries(region.work / "LinkDA" / "Scn1Lnk4.da", 7, 1, 8);
     const float expected[] = {2, 4, 6, 8, 6, 4, 2, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(inflow[static_cast<std::size_t>(i)], expected[i], 1e-5) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(inflow[static_cast<std::size_t>(i)], expected[i], 1e-5) << i;
 }
 
 }  // namespace

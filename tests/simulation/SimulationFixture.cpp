@@ -22,8 +22,8 @@ void SetTestParameters(ProjectSettings& s)
 {
     auto& p = s.PerlndParms;
     struct Type {
-        float LZSN, INFILT, LSUR, SLSUR, KVARY, AGWRC, INFEXP, INFILD, BASETP, DEEPFR, AGWETP, CEPSC, UZSN, NSUR,
-            INTFW, IRC, LZETP;
+        float LZSN, INFILT, LSUR, SLSUR, KVARY, AGWRC, INFEXP, INFILD, BASETP, DEEPFR, AGWETP, CEPSC, UZSN, NSUR, INTFW,
+            IRC, LZETP;
     };
     const Type types[] = {
         {4.5f, 0.08f, 400, 0.05f, 0.5f, 0.996f, 2, 2, 0, 0, 0, 0.2f, 0.5f, 0.35f, 6, 0.5f, 0.7f},
@@ -52,23 +52,26 @@ void WriteClimate(db::Database& database, const std::string& table, const char* 
     def.name = table;
     def.Add(db::Field{"DateTime", db::Type::Date, 0, true});
     def.Add(db::Field{valueField, db::Type::Single});
-    if (withTs) def.Add(db::Field{"TS", db::Type::Long});
+    if (withTs)
+        def.Add(db::Field{"TS", db::Type::Long});
     database.CreateTable(def);
     std::vector<std::string> fields{"DateTime", valueField};
-    if (withTs) fields.push_back("TS");
+    if (withTs)
+        fields.push_back("TS");
     db::Transaction tx(database);
     db::Appender app = database.OpenAppender(table, fields);
     for (const ClimateRow& r : rows) {
         app.SetDouble(0, r.date);
         app.SetSingle(1, r.value);
-        if (withTs) app.SetLong(2, r.ts);
+        if (withTs)
+            app.SetLong(2, r.ts);
         app.Append();
     }
     tx.Commit();
     database.CreateIndex(table, db::Index{"DateTime", {"DateTime"}, true, true});
 }
 
-} // namespace
+}  // namespace
 
 GeneratedRegion::GeneratedRegion(const std::string& name) : work(fs::path(testing::TempDir()) / name)
 {
@@ -101,7 +104,8 @@ SmallRegion::SmallRegion(const fs::path& dir, const std::vector<ClimateRow>& pre
                                   {0, 0, 0.3f, 0, 4.5f, 1.0f, 0.01f}};
         db::Appender a = database.OpenAppender("PerlndStatesT", {"CEPS", "SURS", "UZS", "IFWS", "LZS", "AGWS", "GWVS"});
         for (const auto& r : rows) {
-            for (int f = 0; f < 7; ++f) a.SetSingle(f, r[f]);
+            for (int f = 0; f < 7; ++f)
+                a.SetSingle(f, r[f]);
             a.Append();
         }
         db::TableDef is;
@@ -210,9 +214,9 @@ PerviousReplay ReplayPervious(const ProjectSettings& settings, int type, const p
 {
     const int j = type - 1;
     const PerlndValues& v = settings.PerlndParms;
-    perrunner::PerviousParameters p{v.LZSN[j],  v.INFILT[j], v.LSUR[j],   v.SLSUR[j],  v.KVARY[j], v.AGWRC[j],
+    perrunner::PerviousParameters p{v.LZSN[j],   v.INFILT[j], v.LSUR[j],   v.SLSUR[j],  v.KVARY[j],  v.AGWRC[j],
                                     v.DEEPFR[j], v.INFEXP[j], v.INFILD[j], v.BASETP[j], v.AGWETP[j], v.CEPSC[j],
-                                    v.UZSN[j],  v.NSUR[j],   v.INTFW[j],  v.IRC[j],    v.LZETP[j]};
+                                    v.UZSN[j],   v.NSUR[j],   v.INTFW[j],  v.IRC[j],    v.LZETP[j]};
     PerviousReplay r;
     r.first = start;
     perrunner::PerviousStorages s = start;
@@ -261,10 +265,11 @@ ImperviousReplay ReplayImpervious(const ProjectSettings& settings, int type, con
         r.P += steps.precip[i];
         r.IMPEV += f.IMPEV;
         r.SURO += f.SURO;
-        if (keepSteps) r.suro.push_back(static_cast<float>(f.SURO));
+        if (keepSteps)
+            r.suro.push_back(static_cast<float>(f.SURO));
     }
     r.last = s;
     return r;
 }
 
-} // namespace rainmere::simtest
+}  // namespace rainmere::simtest

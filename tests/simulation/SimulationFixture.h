@@ -24,8 +24,8 @@ namespace rainmere::simtest {
 namespace fs = std::filesystem;
 
 struct ClimateRow {
-    double date = 0;   // OLE date
-    float value = 0;   // Precip or Evap
+    double date = 0;      // OLE date
+    float value = 0;      // Precip or Evap
     std::int32_t ts = 0;  // record length (compressed tables)
 };
 
@@ -115,4 +115,4 @@ PerviousReplay ReplayPervious(const ProjectSettings& settings, int type, const p
 ImperviousReplay ReplayImpervious(const ProjectSettings& settings, int type, const imprunner::ImperviousStorages& start,
                                   const StepData& steps, bool keepSteps);
 
-} // namespace rainmere::simtest
+}  // namespace rainmere::simtest

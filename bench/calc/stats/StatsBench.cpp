@@ -127,8 +127,14 @@ void PeakFlows(benchmark::State& state, bool annualOnly)
     state.counters["peaks"] = result->peakCount;
     state.counters["status"] = result->status;
 }
-void AnnualMaxima(benchmark::State& state) { PeakFlows(state, true); }
-void AnnualMaximaAndPartialDuration(benchmark::State& state) { PeakFlows(state, false); }
+void AnnualMaxima(benchmark::State& state)
+{
+    PeakFlows(state, true);
+}
+void AnnualMaximaAndPartialDuration(benchmark::State& state)
+{
+    PeakFlows(state, false);
+}
 BENCHMARK(AnnualMaxima)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnnualMaximaAndPartialDuration)->Unit(benchmark::kMillisecond);
 
@@ -178,8 +184,14 @@ void WaterLevels(benchmark::State& state, int32_t periodSelector)
     state.counters["periods"] = result->count;
     state.counters["status"] = result->status;
 }
-void WaterLevelsByWaterYear(benchmark::State& state) { WaterLevels(state, 0); }
-void WaterLevelsOfJuly(benchmark::State& state) { WaterLevels(state, 7); }
+void WaterLevelsByWaterYear(benchmark::State& state)
+{
+    WaterLevels(state, 0);
+}
+void WaterLevelsOfJuly(benchmark::State& state)
+{
+    WaterLevels(state, 7);
+}
 BENCHMARK(WaterLevelsByWaterYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaterLevelsOfJuly)->Unit(benchmark::kMillisecond);
 

@@ -28,14 +28,16 @@ TableDef SinglesTable()
 {
     TableDef def{"Singles", {}, {Index{"Sequential", {"IndexNo"}, false, false}}};
     def.Add(Field{"IndexNo", Type::Long});
-    for (int f = 0; f < kFields; ++f) def.Add(Field{"V" + std::to_string(f), Type::Single});
+    for (int f = 0; f < kFields; ++f)
+        def.Add(Field{"V" + std::to_string(f), Type::Single});
     return def;
 }
 
 std::vector<std::string> SingleNames()
 {
     std::vector<std::string> names;
-    for (int f = 0; f < kFields; ++f) names.push_back("V" + std::to_string(f));
+    for (int f = 0; f < kFields; ++f)
+        names.push_back("V" + std::to_string(f));
     return names;
 }
 
@@ -48,14 +50,16 @@ void BM_AppendSingles(benchmark::State& state)
         const fs::path file = BenchFile("AppendSingles.rnm");
         Database db = Database::Create(file);
         TableDef def{"Singles", {}, {}};
-        for (const std::string& name : SingleNames()) def.Add(Field{name, Type::Single});
+        for (const std::string& name : SingleNames())
+            def.Add(Field{name, Type::Single});
         db.CreateTable(def);
         state.ResumeTiming();
 
         Transaction t(db);
         Appender app = db.OpenAppender("Singles", SingleNames());
         for (int r = 0; r < rows; ++r) {
-            for (int f = 0; f < kFields; ++f) app.SetSingle(f, static_cast<float>(r) * 0.25f + static_cast<float>(f));
+            for (int f = 0; f < kFields; ++f)
+                app.SetSingle(f, static_cast<float>(r) * 0.25f + static_cast<float>(f));
             app.Append();
         }
         t.Commit();
@@ -86,7 +90,8 @@ void BM_RecordsetAddNew(benchmark::State& state)
         for (int r = 0; r < rows; ++r) {
             rs.AddNew();
             rs.Set("IndexNo", r);
-            for (int f = 0; f < kFields; ++f) rs.Set(names[static_cast<std::size_t>(f)], static_cast<float>(r) + 0.5f * f);
+            for (int f = 0; f < kFields; ++f)
+                rs.Set(names[static_cast<std::size_t>(f)], static_cast<float>(r) + 0.5f * f);
             rs.Update();
         }
         t.Commit();
@@ -112,11 +117,13 @@ void BM_RecordsetReadByIndex(benchmark::State& state)
         db.CreateTable(SinglesTable());
         Transaction t(db);
         std::vector<std::string> names{"IndexNo"};
-        for (const std::string& n : SingleNames()) names.push_back(n);
+        for (const std::string& n : SingleNames())
+            names.push_back(n);
         Appender app = db.OpenAppender("Singles", names);
         for (int r = 0; r < rows; ++r) {
             app.SetLong(0, permuted ? (static_cast<std::int64_t>(r) * 7919) % rows : r);
-            for (int f = 0; f < kFields; ++f) app.SetSingle(f + 1, static_cast<float>(r));
+            for (int f = 0; f < kFields; ++f)
+                app.SetSingle(f + 1, static_cast<float>(r));
             app.Append();
         }
         t.Commit();
@@ -128,13 +135,18 @@ void BM_RecordsetReadByIndex(benchmark::State& state)
         rs.SetIndex("Sequential");
         double sum = 0;
         for (; !rs.Eof(); rs.MoveNext())
-            for (const std::string& name : names) sum += rs.Field(name).AsSingle();
+            for (const std::string& name : names)
+                sum += rs.Field(name).AsSingle();
         benchmark::DoNotOptimize(sum);
     }
     fs::remove(file);
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_RecordsetReadByIndex)->Args({300'000, 0})->Args({300'000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecordsetReadByIndex)
+    ->Args({300'000, 0})
+    ->Args({300'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The runoff road: a climate series of two fields read step by step in the order of
 // its "DateTime" index (150 years at 15 minutes is 5.3 million rows; 2 million here).
@@ -144,7 +156,8 @@ void BM_ClimateSeriesRead(benchmark::State& state)
     const fs::path file = BenchFile("Climate.rnm");
     {
         Database db = Database::Create(file);
-        db.CreateTable(TableDef{"Precip", {Field{"DateTime", Type::Date}, Field{"Precip", Type::Single}},
+        db.CreateTable(TableDef{"Precip",
+                                {Field{"DateTime", Type::Date}, Field{"Precip", Type::Single}},
                                 {Index{"DateTime", {"DateTime"}, false, false}}});
         Transaction t(db);
         Appender app = db.OpenAppender("Precip", {"DateTime", "Precip"});
@@ -160,7 +173,8 @@ void BM_ClimateSeriesRead(benchmark::State& state)
         Recordset rs = db.OpenRecordset("Precip");
         rs.SetIndex("DateTime");
         double sum = 0;
-        for (; !rs.Eof(); rs.MoveNext()) sum += rs.Field("Precip").AsSingle() + rs.Field("DateTime").AsDate();
+        for (; !rs.Eof(); rs.MoveNext())
+            sum += rs.Field("Precip").AsSingle() + rs.Field("DateTime").AsDate();
         benchmark::DoNotOptimize(sum);
     }
     fs::remove(file);
@@ -168,4 +182,4 @@ void BM_ClimateSeriesRead(benchmark::State& state)
 }
 BENCHMARK(BM_ClimateSeriesRead)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}  // namespace

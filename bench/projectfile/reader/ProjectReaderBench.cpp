@@ -16,7 +16,8 @@ namespace {
 using namespace rainmere;
 namespace fs = std::filesystem;
 
-void BM_ReadLargeProject(benchmark::State& state) {
+void BM_ReadLargeProject(benchmark::State& state)
+{
     const fs::path dir = fs::temp_directory_path() / "rainmere_bench_projectfile_reader";
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -52,7 +52,8 @@ protected:
     {
         WriteLinkFile("LinkDA/Scn2Lnk4.da", steps, inflow);
         WriteLinkFile("LinkDA/Dummy.da", steps, [](int64_t) { return 2.0f; });
-        WriteStepIndex("PPTEvapFile.da", steps, [](int64_t) { return 15; }, Rain, Evaporation);
+        WriteStepIndex(
+            "PPTEvapFile.da", steps, [](int64_t) { return 15; }, Rain, Evaporation);
     }
 };
 
@@ -72,9 +73,9 @@ TEST_F(BioRetentionFiles, RoutesAcrossRecordBoundariesAsInMemory)
     const std::vector<int32_t> minutes(inflow.size(), 15);
     const std::size_t n = inflow.size();
     std::vector<float> outflow(n), netInflow(n), soilInflow(n, Untouched), infiltration(n), depth(n);
-    const CellResult memory = RouteCell(surface_.View(), soil_.View(), CellOptions{0.0f, true},
-                                        {inflow, minutes, precipitation, evaporation},
-                                        {outflow, netInflow, soilInflow, infiltration, depth});
+    const CellResult memory =
+        RouteCell(surface_.View(), soil_.View(), CellOptions{0.0f, true}, {inflow, minutes, precipitation, evaporation},
+                  {outflow, netInflow, soilInflow, infiltration, depth});
     ASSERT_EQ(memory.status, StatusOk);
     EXPECT_EQ(result.volumes.inflow, memory.volumes.inflow);
     EXPECT_EQ(result.volumes.infiltration, memory.volumes.infiltration);
@@ -140,11 +141,11 @@ TEST_F(BioRetentionFiles, VadBioretentionRouteThroughLibraryBinding)
     int32_t rows = static_cast<int32_t>(surface_.depth.size()), soilRows = static_cast<int32_t>(soil_.depth.size());
     float start = surface_.depth[0];
     float volumes[5] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
-    route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows,
-          surface_.depth.data(), surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(),
-          surface_.q3.data(), &start, &soilRows, soil_.depth.data(), soil_.area.data(), soil_.volume.data(),
-          soil_.q1.data(), soil_.q2.data(), &precipitation, &volumes[0], &volumes[1], &volumes[2], &volumes[3],
-          &volumes[4], &block, &status);
+    route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows, surface_.depth.data(),
+          surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(), surface_.q3.data(),
+          &start, &soilRows, soil_.depth.data(), soil_.area.data(), soil_.volume.data(), soil_.q1.data(),
+          soil_.q2.data(), &precipitation, &volumes[0], &volumes[1], &volumes[2], &volumes[3], &volumes[4], &block,
+          &status);
     ASSERT_EQ(status, StatusOk);
 
     SetUpFiles(steps);
@@ -157,11 +158,11 @@ TEST_F(BioRetentionFiles, VadBioretentionRouteThroughLibraryBinding)
     EXPECT_GT(volumes[2], 0.0f);
 
     soilRows = 101;  // more rows than a table holds: refused, totals 0
-    route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows,
-          surface_.depth.data(), surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(),
-          surface_.q3.data(), &start, &soilRows, soil_.depth.data(), soil_.area.data(), soil_.volume.data(),
-          soil_.q1.data(), soil_.q2.data(), &precipitation, &volumes[0], &volumes[1], &volumes[2], &volumes[3],
-          &volumes[4], &block, &status);
+    route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows, surface_.depth.data(),
+          surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(), surface_.q3.data(),
+          &start, &soilRows, soil_.depth.data(), soil_.area.data(), soil_.volume.data(), soil_.q1.data(),
+          soil_.q2.data(), &precipitation, &volumes[0], &volumes[1], &volumes[2], &volumes[3], &volumes[4], &block,
+          &status);
     EXPECT_EQ(status, StatusBadArguments);
     EXPECT_EQ(volumes[0], 0.0f);
 }

@@ -54,8 +54,8 @@ TEST_P(BioRetentionBalance, ClosesOverTwentyYearsWithTheSoilZoneFilling)
     router.First(record.inflow[0], record.minutes[0]);
     for (std::size_t t = 1; t < record.Size(); ++t) {
         CellStep step;
-        ASSERT_TRUE(router.Next(record.inflow[t], record.minutes[t], record.precipitation[t], record.evaporation[t],
-                                step))
+        ASSERT_TRUE(
+            router.Next(record.inflow[t], record.minutes[t], record.precipitation[t], record.evaporation[t], step))
             << "step " << t + 1;
         ASSERT_GE(router.SurfaceStorage(), 0.0);
         ASSERT_GE(router.SoilStorage(), 0.0);

@@ -40,15 +40,15 @@ struct OwnedSoil {
 
 struct CellDesign {
     double floorAcres = 0.02;
-    double soilThickness = 1.5;            // ft
-    double soilConductivity = 2.0;         // in/hr, limits the percolation
-    double sideInfiltration = 0.3;         // in/hr over the wetted side area
-    double riserCrest = 1.0;               // ft of ponding
-    double riserLength = 3.0;              // ft
+    double soilThickness = 1.5;     // ft
+    double soilConductivity = 2.0;  // in/hr, limits the percolation
+    double sideInfiltration = 0.3;  // in/hr over the wetted side area
+    double riserCrest = 1.0;        // ft of ponding
+    double riserLength = 3.0;       // ft
     double porosity = 0.3;
-    double nativeRate = 0.5;               // in/hr through the bottom of the soil
-    double underdrainDepth = 1.2;          // ft below the top of the soil
-    double underdrainDiameter = 0.1;       // ft
+    double nativeRate = 0.5;          // in/hr through the bottom of the soil
+    double underdrainDepth = 1.2;     // ft below the top of the soil
+    double underdrainDiameter = 0.1;  // ft
 };
 
 inline OwnedSurface SurfaceOf(const CellDesign& c, int rows = 40, double maxDepth = 2.0)

@@ -164,10 +164,16 @@ TEST_F(CrestrateTest, AnnualMaximaKeepTheirDatesAcrossWaterYearEdgesAndLeapDays)
 TEST_F(CrestrateTest, WindowModesPlaceSeasonsInTheirYears)
 {
     const int32_t base = statcal::DateToDay(1, 10, 1999);  // water year 2000 starts
-    struct Case { stats::WindowDates w; int32_t mode; int32_t startYear, endYear; };
-    const Case cases[] = {
-        {{10, 1, 9, 30}, 0, 1999, 2000}, {{11, 1, 12, 31}, 1, 1999, 1999}, {{3, 1, 5, 31}, 2, 2000, 2000},
-        {{8, 1, 11, 30}, 3, 2000, 2000}, {{3, 1, 1, 31}, 4, 2000, 2001}};
+    struct Case {
+        stats::WindowDates w;
+        int32_t mode;
+        int32_t startYear, endYear;
+    };
+    const Case cases[] = {{{10, 1, 9, 30}, 0, 1999, 2000},
+                          {{11, 1, 12, 31}, 1, 1999, 1999},
+                          {{3, 1, 5, 31}, 2, 2000, 2000},
+                          {{8, 1, 11, 30}, 3, 2000, 2000},
+                          {{3, 1, 1, 31}, 4, 2000, 2001}};
     for (const Case& c : cases) {
         EXPECT_EQ(stats::WindowMode(c.w), c.mode);
         const auto range = stats::WindowSteps(c.w, c.mode, 2000, base, 60);
@@ -187,8 +193,8 @@ TEST_F(CrestrateTest, SeasonWrappingTheYearEndTakesOnlyItsOwnPeaks)
     for (int32_t wy = 2001; wy < 2001 + years; ++wy) {
         // Larger flows outside the season (July) must not count.
         flow[cal.StepEndingAt(wy, 7, 4, 12) - 1] = 500.0f;
-        const Planted p = wy % 2 ? Planted{wy, wy - 1, 12, 31, 23, 10.0f + wy % 7}
-                                 : Planted{wy, wy, 1, 1, 2, 20.0f + wy % 5};
+        const Planted p =
+            wy % 2 ? Planted{wy, wy - 1, 12, 31, 23, 10.0f + wy % 7} : Planted{wy, wy, 1, 1, 2, 20.0f + wy % 5};
         flow[cal.StepEndingAt(p.year, p.month, p.day, p.hour) - 1] = p.flow;
         inSeason.push_back(p);
     }
@@ -316,10 +322,13 @@ TEST_F(CrestrateTest, PartialDurationEventsAreTenDaysApart)
 {
     const Calendar cal{2001, 60};
     std::vector<float> flow(static_cast<std::size_t>(cal.StepsOfWaterYears(3)), 0.0f);
-    struct P { int32_t y, m, d; float q; };
-    const P planted[] = {{2000, 11, 1, 10.0f},  {2001, 11, 1, 11.0f}, {2002, 1, 1, 12.0f}, {2002, 1, 10, 15.0f},
-                         {2002, 3, 1, 10.5f},   {2002, 11, 1, 10.7f}, {2003, 1, 1, 12.0f}, {2003, 1, 12, 11.0f},
-                         {2003, 4, 1, 10.0f}};
+    struct P {
+        int32_t y, m, d;
+        float q;
+    };
+    const P planted[] = {{2000, 11, 1, 10.0f}, {2001, 11, 1, 11.0f}, {2002, 1, 1, 12.0f},
+                         {2002, 1, 10, 15.0f}, {2002, 3, 1, 10.5f},  {2002, 11, 1, 10.7f},
+                         {2003, 1, 1, 12.0f},  {2003, 1, 12, 11.0f}, {2003, 4, 1, 10.0f}};
     for (const P& p : planted)
         flow[cal.StepEndingAt(p.y, p.m, p.d, 12) - 1] = p.q;
     crestrate::FloodInput in;
@@ -367,8 +376,8 @@ TEST_F(CrestrateTest, SkewedSamplesUseEmpiricalQuantilesWhereTheRecordReachesThe
             for (int32_t i = 1; i < n; ++i) {
                 const double t0 = (n + 0.12) / (n - i + 1 - 0.44), t1 = (n + 0.12) / (n - i - 0.44);
                 if (t1 > t)
-                    return sorted[i - 1] + (std::log(t) - std::log(t0)) / (std::log(t1) - std::log(t0)) *
-                                               (sorted[i] - sorted[i - 1]);
+                    return sorted[i - 1] +
+                           (std::log(t) - std::log(t0)) / (std::log(t1) - std::log(t0)) * (sorted[i] - sorted[i - 1]);
             }
             return -1.0;
         };
@@ -445,10 +454,12 @@ TEST_F(CrestrateTest, StatusCodesOfNoFlowAndTooManyYears)
 
 TEST(SetQ50Standard, ChoosesBetweenComputedReferenceAndAlternative)
 {
-    struct Case { int32_t option; float computed, reference, alternative, expected; };
-    const Case cases[] = {{1, 107, 100, 0, 107}, {1, 108, 100, 0, 100}, {1, 92.5f, 100, 0, 92.5f},
-                          {2, 50, 0, 40, 40},    {2, 30, 0, 40, 30},    {2, 40, 0, 40, 40},
-                          {3, 50, 60, 70, -1}};
+    struct Case {
+        int32_t option;
+        float computed, reference, alternative, expected;
+    };
+    const Case cases[] = {{1, 107, 100, 0, 107}, {1, 108, 100, 0, 100}, {1, 92.5f, 100, 0, 92.5f}, {2, 50, 0, 40, 40},
+                          {2, 30, 0, 40, 30},    {2, 40, 0, 40, 40},    {3, 50, 60, 70, -1}};
     for (const Case& c : cases) {
         float result = -1.0f;
         crestrate::SetQ50Standard(c.option, c.computed, c.reference, c.alternative, result);
@@ -467,11 +478,10 @@ TEST(CrestrateFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     // A second series in the file: the face must pick series 2.
     statstest::WriteSeries(name, {std::vector<float>(flow.size(), 9.0f), flow});
 
-    using Fn = void(int32_t*, const char*, int32_t*, const char*, int32_t*, int32_t*, int32_t*, int32_t*,
-                    int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, int32_t*, int32_t*,
-                    int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, float*, float*, int32_t*,
-                    float*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*, int32_t*,
-                    int32_t*);
+    using Fn = void(int32_t*, const char*, int32_t*, const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
+                    int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, int32_t*, int32_t*, int32_t*, int32_t*,
+                    int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, float*, int32_t*, int32_t*,
+                    int32_t*, int32_t*, int32_t*, float*, float*, float*, int32_t*, int32_t*);
     auto* crestrateFace = libbind::Bind<Fn>("Crestrate", "Crestrate");
     auto field = statstest::NameField(name);
     int32_t firstWaterYear = 2001, firstRecord = 1, recordCount = static_cast<int32_t>(flow.size());
@@ -482,10 +492,10 @@ TEST(CrestrateFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     std::vector<int32_t> py(2000), pm(2000), pd(2000), ph(2000), pmi(2000);
     float lMoments[5], quantiles[10], twoYear = 0, largest = 0;
     std::vector<float> buffer(2 * 10000);
-    crestrateFace(&firstWaterYear, field.data(), &firstRecord, "ALL", &recordCount, &seriesCount, &series,
-                  &minutes, &seasonSwitch, &sm, &sd, &em, &ed, &n, maxima.data(), ay.data(), am.data(), ad.data(),
-                  ah.data(), ami.data(), ranked.data(), positions.data(), lMoments, quantiles, &twoYear, &largest,
-                  &m, peaks.data(), py.data(), pm.data(), pd.data(), ph.data(), pmi.data(), rankedPeaks.data(),
+    crestrateFace(&firstWaterYear, field.data(), &firstRecord, "ALL", &recordCount, &seriesCount, &series, &minutes,
+                  &seasonSwitch, &sm, &sd, &em, &ed, &n, maxima.data(), ay.data(), am.data(), ad.data(), ah.data(),
+                  ami.data(), ranked.data(), positions.data(), lMoments, quantiles, &twoYear, &largest, &m,
+                  peaks.data(), py.data(), pm.data(), pd.data(), ph.data(), pmi.data(), rankedPeaks.data(),
                   peakPositions.data(), buffer.data(), &blockLength, &status);
     EXPECT_EQ(status, crestrate::SkewedSample);  // three maxima give no tau3 (-999)
     EXPECT_EQ(sm, 10);

@@ -20,7 +20,8 @@ namespace rainmere::statstest {
 inline std::filesystem::path TestFolder()
 {
     const char* root = std::getenv("RAINMERE_TEST_ROOT");
-    std::filesystem::path folder = root && *root ? std::filesystem::path(root) : std::filesystem::path(testing::TempDir());
+    std::filesystem::path folder =
+        root && *root ? std::filesystem::path(root) : std::filesystem::path(testing::TempDir());
     folder /= "stats";
     std::filesystem::create_directories(folder);
     return folder;

@@ -100,8 +100,8 @@ TEST(EvenrunSSD, FullSectionAtTheTopOfTheTableByHand)
     // triangle of depth 1 (A = 1.5, P = sqrt 10).
     const double k = 1.486 * std::sqrt(0.01);
     auto q = [&](double a, double p, double n) { return k / n * a * std::pow(a / p, 0.667); };
-    const double expected = q(52, 4 + 4 * std::sqrt(5.0), 0.035) + 2 * q(16, 2 * std::sqrt(17.0), 0.05) +
-                            2 * q(1.5, std::sqrt(10.0), 0.05);
+    const double expected =
+        q(52, 4 + 4 * std::sqrt(5.0), 0.035) + 2 * q(16, 2 * std::sqrt(17.0), 0.05) + 2 * q(1.5, std::sqrt(10.0), 0.05);
     EXPECT_NEAR(t.discharge[99], expected, 1e-4 * expected);
     EXPECT_NEAR(t.storage[99], 8700.0, 0.01);
 }
@@ -113,10 +113,10 @@ TEST(EvenrunSSD, RowsBetweenBankTops)
         int firstAbove;        // 0-based index of the first row above the higher bank top
         double betweenDepth;   // depth of row 52 (index 51)
     } cases[] = {
-        {4.0f, 4.0f, 51, -1},           // equal: 49 rows from 2 ft to the top
-        {2.0f, 3.0f, 76, 1.02},         // 1.0 and 1.5 ft: 25 rows of 0.02 ft
-        {2.0f, 2.02f, 52, 1.01},        // 1.00 and 1.01 ft: one row at 1.01
-        {2.0f, 2.008f, 51, -1},         // 1.000 and 1.004 ft: no row between
+        {4.0f, 4.0f, 51, -1},     // equal: 49 rows from 2 ft to the top
+        {2.0f, 3.0f, 76, 1.02},   // 1.0 and 1.5 ft: 25 rows of 0.02 ft
+        {2.0f, 2.02f, 52, 1.01},  // 1.00 and 1.01 ft: one row at 1.01
+        {2.0f, 2.008f, 51, -1},   // 1.000 and 1.004 ft: no row between
     };
     for (const auto& cs : cases) {
         auto c = Channel();
@@ -228,15 +228,40 @@ TEST(EvenrunSSD, RefusalsComeInTheirOrder)
         std::function<void(ChannelInput&)> change;
         int32_t status;
     } cases[] = {
-        {"water table 0 with constant rate", [](ChannelInput& c) { c.depthWaterTableChannel = 0; c.infiltOption = 1; }, 283},
-        {"water table before fouling", [](ChannelInput& c) { c.depthWaterTableChannel = -1; c.bioFoulChannel = 2; }, 283},
+        {"water table 0 with constant rate",
+         [](ChannelInput& c) {
+             c.depthWaterTableChannel = 0;
+             c.infiltOption = 1;
+         },
+         283},
+        {"water table before fouling",
+         [](ChannelInput& c) {
+             c.depthWaterTableChannel = -1;
+             c.bioFoulChannel = 2;
+         },
+         283},
         {"fouling switch 2", [](ChannelInput& c) { c.bioFoulChannel = 2; }, 285},
-        {"maintenance -1 before slope", [](ChannelInput& c) { c.maintenanceChannel = -1; c.sideslopeMRO = 0.1f; }, 285},
+        {"maintenance -1 before slope",
+         [](ChannelInput& c) {
+             c.maintenanceChannel = -1;
+             c.sideslopeMRO = 0.1f;
+         },
+         285},
         {"slope 0.1", [](ChannelInput& c) { c.sideslopeULO = 0.1f; }, 281},
-        {"slope 1000.5 before width", [](ChannelInput& c) { c.sideslopeRMC = 1000.5f; c.widthURO = 0; }, 281},
+        {"slope 1000.5 before width",
+         [](ChannelInput& c) {
+             c.sideslopeRMC = 1000.5f;
+             c.widthURO = 0;
+         },
+         281},
         {"width 0", [](ChannelInput& c) { c.widthMLO = 0; }, 282},
         {"width negative", [](ChannelInput& c) { c.widthRMC = -2; }, 282},
-        {"slopes 0.2 and 1000 accepted", [](ChannelInput& c) { c.sideslopeLMC = 0.2f; c.sideslopeURO = 1000; }, 0},
+        {"slopes 0.2 and 1000 accepted",
+         [](ChannelInput& c) {
+             c.sideslopeLMC = 0.2f;
+             c.sideslopeURO = 1000;
+         },
+         0},
         {"bed width 0 accepted", [](ChannelInput& c) { c.baseWidthMC = 0; }, 0},
     };
     for (const auto& cs : cases) {
@@ -252,12 +277,11 @@ TEST(EvenrunSSD, RefusalsComeInTheirOrder)
 
 TEST(EvenrunFace, BoundFromLibKeepsTheCallersCappedVariables)
 {
-    using Face = void(const float*, const float*, const float*, const float*, const float*, const float*,
-                      const float*, const float*, const float*, const float*, const float*, const float*,
-                      const float*, const float*, const float*, const float*, const float*, const float*,
-                      const float*, const float*, const float*, const int16_t*, const int16_t*, int32_t*, float*,
-                      float*, float*, float*, const int16_t*, const float*, const int16_t*, const float*,
-                      const int16_t*, int32_t*);
+    using Face = void(const float*, const float*, const float*, const float*, const float*, const float*, const float*,
+                      const float*, const float*, const float*, const float*, const float*, const float*, const float*,
+                      const float*, const float*, const float*, const float*, const float*, const float*, const float*,
+                      const int16_t*, const int16_t*, int32_t*, float*, float*, float*, float*, const int16_t*,
+                      const float*, const int16_t*, const float*, const int16_t*, int32_t*);
     auto* ssd = rainmere::libbind::Bind<Face>("Evenrun", "EvenrunSSD");
     auto c = Channel();
     c.hydraulicConductivityChannel = 1.0f;
@@ -267,10 +291,10 @@ TEST(EvenrunFace, BoundFromLibKeepsTheCallersCappedVariables)
     float stage[100], storage[100], q[100], infil[100];
     auto call = [&] {
         ssd(&c.sideslopeULO, &c.widthULO, &c.sideslopeMLO, &c.widthMLO, &c.roughnessLO, &c.sideslopeLMC, &c.widthLMC,
-            &c.baseWidthMC, &c.elevationMC, &c.reachLength, &c.bedslopeMC, &c.roughnessMC, &c.sideslopeRMC,
-            &c.widthRMC, &c.sideslopeMRO, &c.widthMRO, &c.sideslopeURO, &c.widthURO, &c.roughnessRO,
-            &c.hydraulicConductivityChannel, &waterTable, &c.bioFoulChannel, &c.maintenanceChannel, &rows, stage,
-            storage, q, infil, &c.infiltOption, &c.infiltConst, &gradUser, &gradient, &mass, &status);
+            &c.baseWidthMC, &c.elevationMC, &c.reachLength, &c.bedslopeMC, &c.roughnessMC, &c.sideslopeRMC, &c.widthRMC,
+            &c.sideslopeMRO, &c.widthMRO, &c.sideslopeURO, &c.widthURO, &c.roughnessRO, &c.hydraulicConductivityChannel,
+            &waterTable, &c.bioFoulChannel, &c.maintenanceChannel, &rows, stage, storage, q, infil, &c.infiltOption,
+            &c.infiltConst, &gradUser, &gradient, &mass, &status);
     };
     call();
     EXPECT_EQ(status, 0);

@@ -37,7 +37,8 @@ protected:
 
 double ShareAtOrAbove(const std::vector<float>& flow, double level, double divisor)
 {
-    return static_cast<double>(std::count_if(flow.begin(), flow.end(), [&](float q) { return std::max(q, 0.0f) >= level; })) /
+    return static_cast<double>(
+               std::count_if(flow.begin(), flow.end(), [&](float q) { return std::max(q, 0.0f) >= level; })) /
            divisor;
 }
 
@@ -75,8 +76,7 @@ TEST_F(ExceedAfterTest, BothCurvesCountTheStepsAtOrAboveTheirLevels)
     // Half the 2-year flow (0.5) and Q2 itself sit on levels 3 and 4, in classes j <= 6: no fit.
     for (int k = 1; k < 200; ++k) {
         EXPECT_NEAR(r.curveA.probabilities[k], std::max(ShareAtOrAbove(flow, a[k], n), 6.020832E-8), 2e-6) << k;
-        EXPECT_NEAR(r.curveB.probabilities[k], std::max(ShareAtOrAbove(flow, r.curveB.levels[k], n), 6.020832E-8),
-                    2e-6)
+        EXPECT_NEAR(r.curveB.probabilities[k], std::max(ShareAtOrAbove(flow, r.curveB.levels[k], n), 6.020832E-8), 2e-6)
             << k;
     }
     EXPECT_FLOAT_EQ(r.curveA.probabilities[200], 1.0f / static_cast<float>(n));  // class 200 holds the maximum
@@ -150,17 +150,17 @@ TEST(ExceedAfterFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     flow[10] = 4.0f;
     const std::string name = statstest::RelativeTestFile("post_face.da");
     statstest::WriteSeries(name, {std::vector<float>(flow.size(), 0.0f), flow});
-    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
-                                    float*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                                    float*, float*, float*, float*, float*, int32_t*, int32_t*)>(
-        "ExceedAfter", "FlowDurationCurvePost");
+    auto* face =
+        libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, float*, int32_t*,
+                           int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
+                           float*, int32_t*, int32_t*)>("ExceedAfter", "FlowDurationCurvePost");
     auto field = statstest::NameField(name);
     int32_t s = 2, series = 2, r = static_cast<int32_t>(flow.size()), fwy = 1991, minutes = 1440, season = 0;
     int32_t sm = 0, sd = 0, em = 0, ed = 0, blockLength = 10000, status = -1;
     float q2 = 3.0f, q5 = 3.5f, q50 = 3.9f, qmax = 4.0f, preWidth = 0.025f;
     std::vector<float> a(201), ea(201), b(201), eb(201), buffer(2 * 10000);
-    face(field.data(), &s, &series, &r, &q2, &q5, &q50, &qmax, &preWidth, &fwy, &minutes, &season, &sm, &sd, &em,
-         &ed, a.data(), ea.data(), b.data(), eb.data(), buffer.data(), &blockLength, &status);
+    face(field.data(), &s, &series, &r, &q2, &q5, &q50, &qmax, &preWidth, &fwy, &minutes, &season, &sm, &sd, &em, &ed,
+         a.data(), ea.data(), b.data(), eb.data(), buffer.data(), &blockLength, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(sm, 10);
     EXPECT_EQ(a[200], 4.0f);

@@ -196,7 +196,8 @@ TEST_F(ExceedBeforeTest, SeasonWindowsExamineOnlyTheirOwnStepsEvenWhenCutShort)
     for (int k = 1; k < 200; k += 7) {
         const double level = k * 0.05;
         const double atOrAbove =
-            static_cast<double>(std::count_if(examined.begin(), examined.end(), [&](float q) { return q >= level; })) + 1;
+            static_cast<double>(std::count_if(examined.begin(), examined.end(), [&](float q) { return q >= level; })) +
+            1;
         EXPECT_NEAR(result.curve.probabilities[k], atOrAbove / n, 1e-6) << k;
     }
 }
@@ -208,10 +209,9 @@ TEST(ExceedBeforeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     flow[10] = 4.0f;
     const std::string name = statstest::RelativeTestFile("pre_face.da");
     statstest::WriteSeries(name, {flow});
-    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
-                                    int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*,
-                                    float*, float*, float*, int32_t*, int32_t*)>("ExceedBefore",
-                                                                                 "FlowDurationCurvePre");
+    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, int32_t*,
+                                    int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
+                                    float*, int32_t*, int32_t*)>("ExceedBefore", "FlowDurationCurvePre");
     auto field = statstest::NameField(name);
     int32_t s = 1, series = 1, r = static_cast<int32_t>(flow.size()), fwy = 1991, minutes = 1440, season = 0;
     int32_t sm = 0, sd = 0, em = 0, ed = 0, blockLength = 10000, status = -1;

@@ -77,7 +77,7 @@ TEST(ExceedMatch, ExcursionAtQlowUsesTheSegmentThatBracketsItsProbability)
     CompareInput in = MatchingCurves();
     for (int k = 0; k < exceedmatch::Levels; ++k)
         in.a[k] = 0.01f * static_cast<float>(k * k);  // curve A bends: neighbouring segments differ
-    in.qlow = 10.5f;  // log10 probability -0.21, between points 10 and 11 of curve A
+    in.qlow = 10.5f;                                  // log10 probability -0.21, between points 10 and 11 of curve A
     CompareResult r;
     exceedmatch::CompareDurationCurves(in, r);
     const double qa = 1.0 + 0.5 * (1.21 - 1.0);  // on segment 10..11: 1.105 cfs
@@ -121,7 +121,10 @@ TEST(ExceedMatch, QlowBeyondTheCurves)
 
 TEST(ExceedMatch, OutcomesWithoutFlow)
 {
-    struct Case { float preMax, postMax; int16_t outcome; };
+    struct Case {
+        float preMax, postMax;
+        int16_t outcome;
+    };
     for (const Case c : {Case{0.0001f, 1.0f, 101}, Case{1.0f, 0.0002f, 102}, Case{0.0001f, 0.0001f, 103}}) {
         CompareInput in = MatchingCurves();
         in.preMax = c.preMax;
@@ -141,17 +144,17 @@ TEST(ExceedMatchFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     CompareInput in = MatchingCurves();
     in.preMax = in.postMax = 0.0001f;
-    auto* face = libbind::Bind<void(float*, float*, float*, float*, float*, float*, float*, float*, float*, float*,
-                                    float*, float*, float*, float*, float*, float*, float*, float*, float*, float*,
-                                    float*, float*, float*, float*, float*, float*, int16_t*, int32_t*)>(
-        "ExceedMatch", "CompareDurationCurves");
+    auto* face =
+        libbind::Bind<void(float*, float*, float*, float*, float*, float*, float*, float*, float*, float*, float*,
+                           float*, float*, float*, float*, float*, float*, float*, float*, float*, float*, float*,
+                           float*, float*, float*, float*, int16_t*, int32_t*)>("ExceedMatch", "CompareDurationCurves");
     float lambdaLow = 7, lambdaSub = 7, lambdaTop = 7, greatest[2], smallest[2], share, mean, meanSub, atLow[2];
     float probLow, lower, upper, upperShare;
     int16_t outcome = -1;
     int32_t status = -1;
-    face(in.p.data(), in.ep.data(), in.a.data(), in.ea.data(), in.b.data(), in.eb.data(), &in.qlow, &in.qmid,
-         &in.qsub, &in.qtop, &in.qtopPost, &in.preMax, &in.postMax, &lambdaLow, &lambdaSub, &lambdaTop, greatest,
-         smallest, &share, &mean, &meanSub, atLow, &probLow, &lower, &upper, &upperShare, &outcome, &status);
+    face(in.p.data(), in.ep.data(), in.a.data(), in.ea.data(), in.b.data(), in.eb.data(), &in.qlow, &in.qmid, &in.qsub,
+         &in.qtop, &in.qtopPost, &in.preMax, &in.postMax, &lambdaLow, &lambdaSub, &lambdaTop, greatest, smallest,
+         &share, &mean, &meanSub, atLow, &probLow, &lower, &upper, &upperShare, &outcome, &status);
     EXPECT_EQ(outcome, 103);
     EXPECT_EQ(status, 103);
     EXPECT_EQ(lambdaLow, 7.0f);  // written only when compared
@@ -160,9 +163,9 @@ TEST(ExceedMatchFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_EQ(upperShare, 100.0f);
 
     in.preMax = in.postMax = 200.0f;
-    face(in.p.data(), in.ep.data(), in.a.data(), in.ea.data(), in.b.data(), in.eb.data(), &in.qlow, &in.qmid,
-         &in.qsub, &in.qtop, &in.qtopPost, &in.preMax, &in.postMax, &lambdaLow, &lambdaSub, &lambdaTop, greatest,
-         smallest, &share, &mean, &meanSub, atLow, &probLow, &lower, &upper, &upperShare, &outcome, &status);
+    face(in.p.data(), in.ep.data(), in.a.data(), in.ea.data(), in.b.data(), in.eb.data(), &in.qlow, &in.qmid, &in.qsub,
+         &in.qtop, &in.qtopPost, &in.preMax, &in.postMax, &lambdaLow, &lambdaSub, &lambdaTop, greatest, smallest,
+         &share, &mean, &meanSub, atLow, &probLow, &lower, &upper, &upperShare, &outcome, &status);
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(lambdaLow, -0.2f, 1e-6);
 }

@@ -136,9 +136,10 @@ TEST(MarshswingFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     const std::size_t steps = static_cast<std::size_t>(cal.StepsOfWaterYears(1));
     const std::string name = statstest::RelativeTestFile("wetland_face.da");
     statstest::WriteSeries(name, std::vector<std::vector<float>>(7, std::vector<float>(steps, 3.0f)));
-    auto* face = libbind::Bind<void(const char*, const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                                    int32_t*, int32_t*, float*, float*, float*, float*, float*, float*, int32_t*,
-                                    int32_t*)>("Marshswing", "WetlandHyd");
+    auto* face =
+        libbind::Bind<void(const char*, const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
+                           int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, int32_t*)>("Marshswing",
+                                                                                                          "WetlandHyd");
     auto field = statstest::NameField(name);
     const std::string missing = "statstest_missing.da";
     int32_t fwy = 2001, count = static_cast<int32_t>(steps), s1 = 7, c1 = 1, s2 = 7, c2 = 2, minutes = 60;

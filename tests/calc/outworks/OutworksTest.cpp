@@ -136,11 +136,14 @@ TEST(OutletDevices, CircularOrificesFollowTheOrificeEquation)
     const OutletRating r = DischargeRatingCurve(in);
     ExpectRows(r, 101.0, 0.5, 10.0, [&](double h) { return 0.61 * area * std::sqrt(2 * G * (h - 0.25)); });
     // Partly full: the wetted-area fit of the segment.
-    ExpectRows(r, 101.0, 0.0, 0.5, [&](double h) {
-        const double x = h / 0.5;
-        const double a = 0.25 * (-0.003 + 0.3402 * x + 1.3527 * x * x - 0.9013 * x * x * x);
-        return 0.61 * std::max(a, 0.00025) * std::sqrt(2 * G * h) / std::sqrt(2.0);
-    }, 1e-3);
+    ExpectRows(
+        r, 101.0, 0.0, 0.5,
+        [&](double h) {
+            const double x = h / 0.5;
+            const double a = 0.25 * (-0.003 + 0.3402 * x + 1.3527 * x * x - 0.9013 * x * x * x);
+            return 0.61 * std::max(a, 0.00025) * std::sqrt(2 * G * h) / std::sqrt(2.0);
+        },
+        1e-3);
 
     // A tailwater orifice with its switch off is the horizontal orifice at 0.61.
     auto tw = Pond();
@@ -166,7 +169,8 @@ TEST(OutletDevices, OrificeAgainstAHighTailwaterPassesTheHeadDifference)
     const OutletRating r = DischargeRatingCurve(in);
     const double area = 0.7854 * 0.25;
     // Submerged orifice: Q = Cd A sqrt(2g (pool - tailwater)).
-    ExpectRows(r, 102.0, 0.5, 10.0, [&](double h) { return 0.61 * area * std::sqrt(2 * G * h); }, 0.02);
+    ExpectRows(
+        r, 102.0, 0.5, 10.0, [&](double h) { return 0.61 * area * std::sqrt(2 * G * h); }, 0.02);
     ExpectStrictlyIncreasing(r);
 }
 
@@ -200,10 +204,13 @@ TEST(OutletDevices, SharpCrestedWeirsAndTheirCommonLength)
     const OutletRating vr = DischargeRatingCurve(v);
     ExpectRows(vr, 101.0, 0.5, 3.3, [](double h) { return 2.5 * std::pow(h, 2.5); });
     // Small heads: Cw = 2.807 - 0.0748 ln 90 + (0.0779 ln 90 - 0.3875) ln h.
-    ExpectRows(vr, 101.0, 0.1, 0.4, [](double h) {
-        const double cw = 2.807 - 0.0748 * std::log(90.0) + (0.0779 * std::log(90.0) - 0.3875) * std::log(h);
-        return cw * std::tan(45.0002 * Pi / 180.0) * std::pow(h, 2.5);
-    }, 2e-4);
+    ExpectRows(
+        vr, 101.0, 0.1, 0.4,
+        [](double h) {
+            const double cw = 2.807 - 0.0748 * std::log(90.0) + (0.0779 * std::log(90.0) - 0.3875) * std::log(h);
+            return cw * std::tan(45.0002 * Pi / 180.0) * std::pow(h, 2.5);
+        },
+        2e-4);
 }
 
 TEST(OutletDevices, RectangularOrificeAndProportionalWeirByHand)
@@ -213,7 +220,8 @@ TEST(OutletDevices, RectangularOrificeAndProportionalWeirByHand)
         auto in = Pond();
         AddDevice(in, RectangularOrifice, {101.0f, 1.0f, 0.5f, 0.0f, elbow});
         const double cd = elbow == 0.0f ? 0.61 : 0.5795;
-        ExpectRows(DischargeRatingCurve(in), 101.0, 0.0, 10.0, [&](double h) { return cd * 0.5 * std::sqrt(2 * G * h); });
+        ExpectRows(DischargeRatingCurve(in), 101.0, 0.0, 10.0,
+                   [&](double h) { return cd * 0.5 * std::sqrt(2 * G * h); });
     }
     // Vertical: a weir over the sill, 3.33 Le h^1.5 with Le = max(L - 0.2 h, 0.8 L), up to
     // ht = (1.08 + 1.6 (1 - Le/L)) H; then the orifice about its centre, 0.5795 A sqrt(2 g (h - H/2)).
@@ -351,8 +359,9 @@ TEST(OutletDevices, TrapezoidalBroadCrestedWeirTable)
     auto in = Pond();
     AddDevice(in, TrapezoidalBroadCrestWeir, {102.0f, 4.0f, 0.0f});
     const OutletRating r = DischargeRatingCurve(in);
-    ExpectRows(r, 102.0, 0.6, 3.5, [](double h) { return 5.1771936 * std::pow(2.0 / 3.0, 1.5) * 4.0 * std::pow(h, 1.5); },
-               0.01);
+    ExpectRows(
+        r, 102.0, 0.6, 3.5, [](double h) { return 5.1771936 * std::pow(2.0 / 3.0, 1.5) * 4.0 * std::pow(h, 1.5); },
+        0.01);
     ExpectStrictlyIncreasing(r);
 }
 
@@ -408,8 +417,8 @@ TEST(OutworksFace, BoundFromLibLeavesTheRiserParametersAsTheyWere)
     params[0] = 101.0f;  // orifice control elevation
     params[8] = 0.5f;    // diameter
     float stage[100], q[100], filt[100], cap[100];
-    rating(&devices, &floor, &top, types, sand, &length, &width, slopes, params, riser, under, &tailwater, twStage,
-           twQ, &rows, stage, q, filt, cap, &status);
+    rating(&devices, &floor, &top, types, sand, &length, &width, slopes, params, riser, under, &tailwater, twStage, twQ,
+           &rows, stage, q, filt, cap, &status);
     EXPECT_EQ(status, 0);
     ASSERT_GT(rows, 10);
     EXPECT_FLOAT_EQ(riser[4], 1.25f);

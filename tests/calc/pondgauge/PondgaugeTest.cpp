@@ -167,15 +167,15 @@ TEST_F(PondgaugeTest, A250thWaterYearGives301)
 TEST(PondgaugeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{2001, 60};
-    std::vector<std::vector<float>> series(7, std::vector<float>(static_cast<std::size_t>(cal.StepsOfWaterYears(2)), 5.0f));
+    std::vector<std::vector<float>> series(
+        7, std::vector<float>(static_cast<std::size_t>(cal.StepsOfWaterYears(2)), 5.0f));
     series[6][cal.StepEndingAt(2001, 5, 5, 5) - 1] = 7.5f;
     series[6][cal.StepEndingAt(2002, 6, 6, 6) - 1] = 6.5f;
     const std::string name = statstest::RelativeTestFile("pondgauge_face.da");
     statstest::WriteSeries(name, series);
-    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                                    int32_t*, float*, int32_t*, float*, int32_t*, int32_t*, int32_t*, float*,
-                                    float*, float*, float*, float*, float*, float*, int32_t*, int32_t*)>(
-        "Pondgauge", "Pondgauge");
+    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
+                                    float*, int32_t*, float*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
+                                    float*, float*, float*, float*, int32_t*, int32_t*)>("Pondgauge", "Pondgauge");
     // A null-terminated name shorter than the field.
     std::vector<char> field(name.begin(), name.end());
     field.push_back('\0');
@@ -186,8 +186,8 @@ TEST(PondgaugeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     std::vector<int32_t> years(250), months(250), days(250);
     float lMoments[5], moments[5], quantiles[10];
     face(field.data(), &selector, &firstWaterYear, &firstStep, &bound, &seriesCount, &column, &minutes, &base, &n,
-         maxima.data(), years.data(), months.data(), days.data(), ranked.data(), positions.data(), lMoments,
-         moments, quantiles, &largest, buffer.data(), &blockLength, &status);
+         maxima.data(), years.data(), months.data(), days.data(), ranked.data(), positions.data(), lMoments, moments,
+         quantiles, &largest, buffer.data(), &blockLength, &status);
     EXPECT_EQ(status, 172);
     ASSERT_EQ(n, 2);
     EXPECT_EQ(maxima[0], 7.5f);

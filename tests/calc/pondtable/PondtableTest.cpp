@@ -36,7 +36,7 @@ TEST(Pondtable, StageFindingsOutrankDischargeFindings)
         int dischargeRepeat, stageRepeat;  // 1-based rows repeating the row before (0 none)
         int32_t status;
     } cases[] = {{7, 12, StageNotRising}, {12, 7, DischargeNotRising}, {7, 7, StageNotRising},
-                 {0, 0, PondtableOk}, {20, 0, DischargeNotRising}, {0, 3, StageNotRising}};
+                 {0, 0, PondtableOk},     {20, 0, DischargeNotRising}, {0, 3, StageNotRising}};
     for (const auto& c : cases) {
         Rating r = Rising(20);
         if (c.dischargeRepeat)
@@ -47,7 +47,8 @@ TEST(Pondtable, StageFindingsOutrankDischargeFindings)
         EXPECT_EQ(t.status, c.status) << c.dischargeRepeat << "/" << c.stageRepeat;
         EXPECT_EQ(t.rowCount, 20);  // filled all the same
     }
-    const PondTable one = JoinTables(std::vector<float>{100.0f}, std::vector<float>{0.0f}, 1, VolumeStage, Volume, 100.0f);
+    const PondTable one =
+        JoinTables(std::vector<float>{100.0f}, std::vector<float>{0.0f}, 1, VolumeStage, Volume, 100.0f);
     EXPECT_EQ(one.status, PondtableOk);
 }
 

@@ -118,7 +118,8 @@ TEST_F(PurisplitTest, OnlineAndOfflineFlowsAgainstABruteForceSearch)
     ASSERT_GT(offline, 0u);
 
     purisplit::HourlyResult r;
-    ASSERT_EQ(purisplit::HourlyDischarge(file, {1, static_cast<int64_t>(flow.size()), 15}, 20.0f, 60.0f, buffer_, r), 0);
+    ASSERT_EQ(purisplit::HourlyDischarge(file, {1, static_cast<int64_t>(flow.size()), 15}, 20.0f, 60.0f, buffer_, r),
+              0);
     EXPECT_EQ(r.largeFlows.size(), large.size());
     EXPECT_EQ(r.onlineRank, static_cast<int32_t>(online));
     EXPECT_EQ(r.offlineRank, static_cast<int32_t>(offline));
@@ -128,12 +129,12 @@ TEST_F(PurisplitTest, OnlineAndOfflineFlowsAgainstABruteForceSearch)
     EXPECT_NEAR(r.totalVolume, 900.0 * sum / 43560.0, 1e-4 * 900.0 * sum / 43560.0);
 
     // At 60 minutes with 20 % outwash and 60 % impervious the factor is 1.0884.
-    ASSERT_EQ(purisplit::HourlyDischarge(file, {1, static_cast<int64_t>(flow.size()), 60}, 20.0f, 60.0f, buffer_, r), 0);
+    ASSERT_EQ(purisplit::HourlyDischarge(file, {1, static_cast<int64_t>(flow.size()), 60}, 20.0f, 60.0f, buffer_, r),
+              0);
     EXPECT_NEAR(r.onlineDesignFlow, r.onlineFlow * 1.0884f, 1e-5f * r.onlineDesignFlow);
 
     EXPECT_EQ(purisplit::HourlyDischarge(file, {1, 9600, 15}, 100.0f, 60.0f, buffer_, r), 0);
-    EXPECT_EQ(purisplit::HourlyDischarge(file, {1, 9600, 15}, 100.5f, 60.0f, buffer_, r),
-              purisplit::OutwashOutOfRange);
+    EXPECT_EQ(purisplit::HourlyDischarge(file, {1, 9600, 15}, 100.5f, 60.0f, buffer_, r), purisplit::OutwashOutOfRange);
 }
 
 TEST_F(PurisplitTest, HourlyFlowsOfARecordWithoutFlow)
@@ -202,9 +203,9 @@ TEST(PurisplitFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     int32_t s = 1, series = 1, steps = static_cast<int32_t>(flow.size()), minutes = 15, blockLength = 10000;
     std::vector<float> buffer(10000);
 
-    auto* daily = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
-                                     int32_t*, int32_t*, float*, float*, int32_t*, int32_t*)>("Purisplit",
-                                                                                             "DailyDischarge");
+    auto* daily =
+        libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*, int32_t*,
+                           int32_t*, float*, float*, int32_t*, int32_t*)>("Purisplit", "DailyDischarge");
     float years = 0, total = 0, volume91 = 0;
     int32_t rank = -1, dayCount = -1, status = -1;
     std::vector<float> largest(4000, -1.0f);
@@ -218,9 +219,10 @@ TEST(PurisplitFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_EQ(largest[2], 0.0f);
     EXPECT_FLOAT_EQ(total, 3 * 96 * 900.0f / 43560.0f);
 
-    auto* hourly = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
-                                      float*, float*, int32_t*, float*, int32_t*, float*, float*, int32_t*, float*,
-                                      float*, int32_t*, int32_t*)>("Purisplit", "HourlyDischarge");
+    auto* hourly =
+        libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, float*,
+                           int32_t*, float*, int32_t*, float*, float*, int32_t*, float*, float*, int32_t*, int32_t*)>(
+            "Purisplit", "HourlyDischarge");
     float outwash = 100.5f, impervious = 60.0f, online = -1, offline = -1, onDesign = -1, offDesign = -1;
     int32_t onRank = -1, offRank = -1, count = -1;
     std::vector<float> flows(2000000);

@@ -284,8 +284,8 @@ TEST(GevFromLMoments, GumbelLimitAndRefusals)
     EXPECT_NEAR(p[1], 1.0 / 0.69314718, 1e-9);
     EXPECT_NEAR(p[0], 5.0 - 0.57721566 / 0.69314718, 1e-9);
 
-    for (auto bad : {std::array<double, 3>{1, 0, 0.1}, std::array<double, 3>{1, 1, 1.0},
-                     std::array<double, 3>{1, 1, -1.0}}) {
+    for (auto bad :
+         {std::array<double, 3>{1, 0, 0.1}, std::array<double, 3>{1, 1, 1.0}, std::array<double, 3>{1, 1, -1.0}}) {
         double q[3] = {7, 7, 7};
         GevFromLMoments(bad.data(), q, status);
         EXPECT_EQ(status, 177);

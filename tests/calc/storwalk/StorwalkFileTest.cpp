@@ -96,8 +96,8 @@ TEST_F(StorwalkFiles, RoutesAcrossRecordBoundariesAsInMemory)
     const std::string link = "LinkDA/Scn2Lnk1.da";
     const std::vector<float> written[] = {ReadSeries(link, 2, -1), ReadSeries(link, 4, -1), ReadSeries(link, 5, -1),
                                           ReadSeries(link, 6, -1), ReadSeries(link, 7, -1)};
-    const std::vector<float>* wanted[] = {&expected.outflow, &expected.netInflow, &expected.collected,
-                                          &expected.lost, &expected.stage};
+    const std::vector<float>* wanted[] = {&expected.outflow, &expected.netInflow, &expected.collected, &expected.lost,
+                                          &expected.stage};
     ASSERT_EQ(written[0].size(), static_cast<std::size_t>(2 * N));
     for (int s = 0; s < 5; ++s) {
         for (std::size_t t = 0; t < static_cast<std::size_t>(steps); ++t)
@@ -190,10 +190,9 @@ TEST_F(StorwalkFiles, InputOutputFailuresGiveTheirCodes)
         {"missing link file", [] { std::filesystem::remove("LinkDA/Scn2Lnk1.da"); }, 0, StatusOpenFailed},
         {"missing step index file", [] { std::filesystem::remove("PPTEvapFile.da"); }, 0, StatusOpenFailed},
         {"missing compliance file", [] { std::filesystem::remove("LinkDA/ComplyPostFile.da"); }, 1, StatusOpenFailed},
-        {"missing downstream file (created, then unreadable)",
-         [] { std::filesystem::remove("LinkDA/Scn2Lnk2.da"); }, 0, StatusReadFailed},
-        {"short link file", [] { WriteLinkFile("LinkDA/Scn2Lnk1.da", N + 10, StormInflow, 1); }, 0,
+        {"missing downstream file (created, then unreadable)", [] { std::filesystem::remove("LinkDA/Scn2Lnk2.da"); }, 0,
          StatusReadFailed},
+        {"short link file", [] { WriteLinkFile("LinkDA/Scn2Lnk1.da", N + 10, StormInflow, 1); }, 0, StatusReadFailed},
         {"short step index file", [] { WriteStepIndex("PPTEvapFile.da", N, Fifteen, Rain, Evaporation); }, 0,
          StatusReadFailed},
     };

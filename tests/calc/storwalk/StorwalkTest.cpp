@@ -1,8 +1,8 @@
 // Level-pool routing core: the shared lookup and sub-step routines, closed-form and
 // independent numerical solutions, and the volume balance over long records.
+#include "Storwalk.h"
 #include "LevelPool.h"
 #include "PondFixtures.h"
-#include "Storwalk.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,10 @@ TEST(LevelPoolShared, IntervalTimeConstants)
     struct Case {
         double dS, dO, t;
     } cases[] = {
-        {1.0, 0.00005, 3600.0},      // outflow hardly changes
-        {0.01, 1.0, 871.0},          // 43,560 * 0.01 / 0.5 = 871.2, truncated
-        {0.0, 1.0, 1.0},             // 0 becomes 1
-        {-0.5, 1.0, 1.0},            // negative becomes 1
+        {1.0, 0.00005, 3600.0},  // outflow hardly changes
+        {0.01, 1.0, 871.0},      // 43,560 * 0.01 / 0.5 = 871.2, truncated
+        {0.0, 1.0, 1.0},         // 0 becomes 1
+        {-0.5, 1.0, 1.0},        // negative becomes 1
         {1.0, 2.0, 43560.0},
     };
     for (const Case& c : cases)
@@ -74,10 +74,10 @@ TEST(LevelPoolShared, SubStepLadders)
 {
     struct Case {
         double t, fine, coarse;
-    } cases[] = {{0.5, 1, 300},         {4.9, 1, 300},        {5, 5, 300},           {12, 10, 300},
-                 {19.9, 15, 300},       {25, 20, 300},        {59, 30, 300},         {100, 60, 300},
-                 {899, 300, 300},       {900, 900, 900},      {3599, 900, 900},      {3600, 3600, 3600},
-                 {7500, 10800, 10800},  {21599, 10800, 10800}, {25000, 21600, 21600}, {90000, 90000, 90000}};
+    } cases[] = {{0.5, 1, 300},        {4.9, 1, 300},         {5, 5, 300},           {12, 10, 300},
+                 {19.9, 15, 300},      {25, 20, 300},         {59, 30, 300},         {100, 60, 300},
+                 {899, 300, 300},      {900, 900, 900},       {3599, 900, 900},      {3600, 3600, 3600},
+                 {7500, 10800, 10800}, {21599, 10800, 10800}, {25000, 21600, 21600}, {90000, 90000, 90000}};
     for (const Case& c : cases) {
         EXPECT_EQ(levelpool::FineSubStep(c.t), c.fine) << c.t;
         EXPECT_EQ(levelpool::CoarseSubStep(c.t), c.coarse) << c.t;
@@ -101,7 +101,8 @@ TEST(StorwalkRouting, TablesOutsideTwoToAHundredRowsOrWithAColumnOfAnotherLength
         int rows;
         int infiltrationRows;  // rows of the last column
         int32_t status;
-    } cases[] = {{1, 1, StatusBadArguments}, {2, 2, StatusOk},  {100, 100, StatusOk}, {101, 101, StatusBadArguments},
+    } cases[] = {{1, 1, StatusBadArguments},  {2, 2, StatusOk},
+                 {100, 100, StatusOk},        {101, 101, StatusBadArguments},
                  {10, 9, StatusBadArguments}, {10, 11, StatusBadArguments}};
     const std::vector<float> inflow(4, 1.0f);
     const std::vector<int32_t> minutes(4, 15);
@@ -294,13 +295,14 @@ TEST_P(StorwalkBalance, ClosesOverTwentyYears)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, StorwalkBalance,
-    ::testing::Values(BalanceCase{"FixedStepInfiltratingFloor", false, 0.0f, 2.0, 0.15},
-                      BalanceCase{"FixedStepCollectedShare", false, 40.0f, 2.0, 0.0},
-                      BalanceCase{"CompressedInfiltratingFloor", true, 0.0f, 2.0, 0.15},
-                      BalanceCase{"CompressedNoInfiltration", true, 100.0f, 0.0, 0.1}),
-    [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, StorwalkBalance,
+                         ::testing::Values(BalanceCase{"FixedStepInfiltratingFloor", false, 0.0f, 2.0, 0.15},
+                                           BalanceCase{"FixedStepCollectedShare", false, 40.0f, 2.0, 0.0},
+                                           BalanceCase{"CompressedInfiltratingFloor", true, 0.0f, 2.0, 0.15},
+                                           BalanceCase{"CompressedNoInfiltration", true, 100.0f, 0.0, 0.1}),
+                         [](const ::testing::TestParamInfo<BalanceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The net inflow total is the whole record's: each step's linear ramp integrated over
 // the step's full length, whatever the sub-steps (steps of 5 minutes to a day).
@@ -320,9 +322,9 @@ TEST(StorwalkRouting, InflowTotalCoversEveryStepWhole)
     for (std::size_t t = 1; t < record.Size(); ++t) {
         const double seconds = record.minutes[t] * 60.0;
         const double end = record.inflow[t] + record.precipitation[t] * 0.3 * 3630.0 / seconds;
-        const double start = t == 1 ? std::max(0.0f, record.inflow[0])
-                                    : record.inflow[t - 1] + record.precipitation[t - 1] * 0.3 * 3630.0 /
-                                                                 (record.minutes[t - 1] * 60.0);
+        const double start =
+            t == 1 ? std::max(0.0f, record.inflow[0])
+                   : record.inflow[t - 1] + record.precipitation[t - 1] * 0.3 * 3630.0 / (record.minutes[t - 1] * 60.0);
         expected += 0.5 * (start + end) * seconds / 43560.0;
     }
     EXPECT_NEAR(result.volumes.inflow, expected, 1e-9 * expected);
@@ -342,8 +344,8 @@ TEST(StorwalkRouting, PrecipitationActsOnTheAreaAtTheCurrentLevel)
         std::size_t i = 0;
         while (i + 2 < table.storage.size() && table.storage[i + 1] <= s)
             ++i;
-        return table.stage[i] +
-               (table.stage[i + 1] - table.stage[i]) * (s - table.storage[i]) / (table.storage[i + 1] - table.storage[i]);
+        return table.stage[i] + (table.stage[i + 1] - table.stage[i]) * (s - table.storage[i]) /
+                                    (table.storage[i + 1] - table.storage[i]);
     };
     PondOptions options;
     options.startStage = 1.0f;
@@ -442,8 +444,8 @@ TEST(StorwalkRouting, EvaporationFromAnEmptyPondIsNoInflow)
     const std::vector<float> inflow(n, 0.0f), precipitation(n, 0.0f), evaporation(n, 0.01f);
     const std::vector<int32_t> minutes = Minutes(n, 15);
     Routed routed(n);
-    const PondResult result = RoutePond(table.View(), options, {inflow, minutes, precipitation, evaporation},
-                                        routed.Out());
+    const PondResult result =
+        RoutePond(table.View(), options, {inflow, minutes, precipitation, evaporation}, routed.Out());
     for (std::size_t t = 0; t < n; ++t)
         EXPECT_EQ(routed.netInflow[t], 0.0f) << t;
     EXPECT_EQ(result.volumes.inflow, 0.0);

@@ -37,10 +37,10 @@ std::string ErrorOf(const std::function<void()>& action)
     return "(no error)";
 }
 
-#define EXPECT_DB_ERROR(action, part)                                                                 \
-    do {                                                                                              \
-        const std::string message_ = ErrorOf([&] { action; });                                        \
-        EXPECT_NE(message_.find(part), std::string::npos) << "message: " << message_;                 \
+#define EXPECT_DB_ERROR(action, part)                                                                                  \
+    do {                                                                                                               \
+        const std::string message_ = ErrorOf([&] { action; });                                                         \
+        EXPECT_NE(message_.find(part), std::string::npos) << "message: " << message_;                                  \
     } while (0)
 
 // The raw stored value of one cell, read past the layer, to see what the file holds.
@@ -85,7 +85,7 @@ std::uint32_t Bits(float f)
     return std::bit_cast<std::uint32_t>(f);
 }
 
-} // namespace
+}  // namespace
 
 // One table of cases: a value written into a field of a given kind, then either the
 // error it must raise or what must come back after closing and reopening the file.
@@ -96,7 +96,7 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
         Type type;
         int size;
         Value in;
-        const char* refusal; // nullptr: accepted
+        const char* refusal;  // nullptr: accepted
         std::function<void(const Value&)> check;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -106,11 +106,12 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
              EXPECT_EQ(Bits(v.AsSingle()), Bits(-1.0e30f));
              EXPECT_EQ(v.AsDouble(), static_cast<double>(-1.0e30f));
          }},
-        {"Single 99999", Type::Single, 0, Value(99999.0f), nullptr, [](const Value& v) { EXPECT_EQ(v.AsSingle(), 99999.0f); }},
+        {"Single 99999", Type::Single, 0, Value(99999.0f), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsSingle(), 99999.0f); }},
         {"Single 4.66 from a double", Type::Single, 0, Value(4.66), nullptr,
          [](const Value& v) {
              EXPECT_EQ(Bits(v.AsSingle()), Bits(4.66f));
-             EXPECT_EQ(v.AsDouble(), static_cast<double>(4.66f)); // single precision, not 4.66
+             EXPECT_EQ(v.AsDouble(), static_cast<double>(4.66f));  // single precision, not 4.66
              EXPECT_NE(v.AsDouble(), 4.66);
          }},
         {"Single smallest subnormal", Type::Single, 0, Value(std::numeric_limits<float>::denorm_min()), nullptr,
@@ -119,15 +120,21 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
         {"Single NaN", Type::Single, 0, Value(nan), "NaN", nullptr},
         {"Double NaN", Type::Double, 0, Value(nan), "NaN", nullptr},
         {"Double infinity", Type::Double, 0, Value(std::numeric_limits<double>::infinity()), "infinite", nullptr},
-        {"Double keeps 4.66", Type::Double, 0, Value(4.66), nullptr, [](const Value& v) { EXPECT_EQ(v.AsDouble(), 4.66); }},
-        {"Integer 32767", Type::Integer, 0, Value(32767), nullptr, [](const Value& v) { EXPECT_EQ(v.AsInteger(), 32767); }},
-        {"Integer -32768", Type::Integer, 0, Value(-32768), nullptr, [](const Value& v) { EXPECT_EQ(v.AsInteger(), -32768); }},
+        {"Double keeps 4.66", Type::Double, 0, Value(4.66), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsDouble(), 4.66); }},
+        {"Integer 32767", Type::Integer, 0, Value(32767), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsInteger(), 32767); }},
+        {"Integer -32768", Type::Integer, 0, Value(-32768), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsInteger(), -32768); }},
         {"Integer 32768", Type::Integer, 0, Value(32768), "out of the Integer range", nullptr},
         {"Integer -32769", Type::Integer, 0, Value(-32769), "out of the Integer range", nullptr},
-        {"Integer 2.5 rounds to even", Type::Integer, 0, Value(2.5), nullptr, [](const Value& v) { EXPECT_EQ(v.AsInteger(), 2); }},
-        {"Integer 3.5 rounds to even", Type::Integer, 0, Value(3.5), nullptr, [](const Value& v) { EXPECT_EQ(v.AsInteger(), 4); }},
+        {"Integer 2.5 rounds to even", Type::Integer, 0, Value(2.5), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsInteger(), 2); }},
+        {"Integer 3.5 rounds to even", Type::Integer, 0, Value(3.5), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsInteger(), 4); }},
         {"Integer 32767.6 rounds out of range", Type::Integer, 0, Value(32767.6), "out of the Integer range", nullptr},
-        {"Long 2147483647", Type::Long, 0, Value(2147483647), nullptr, [](const Value& v) { EXPECT_EQ(v.AsLong(), 2147483647); }},
+        {"Long 2147483647", Type::Long, 0, Value(2147483647), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsLong(), 2147483647); }},
         {"Long -2147483648", Type::Long, 0, Value(-2147483647 - 1), nullptr,
          [](const Value& v) { EXPECT_EQ(v.AsLong(), -2147483647 - 1); }},
         {"Long 2147483648", Type::Long, 0, Value(2147483648LL), "out of the Long range", nullptr},
@@ -142,13 +149,15 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
              EXPECT_FALSE(v.AsBoolean());
              EXPECT_EQ(v.AsLong(), 0);
          }},
-        {"Boolean from a number", Type::Boolean, 0, Value(7), nullptr, [](const Value& v) { EXPECT_EQ(v.AsLong(), -1); }},
+        {"Boolean from a number", Type::Boolean, 0, Value(7), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsLong(), -1); }},
         {"Date with a time", Type::Date, 0, Value::Date(OleDateFromCivil(2001, 10, 1, 13, 45, 30)), nullptr,
          [](const Value& v) {
              // 2001-10-01 is day 37165 after 1899-12-30; 13:45:30 is 49530 of 86400 seconds.
              EXPECT_EQ(v.AsDate(), 37165.0 + 49530.0 / 86400.0);
              CivilDateTime c = CivilFromOleDate(v.AsDate());
-             EXPECT_EQ(std::tie(c.year, c.month, c.day, c.hour, c.minute, c.second), std::make_tuple(2001, 10, 1, 13, 45, 30));
+             EXPECT_EQ(std::tie(c.year, c.month, c.day, c.hour, c.minute, c.second),
+                       std::make_tuple(2001, 10, 1, 13, 45, 30));
          }},
         {"Date before 1899-12-30", Type::Date, 0, Value::Date(OleDateFromCivil(1899, 12, 29, 6)), nullptr,
          [](const Value& v) { EXPECT_EQ(v.AsDate(), -1.25); }},
@@ -159,14 +168,19 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
              EXPECT_EQ(v.AsText(), "");
          }},
         {"Text Null stays Null", Type::Text, 10, Value(), nullptr, [](const Value& v) { EXPECT_TRUE(v.IsNull()); }},
-        {"Text at its size", Type::Text, 5, Value("abcde"), nullptr, [](const Value& v) { EXPECT_EQ(v.AsText(), "abcde"); }},
+        {"Text at its size", Type::Text, 5, Value("abcde"), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsText(), "abcde"); }},
         {"Text of 5 characters in 10 bytes", Type::Text, 5, Value("\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4"), nullptr,
          [](const Value& v) { EXPECT_EQ(v.AsText().size(), 10u); }},
         {"Text over its size", Type::Text, 5, Value("abcdef"), "longer than the field size 5", nullptr},
-        {"Text keeps blanks", Type::Text, 20, Value(" Hydralic  "), nullptr, [](const Value& v) { EXPECT_EQ(v.AsText(), " Hydralic  "); }},
-        {"Text that looks like a number", Type::Text, 20, Value("0012"), nullptr, [](const Value& v) { EXPECT_EQ(v.AsText(), "0012"); }},
-        {"Memo that looks like a number", Type::Memo, 0, Value("1e5"), nullptr, [](const Value& v) { EXPECT_EQ(v.AsText(), "1e5"); }},
-        {"Memo long", Type::Memo, 0, Value(std::string(100000, 'x')), nullptr, [](const Value& v) { EXPECT_EQ(v.AsText().size(), 100000u); }},
+        {"Text keeps blanks", Type::Text, 20, Value(" Hydralic  "), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsText(), " Hydralic  "); }},
+        {"Text that looks like a number", Type::Text, 20, Value("0012"), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsText(), "0012"); }},
+        {"Memo that looks like a number", Type::Memo, 0, Value("1e5"), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsText(), "1e5"); }},
+        {"Memo long", Type::Memo, 0, Value(std::string(100000, 'x')), nullptr,
+         [](const Value& v) { EXPECT_EQ(v.AsText().size(), 100000u); }},
         {"Number into Text", Type::Text, 10, Value(12), "takes text", nullptr},
         {"Text into Single", Type::Single, 0, Value("12"), "takes a number", nullptr},
     };
@@ -184,7 +198,8 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
             if (c.refusal) {
                 EXPECT_NE(message.find(c.refusal), std::string::npos) << c.what << ": " << message;
                 // The message names the field, the table and the file.
-                EXPECT_NE(message.find("field \"F\" of table \"" + table + "\""), std::string::npos) << c.what << ": " << message;
+                EXPECT_NE(message.find("field \"F\" of table \"" + table + "\""), std::string::npos)
+                    << c.what << ": " << message;
                 EXPECT_NE(message.find(file.string()), std::string::npos) << c.what << ": " << message;
                 rs.CancelUpdate();
             } else {
@@ -204,7 +219,7 @@ TEST(DatabaseFidelity, ValuesComeBackExactlyOrAreRefused)
         }
         ASSERT_FALSE(rs.Eof()) << c.what;
         SCOPED_TRACE(c.what);
-        c.check(rs.Field("f")); // field names are case-insensitive
+        c.check(rs.Field("f"));  // field names are case-insensitive
     }
 }
 
@@ -213,7 +228,8 @@ TEST(DatabaseFidelity, StoredFormIsBooleanMinusOneAndDateAsDays)
     const fs::path file = TestFolder() / "Raw.rnm";
     {
         Database db = Database::Create(file);
-        db.CreateTable(TableDef{"Raw", {Field{"B", Type::Boolean}, Field{"D", Type::Date}, Field{"S", Type::Single}}, {}});
+        db.CreateTable(
+            TableDef{"Raw", {Field{"B", Type::Boolean}, Field{"D", Type::Date}, Field{"S", Type::Single}}, {}});
         Recordset rs = db.OpenRecordset("Raw");
         rs.AddNew();
         rs.Set("B", true);
@@ -271,7 +287,8 @@ TEST(DatabaseFidelity, ForeignStoredValuesAreRefusedOnReading)
     const fs::path file = TestFolder() / "Foreign.rnm";
     {
         Database db = Database::Create(file);
-        db.CreateTable(TableDef{"T", {Field{"I", Type::Integer}, Field{"L", Type::Long}, Field{"S", Type::Single}}, {}});
+        db.CreateTable(
+            TableDef{"T", {Field{"I", Type::Integer}, Field{"L", Type::Long}, Field{"S", Type::Single}}, {}});
     }
     {
         sqlite3* raw = nullptr;
@@ -319,9 +336,9 @@ TEST(DatabaseOrder, RowsKeepTheirOrderAfterDeleteVacuumAndReopen)
         EXPECT_EQ(rs.RecordCount(), 6);
         db.CommitTrans();
         {
-            Transaction t(db); // not committed
+            Transaction t(db);  // not committed
             db.DeleteAll("Rows");
-            EXPECT_EQ(rs.RecordCount(), 0); // a write elsewhere is seen
+            EXPECT_EQ(rs.RecordCount(), 0);  // a write elsewhere is seen
         }
         EXPECT_EQ(rs.RecordCount(), 6);
         rs.Close();
@@ -329,7 +346,8 @@ TEST(DatabaseOrder, RowsKeepTheirOrderAfterDeleteVacuumAndReopen)
     }
     Database db = Database::Open(file, Mode::ReadOnly);
     std::string seen;
-    for (Recordset rs = db.OpenRecordset("Rows"); !rs.Eof(); rs.MoveNext()) seen += rs.Field("Name").AsText();
+    for (Recordset rs = db.OpenRecordset("Rows"); !rs.Eof(); rs.MoveNext())
+        seen += rs.Field("Name").AsText();
     EXPECT_EQ(seen, "mcaqbz");
 }
 
@@ -338,9 +356,10 @@ TEST(DatabaseOrder, IndexOrderAndRepeatedIndexNames)
     const fs::path file = TestFolder() / "Index.rnm";
     Database db = Database::Create(file);
     for (const char* table : {"Subbasins", "Links"}) {
-        db.CreateTable(TableDef{table,
-                                {Field{"IndexNo", Type::Long}, Field{"ID", Type::Text, 20}},
-                                {Index{"Sequential", {"IndexNo"}, false, false}, Index{"PrimaryKey", {"ID"}, true, true}}});
+        db.CreateTable(
+            TableDef{table,
+                     {Field{"IndexNo", Type::Long}, Field{"ID", Type::Text, 20}},
+                     {Index{"Sequential", {"IndexNo"}, false, false}, Index{"PrimaryKey", {"ID"}, true, true}}});
     }
     Recordset rs = db.OpenRecordset("Links");
     const std::pair<int, const char*> rows[] = {{3, "Lnk3"}, {1, "Lnk1"}, {2, "Lnk2"}};
@@ -352,7 +371,8 @@ TEST(DatabaseOrder, IndexOrderAndRepeatedIndexNames)
     }
     rs.SetIndex("sequential");
     std::string seen;
-    for (; !rs.Eof(); rs.MoveNext()) seen += rs.Field("ID").AsText() + " ";
+    for (; !rs.Eof(); rs.MoveNext())
+        seen += rs.Field("ID").AsText() + " ";
     EXPECT_EQ(seen, "Lnk1 Lnk2 Lnk3 ");
     // The primary key is unique without regard to case; the message names the table.
     rs.AddNew();
@@ -378,13 +398,14 @@ TEST(DatabaseOrder, LargeIndexScanSeesOtherWritesAndEveryRowOnce)
 {
     const fs::path file = TestFolder() / "LargeIndex.rnm";
     Database db = Database::Create(file);
-    db.CreateTable(TableDef{"Rows", {Field{"Key", Type::Long}, Field{"Value", Type::Double}}, {Index{"ByKey", {"Key"}, false, false}}});
+    db.CreateTable(TableDef{
+        "Rows", {Field{"Key", Type::Long}, Field{"Value", Type::Double}}, {Index{"ByKey", {"Key"}, false, false}}});
     constexpr int n = 5000;
     {
         Transaction t(db);
         Appender app = db.OpenAppender("Rows", {"Key", "Value"});
         for (int i = 0; i < n; ++i) {
-            app.SetLong(0, (i * 7919) % n); // a permutation of 0..n-1
+            app.SetLong(0, (i * 7919) % n);  // a permutation of 0..n-1
             app.SetDouble(1, i);
             app.Append();
         }
@@ -400,7 +421,8 @@ TEST(DatabaseOrder, LargeIndexScanSeesOtherWritesAndEveryRowOnce)
             // Delete key 101 and change key 102 through the other recordset.
             for (other.MoveFirst(); !other.Eof(); other.MoveNext()) {
                 const int key = other.Field("Key").AsLong();
-                if (key == 101) other.Delete();
+                if (key == 101)
+                    other.Delete();
                 if (key == 102) {
                     other.Edit();
                     other.Set("Value", -1.0);
@@ -408,10 +430,13 @@ TEST(DatabaseOrder, LargeIndexScanSeesOtherWritesAndEveryRowOnce)
                 }
             }
         }
-        if (expected == 101) ++expected; // deleted
+        if (expected == 101)
+            ++expected;  // deleted
         ASSERT_EQ(rs.Field("Key").AsLong(), expected);
-        if (expected == 102) EXPECT_EQ(rs.Field("Value").AsDouble(), -1.0);
-        else EXPECT_EQ((static_cast<int>(rs.Field("Value").AsDouble()) * 7919) % n, expected);
+        if (expected == 102)
+            EXPECT_EQ(rs.Field("Value").AsDouble(), -1.0);
+        else
+            EXPECT_EQ((static_cast<int>(rs.Field("Value").AsDouble()) * 7919) % n, expected);
     }
     EXPECT_EQ(seen, n - 1);
 }
@@ -420,9 +445,9 @@ TEST(DatabaseSchema, DefinitionComesBackWithJetTypes)
 {
     const fs::path file = TestFolder() / "Schema.rnm";
     const TableDef def{"Structure1",
-                       {Field{"Name", Type::Text, 30, true, false}, Field{"Kind", Type::Integer}, Field{"Count", Type::Long},
-                        Field{"Area", Type::Single}, Field{"Volume", Type::Double}, Field{"Open", Type::Boolean},
-                        Field{"Stamp", Type::Date}, Field{"Notes", Type::Memo}},
+                       {Field{"Name", Type::Text, 30, true, false}, Field{"Kind", Type::Integer},
+                        Field{"Count", Type::Long}, Field{"Area", Type::Single}, Field{"Volume", Type::Double},
+                        Field{"Open", Type::Boolean}, Field{"Stamp", Type::Date}, Field{"Notes", Type::Memo}},
                        {}};
     Database::Create(file).CreateTable(def);
     const TableDef back = Database::Open(file, Mode::ReadOnly).Definition("STRUCTURE1");
@@ -442,16 +467,19 @@ TEST(DatabaseSchema, NamesAreCheckedNeverPassedThrough)
 {
     const fs::path file = TestFolder() / "Names.rnm";
     Database db = Database::Create(file);
-    db.CreateTable(TableDef{"Keep", {Field{"Order", Type::Long}, Field{"Index", Type::Text, 5}}, {}}); // keywords are fine
-    EXPECT_DB_ERROR(db.CreateTable(TableDef{"Bad\"; DROP TABLE Keep; --", {Field{"F", Type::Long}}, {}}), "invalid table name");
+    db.CreateTable(
+        TableDef{"Keep", {Field{"Order", Type::Long}, Field{"Index", Type::Text, 5}}, {}});  // keywords are fine
+    EXPECT_DB_ERROR(db.CreateTable(TableDef{"Bad\"; DROP TABLE Keep; --", {Field{"F", Type::Long}}, {}}),
+                    "invalid table name");
     EXPECT_DB_ERROR(db.CreateTable(TableDef{"T", {Field{"F G", Type::Long}}, {}}), "invalid field name");
     EXPECT_DB_ERROR(db.CreateTable(TableDef{"T", {Field{"F", Type::Long}, Field{"f", Type::Long}}, {}}), "given twice");
     EXPECT_DB_ERROR(db.CreateTable(TableDef{"Keep", {Field{"F", Type::Long}}, {}}), "already exists");
     EXPECT_DB_ERROR(db.CreateTable(TableDef{"T", {Field{"F", Type::Text, 256}}, {}}), "text size 256");
-    EXPECT_DB_ERROR(db.CreateTable(TableDef{"T", {Field{"F", Type::Long}}, {Index{"I", {"G"}, false, false}}}), "unknown field \"G\"");
+    EXPECT_DB_ERROR(db.CreateTable(TableDef{"T", {Field{"F", Type::Long}}, {Index{"I", {"G"}, false, false}}}),
+                    "unknown field \"G\"");
     EXPECT_DB_ERROR(db.OpenRecordset("Keep; DELETE FROM Keep"), "Invalid table name");
     EXPECT_DB_ERROR(db.OpenRecordset("Missing"), "Table \"Missing\" not found in \"" + file.string() + "\"");
-    EXPECT_FALSE(db.HasTable("T")); // nothing half-created
+    EXPECT_FALSE(db.HasTable("T"));  // nothing half-created
     EXPECT_TRUE(db.HasTable("keep"));
     // A text that looks like SQL is only ever a value.
     Recordset rs = db.OpenRecordset("Keep");
@@ -471,11 +499,11 @@ TEST(DatabaseFiles, OpenAndCreateRefuseWhatTheyMust)
         std::ofstream(existing) << "precious";
     }
     EXPECT_DB_ERROR(Database::Create(existing), "already exists");
-    EXPECT_EQ(fs::file_size(existing), 8u); // untouched
+    EXPECT_EQ(fs::file_size(existing), 8u);  // untouched
 
     struct Case {
         const char* name;
-        std::string content; // empty with writeFile false: no file at all
+        std::string content;  // empty with writeFile false: no file at all
         bool writeFile;
         const char* says;
     };
@@ -489,7 +517,8 @@ TEST(DatabaseFiles, OpenAndCreateRefuseWhatTheyMust)
     };
     for (const Case& c : cases) {
         const fs::path file = folder / c.name;
-        if (c.writeFile) std::ofstream(file, std::ios::binary) << c.content;
+        if (c.writeFile)
+            std::ofstream(file, std::ios::binary) << c.content;
         for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
             const std::string message = ErrorOf([&] { Database::Open(file, mode); });
             EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
@@ -514,7 +543,7 @@ TEST(DatabaseWrite, DeleteEveryRowThenRewriteInOneTransaction)
     auto write = [&](int count, double area) {
         Transaction t(db);
         Recordset rs = db.OpenRecordset("Subbasins");
-        while (!rs.Eof()) { // the writer's road: delete the current row and move on
+        while (!rs.Eof()) {  // the writer's road: delete the current row and move on
             rs.Delete();
             rs.MoveNext();
         }
@@ -531,7 +560,8 @@ TEST(DatabaseWrite, DeleteEveryRowThenRewriteInOneTransaction)
     Recordset rs = db.OpenRecordset("Subbasins");
     EXPECT_EQ(rs.RecordCount(), 3);
     double total = 0;
-    for (; !rs.Eof(); rs.MoveNext()) total += rs.Field("Area").AsDouble();
+    for (; !rs.Eof(); rs.MoveNext())
+        total += rs.Field("Area").AsDouble();
     EXPECT_EQ(total, 12.0);
 
     // A transaction that is not committed leaves nothing behind.
@@ -559,7 +589,8 @@ TEST(DatabaseWrite, AppenderChecksLikeTheRecordset)
 {
     const fs::path file = TestFolder() / "Appender.rnm";
     Database db = Database::Create(file);
-    db.CreateTable(TableDef{"Series", {Field{"Step", Type::Long}, Field{"Flow", Type::Single}, Field{"Name", Type::Text, 4, true}}, {}});
+    db.CreateTable(TableDef{
+        "Series", {Field{"Step", Type::Long}, Field{"Flow", Type::Single}, Field{"Name", Type::Text, 4, true}}, {}});
     {
         Transaction t(db);
         Appender app = db.OpenAppender("Series", {"Step", "Flow", "Name"});
@@ -569,7 +600,8 @@ TEST(DatabaseWrite, AppenderChecksLikeTheRecordset)
             app.SetText(2, "Q");
             app.Append();
         }
-        EXPECT_DB_ERROR(app.SetSingle(1, std::numeric_limits<float>::quiet_NaN()), "field \"Flow\" of table \"Series\"");
+        EXPECT_DB_ERROR(app.SetSingle(1, std::numeric_limits<float>::quiet_NaN()),
+                        "field \"Flow\" of table \"Series\"");
         EXPECT_DB_ERROR(app.SetText(2, "Flows"), "longer than the field size 4");
         app.SetLong(0, 1000);
         EXPECT_DB_ERROR(app.Append(), "field \"Name\" of table \"Series\"");

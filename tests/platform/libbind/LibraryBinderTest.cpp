@@ -22,7 +22,7 @@ std::string MessageOf(const char* library, const char* exportName)
     return "(bound)";
 }
 
-} // namespace
+}  // namespace
 
 TEST(LibraryBinder, ProgramFolderIsTheExecutablesFolder)
 {

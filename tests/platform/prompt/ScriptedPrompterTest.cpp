@@ -15,11 +15,11 @@ namespace {
 bool SaveBeforeExit(Prompter& prompter)
 {
     prompter.Show("Error Opening File, or File Not Found", "File Error", Icon::Critical);
-    return prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving", "Exit Program?",
-                        Buttons::YesNoCancel) == Answer::Yes;
+    return prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving",
+                        "Exit Program?", Buttons::YesNoCancel) == Answer::Yes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ScriptedPrompter, RecordsEveryMessageAndAnswersFromTheScript)
 {
@@ -29,7 +29,8 @@ TEST(ScriptedPrompter, RecordsEveryMessageAndAnswersFromTheScript)
     EXPECT_FALSE(SaveBeforeExit(prompter));
     EXPECT_TRUE(prompter.ScriptDone());
     ASSERT_EQ(prompter.Messages().size(), 4u);
-    EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"File Error", "Exit Program?", "File Error", "Exit Program?"}));
+    EXPECT_EQ(prompter.Titles(),
+              (std::vector<std::string>{"File Error", "Exit Program?", "File Error", "Exit Program?"}));
     const Message& first = prompter.Messages()[0];
     EXPECT_EQ(first.icon, Icon::Critical);
     EXPECT_EQ(first.buttons, Buttons::OK);
@@ -82,7 +83,8 @@ TEST(ScriptedPrompter, TakesExactlyTheAnswersEachBoxOffers)
         {Buttons::YesNo, {Answer::Yes, Answer::No}},
         {Buttons::RetryCancel, {Answer::Retry, Answer::Cancel}},
     };
-    const Answer all[] = {Answer::OK, Answer::Cancel, Answer::Abort, Answer::Retry, Answer::Ignore, Answer::Yes, Answer::No};
+    const Answer all[] = {Answer::OK,     Answer::Cancel, Answer::Abort, Answer::Retry,
+                          Answer::Ignore, Answer::Yes,    Answer::No};
     for (const Case& c : cases) {
         for (Answer answer : all) {
             SCOPED_TRACE(std::string(ButtonsName(c.buttons)) + " answered " + AnswerName(answer));
@@ -93,7 +95,8 @@ TEST(ScriptedPrompter, TakesExactlyTheAnswersEachBoxOffers)
                 EXPECT_EQ(prompter.Ask("Text", "Title", c.buttons), answer);
             } else {
                 EXPECT_NONFATAL_FAILURE(prompter.Ask("Text", "Title", c.buttons),
-                                        std::string("offers ") + ButtonsName(c.buttons) + ", the script answers " + AnswerName(answer));
+                                        std::string("offers ") + ButtonsName(c.buttons) + ", the script answers " +
+                                            AnswerName(answer));
             }
         }
     }

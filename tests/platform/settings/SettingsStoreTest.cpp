@@ -20,25 +20,25 @@ fs::path Folder(const char* name)
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SettingsStore, SavedValuesComeBackAcrossStoresAndDefaultsFillTheRest)
 {
     const fs::path folder = Folder("RoundTrip");
     {
         SettingsStore store(folder);
-        EXPECT_EQ(store.GetSetting("Rainmere", "Settings", "MainLeft", "1000"), "1000"); // nothing stored yet
-        EXPECT_FALSE(fs::exists(folder));                                                  // reading creates nothing
+        EXPECT_EQ(store.GetSetting("Rainmere", "Settings", "MainLeft", "1000"), "1000");  // nothing stored yet
+        EXPECT_FALSE(fs::exists(folder));                                                 // reading creates nothing
         store.SaveSetting("Rainmere", "Startup", "DataDir", "/home/user/Projects/");
         store.SaveSetting("Rainmere", "RecentFiles", "File1", "/p/Site A.rnm");
         store.SaveSetting("Rainmere", "RecentFiles", "File2", "/p/b.rnm");
-        store.SaveSetting("Rainmere", "RecentFiles", "File1", "/p/newest.rnm"); // replaces
+        store.SaveSetting("Rainmere", "RecentFiles", "File1", "/p/newest.rnm");  // replaces
         store.SaveSetting("Rainmere", "Settings", "MainTop", " 12 = x ");        // kept verbatim
         store.SaveSetting("Other Title", "Startup", "DataDir", "/elsewhere/");
     }
     SettingsStore store(folder);
     EXPECT_EQ(store.GetSetting("Rainmere", "Startup", "DataDir"), "/home/user/Projects/");
-    EXPECT_EQ(store.GetSetting("Rainmere", "recentfiles", "FILE1"), "/p/newest.rnm"); // names without regard to case
+    EXPECT_EQ(store.GetSetting("Rainmere", "recentfiles", "FILE1"), "/p/newest.rnm");  // names without regard to case
     EXPECT_EQ(store.GetSetting("Rainmere", "RecentFiles", "File2"), "/p/b.rnm");
     EXPECT_EQ(store.GetSetting("Rainmere", "RecentFiles", "File3", "none"), "none");
     EXPECT_EQ(store.GetSetting("Rainmere", "Settings", "MainTop"), " 12 = x ");
@@ -60,7 +60,8 @@ TEST(SettingsStore, RefusesNamesAndValuesThatWouldBreakTheFile)
         [&] { store.SaveSetting("Rainmere", "Startup", "", "x"); },
         [&] { store.SaveSetting("Rainmere", "Startup", "DataDir", "line\r\n[Evil]"); },
     };
-    for (const auto& action : bad) EXPECT_THROW(action(), SettingsError);
+    for (const auto& action : bad)
+        EXPECT_THROW(action(), SettingsError);
     EXPECT_FALSE(fs::exists(store.Folder() / "Rainmere.ini"));
 }
 
@@ -68,7 +69,8 @@ TEST(SettingsStore, UserFolderFollowsTheConfigHome)
 {
     // The tests run with XDG_CONFIG_HOME below the test root.
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (!config) GTEST_SKIP() << "XDG_CONFIG_HOME not set";
+    if (!config)
+        GTEST_SKIP() << "XDG_CONFIG_HOME not set";
     EXPECT_EQ(SettingsStore::UserConfigFolder(), fs::path(config) / "Rainmere");
     EXPECT_EQ(SettingsStore().Folder(), fs::path(config) / "Rainmere");
 }

@@ -35,7 +35,7 @@ void WhenShown(std::function<void(QMessageBox&)> look, QMessageBox::StandardButt
     });
 }
 
-} // namespace
+}  // namespace
 
 TEST(QtPrompter, ShowsTitleTextIconAndButtonsAndReturnsTheAnswer)
 {
@@ -50,8 +50,8 @@ TEST(QtPrompter, ShowsTitleTextIconAndButtonsAndReturnsTheAnswer)
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
         },
         QMessageBox::No);
-    EXPECT_EQ(prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving", "Exit Program?",
-                           Buttons::YesNoCancel, Icon::Question, DefaultButton::Second),
+    EXPECT_EQ(prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving",
+                           "Exit Program?", Buttons::YesNoCancel, Icon::Question, DefaultButton::Second),
               Answer::No);
 
     WhenShown(
@@ -96,13 +96,15 @@ TEST(QtPrompter, EachKindOfBoxShowsItsButtonsAndAnswersThePressedOne)
     const Case cases[] = {
         {Buttons::OK, QMessageBox::Ok, QMessageBox::Ok, Answer::OK},
         {Buttons::OKCancel, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, Answer::OK},
-        {Buttons::AbortRetryIgnore, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore, Answer::Ignore},
+        {Buttons::AbortRetryIgnore, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Ignore,
+         Answer::Ignore},
         {Buttons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, Answer::Yes},
         {Buttons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Answer::No},
         {Buttons::RetryCancel, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, Answer::Retry},
     };
     for (const Case& c : cases) {
-        WhenShown([&c](QMessageBox& box) { EXPECT_EQ(box.standardButtons(), c.shown) << ButtonsName(c.buttons); }, c.press);
+        WhenShown([&c](QMessageBox& box) { EXPECT_EQ(box.standardButtons(), c.shown) << ButtonsName(c.buttons); },
+                  c.press);
         EXPECT_EQ(prompter.Ask("Text", "Title", c.buttons), c.expected) << ButtonsName(c.buttons);
     }
 }

@@ -8,10 +8,10 @@
 #include "tests/projectfile/fixture/ProjectCompare.h"
 #include "tests/projectfile/fixture/ProjectFixture.h"
 
+#include "model/BioRetentionVAD.h"
 #include "model/Project.h"
 #include "platform/db/Database.h"
 #include "platform/prompt/ScriptedPrompter.h"
-#include "model/BioRetentionVAD.h"
 #include "platform/settings/SettingsStore.h"
 #include "shell/ProgramVersion.h"
 
@@ -35,13 +35,15 @@ namespace {
 namespace fs = std::filesystem;
 using prompt::Answer;
 
-std::string Bytes(const fs::path& file) {
+std::string Bytes(const fs::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Every row of every table of the layout, as text that tells kinds and bits apart.
-std::map<std::string, std::vector<std::string>> AllRows(const fs::path& file) {
+std::map<std::string, std::vector<std::string>> AllRows(const fs::path& file)
+{
     db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
     std::map<std::string, std::vector<std::string>> all;
     for (const TableDef& t : ProjectTables()) {
@@ -51,11 +53,13 @@ std::map<std::string, std::vector<std::string>> AllRows(const fs::path& file) {
             for (int f = 0; f < rs.FieldCount(); ++f) {
                 const db::Value v = rs.Field(f);
                 row += std::to_string(static_cast<int>(v.kind())) + ":";
-                if (v.kind() == db::Value::Kind::Text) row += v.AsText();
+                if (v.kind() == db::Value::Kind::Text)
+                    row += v.AsText();
                 else if (v.kind() == db::Value::Kind::Single || v.kind() == db::Value::Kind::Double ||
                          v.kind() == db::Value::Kind::Date)
                     row += std::to_string(std::bit_cast<uint64_t>(v.RawReal()));
-                else row += std::to_string(v.RawInt());
+                else
+                    row += std::to_string(v.RawInt());
                 row += "|";
             }
             rows.push_back(std::move(row));
@@ -64,7 +68,8 @@ std::map<std::string, std::vector<std::string>> AllRows(const fs::path& file) {
     return all;
 }
 
-void Exec(const fs::path& file, const std::string& sql) {
+void Exec(const fs::path& file, const std::string& sql)
+{
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -85,10 +90,11 @@ public:
 
 class ProjectReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::path(testing::TempDir()) /
-               ("projectfile_reader_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
+               ("projectfile_reader_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "Site.rnm";
@@ -104,14 +110,16 @@ protected:
     // Writes the fixture project into `file` (a new file in the current layout): the
     // whole fixture for the round trip, a lighter one (every element kind, fewer
     // statistics rows) where the test looks at the rules rather than at every value.
-    static fixture::FixtureSize Light() {
+    static fixture::FixtureSize Light()
+    {
         fixture::FixtureSize size;
         size.AnnualMaxima = 3;
         size.Peaks = 4;
         size.Seasons = false;
         return size;
     }
-    void WriteFixture(const fs::path& file, Project& fixture, const fixture::FixtureSize& size = Light()) {
+    void WriteFixture(const fs::path& file, Project& fixture, const fixture::FixtureSize& size = Light())
+    {
         fixture::BuildFixtureProject(fixture, size);
         fixture.Settings.ProjectFilePath = file.string();
         fixture.Settings.ProjectFileTitle = file.filename().string();
@@ -121,7 +129,8 @@ protected:
     }
     void WriteFixture() { WriteFixture(file_, fixture_); }
 
-    void SetFileVersion(float version) {
+    void SetFileVersion(float version)
+    {
         db::Database database = db::Database::Open(file_, db::Mode::ReadWrite);
         db::Recordset rs = database.OpenRecordset("ProgVersion");
         rs.Edit();
@@ -129,16 +138,19 @@ protected:
         rs.Update();
     }
 
-    ReadFileResult Read(Project& into, const fs::path& file) {
+    ReadFileResult Read(Project& into, const fs::path& file)
+    {
         // The region database is looked for in the program folder: the test's own,
         // which has none unless a test makes one.
-        if (into.Settings.ProgramFolder.empty()) into.Settings.ProgramFolder = dir_.string() + "/";
+        if (into.Settings.ProgramFolder.empty())
+            into.Settings.ProgramFolder = dir_.string() + "/";
         return ReadFile(into, file.string(), ReadFileServices{prompter_, &host_, nullptr});
     }
     ReadFileResult Read() { return Read(open_, file_); }
 
     // The open project is as it was before a refused or failed read.
-    void ExpectOpenProjectKept() {
+    void ExpectOpenProjectKept()
+    {
         EXPECT_EQ(open_.Settings.ProjectFilePath, (dir_ / "Open.rnm").string());
         EXPECT_EQ(open_.ProjectScenarios(1).Links().Count(), 1);
         EXPECT_TRUE(open_.ProjectScenarios(1).Links().Contains("Lnk77"));
@@ -156,14 +168,16 @@ protected:
 
 // ---- Round trip ----
 
-TEST_F(ProjectReaderTest, FixtureReadsBackFieldByFieldAndWritesTheSameRowsAgain) {
+TEST_F(ProjectReaderTest, FixtureReadsBackFieldByFieldAndWritesTheSameRowsAgain)
+{
     WriteFixture(file_, fixture_, fixture::FixtureSize{});
     const std::string before = Bytes(file_);
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     EXPECT_TRUE(prompter_.Messages().empty());
 
     const std::vector<std::string> differences = fixture::ProjectDifferences(fixture_, open_);
-    for (size_t i = 0; i < differences.size() && i < 40; ++i) ADD_FAILURE() << differences[i];
+    for (size_t i = 0; i < differences.size() && i < 40; ++i)
+        ADD_FAILURE() << differences[i];
     EXPECT_TRUE(differences.empty()) << differences.size() << " differences";
 
     // Same version: no backup, the file untouched, the state of an open file.
@@ -194,11 +208,13 @@ TEST_F(ProjectReaderTest, FixtureReadsBackFieldByFieldAndWritesTheSameRowsAgain)
     for (const auto& [table, rows] : first) {
         const auto& other = second.at(table);
         ASSERT_EQ(rows.size(), other.size()) << table;
-        for (size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(rows[r], other[r]) << table << " row " << r + 1;
+        for (size_t r = 0; r < rows.size(); ++r)
+            ASSERT_EQ(rows[r], other[r]) << table << " row " << r + 1;
     }
 }
 
-TEST_F(ProjectReaderTest, ResultsOfThePreviousProjectDoNotSurviveAFileWithoutThem) {
+TEST_F(ProjectReaderTest, ResultsOfThePreviousProjectDoNotSurviveAFileWithoutThem)
+{
     WriteFixture();
     {
         db::Database database = db::Database::Open(file_, db::Mode::ReadWrite);
@@ -216,7 +232,8 @@ TEST_F(ProjectReaderTest, ResultsOfThePreviousProjectDoNotSurviveAFileWithoutThe
 
 // ---- Version rules ----
 
-TEST_F(ProjectReaderTest, OlderVersionOkIsBackedUpAndRewrittenInTheCurrentLayout) {
+TEST_F(ProjectReaderTest, OlderVersionOkIsBackedUpAndRewrittenInTheCurrentLayout)
+{
     WriteFixture();
     SetFileVersion(4.5f);
     const std::string original = Bytes(file_);
@@ -239,7 +256,8 @@ TEST_F(ProjectReaderTest, OlderVersionOkIsBackedUpAndRewrittenInTheCurrentLayout
     // The file now carries the program's version and the project as read.
     {
         db::Database database = db::Database::Open(file_, db::Mode::ReadOnly);
-        EXPECT_EQ(database.OpenRecordset("ProgVersion").Field("ProgVersion").AsSingle(), shell::ComputeProgramVersion());
+        EXPECT_EQ(database.OpenRecordset("ProgVersion").Field("ProgVersion").AsSingle(),
+                  shell::ComputeProgramVersion());
     }
     Project reopened;
     reopened.Settings.ProgramFolder = dir_.string() + "/";
@@ -250,7 +268,8 @@ TEST_F(ProjectReaderTest, OlderVersionOkIsBackedUpAndRewrittenInTheCurrentLayout
     EXPECT_TRUE(differences.empty()) << (differences.empty() ? "" : differences.front());
 }
 
-TEST_F(ProjectReaderTest, RefusedVersionsLeaveFileAndOpenProjectUntouched) {
+TEST_F(ProjectReaderTest, RefusedVersionsLeaveFileAndOpenProjectUntouched)
+{
     struct Case {
         float version;
         const char* title;  // empty: a box with only OK
@@ -270,7 +289,8 @@ TEST_F(ProjectReaderTest, RefusedVersionsLeaveFileAndOpenProjectUntouched) {
         SetFileVersion(k.version);
         const std::string original = Bytes(file_);
         prompter_.Clear();
-        if (*k.title) prompter_.Expect(k.title, k.answer);
+        if (*k.title)
+            prompter_.Expect(k.title, k.answer);
         EXPECT_EQ(Read(), ReadFileResult::Refused);
         ASSERT_EQ(prompter_.Messages().size(), 1u);
         EXPECT_EQ(prompter_.Messages()[0].text, k.text);
@@ -284,16 +304,20 @@ TEST_F(ProjectReaderTest, RefusedVersionsLeaveFileAndOpenProjectUntouched) {
     }
 }
 
-TEST_F(ProjectReaderTest, FileWithoutVersionTableIsIncompatible) {
+TEST_F(ProjectReaderTest, FileWithoutVersionTableIsIncompatible)
+{
     WriteFixture();
-    { db::Database::Open(file_, db::Mode::ReadWrite).DropTable("ProgVersion"); }
+    {
+        db::Database::Open(file_, db::Mode::ReadWrite).DropTable("ProgVersion");
+    }
     EXPECT_EQ(Read(), ReadFileResult::Refused);
     ASSERT_EQ(prompter_.Messages().size(), 1u);
     EXPECT_EQ(prompter_.Messages()[0].text, IncompatibleText);
     ExpectOpenProjectKept();
 }
 
-TEST_F(ProjectReaderTest, LaterVersionYesIsReadBackedUpAndRewritten) {
+TEST_F(ProjectReaderTest, LaterVersionYesIsReadBackedUpAndRewritten)
+{
     WriteFixture();
     SetFileVersion(5.0f);
     const std::string original = Bytes(file_);
@@ -306,7 +330,8 @@ TEST_F(ProjectReaderTest, LaterVersionYesIsReadBackedUpAndRewritten) {
     EXPECT_EQ(database.OpenRecordset("ProgVersion").Field("ProgVersion").AsSingle(), shell::ComputeProgramVersion());
 }
 
-TEST_F(ProjectReaderTest, FailedBackupLeavesTheOriginalAndTellsTheUser) {
+TEST_F(ProjectReaderTest, FailedBackupLeavesTheOriginalAndTellsTheUser)
+{
     WriteFixture();
     SetFileVersion(4.5f);
     const std::string original = Bytes(file_);
@@ -321,7 +346,8 @@ TEST_F(ProjectReaderTest, FailedBackupLeavesTheOriginalAndTellsTheUser) {
     EXPECT_FALSE(fs::exists(file_.string() + ".new"));
 }
 
-TEST_F(ProjectReaderTest, FailedRewriteLeavesTheOriginalInPlace) {
+TEST_F(ProjectReaderTest, FailedRewriteLeavesTheOriginalInPlace)
+{
     WriteFixture();
     SetFileVersion(4.5f);
     const std::string original = Bytes(file_);
@@ -340,7 +366,8 @@ TEST_F(ProjectReaderTest, FailedRewriteLeavesTheOriginalInPlace) {
 
 // ---- Fix-ups of older files ----
 
-TEST_F(ProjectReaderTest, OlderFilesGetTheirFixUps) {
+TEST_F(ProjectReaderTest, OlderFilesGetTheirFixUps)
+{
     WriteFixture();
     Exec(file_, "UPDATE \"Regions\" SET \"RegionHSPF\" = 1");
     Exec(file_, "UPDATE \"ImplndComponents\" SET \"ImplndComponents\" = 0");
@@ -348,15 +375,18 @@ TEST_F(ProjectReaderTest, OlderFilesGetTheirFixUps) {
     // 4.3: every impervious switch on, the runoff-component check asks per scenario.
     SetFileVersion(4.3f);
     prompter_.Expect("Warning", Answer::OK);
-    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No, "****Predeveloped Scenario****");
-    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No, "****Post-Developed Scenario****");
+    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No,
+                     "****Predeveloped Scenario****");
+    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No,
+                     "****Post-Developed Scenario****");
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     EXPECT_EQ(open_.Settings.RegionHSPF, 3);
     std::array<float, MaxImplnds> imp{};
     for (int16_t s = 1; s <= 2; ++s) {
         for (const Subbasin& sub : open_.ProjectScenarios(s).Subbasins()) {
             sub.GetImplndComponents(imp);
-            for (int j = 0; j < open_.Context().NoImplnds; ++j) EXPECT_EQ(imp[static_cast<size_t>(j)], 1.0f) << sub.ID();
+            for (int j = 0; j < open_.Context().NoImplnds; ++j)
+                EXPECT_EQ(imp[static_cast<size_t>(j)], 1.0f) << sub.ID();
         }
     }
     const std::string& box = prompter_.Messages()[1].text;
@@ -383,7 +413,8 @@ TEST_F(ProjectReaderTest, OlderFilesGetTheirFixUps) {
 
 // A region database whose third parameter region has 12 pervious segments (surface and
 // interflow on, groundwater 0.5) and 2 impervious ones (on).
-void MakeRegionDatabase(const fs::path& file) {
+void MakeRegionDatabase(const fs::path& file)
+{
     db::Database database = db::Database::Create(file);
     db::TableDef regions{"RegionHSPFParm", {}, {}};
     for (const char* f : {"PERLNDSetName", "IMPLNDSetName", "PERLNDStateName", "IMPLNDStateName", "RegionName"}) {
@@ -402,7 +433,8 @@ void MakeRegionDatabase(const fs::path& file) {
     }
     for (int r = 1; r <= 3; ++r) {
         db::TableDef per{"PerSet" + std::to_string(r), {}, {}};
-        for (const char* f : {"CompSurface", "CompInterflow", "CompGW"}) per.Add(db::Field{f, db::Type::Single});
+        for (const char* f : {"CompSurface", "CompInterflow", "CompGW"})
+            per.Add(db::Field{f, db::Type::Single});
         database.CreateTable(per);
         db::Recordset p = database.OpenRecordset(per.name);
         for (int k = 0; k < (r == 3 ? 12 : 5); ++k) {
@@ -424,15 +456,18 @@ void MakeRegionDatabase(const fs::path& file) {
     }
 }
 
-TEST_F(ProjectReaderTest, RunoffComponentCheckComparesWithTheRegionAndRestoresOnYes) {
+TEST_F(ProjectReaderTest, RunoffComponentCheckComparesWithTheRegionAndRestoresOnYes)
+{
     WriteFixture();
     MakeRegionDatabase(dir_ / "ZunRegions.mdb");
     open_.Settings.ProgramFolder = dir_.string() + "/";
     Exec(file_, "UPDATE \"Regions\" SET \"RegionHSPF\" = 3");
     SetFileVersion(4.3f);
     prompter_.Expect("Warning", Answer::OK);
-    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::Yes, "****Predeveloped Scenario****");
-    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No, "****Post-Developed Scenario****");
+    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::Yes,
+                     "****Predeveloped Scenario****");
+    prompter_.Expect("UPGRADE WARNING: Subbasin Runoff Components Unchecked", Answer::No,
+                     "****Post-Developed Scenario****");
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     EXPECT_EQ(open_.Settings.RegionName, "Region 3");
     EXPECT_EQ(open_.Settings.PERLNDSetName, "PerSet3");
@@ -457,7 +492,8 @@ TEST_F(ProjectReaderTest, RunoffComponentCheckComparesWithTheRegionAndRestoresOn
 
 // ---- Damaged and foreign files ----
 
-TEST_F(ProjectReaderTest, FilesThatAreNoProjectDatabaseAreRefusedAndKept) {
+TEST_F(ProjectReaderTest, FilesThatAreNoProjectDatabaseAreRefusedAndKept)
+{
     WriteFixture();
     const std::string whole = Bytes(file_);
     struct Case {
@@ -483,19 +519,23 @@ TEST_F(ProjectReaderTest, FilesThatAreNoProjectDatabaseAreRefusedAndKept) {
         EXPECT_EQ(prompter_.Messages()[0].title, OpenErrorTitle);
         EXPECT_EQ(prompter_.Messages()[0].text.rfind(std::string(OpenErrorText) + file.string(), 0), 0u);
         EXPECT_EQ(prompter_.Messages()[0].icon, prompt::Icon::Critical);
-        if (k.content.empty()) EXPECT_FALSE(fs::exists(file));  // opening never creates
-        else EXPECT_EQ(Bytes(file), k.content);
+        if (k.content.empty())
+            EXPECT_FALSE(fs::exists(file));  // opening never creates
+        else
+            EXPECT_EQ(Bytes(file), k.content);
         ExpectOpenProjectKept();
     }
 }
 
-TEST_F(ProjectReaderTest, FileDamagedInsideIsRefusedAndNothingIsTaken) {
+TEST_F(ProjectReaderTest, FileDamagedInsideIsRefusedAndNothingIsTaken)
+{
     WriteFixture();
     SetFileVersion(4.5f);
     // Garbage over the pages of the last third: the layout still reads, the rows do not.
     std::string bytes = Bytes(file_);
     for (size_t at = (bytes.size() * 2 / 3) / 4096 * 4096; at + 100 < bytes.size(); at += 4096) {
-        for (size_t k = 0; k < 100; ++k) bytes[at + k] = static_cast<char>(0xA5);
+        for (size_t k = 0; k < 100; ++k)
+            bytes[at + k] = static_cast<char>(0xA5);
     }
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
     prompter_.Expect("Warning", Answer::OK);
@@ -509,14 +549,17 @@ TEST_F(ProjectReaderTest, FileDamagedInsideIsRefusedAndNothingIsTaken) {
     ExpectOpenProjectKept();
 }
 
-TEST_F(ProjectReaderTest, MissingCoreTableIsRefusedWithItsName) {
+TEST_F(ProjectReaderTest, MissingCoreTableIsRefusedWithItsName)
+{
     const fs::path whole = dir_ / "Whole.rnm";
     WriteFixture(whole, fixture_);
     for (const char* table : {"Links", "ProjInfo", "Scenarios", "Subbasins"}) {
         SCOPED_TRACE(table);
         fs::copy_file(whole, file_, fs::copy_options::overwrite_existing);
         SetFileVersion(4.5f);
-        { db::Database::Open(file_, db::Mode::ReadWrite).DropTable(table); }
+        {
+            db::Database::Open(file_, db::Mode::ReadWrite).DropTable(table);
+        }
         const std::string original = Bytes(file_);
         prompter_.Clear();
         EXPECT_EQ(Read(), ReadFileResult::Failed);
@@ -528,9 +571,12 @@ TEST_F(ProjectReaderTest, MissingCoreTableIsRefusedWithItsName) {
     }
 }
 
-TEST_F(ProjectReaderTest, MissingOtherTableLeavesItsRecordsAsMadeAndTheRestIsRead) {
+TEST_F(ProjectReaderTest, MissingOtherTableLeavesItsRecordsAsMadeAndTheRestIsRead)
+{
     WriteFixture();
-    { db::Database::Open(file_, db::Mode::ReadWrite).DropTable("Structure2"); }
+    {
+        db::Database::Open(file_, db::Mode::ReadWrite).DropTable("Structure2");
+    }
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     for (int16_t s = 1; s <= 2; ++s) {
         for (const Structure& r : open_.ProjectScenarios(s).Structures()) {
@@ -557,7 +603,8 @@ TEST_F(ProjectReaderTest, MissingOtherTableLeavesItsRecordsAsMadeAndTheRestIsRea
     }
 }
 
-TEST_F(ProjectReaderTest, FieldOfTheWrongTypeOrWithoutValueIsSkippedAlone) {
+TEST_F(ProjectReaderTest, FieldOfTheWrongTypeOrWithoutValueIsSkippedAlone)
+{
     WriteFixture();
     // Text in a single-precision field, text that is no number in a 16-bit field,
     // a whole number out of the 16-bit range, and a field with no value.
@@ -581,7 +628,8 @@ TEST_F(ProjectReaderTest, FieldOfTheWrongTypeOrWithoutValueIsSkippedAlone) {
     EXPECT_EQ(open_.ProjectScenarios(2).Links().Count(), fixture_.ProjectScenarios(2).Links().Count());
 }
 
-TEST_F(ProjectReaderTest, CountsLargerThanTheirRowsOrCapacityShiftNothing) {
+TEST_F(ProjectReaderTest, CountsLargerThanTheirRowsOrCapacityShiftNothing)
+{
     WriteFixture();
     const int16_t links1 = static_cast<int16_t>(fixture_.ProjectScenarios(1).Links().Count());
     const int16_t links2 = static_cast<int16_t>(fixture_.ProjectScenarios(2).Links().Count());
@@ -611,7 +659,8 @@ TEST_F(ProjectReaderTest, CountsLargerThanTheirRowsOrCapacityShiftNothing) {
     }
 }
 
-TEST_F(ProjectReaderTest, CountSmallerThanItsRowsGivesTheNextScenarioOnlyItsOwnRows) {
+TEST_F(ProjectReaderTest, CountSmallerThanItsRowsGivesTheNextScenarioOnlyItsOwnRows)
+{
     WriteFixture();
     Exec(file_, "UPDATE \"Scenarios\" SET \"NoLinks\" = 3 WHERE \"ScenarioNo\" = 1");
     ASSERT_EQ(Read(), ReadFileResult::Opened);
@@ -620,10 +669,12 @@ TEST_F(ProjectReaderTest, CountSmallerThanItsRowsGivesTheNextScenarioOnlyItsOwnR
     EXPECT_EQ(pre.Links().Item(3)->ID(), "Lnk3");
     // The post-developed links are whole, with their facility records and statistics.
     const auto differences = fixture::ProjectDifferences(fixture_, open_);
-    for (const std::string& d : differences) EXPECT_EQ(d.rfind("Scenario 1", 0), 0u) << d;
+    for (const std::string& d : differences)
+        EXPECT_EQ(d.rfind("Scenario 1", 0), 0u) << d;
 }
 
-TEST_F(ProjectReaderTest, EdgeValuesOfLinksSettingsAndLayeredBioretention) {
+TEST_F(ProjectReaderTest, EdgeValuesOfLinksSettingsAndLayeredBioretention)
+{
     WriteFixture();
     // A link kind without facility record, the mark of the user precipitation database,
     // and layered bioretention cells without a stored maximum soil elevation.
@@ -649,7 +700,8 @@ TEST_F(ProjectReaderTest, EdgeValuesOfLinksSettingsAndLayeredBioretention) {
     }
 }
 
-TEST_F(ProjectReaderTest, RepeatedValuesOfAGroupComeFromTheRowsTheyBelongTo) {
+TEST_F(ProjectReaderTest, RepeatedValuesOfAGroupComeFromTheRowsTheyBelongTo)
+{
     WriteFixture();
     // The first subbasin of scenario 1: its series-1 quantile group is rows 1 to 10, its
     // series-1 log-Pearson group rows 1 to 13, its duration curve rows 1 to 201; the
@@ -659,8 +711,9 @@ TEST_F(ProjectReaderTest, RepeatedValuesOfAGroupComeFromTheRowsTheyBelongTo) {
     Exec(file_, "UPDATE \"SubbasinStatFrqLP3\" SET \"QLowFlow\" = CASE WHEN \"IndexNo\" = 13 THEN 2.5 ELSE 1.0 END "
                 "WHERE \"IndexNo\" <= 13");
     Exec(file_, "UPDATE \"SubbasinStatDur\" SET \"IOTS\" = 3 WHERE \"IndexNo\" <= 201");
-    Exec(file_, "UPDATE \"LinkWaterLevelQuantileStats\" SET \"MaxWSEL\" = CASE WHEN \"IndexNo\" = 10 THEN 104.5 ELSE 1.0 END "
-                "WHERE \"IndexNo\" <= 10");
+    Exec(file_,
+         "UPDATE \"LinkWaterLevelQuantileStats\" SET \"MaxWSEL\" = CASE WHEN \"IndexNo\" = 10 THEN 104.5 ELSE 1.0 END "
+         "WHERE \"IndexNo\" <= 10");
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     const Subbasin& sub = *open_.ProjectScenarios(1).Subbasins().Item(1);
     const Subbasin& expected = *fixture_.ProjectScenarios(1).Subbasins().Item(1);
@@ -685,7 +738,8 @@ TEST_F(ProjectReaderTest, RepeatedValuesOfAGroupComeFromTheRowsTheyBelongTo) {
     EXPECT_EQ(maxWSEL, 104.5f);
 }
 
-TEST_F(ProjectReaderTest, OpenedFileHeadsTheRecentFilesAndTheSettingsStore) {
+TEST_F(ProjectReaderTest, OpenedFileHeadsTheRecentFilesAndTheSettingsStore)
+{
     WriteFixture();
     settings::SettingsStore store(dir_ / "settings");
     open_.Settings.ProgramFolder = dir_.string() + "/";
@@ -707,11 +761,13 @@ TEST_F(ProjectReaderTest, OpenedFileHeadsTheRecentFilesAndTheSettingsStore) {
               (std::array<std::string, 6>{file_.string(), "/1.rnm", "/2.rnm", "/3.rnm", "/4.rnm", "/5.rnm"}));
 }
 
-TEST_F(ProjectReaderTest, LockedFileGetsErrorOpeningFile) {
+TEST_F(ProjectReaderTest, LockedFileGetsErrorOpeningFile)
+{
     WriteFixture();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     const std::string original = Bytes(file_);
     EXPECT_EQ(Read(), ReadFileResult::Failed);
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -731,7 +787,8 @@ namespace {
 // Values put straight into the rows land in the members the layout names for them:
 // a field read into a wrong member and written from that same member would pass the
 // round trip, so the expectations here come from the layout, not from the writer.
-TEST_F(ProjectReaderTest, RowValuesLandInTheMembersTheirFieldsName) {
+TEST_F(ProjectReaderTest, RowValuesLandInTheMembersTheirFieldsName)
+{
     WriteFixture();
     // Scenario 1: Lnk1 is a copy link, Lnk2 a pond with five user volume rows, Lnk9 the
     // older bioretention cell, Lnk11 the layered one; each is the first of its kind.
@@ -827,7 +884,8 @@ namespace {
 class FixUpPrompter : public prompt::Prompter {
 public:
     using prompt::Prompter::Ask;
-    prompt::Answer Ask(const prompt::Message& m) override {
+    prompt::Answer Ask(const prompt::Message& m) override
+    {
         if (m.title == "UPGRADE WARNING: Subbasin Runoff Components Unchecked") {
             ++runoffBoxes;
             return Answer::No;
@@ -839,7 +897,8 @@ public:
 
 // The fix-ups at their thresholds 4.4, 4.45 and 4.56 (single precision), and none for a
 // file of a later version.
-TEST_F(ProjectReaderTest, FixUpsOfOlderFilesStopAtTheirThresholds) {
+TEST_F(ProjectReaderTest, FixUpsOfOlderFilesStopAtTheirThresholds)
+{
     struct Case {
         float version;
         bool impervOn;     // every impervious switch turned on
@@ -847,8 +906,8 @@ TEST_F(ProjectReaderTest, FixUpsOfOlderFilesStopAtTheirThresholds) {
         int16_t region;    // RegionHSPF after the read (1 stored)
     };
     const Case cases[] = {
-        {4.39f, true, true, 3},    {4.4f, false, true, 3},  {4.45f, false, false, 3},
-        {4.56f, false, false, 1},  {4.9f, false, false, 1},
+        {4.39f, true, true, 3},   {4.4f, false, true, 3},  {4.45f, false, false, 3},
+        {4.56f, false, false, 1}, {4.9f, false, false, 1},
     };
     WriteFixture();
     Exec(file_, "UPDATE \"Regions\" SET \"RegionHSPF\" = 1");
@@ -867,7 +926,8 @@ TEST_F(ProjectReaderTest, FixUpsOfOlderFilesStopAtTheirThresholds) {
         }
         Project read;
         read.Settings.ProgramFolder = dir_.string() + "/";  // no region database: these defaults stand
-        for (PerlndComponentRow& row : read.Settings.DefaultROComponents.Perlnd) row = {1.0f, 1.0f, 1.0f};
+        for (PerlndComponentRow& row : read.Settings.DefaultROComponents.Perlnd)
+            row = {1.0f, 1.0f, 1.0f};
         FixUpPrompter answers;
         ASSERT_EQ(ReadFile(read, file.string(), ReadFileServices{answers, nullptr, nullptr}), ReadFileResult::Opened);
         EXPECT_EQ(read.Settings.RegionHSPF, k.region);
@@ -890,7 +950,8 @@ namespace {
 
 // The first seasonal table makes the season record of every element whose seasonal flag
 // is set, also of one whose rows that table lacks; the later seasonal tables fill it.
-TEST_F(ProjectReaderTest, EveryFlaggedElementGetsItsSeasonRecord) {
+TEST_F(ProjectReaderTest, EveryFlaggedElementGetsItsSeasonRecord)
+{
     fixture::FixtureSize size = Light();
     size.Seasons = true;
     WriteFixture(file_, fixture_, size);

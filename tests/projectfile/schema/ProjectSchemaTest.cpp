@@ -1,7 +1,7 @@
 // The layout of a new project file: the tables, their fields, types, sizes and index,
 // and what creation refuses.
-#include "projectfile/schema/ProjectFileCreate.h"
 #include "projectfile/schema/ProjectSchema.h"
+#include "projectfile/schema/ProjectFileCreate.h"
 
 #include "platform/db/Database.h"
 
@@ -29,39 +29,89 @@ struct ListedTable {
     const char* index;
 };
 constexpr ListedTable kListed[] = {
-    {"ProgVersion", 1, ""}, {"Scenarios", 7, "ScenarioNo"}, {"Links", 32, "IndexNo"},
-    {"LinkSSDTable", 9, "IndexNo"}, {"Subbasins", 17, "IndexNo"}, {"AreaImperv", 5, "IndexNo"},
-    {"AreaPerv", 5, "IndexNo"}, {"ParmsImplnd", 6, "IMPLNDNo"}, {"ParmsPerlnd", 20, "PERLNDNo"},
-    {"ProjInfo", 40, ""}, {"Regions", 5, ""}, {"LatFlowConnection", 4, "IndexNo"},
-    {"LatFlowConnectionImpervious", 4, "IndexNo"}, {"LatPerParms", 7, "IndexNo"},
-    {"PerlndComponents", 6, "IndexNo"}, {"ImplndComponents", 4, "IndexNo"}, {"HIGWParms1", 16, "IndexNo"},
-    {"HIGWParms2", 6, "IndexNo"}, {"HIGWParms3", 4, "IndexNo"}, {"HIGWParms4", 4, "IndexNo"},
-    {"HIGWParms5", 4, "IndexNo"}, {"Structure1", 18, "IndexNo"}, {"Structure2", 11, "IndexNo"},
-    {"Structure3", 6, "IndexNo"}, {"Structure4", 7, "IndexNo"}, {"Structure5", 22, "IndexNo"},
-    {"Structure6", 12, "IndexNo"}, {"OpenChannel", 32, "IndexNo"}, {"InfiltTrench", 23, "IndexNo"},
-    {"InfiltTrenchOpt", 21, "IndexNo"}, {"UserRatingTable", 11, "IndexNo"}, {"Flowfork", 8, "IndexNo"},
-    {"FlowforkVol", 4, "IndexNo"}, {"Compstrip", 15, "IndexNo"}, {"FilterStrip", 21, "IndexNo"},
-    {"Bioretention1", 19, "IndexNo"}, {"Bioretention2", 9, "IndexNo"}, {"Bioretention3", 11, "IndexNo"},
-    {"Bioretention4", 4, "IndexNo"}, {"Permapave", 15, "IndexNo"}, {"BioretentionVAD1", 30, "IndexNo"},
-    {"BioretentionVAD2", 5, "IndexNo"}, {"BioretentionVAD3", 14, "IndexNo"}, {"BioretentionVAD4", 9, "IndexNo"},
-    {"BioretentionVAD5", 9, "IndexNo"}, {"BioretentionVAD6", 9, "IndexNo"}, {"SeasonStatsDefs", 4, "IndexNo"},
-    {"SubbasinStatFrqAMS", 12, "IndexNo"}, {"SubbasinStatSeasonFrqAMS", 13, "IndexNo"},
-    {"SubbasinStatFrqPDS", 11, "IndexNo"}, {"SubbasinFloodPeakValues", 6, "IndexNo"},
-    {"SubbasinFloodPeakSeasonValues", 7, "IndexNo"}, {"SubbasinStatDur", 7, "IndexNo"},
-    {"SubbasinStatSeasonDur", 8, "IndexNo"}, {"LinkIOStatFrqAMS", 13, "IndexNo"},
-    {"LinkIOStatSeasonFrqAMS", 14, "IndexNo"}, {"LinkIOStatFrqPDS", 11, "IndexNo"},
-    {"LinkIOStatSeasonQPeak", 8, "IndexNo"}, {"LinkIOStatQPeak", 7, "IndexNo"}, {"LinkIOStatDur", 7, "IndexNo"},
-    {"LinkIOStatSeasonDur", 8, "IndexNo"}, {"DurationCompare1", 2, "IndexNo"}, {"DurationCompare2", 10, "IndexNo"},
-    {"LIDDurationCompare1", 2, "IndexNo"}, {"LIDDurationCompare2", 5, "IndexNo"}, {"InfiltVolume", 13, "IndexNo"},
-    {"LinkWaterLevelAMSStats", 10, "IndexNo"}, {"LinkWaterLevelQuantileStats", 5, "IndexNo"},
-    {"LinkWLQuantileStats", 4, "IndexNo"}, {"GraphsDat", 15, ""}, {"WQData", 12, "IndexNo"},
-    {"WLHydroAnal1", 4, "IndexNo"}, {"WLHydroAnal2", 4, "IndexNo"}, {"WLHydroAnal3", 4, "IndexNo"},
-    {"WebViewIconArrangeFlag", 3, "IndexNo"}, {"SubbasinStatFrqLP3", 11, "IndexNo"},
-    {"SubbasinStatSeasonFrqLP3", 12, "IndexNo"}, {"LinkIOStatFrqLP3", 11, "IndexNo"},
+    {"ProgVersion", 1, ""},
+    {"Scenarios", 7, "ScenarioNo"},
+    {"Links", 32, "IndexNo"},
+    {"LinkSSDTable", 9, "IndexNo"},
+    {"Subbasins", 17, "IndexNo"},
+    {"AreaImperv", 5, "IndexNo"},
+    {"AreaPerv", 5, "IndexNo"},
+    {"ParmsImplnd", 6, "IMPLNDNo"},
+    {"ParmsPerlnd", 20, "PERLNDNo"},
+    {"ProjInfo", 40, ""},
+    {"Regions", 5, ""},
+    {"LatFlowConnection", 4, "IndexNo"},
+    {"LatFlowConnectionImpervious", 4, "IndexNo"},
+    {"LatPerParms", 7, "IndexNo"},
+    {"PerlndComponents", 6, "IndexNo"},
+    {"ImplndComponents", 4, "IndexNo"},
+    {"HIGWParms1", 16, "IndexNo"},
+    {"HIGWParms2", 6, "IndexNo"},
+    {"HIGWParms3", 4, "IndexNo"},
+    {"HIGWParms4", 4, "IndexNo"},
+    {"HIGWParms5", 4, "IndexNo"},
+    {"Structure1", 18, "IndexNo"},
+    {"Structure2", 11, "IndexNo"},
+    {"Structure3", 6, "IndexNo"},
+    {"Structure4", 7, "IndexNo"},
+    {"Structure5", 22, "IndexNo"},
+    {"Structure6", 12, "IndexNo"},
+    {"OpenChannel", 32, "IndexNo"},
+    {"InfiltTrench", 23, "IndexNo"},
+    {"InfiltTrenchOpt", 21, "IndexNo"},
+    {"UserRatingTable", 11, "IndexNo"},
+    {"Flowfork", 8, "IndexNo"},
+    {"FlowforkVol", 4, "IndexNo"},
+    {"Compstrip", 15, "IndexNo"},
+    {"FilterStrip", 21, "IndexNo"},
+    {"Bioretention1", 19, "IndexNo"},
+    {"Bioretention2", 9, "IndexNo"},
+    {"Bioretention3", 11, "IndexNo"},
+    {"Bioretention4", 4, "IndexNo"},
+    {"Permapave", 15, "IndexNo"},
+    {"BioretentionVAD1", 30, "IndexNo"},
+    {"BioretentionVAD2", 5, "IndexNo"},
+    {"BioretentionVAD3", 14, "IndexNo"},
+    {"BioretentionVAD4", 9, "IndexNo"},
+    {"BioretentionVAD5", 9, "IndexNo"},
+    {"BioretentionVAD6", 9, "IndexNo"},
+    {"SeasonStatsDefs", 4, "IndexNo"},
+    {"SubbasinStatFrqAMS", 12, "IndexNo"},
+    {"SubbasinStatSeasonFrqAMS", 13, "IndexNo"},
+    {"SubbasinStatFrqPDS", 11, "IndexNo"},
+    {"SubbasinFloodPeakValues", 6, "IndexNo"},
+    {"SubbasinFloodPeakSeasonValues", 7, "IndexNo"},
+    {"SubbasinStatDur", 7, "IndexNo"},
+    {"SubbasinStatSeasonDur", 8, "IndexNo"},
+    {"LinkIOStatFrqAMS", 13, "IndexNo"},
+    {"LinkIOStatSeasonFrqAMS", 14, "IndexNo"},
+    {"LinkIOStatFrqPDS", 11, "IndexNo"},
+    {"LinkIOStatSeasonQPeak", 8, "IndexNo"},
+    {"LinkIOStatQPeak", 7, "IndexNo"},
+    {"LinkIOStatDur", 7, "IndexNo"},
+    {"LinkIOStatSeasonDur", 8, "IndexNo"},
+    {"DurationCompare1", 2, "IndexNo"},
+    {"DurationCompare2", 10, "IndexNo"},
+    {"LIDDurationCompare1", 2, "IndexNo"},
+    {"LIDDurationCompare2", 5, "IndexNo"},
+    {"InfiltVolume", 13, "IndexNo"},
+    {"LinkWaterLevelAMSStats", 10, "IndexNo"},
+    {"LinkWaterLevelQuantileStats", 5, "IndexNo"},
+    {"LinkWLQuantileStats", 4, "IndexNo"},
+    {"GraphsDat", 15, ""},
+    {"WQData", 12, "IndexNo"},
+    {"WLHydroAnal1", 4, "IndexNo"},
+    {"WLHydroAnal2", 4, "IndexNo"},
+    {"WLHydroAnal3", 4, "IndexNo"},
+    {"WebViewIconArrangeFlag", 3, "IndexNo"},
+    {"SubbasinStatFrqLP3", 11, "IndexNo"},
+    {"SubbasinStatSeasonFrqLP3", 12, "IndexNo"},
+    {"LinkIOStatFrqLP3", 11, "IndexNo"},
     {"LinkIOStatSeasonFrqLP3", 12, "IndexNo"},
 };
 
-TEST(ProjectSchema, TablesFieldCountsAndIndexesInCreationOrder) {
+TEST(ProjectSchema, TablesFieldCountsAndIndexesInCreationOrder)
+{
     const auto tables = ProjectTables();
     ASSERT_EQ(tables.size(), std::size(kListed));
     int fields = 0, indexes = 0, pass1 = 0;
@@ -101,124 +151,91 @@ struct DocumentedTable {
     const char* fields;
 };
 constexpr DocumentedTable kDocumented[] = {
-    {"ProgVersion",
-     "ProgVersion:S"},
-    {"Scenarios",
-     "ScenarioNo:I ScenarioName:T255 NoSubbasins:I NoLinks:I POCSubID:T POCLinkID:T OptimizeLinkID:T"},
-    {"Links",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkType:L LinkComply:I LinkName:T255 IconLinkX:S IconLinkY:S "
-     "NoDSLinks:I StatsComputedInflow:B StatsComputedOutflow1:B StatsComputedOutflow2:B "
-     "StatsComputedOutflow3:B StatsComputedOutflow4:B StatsComputedWSEL:B StatsComputedWQ:B "
-     "StatsComputedWQDischarge:B StatsComputedInfilt:B StatsComputedFilter:B StatsSeasonComputed:B "
-     "StatsSeasonComputedInflow:B StatsSeasonComputedOutflow1:B StatsSeasonComputedOutflow2:B "
-     "StatsSeasonComputedOutflow3:B StatsSeasonComputedOutflow4:B DSLink1:T DSLink2:T DSLink3:T "
-     "DSLink4:T POCStatus:I SkewfitComputed:B SkewfitSeasonComputed:B"},
-    {"LinkSSDTable",
-     "IndexNo:L ScenarioNo:I LinkID:T NumberSSDTable:L StageTable:S AreaTable:S StorageTable:S "
-     "DischargeTable:S InfiltQTable:S"},
-    {"Subbasins",
-     "IndexNo:L ScenarioNo:I SubbasinID:T IconSubbasinX:S IconSubbasinY:S SubbasinName:T255 "
-     "NoDSLinks:I StatsComputed:B StatsSeasonComputed:B DSLink1:T DSLink2:T DSLink3:T DSLink4:T "
-     "POCStatus:I GWITotal:S SkewfitComputed:B SkewfitSeasonComputed:B"},
-    {"AreaImperv",
-     "IndexNo:L ScenarioNo:I SubbasinID:T IMPLNDNo:I ImpArea:S"},
-    {"AreaPerv",
-     "IndexNo:L ScenarioNo:I SubbasinID:T PERLNDNo:I PervArea:S"},
-    {"ParmsImplnd",
-     "IMPLNDNo:I IMPLNDName:T LSURI:S SLSURI:S NSURI:S RETSC:S"},
-    {"ParmsPerlnd",
-     "PERLNDNo:I PERLNDActive:I PERLNDName:T50 LZSN:S INFILT:S LSUR:S SLSUR:S KVARY:S AGWRC:S DEEPFR:S "
-     "INFEXP:S INFILD:S BASETP:S AGWETP:S CEPSC:S UZSN:S NSUR:S INTFW:S IRC:S LZETP:S"},
-    {"ProjInfo",
-     "ProjectName:T80 AnalTitle:T60 Comments:T200 TimeseriesExtended:I Site25yr24hr:S Region25yr24hr:S "
-     "ScaleEvap:S DateStart:D DateEnd:D GraphStart:D GraphEnd:D OutFrq:S OutTran:I NoPerlnds:I "
-     "NoImplnds:I NoScenarios:I NoTSAvgFRQ:L NoTSEXTRANExport:L ChkUserClimate:I FileClimate:T100 "
-     "FlagHSPFDefault:I DateReportStart:D DateReportEnd:D GridloadMAP:S Gridload2524:S GridloadLat:S "
-     "GridloadLong:S GridloadMAPUpToDate:I Gridload2524UpToDate:I OptimizeFlag:I ReportOutputLevel:I "
-     "ReportFlowDurOutput:I ReportLIDDurOutput:I DELT60:S CmboTSIdx:I ReportUptoDate:I "
-     "SeasonStatActive:I ProjectRunDate:D VurirazLIDDefault:I LP3Enabled:I"},
-    {"Regions",
-     "RegionClimate:I RegionHSPF:I RegionClimateUser:I DualClimate:I RegionClimatePost:I"},
-    {"LatFlowConnection",
-     "IndexNo:L ScenarioNo:I SubbasinID:T LatFlowConnect:I"},
-    {"LatFlowConnectionImpervious",
-     "IndexNo:L ScenarioNo:I SubbasinID:T LatFlowConnectImp:I"},
-    {"LatPerParms",
-     "IndexNo:L ScenarioNo:I SubbasinID:T LatPer1Active:I LatPer2Active:I LatPer1Parms:I "
-     "LatPer2Parms:I"},
+    {"ProgVersion", "ProgVersion:S"},
+    {"Scenarios", "ScenarioNo:I ScenarioName:T255 NoSubbasins:I NoLinks:I POCSubID:T POCLinkID:T OptimizeLinkID:T"},
+    {"Links", "IndexNo:L ScenarioNo:I LinkID:T LinkType:L LinkComply:I LinkName:T255 IconLinkX:S IconLinkY:S "
+              "NoDSLinks:I StatsComputedInflow:B StatsComputedOutflow1:B StatsComputedOutflow2:B "
+              "StatsComputedOutflow3:B StatsComputedOutflow4:B StatsComputedWSEL:B StatsComputedWQ:B "
+              "StatsComputedWQDischarge:B StatsComputedInfilt:B StatsComputedFilter:B StatsSeasonComputed:B "
+              "StatsSeasonComputedInflow:B StatsSeasonComputedOutflow1:B StatsSeasonComputedOutflow2:B "
+              "StatsSeasonComputedOutflow3:B StatsSeasonComputedOutflow4:B DSLink1:T DSLink2:T DSLink3:T "
+              "DSLink4:T POCStatus:I SkewfitComputed:B SkewfitSeasonComputed:B"},
+    {"LinkSSDTable", "IndexNo:L ScenarioNo:I LinkID:T NumberSSDTable:L StageTable:S AreaTable:S StorageTable:S "
+                     "DischargeTable:S InfiltQTable:S"},
+    {"Subbasins", "IndexNo:L ScenarioNo:I SubbasinID:T IconSubbasinX:S IconSubbasinY:S SubbasinName:T255 "
+                  "NoDSLinks:I StatsComputed:B StatsSeasonComputed:B DSLink1:T DSLink2:T DSLink3:T DSLink4:T "
+                  "POCStatus:I GWITotal:S SkewfitComputed:B SkewfitSeasonComputed:B"},
+    {"AreaImperv", "IndexNo:L ScenarioNo:I SubbasinID:T IMPLNDNo:I ImpArea:S"},
+    {"AreaPerv", "IndexNo:L ScenarioNo:I SubbasinID:T PERLNDNo:I PervArea:S"},
+    {"ParmsImplnd", "IMPLNDNo:I IMPLNDName:T LSURI:S SLSURI:S NSURI:S RETSC:S"},
+    {"ParmsPerlnd", "PERLNDNo:I PERLNDActive:I PERLNDName:T50 LZSN:S INFILT:S LSUR:S SLSUR:S KVARY:S AGWRC:S DEEPFR:S "
+                    "INFEXP:S INFILD:S BASETP:S AGWETP:S CEPSC:S UZSN:S NSUR:S INTFW:S IRC:S LZETP:S"},
+    {"ProjInfo", "ProjectName:T80 AnalTitle:T60 Comments:T200 TimeseriesExtended:I Site25yr24hr:S Region25yr24hr:S "
+                 "ScaleEvap:S DateStart:D DateEnd:D GraphStart:D GraphEnd:D OutFrq:S OutTran:I NoPerlnds:I "
+                 "NoImplnds:I NoScenarios:I NoTSAvgFRQ:L NoTSEXTRANExport:L ChkUserClimate:I FileClimate:T100 "
+                 "FlagHSPFDefault:I DateReportStart:D DateReportEnd:D GridloadMAP:S Gridload2524:S GridloadLat:S "
+                 "GridloadLong:S GridloadMAPUpToDate:I Gridload2524UpToDate:I OptimizeFlag:I ReportOutputLevel:I "
+                 "ReportFlowDurOutput:I ReportLIDDurOutput:I DELT60:S CmboTSIdx:I ReportUptoDate:I "
+                 "SeasonStatActive:I ProjectRunDate:D VurirazLIDDefault:I LP3Enabled:I"},
+    {"Regions", "RegionClimate:I RegionHSPF:I RegionClimateUser:I DualClimate:I RegionClimatePost:I"},
+    {"LatFlowConnection", "IndexNo:L ScenarioNo:I SubbasinID:T LatFlowConnect:I"},
+    {"LatFlowConnectionImpervious", "IndexNo:L ScenarioNo:I SubbasinID:T LatFlowConnectImp:I"},
+    {"LatPerParms", "IndexNo:L ScenarioNo:I SubbasinID:T LatPer1Active:I LatPer2Active:I LatPer1Parms:I "
+                    "LatPer2Parms:I"},
     {"PerlndComponents",
      "IndexNo:L ScenarioNo:I SubbasinID:T PerlndComponents1:I PerlndComponents2:I PerlndComponents3:I"},
-    {"ImplndComponents",
-     "IndexNo:L ScenarioNo:I SubbasinID:T ImplndComponents:I"},
-    {"HIGWParms1",
-     "IndexNo:L ScenarioNo:I SubbasinID:T HiGWNumberUserVolume:L HiGWNumberDevices:L EnableHiGW:I "
-     "HiGWGrndEl:S HiGWChannEl:S HiGWDatumEl:S HiGWPCW:S HiGWPGW:S HiGWUPGW:S HiGWIFWSC:S HiGWDelta:S "
-     "HiGWUELFAC:S HiGWLELFAC:S"},
-    {"HIGWParms2",
-     "IndexNo:L ScenarioNo:I SubbasinID:T HiGWStageUserVolume:S HiGWUserSurfArea:S HiGWUserVolume:S"},
-    {"HIGWParms3",
-     "IndexNo:L ScenarioNo:I SubbasinID:T HiGWDeviceType:L"},
-    {"HIGWParms4",
-     "IndexNo:L ScenarioNo:I SubbasinID:T HiGWDeviceParameter:S"},
-    {"HIGWParms5",
-     "IndexNo:L ScenarioNo:I SubbasinID:T HiGWRiserParameter:S"},
-    {"Structure1",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 LengthPond:S WidthPond:S LengthWidthRatio:S "
-     "DepthMax:S SideSlope0:S SideSlope1:S SideSlope2:S SideSlope3:S SideSlope4:S PondFloorElevation:S "
-     "DamCrestElevation:S NewPondBaseRate:S MaxWSEL:S FlagSandFilt:S"},
-    {"Structure2",
-     "IndexNo:L ScenarioNo:I LinkID:T NumberDevices:L RiserCrestEl:S PondFloorElevation:S "
-     "VolumePrismatic:S DeviceType:L SandFilterParameter:S DeviceParameter:S RiserParameter:S"},
-    {"Structure3",
-     "IndexNo:L ScenarioNo:I LinkID:T NumberTailwater:L StageTailwater:S DischargeTailwater:S"},
-    {"Structure4",
-     "IndexNo:L ScenarioNo:I LinkID:T NumberUserVolume:L StageUserVolume:S UserSurfArea:S UserVolume:S"},
-    {"Structure5",
-     "IndexNo:L ScenarioNo:I LinkID:T PondFloorElevOPT:S InvertLowOutletOPT:S RiserCrestElOPT:S "
-     "Option2Opt:L SideSlopeOpt0:S SideSlopeOpt1:S SideSlopeOpt2:S SideSlopeOpt3:S SideSlopeOpt4:S "
-     "LengthWidthRatioOpt:S HydraulicConductivityOpt:S DepthWaterTableOpt:S MaintenanceOpt:I "
-     "BioFoulOpt:I InfiltConstOpt:S InfiltOptionOpt:I OptHydGradUserOpt:I UserHydGradOpt:S "
-     "OptHydGradUserMassOpt:I"},
-    {"Structure6",
-     "IndexNo:L ScenarioNo:I LinkID:T HydraulicConductivity:S DepthWaterTable:S BioFoul:I "
-     "Maintenance:I InfiltConst:S InfiltOption:I OptHydGradUser:I UserHydGrad:S OptHydGradUserMass:I"},
-    {"OpenChannel",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 SideslopeULO:S WidthULO:S SideslopeMLO:S "
-     "WidthMLO:S RoughnessLO:S SideslopeLMC:S WidthLMC:S BaseWidthMC:S ElevationMC:S ReachLength:S "
-     "BedslopeMC:S RoughnessMC:S SideslopeRMC:S WidthRMC:S SideslopeMRO:S WidthMRO:S SideslopeURO:S "
-     "WidthURO:S RoughnessRO:S HydraulicConductivityChannel:S DepthWaterTableChannel:S "
-     "BioFoulChannel:I MaintenanceChannel:I InfiltConst:S InfiltOption:I OptHydGradUserChannel:I "
-     "UserHydGradChannel:S OptHydGradUserMassChannel:I"},
-    {"InfiltTrench",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 OptionTrench:I TrenchBottomElevation:S "
-     "TrenchLength:S TrenchDepth:S TrenchWidth:S RockfillPorosity:S HydraulicConductivityTrench:S "
-     "DepthWaterTable:S TrenchSideSlopeLeft:S TrenchSideslopeRight:S DitchBedSlope:S "
-     "DitchChannelRoughness:S BioFoul:I Maintenance:I InfiltConst:S InfiltOption:I OptHydGradUser:I "
-     "UserHydGrad:S OptHydGradUserMass:I"},
+    {"ImplndComponents", "IndexNo:L ScenarioNo:I SubbasinID:T ImplndComponents:I"},
+    {"HIGWParms1", "IndexNo:L ScenarioNo:I SubbasinID:T HiGWNumberUserVolume:L HiGWNumberDevices:L EnableHiGW:I "
+                   "HiGWGrndEl:S HiGWChannEl:S HiGWDatumEl:S HiGWPCW:S HiGWPGW:S HiGWUPGW:S HiGWIFWSC:S HiGWDelta:S "
+                   "HiGWUELFAC:S HiGWLELFAC:S"},
+    {"HIGWParms2", "IndexNo:L ScenarioNo:I SubbasinID:T HiGWStageUserVolume:S HiGWUserSurfArea:S HiGWUserVolume:S"},
+    {"HIGWParms3", "IndexNo:L ScenarioNo:I SubbasinID:T HiGWDeviceType:L"},
+    {"HIGWParms4", "IndexNo:L ScenarioNo:I SubbasinID:T HiGWDeviceParameter:S"},
+    {"HIGWParms5", "IndexNo:L ScenarioNo:I SubbasinID:T HiGWRiserParameter:S"},
+    {"Structure1", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 LengthPond:S WidthPond:S LengthWidthRatio:S "
+                   "DepthMax:S SideSlope0:S SideSlope1:S SideSlope2:S SideSlope3:S SideSlope4:S PondFloorElevation:S "
+                   "DamCrestElevation:S NewPondBaseRate:S MaxWSEL:S FlagSandFilt:S"},
+    {"Structure2", "IndexNo:L ScenarioNo:I LinkID:T NumberDevices:L RiserCrestEl:S PondFloorElevation:S "
+                   "VolumePrismatic:S DeviceType:L SandFilterParameter:S DeviceParameter:S RiserParameter:S"},
+    {"Structure3", "IndexNo:L ScenarioNo:I LinkID:T NumberTailwater:L StageTailwater:S DischargeTailwater:S"},
+    {"Structure4", "IndexNo:L ScenarioNo:I LinkID:T NumberUserVolume:L StageUserVolume:S UserSurfArea:S UserVolume:S"},
+    {"Structure5", "IndexNo:L ScenarioNo:I LinkID:T PondFloorElevOPT:S InvertLowOutletOPT:S RiserCrestElOPT:S "
+                   "Option2Opt:L SideSlopeOpt0:S SideSlopeOpt1:S SideSlopeOpt2:S SideSlopeOpt3:S SideSlopeOpt4:S "
+                   "LengthWidthRatioOpt:S HydraulicConductivityOpt:S DepthWaterTableOpt:S MaintenanceOpt:I "
+                   "BioFoulOpt:I InfiltConstOpt:S InfiltOptionOpt:I OptHydGradUserOpt:I UserHydGradOpt:S "
+                   "OptHydGradUserMassOpt:I"},
+    {"Structure6", "IndexNo:L ScenarioNo:I LinkID:T HydraulicConductivity:S DepthWaterTable:S BioFoul:I "
+                   "Maintenance:I InfiltConst:S InfiltOption:I OptHydGradUser:I UserHydGrad:S OptHydGradUserMass:I"},
+    {"OpenChannel", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 SideslopeULO:S WidthULO:S SideslopeMLO:S "
+                    "WidthMLO:S RoughnessLO:S SideslopeLMC:S WidthLMC:S BaseWidthMC:S ElevationMC:S ReachLength:S "
+                    "BedslopeMC:S RoughnessMC:S SideslopeRMC:S WidthRMC:S SideslopeMRO:S WidthMRO:S SideslopeURO:S "
+                    "WidthURO:S RoughnessRO:S HydraulicConductivityChannel:S DepthWaterTableChannel:S "
+                    "BioFoulChannel:I MaintenanceChannel:I InfiltConst:S InfiltOption:I OptHydGradUserChannel:I "
+                    "UserHydGradChannel:S OptHydGradUserMassChannel:I"},
+    {"InfiltTrench", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 OptionTrench:I TrenchBottomElevation:S "
+                     "TrenchLength:S TrenchDepth:S TrenchWidth:S RockfillPorosity:S HydraulicConductivityTrench:S "
+                     "DepthWaterTable:S TrenchSideSlopeLeft:S TrenchSideslopeRight:S DitchBedSlope:S "
+                     "DitchChannelRoughness:S BioFoul:I Maintenance:I InfiltConst:S InfiltOption:I OptHydGradUser:I "
+                     "UserHydGrad:S OptHydGradUserMass:I"},
     {"InfiltTrenchOpt",
      "IndexNo:L ScenarioNo:I OptionTrenchOpt:I HydraulicConductivityTrenchOpt:S TrenchBottomElevOpt:S "
      "TrenchLengthOpt:S TrenchWidthOpt:S TrenchDepthOpt:S RockfillPorosityOpt:S "
      "TrenchSideSlopeLeftOpt:S TrenchSideslopeRightOpt:S DitchBedSlopeOpt:S DitchChannelRoughnessOpt:S "
      "DepthWaterTableOpt:S BioFoulOpt:I MaintenanceOpt:I InfiltConstOpt:S InfiltOptionOpt:I "
      "OptHydGradUserOpt:I UserHydGradOpt:S OptHydGradUserMassOpt:I"},
-    {"UserRatingTable",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 UserRows:I DepthInit:S UserDepth:S UserArea:S "
-     "UserVolume:S UserQ:S UserInfiltQ:S"},
-    {"Flowfork",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 SpltRows:L Splt_Inflow:S Splt_Outflow1:S "
-     "Splt_Outflow2:S"},
-    {"FlowforkVol",
-     "IndexNo:L ScenarioNo:I Splt_RoVol:S Splt_RoVolFrc:S"},
-    {"Compstrip",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 CompstripDepth:S CompstripCompostPorosity:S "
-     "CompstripHydraulicConductivityCompost:S CompstripLength:S CompstripWidth:S CompstripSoilInfilt:S "
-     "CompstripZ:S CompstripHydraulicConductivityGravel:S CompstripWidthGravel:S "
-     "CompstripGravelPorosity:S CompstripPPTEvap:I"},
-    {"FilterStrip",
-     "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 FSLength:S FSWidth:S FSRoughness:S FSSlope:S "
-     "FSPPTEvap:I FSHydraulicConductivity:S FSDepthWaterTable:S FSBioFoul:I FSMaintenance:I "
-     "InfiltConst:S InfiltOption:I OptHydGradUser:I UserHydGrad:S OptHydGradUserMass:I FSWidthOnline:S "
-     "FSWidthOffline:S FSResidenceTime:S"},
+    {"UserRatingTable", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 UserRows:I DepthInit:S UserDepth:S UserArea:S "
+                        "UserVolume:S UserQ:S UserInfiltQ:S"},
+    {"Flowfork", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 SpltRows:L Splt_Inflow:S Splt_Outflow1:S "
+                 "Splt_Outflow2:S"},
+    {"FlowforkVol", "IndexNo:L ScenarioNo:I Splt_RoVol:S Splt_RoVolFrc:S"},
+    {"Compstrip", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 CompstripDepth:S CompstripCompostPorosity:S "
+                  "CompstripHydraulicConductivityCompost:S CompstripLength:S CompstripWidth:S CompstripSoilInfilt:S "
+                  "CompstripZ:S CompstripHydraulicConductivityGravel:S CompstripWidthGravel:S "
+                  "CompstripGravelPorosity:S CompstripPPTEvap:I"},
+    {"FilterStrip", "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 FSLength:S FSWidth:S FSRoughness:S FSSlope:S "
+                    "FSPPTEvap:I FSHydraulicConductivity:S FSDepthWaterTable:S FSBioFoul:I FSMaintenance:I "
+                    "InfiltConst:S InfiltOption:I OptHydGradUser:I UserHydGrad:S OptHydGradUserMass:I FSWidthOnline:S "
+                    "FSWidthOffline:S FSResidenceTime:S"},
     {"Bioretention1",
      "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 LengthPond:S WidthPond:S LengthWidthRatio:S "
      "DepthMax:S SideSlope0:S SideSlope1:S SideSlope2:S SideSlope3:S SideSlope4:S PondFloorElevation:S "
@@ -226,122 +243,94 @@ constexpr DocumentedTable kDocumented[] = {
     {"Bioretention2",
      "IndexNo:L ScenarioNo:I LinkID:T NumberDevices:L RiserCrestEl:S PondFloorElevation:S DeviceType:L "
      "DeviceParameter:S RiserParameter:S"},
-    {"Bioretention3",
-     "IndexNo:L ScenarioNo:I LinkID:T BioSoilHydraulicConductivity:S BioSoilPorosity:S "
-     "NativeSoilHydraulicConductivity:S SoilThickness:S UnderdrainOrificeEl:S UnderdrainOrificeDia:S "
-     "UnderdrainOrifice:B PctUnderdrain:S"},
-    {"Bioretention4",
-     "IndexNo:L ScenarioNo:I LinkID:T InfiltControl:T"},
-    {"Permapave",
-     "IndexNo:L ScenarioNo:I LinkID:T PPLength:S PPWidth:S PPSlope:S PPSurfaceInfiltrationRate:S "
-     "PPTrenchCellLength:S PPTrenchCellDepth:S PPTrenchCellWidth:S PPNumberCells:L PPTrenchBedSlope:S "
-     "PPRockfillPorosity:S PPHydraulicConductivity:S CheckDamsOn:B"},
+    {"Bioretention3", "IndexNo:L ScenarioNo:I LinkID:T BioSoilHydraulicConductivity:S BioSoilPorosity:S "
+                      "NativeSoilHydraulicConductivity:S SoilThickness:S UnderdrainOrificeEl:S UnderdrainOrificeDia:S "
+                      "UnderdrainOrifice:B PctUnderdrain:S"},
+    {"Bioretention4", "IndexNo:L ScenarioNo:I LinkID:T InfiltControl:T"},
+    {"Permapave", "IndexNo:L ScenarioNo:I LinkID:T PPLength:S PPWidth:S PPSlope:S PPSurfaceInfiltrationRate:S "
+                  "PPTrenchCellLength:S PPTrenchCellDepth:S PPTrenchCellWidth:S PPNumberCells:L PPTrenchBedSlope:S "
+                  "PPRockfillPorosity:S PPHydraulicConductivity:S CheckDamsOn:B"},
     {"BioretentionVAD1",
      "IndexNo:L ScenarioNo:I LinkID:T LinkName:T255 LengthPond:S WidthPond:S LengthWidthRatio:S "
      "DepthMax:S SideSlope0:S SideSlope1:S SideSlope2:S SideSlope3:S SideSlope4:S PondFloorElevation:S "
      "DamCrestElevation:S MaxWSEL:S InfiltSides:B BottomSlope:S NoLayers:I KSatSafety:I "
      "SpecActionsVol:S Underdrain:B UnderdrainDia:S UnderdrainEl:S UnderdrainOrificeDia:S NoRowsSurf:I "
      "NoRowsSubsurf:I NativeInfiltRate:S Layer3Sloping:B MaxBioSoilElev:S"},
-    {"BioretentionVAD2",
-     "IndexNo:L ScenarioNo:I LinkID:T Thickness:S MaterialTypeIdx:I"},
+    {"BioretentionVAD2", "IndexNo:L ScenarioNo:I LinkID:T Thickness:S MaterialTypeIdx:I"},
     {"BioretentionVAD3",
      "IndexNo:L ScenarioNo:I LinkID:T DefaultParms:B BioSoilIdx:I BioSoilName:T BiosoilMoisture:S "
      "BiosoilWiltPoint:S BiosoilPorosity:S BiosoilVGn:S BiosoilKsat:S BiosoilAlpha:S BiosoilLambda:S "
      "BiosoilBPH:S"},
     {"BioretentionVAD4",
      "IndexNo:L ScenarioNo:I LinkID:T DepthSurf:S AreaSurf:S VolumeSurf:S Q1Surf:S Q2Surf:S Q3Surf:S"},
-    {"BioretentionVAD5",
-     "IndexNo:L ScenarioNo:I LinkID:T DepthSubsurf:S AreaSubsurf:S VolumeSubsurf:S Q1Subsurf:S "
-     "Q2Subsurf:S Q3Subsurf:S"},
+    {"BioretentionVAD5", "IndexNo:L ScenarioNo:I LinkID:T DepthSubsurf:S AreaSubsurf:S VolumeSubsurf:S Q1Subsurf:S "
+                         "Q2Subsurf:S Q3Subsurf:S"},
     {"BioretentionVAD6",
      "IndexNo:L ScenarioNo:I LinkID:T NumberDevices:L RiserCrestEl:S PondFloorElevation:S DeviceType:L "
      "DeviceParameter:S RiserParameter:S"},
-    {"SeasonStatsDefs",
-     "IndexNo:L Active:I StartDate:D EndDate:D"},
+    {"SeasonStatsDefs", "IndexNo:L Active:I StartDate:D EndDate:D"},
     {"SubbasinStatFrqAMS",
      "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I NumberAMS:L YearAMS:L MonthAMS:L DayAMS:L HourAMS:L "
      "PlotPositionAMS:S AMS:S RankedAMS:S"},
     {"SubbasinStatSeasonFrqAMS",
      "IndexNo:L ScenarioNo:I SubbasinID:T SeasonNo:L IOTS:I NumberAMS:L YearAMS:L MonthAMS:L DayAMS:L "
      "HourAMS:L PlotPositionAMS:S AMS:S RankedAMS:S"},
-    {"SubbasinStatFrqPDS",
-     "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I NumberPDS:L YearPDS:L MonthPDS:L DayPDS:L PDS:S "
-     "PlotPositionPDS:S RankedPDS:S"},
-    {"SubbasinFloodPeakValues",
-     "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I QPeak:S FlowMax:S"},
-    {"SubbasinFloodPeakSeasonValues",
-     "IndexNo:L ScenarioNo:I SubbasinID:T SeasonNo:L IOTS:I QPeak:S FlowMax:S"},
-    {"SubbasinStatDur",
-     "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
+    {"SubbasinStatFrqPDS", "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I NumberPDS:L YearPDS:L MonthPDS:L DayPDS:L PDS:S "
+                           "PlotPositionPDS:S RankedPDS:S"},
+    {"SubbasinFloodPeakValues", "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I QPeak:S FlowMax:S"},
+    {"SubbasinFloodPeakSeasonValues", "IndexNo:L ScenarioNo:I SubbasinID:T SeasonNo:L IOTS:I QPeak:S FlowMax:S"},
+    {"SubbasinStatDur", "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
     {"SubbasinStatSeasonDur",
      "IndexNo:L ScenarioNo:I SubbasinID:T SeasonNo:L IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
-    {"LinkIOStatFrqAMS",
-     "IndexNo:L ScenarioNo:I LinkID:T IOTS:I NumberAMS:L YearAMS:L MonthAMS:L DayAMS:L HourAMS:L "
-     "PlotPositionAMS:S AMS:S RankedAMS:S ExtremeValueUsed:I"},
+    {"LinkIOStatFrqAMS", "IndexNo:L ScenarioNo:I LinkID:T IOTS:I NumberAMS:L YearAMS:L MonthAMS:L DayAMS:L HourAMS:L "
+                         "PlotPositionAMS:S AMS:S RankedAMS:S ExtremeValueUsed:I"},
     {"LinkIOStatSeasonFrqAMS",
      "IndexNo:L ScenarioNo:I LinkID:T IOTS:I SeasonNo:L NumberAMS:L YearAMS:L MonthAMS:L DayAMS:L "
      "HourAMS:L PlotPositionAMS:S AMS:S RankedAMS:S ExtremeValueUsed:I"},
-    {"LinkIOStatFrqPDS",
-     "IndexNo:L ScenarioNo:I LinkID:T IOTS:I NumberPDS:L YearPDS:L MonthPDS:L DayPDS:L PDS:S "
-     "PlotPositionPDS:S RankedPDS:S"},
-    {"LinkIOStatSeasonQPeak",
-     "IndexNo:L ScenarioNo:I LinkID:T SeasonNo:L IOTS:I Tr:T200 Qpeak:S FlowMax:S"},
-    {"LinkIOStatQPeak",
-     "IndexNo:L ScenarioNo:I LinkID:T IOTS:I Tr:T200 Qpeak:S FlowMax:S"},
-    {"LinkIOStatDur",
-     "IndexNo:L ScenarioNo:I LinkID:T IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
+    {"LinkIOStatFrqPDS", "IndexNo:L ScenarioNo:I LinkID:T IOTS:I NumberPDS:L YearPDS:L MonthPDS:L DayPDS:L PDS:S "
+                         "PlotPositionPDS:S RankedPDS:S"},
+    {"LinkIOStatSeasonQPeak", "IndexNo:L ScenarioNo:I LinkID:T SeasonNo:L IOTS:I Tr:T200 Qpeak:S FlowMax:S"},
+    {"LinkIOStatQPeak", "IndexNo:L ScenarioNo:I LinkID:T IOTS:I Tr:T200 Qpeak:S FlowMax:S"},
+    {"LinkIOStatDur", "IndexNo:L ScenarioNo:I LinkID:T IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
     {"LinkIOStatSeasonDur",
      "IndexNo:L ScenarioNo:I LinkID:T SeasonNo:L IOTS:I FDCStep:S FlowDurationEP:S FlowDuration:S"},
-    {"DurationCompare1",
-     "IndexNo:L ExcursionStats:S"},
-    {"DurationCompare2",
-     "IndexNo:L DCSubLinkIDPre:T DCSubLinkIDPost:T DCLinkSubIOPre:I DCLinkSubIOPost:I Q2halfPre:S "
-     "Q2Pre:S Q50Pre:S Q2halfpreFRQ:S Q50preFRQ:S"},
-    {"LIDDurationCompare1",
-     "IndexNo:L ExcursionStats:S"},
-    {"LIDDurationCompare2",
-     "IndexNo:L LIDLevel1Q:S LIDLevel2Q:S LIDLevel1FRQ:S LIDLevel2FRQ:S"},
-    {"InfiltVolume",
-     "IndexNo:L ScenarioNo:I LinkID:T RunoffVolumeTotal:S InfiltVolume:S RatioInfiltVolume:S "
-     "FilterVolume:S RatioFilterVolume:S OverflowVolume:S RatioOverflowVolume:S InflowVolume:S "
-     "OutflowVolume1:S OutflowVolume2:S"},
+    {"DurationCompare1", "IndexNo:L ExcursionStats:S"},
+    {"DurationCompare2", "IndexNo:L DCSubLinkIDPre:T DCSubLinkIDPost:T DCLinkSubIOPre:I DCLinkSubIOPost:I Q2halfPre:S "
+                         "Q2Pre:S Q50Pre:S Q2halfpreFRQ:S Q50preFRQ:S"},
+    {"LIDDurationCompare1", "IndexNo:L ExcursionStats:S"},
+    {"LIDDurationCompare2", "IndexNo:L LIDLevel1Q:S LIDLevel2Q:S LIDLevel1FRQ:S LIDLevel2FRQ:S"},
+    {"InfiltVolume", "IndexNo:L ScenarioNo:I LinkID:T RunoffVolumeTotal:S InfiltVolume:S RatioInfiltVolume:S "
+                     "FilterVolume:S RatioFilterVolume:S OverflowVolume:S RatioOverflowVolume:S InflowVolume:S "
+                     "OutflowVolume1:S OutflowVolume2:S"},
     {"LinkWaterLevelAMSStats",
      "IndexNo:L ScenarioNo:I LinkID:T NumberWL:L YearWL:L MonthWL:L DayWL:L PlotPositionWL:S WL:S "
      "RankedWL:S"},
-    {"LinkWaterLevelQuantileStats",
-     "IndexNo:L ScenarioNo:I LinkID:T WLQuantile:S MaxWSEL:S"},
-    {"LinkWLQuantileStats",
-     "IndexNo:L ScenarioNo:I LinkID:T WLQuantile:S"},
-    {"GraphsDat",
-     "TitleDur:T100 LegendPreDur:T100 LegendPostDur:T100 TitleFrq:T100 LegendPreFrq:T100 "
-     "LegendPostFrq:T100 GraphStartDate:D GraphEndDate:D GraphNodePre:I GraphNodePost:I GraphLinkPre:I "
-     "GraphLinkPost:I Graphtype:I ShowFlowComplianceFlag:L ShowLIDComplianceFlag:L"},
-    {"WQData",
-     "IndexNo:L DailyVol91:S DailyVol91InfiltTime:S Treat91LineOn:S Treat91LineOff:S "
-     "WQSplitterOrifice:S WQSplitterH:S WQSplitterL:S WQSplitterRatio:S WQ2Yr:S WQ100:S WQSplitterQ:S"},
-    {"WLHydroAnal1",
-     "IndexNo:L WH_Flag:I WH_DescrPre:T255 WH_DescrPost:T255"},
-    {"WLHydroAnal2",
-     "IndexNo:L DailyQPre:S DailyQPost:S DailyDiff:S"},
-    {"WLHydroAnal3",
-     "IndexNo:L MonthlyQPre:S MonthlyQPost:S MonthlyDiff:S"},
-    {"WebViewIconArrangeFlag",
-     "IndexNo:L IconArrangeFlagPre:L IconArrangeFlagPost:L"},
+    {"LinkWaterLevelQuantileStats", "IndexNo:L ScenarioNo:I LinkID:T WLQuantile:S MaxWSEL:S"},
+    {"LinkWLQuantileStats", "IndexNo:L ScenarioNo:I LinkID:T WLQuantile:S"},
+    {"GraphsDat", "TitleDur:T100 LegendPreDur:T100 LegendPostDur:T100 TitleFrq:T100 LegendPreFrq:T100 "
+                  "LegendPostFrq:T100 GraphStartDate:D GraphEndDate:D GraphNodePre:I GraphNodePost:I GraphLinkPre:I "
+                  "GraphLinkPost:I Graphtype:I ShowFlowComplianceFlag:L ShowLIDComplianceFlag:L"},
+    {"WQData", "IndexNo:L DailyVol91:S DailyVol91InfiltTime:S Treat91LineOn:S Treat91LineOff:S "
+               "WQSplitterOrifice:S WQSplitterH:S WQSplitterL:S WQSplitterRatio:S WQ2Yr:S WQ100:S WQSplitterQ:S"},
+    {"WLHydroAnal1", "IndexNo:L WH_Flag:I WH_DescrPre:T255 WH_DescrPost:T255"},
+    {"WLHydroAnal2", "IndexNo:L DailyQPre:S DailyQPost:S DailyDiff:S"},
+    {"WLHydroAnal3", "IndexNo:L MonthlyQPre:S MonthlyQPost:S MonthlyDiff:S"},
+    {"WebViewIconArrangeFlag", "IndexNo:L IconArrangeFlagPre:L IconArrangeFlagPost:L"},
     {"SubbasinStatFrqLP3",
      "IndexNo:L ScenarioNo:I SubbasinID:T IOTS:I AEP:S PlotPositionAMS:S BestEst:S UpperCI:S LowerCI:S "
      "FractTruncated:S QLowFlow:S"},
     {"SubbasinStatSeasonFrqLP3",
      "IndexNo:L ScenarioNo:I SubbasinID:T SeasonNo:L IOTS:I AEP:S PlotPositionAMS:S BestEst:S "
      "UpperCI:S LowerCI:S FractTruncated:S QLowFlow:S"},
-    {"LinkIOStatFrqLP3",
-     "IndexNo:L ScenarioNo:I LinkID:T IOTS:I AEP:S PlotPositionAMS:S BestEst:S UpperCI:S LowerCI:S "
-     "FractTruncated:S QLowFlow:S"},
+    {"LinkIOStatFrqLP3", "IndexNo:L ScenarioNo:I LinkID:T IOTS:I AEP:S PlotPositionAMS:S BestEst:S UpperCI:S LowerCI:S "
+                         "FractTruncated:S QLowFlow:S"},
     {"LinkIOStatSeasonFrqLP3",
      "IndexNo:L ScenarioNo:I LinkID:T IOTS:I SeasonNo:L AEP:S PlotPositionAMS:S BestEst:S UpperCI:S "
      "LowerCI:S FractTruncated:S QLowFlow:S"},
 };
 
-TEST(ProjectSchema, EveryFieldAsTheFileFormatDocumentsIt) {
+TEST(ProjectSchema, EveryFieldAsTheFileFormatDocumentsIt)
+{
     ASSERT_EQ(ProjectTables().size(), std::size(kDocumented));
     for (size_t i = 0; i < std::size(kDocumented); ++i) {
         const TableDef& table = ProjectTables()[i];
@@ -356,9 +345,12 @@ TEST(ProjectSchema, EveryFieldAsTheFileFormatDocumentsIt) {
             ASSERT_LT(f, table.Fields.size()) << name;
             const FieldDef& field = table.Fields[f];
             EXPECT_EQ(field.Name, name) << "field " << f + 1;
-            const FieldType type = code[0] == 'B' ? FieldType::Boolean : code[0] == 'I' ? FieldType::Integer
-                                 : code[0] == 'L' ? FieldType::Long    : code[0] == 'S' ? FieldType::Single
-                                 : code[0] == 'D' ? FieldType::Date    : FieldType::Text;
+            const FieldType type = code[0] == 'B'   ? FieldType::Boolean
+                                   : code[0] == 'I' ? FieldType::Integer
+                                   : code[0] == 'L' ? FieldType::Long
+                                   : code[0] == 'S' ? FieldType::Single
+                                   : code[0] == 'D' ? FieldType::Date
+                                                    : FieldType::Text;
             EXPECT_EQ(field.Type, type) << name;
             if (type == FieldType::Text) {
                 EXPECT_EQ(field.TextSize(), code.size() > 1 ? std::stoi(code.substr(1)) : DefaultTextSize) << name;
@@ -368,7 +360,8 @@ TEST(ProjectSchema, EveryFieldAsTheFileFormatDocumentsIt) {
     }
 }
 
-TEST(ProjectSchema, TextLengthsAndTheFieldsMendedForWholeValues) {
+TEST(ProjectSchema, TextLengthsAndTheFieldsMendedForWholeValues)
+{
     struct Case {
         const char* table;
         const char* field;
@@ -423,7 +416,8 @@ TEST(ProjectSchema, TextLengthsAndTheFieldsMendedForWholeValues) {
 
 class ProjectFileCreateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::path(testing::TempDir()) /
                ("projectfile_create_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
                 "_" + std::to_string(::getpid()));
@@ -434,7 +428,8 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(ProjectFileCreateTest, NewFileHoldsEveryTableAsLaidOutAndNoRows) {
+TEST_F(ProjectFileCreateTest, NewFileHoldsEveryTableAsLaidOutAndNoRows)
+{
     const fs::path file = dir_ / "New.rnm";
     CreateProjectFile(file);
     db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
@@ -449,7 +444,8 @@ TEST_F(ProjectFileCreateTest, NewFileHoldsEveryTableAsLaidOutAndNoRows) {
         for (size_t f = 0; f < stored.fields.size(); ++f) {
             const FieldDef& want = tables[i].Fields[f];
             EXPECT_EQ(stored.fields[f].name, want.Name);
-            EXPECT_EQ(static_cast<int>(stored.fields[f].type), static_cast<int>(MakeDbTableDef(tables[i]).fields[f].type));
+            EXPECT_EQ(static_cast<int>(stored.fields[f].type),
+                      static_cast<int>(MakeDbTableDef(tables[i]).fields[f].type));
             if (want.Type == FieldType::Text) {
                 EXPECT_EQ(stored.fields[f].size, want.TextSize()) << want.Name;
                 EXPECT_TRUE(stored.fields[f].allowZeroLength) << want.Name;
@@ -469,7 +465,8 @@ TEST_F(ProjectFileCreateTest, NewFileHoldsEveryTableAsLaidOutAndNoRows) {
     }
 }
 
-TEST_F(ProjectFileCreateTest, FirstStepAloneMakesTheFirst46Tables) {
+TEST_F(ProjectFileCreateTest, FirstStepAloneMakesTheFirst46Tables)
+{
     const fs::path file = dir_ / "Half.rnm";
     CreateProjFile1(file);
     {
@@ -483,7 +480,8 @@ TEST_F(ProjectFileCreateTest, FirstStepAloneMakesTheFirst46Tables) {
     EXPECT_EQ(database.TableNames().size(), ProjectTables().size());
 }
 
-TEST_F(ProjectFileCreateTest, CreatingOverAnExistingFileFailsAndLeavesItAlone) {
+TEST_F(ProjectFileCreateTest, CreatingOverAnExistingFileFailsAndLeavesItAlone)
+{
     const fs::path file = dir_ / "Existing.rnm";
     {
         std::ofstream out(file, std::ios::binary);
@@ -501,7 +499,8 @@ TEST_F(ProjectFileCreateTest, CreatingOverAnExistingFileFailsAndLeavesItAlone) {
     EXPECT_FALSE(fs::exists(nowhere));
 }
 
-TEST_F(ProjectFileCreateTest, TextFieldsTakeEmptyNullAndUpToTheirLength) {
+TEST_F(ProjectFileCreateTest, TextFieldsTakeEmptyNullAndUpToTheirLength)
+{
     const fs::path file = dir_ / "Text.rnm";
     CreateProjectFile(file);
     db::Database database = db::Database::Open(file, db::Mode::ReadWrite);

@@ -1,8 +1,8 @@
 // Saving a project: the rows of every table, their order and nesting, NULL against
 // empty text, single-precision values bit for bit, the values the layout keeps in
 // fields of their own, and a save that fails leaving the file as it was.
-#include "projectfile/schema/ProjectFileCreate.h"
 #include "projectfile/writer/ProjectFileWriter.h"
+#include "projectfile/schema/ProjectFileCreate.h"
 #include "tests/projectfile/fixture/ProjectFixture.h"
 
 #include "model/Project.h"
@@ -28,29 +28,37 @@ namespace fs = std::filesystem;
 using Row = std::vector<db::Value>;
 using Rows = std::vector<Row>;
 
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Bits(float f)
+{
+    return std::bit_cast<uint32_t>(f);
+}
 
 // Every row of a table in the order the rows were added.
-Rows ReadRows(db::Database& database, const std::string& table) {
+Rows ReadRows(db::Database& database, const std::string& table)
+{
     Rows rows;
     db::Recordset rs = database.OpenRecordset(table);
     for (; !rs.Eof(); rs.MoveNext()) {
         Row row;
-        for (int f = 0; f < rs.FieldCount(); ++f) row.push_back(rs.Field(f));
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            row.push_back(rs.Field(f));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::map<std::string, Rows> ReadAll(const fs::path& file) {
+std::map<std::string, Rows> ReadAll(const fs::path& file)
+{
     db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
     db::Transaction reading(database);  // one read lock for the whole reading
     std::map<std::string, Rows> all;
-    for (const TableDef& t : ProjectTables()) all[std::string(t.Name)] = ReadRows(database, std::string(t.Name));
+    for (const TableDef& t : ProjectTables())
+        all[std::string(t.Name)] = ReadRows(database, std::string(t.Name));
     return all;
 }
 
-db::Value At(const Row& row, const char* table, const char* field) {
+db::Value At(const Row& row, const char* table, const char* field)
+{
     const int i = FindProjectTable(table)->FieldIndex(field);
     EXPECT_GE(i, 0) << table << "." << field;
     return row.at(static_cast<size_t>(i));
@@ -59,9 +67,11 @@ db::Value At(const Row& row, const char* table, const char* field) {
 // Records the status-bar texts; can be told to fail at one of them.
 class RecordingProgress : public FileWriteProgress {
 public:
-    void StatusText(const std::string& text) override {
+    void StatusText(const std::string& text) override
+    {
         texts.push_back(text);
-        if (failAt > 0 && static_cast<int>(texts.size()) == failAt) throw std::runtime_error("disk full");
+        if (failAt > 0 && static_cast<int>(texts.size()) == failAt)
+            throw std::runtime_error("disk full");
     }
     void Saved(const std::string& title) override { savedTitles.push_back(title); }
     std::vector<std::string> texts;
@@ -71,9 +81,11 @@ public:
 
 class FixedGraphDates : public GraphDateSource {
 public:
-    bool GetGraphDates(OleDate& start, OleDate& end) override {
+    bool GetGraphDates(OleDate& start, OleDate& end) override
+    {
         ++calls;
-        if (!valid) return false;
+        if (!valid)
+            return false;
         start = 30000.25;
         end = 30100.0;
         return true;
@@ -84,7 +96,8 @@ public:
 
 class ProjectFileWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // A folder of this test's own: CTest may run the cases side by side.
         dir_ = fs::path(testing::TempDir()) /
                ("projectfile_writer_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
@@ -97,11 +110,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    bool Save(int16_t update = 0) {
+    bool Save(int16_t update = 0)
+    {
         FileWriteServices services{prompter_, &progress_, graphDates_};
         return FileWrite(project_, update, services);
     }
-    void CreateAndSave() {
+    void CreateAndSave()
+    {
         CreateProjectFile(file_);
         ASSERT_TRUE(Save());
         ASSERT_TRUE(prompter_.Messages().empty());
@@ -114,14 +129,18 @@ protected:
     GraphDateSource* graphDates_ = nullptr;
 };
 
-TEST_F(ProjectFileWriterTest, EmptyProjectWritesTheFixedRowsAndMarksProgress) {
+TEST_F(ProjectFileWriterTest, EmptyProjectWritesTheFixedRowsAndMarksProgress)
+{
     CreateAndSave();
     const auto all = ReadAll(file_);
-    const std::map<std::string, size_t> fixed = {
-        {"ProgVersion", 1}, {"ProjInfo", 1}, {"Scenarios", 2}, {"Regions", 1}, {"SeasonStatsDefs", 12},
-        {"GraphsDat", 1}, {"DurationCompare1", 4}, {"DurationCompare2", 1}, {"LIDDurationCompare1", 2},
-        {"LIDDurationCompare2", 1}, {"WLHydroAnal1", 1}, {"WLHydroAnal2", 365}, {"WLHydroAnal3", 12},
-        {"ParmsPerlnd", 11}, {"ParmsImplnd", 1}};
+    const std::map<std::string, size_t> fixed = {{"ProgVersion", 1},         {"ProjInfo", 1},
+                                                 {"Scenarios", 2},           {"Regions", 1},
+                                                 {"SeasonStatsDefs", 12},    {"GraphsDat", 1},
+                                                 {"DurationCompare1", 4},    {"DurationCompare2", 1},
+                                                 {"LIDDurationCompare1", 2}, {"LIDDurationCompare2", 1},
+                                                 {"WLHydroAnal1", 1},        {"WLHydroAnal2", 365},
+                                                 {"WLHydroAnal3", 12},       {"ParmsPerlnd", 11},
+                                                 {"ParmsImplnd", 1}};
     for (const auto& [table, rows] : all) {
         const auto it = fixed.find(table);
         EXPECT_EQ(rows.size(), it == fixed.end() ? 0u : it->second) << table;
@@ -153,7 +172,8 @@ TEST_F(ProjectFileWriterTest, EmptyProjectWritesTheFixedRowsAndMarksProgress) {
     EXPECT_EQ(project_.Settings.ProjectFileOpen, VbTrue);
 }
 
-TEST_F(ProjectFileWriterTest, FixtureRowCountsPerElementKind) {
+TEST_F(ProjectFileWriterTest, FixtureRowCountsPerElementKind)
+{
     fixture::BuildFixtureProject(project_);
     CreateAndSave();
     const auto all = ReadAll(file_);
@@ -172,14 +192,14 @@ TEST_F(ProjectFileWriterTest, FixtureRowCountsPerElementKind) {
     EXPECT_EQ(count("LatPerParms"), 5u);
     EXPECT_EQ(count("ParmsPerlnd"), 12u);
     EXPECT_EQ(count("ParmsImplnd"), 2u);
-    for (const char* t : {"HIGWParms2", "HIGWParms3", "HIGWParms4", "HIGWParms5", "LinkWLQuantileStats",
-                          "WebViewIconArrangeFlag"}) {
+    for (const char* t :
+         {"HIGWParms2", "HIGWParms3", "HIGWParms4", "HIGWParms5", "LinkWLQuantileStats", "WebViewIconArrangeFlag"}) {
         EXPECT_EQ(count(t), 0u) << t;
     }
     // One record of each facility kind per scenario.
-    for (const char* t : {"Structure1", "Structure5", "Structure6", "OpenChannel", "InfiltTrench", "InfiltTrenchOpt",
-                          "Compstrip", "FilterStrip", "Permapave", "Bioretention1", "Bioretention3",
-                          "BioretentionVAD1"}) {
+    for (const char* t :
+         {"Structure1", "Structure5", "Structure6", "OpenChannel", "InfiltTrench", "InfiltTrenchOpt", "Compstrip",
+          "FilterStrip", "Permapave", "Bioretention1", "Bioretention3", "BioretentionVAD1"}) {
         EXPECT_EQ(count(t), 2u) << t;
     }
     // Structures: 4 devices in scenario 1's (variant 1: riser alone), see the fixture:
@@ -223,12 +243,15 @@ TEST_F(ProjectFileWriterTest, FixtureRowCountsPerElementKind) {
     // Seasonal log-Pearson: links 2 and 6 carry the flag (10 has none, 4 has no record).
     EXPECT_EQ(count("LinkIOStatSeasonFrqLP3"), 2u * 2 * 468);
     EXPECT_EQ(count("SubbasinStatSeasonFrqLP3"), 5u * 156);
-    for (const char* t : {"LinkIOStatSeasonFrqAMS", "LinkIOStatSeasonDur", "LinkIOStatSeasonQPeak", "LinkIOStatSeasonFrqLP3"}) {
-        for (const Row& r : all.at(t)) ASSERT_NE(At(r, t, "LinkID").AsText(), fixture::OrphanSeasonRecordID) << t;
+    for (const char* t :
+         {"LinkIOStatSeasonFrqAMS", "LinkIOStatSeasonDur", "LinkIOStatSeasonQPeak", "LinkIOStatSeasonFrqLP3"}) {
+        for (const Row& r : all.at(t))
+            ASSERT_NE(At(r, t, "LinkID").AsText(), fixture::OrphanSeasonRecordID) << t;
     }
 }
 
-TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows) {
+TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows)
+{
     fixture::BuildFixtureProject(project_);
     CreateAndSave();
     const auto all = ReadAll(file_);
@@ -301,7 +324,8 @@ TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows) {
         }
     }
     EXPECT_EQ(r, s2.size());
-    for (const Row& row : s2) EXPECT_TRUE(At(row, "Structure2", "PondFloorElevation").IsNull());
+    for (const Row& row : s2)
+        EXPECT_TRUE(At(row, "Structure2", "PondFloorElevation").IsNull());
 
     // Annual maxima: item rows repeat the count; a series without maxima has one count row.
     const Rows& ams = all.at("LinkIOStatFrqAMS");
@@ -327,13 +351,15 @@ TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows) {
     // order of the season records (added here in reverse link order).
     EXPECT_EQ(At(all.at("LinkIOStatSeasonFrqLP3")[0], "LinkIOStatSeasonFrqLP3", "LinkID").AsText(), "Lnk2");
     EXPECT_EQ(At(all.at("LinkIOStatSeasonDur")[0], "LinkIOStatSeasonDur", "LinkID").AsText(), "Lnk10");
-    for (const Row& row : all.at("LinkIOStatSeasonDur")) EXPECT_TRUE(At(row, "LinkIOStatSeasonDur", "FDCStep").IsNull());
+    for (const Row& row : all.at("LinkIOStatSeasonDur"))
+        EXPECT_TRUE(At(row, "LinkIOStatSeasonDur", "FDCStep").IsNull());
     const Row& seasonAms = all.at("LinkIOStatSeasonFrqAMS")[0];
     EXPECT_EQ(At(seasonAms, "LinkIOStatSeasonFrqAMS", "SeasonNo").AsLong(), 1);
     EXPECT_EQ(At(seasonAms, "LinkIOStatSeasonFrqAMS", "IOTS").AsInteger(), 1);
 
     // Rows without keys: WQData has IndexNo 0 and follows the links.
-    for (const Row& row : all.at("WQData")) EXPECT_EQ(At(row, "WQData", "IndexNo").AsLong(), 0);
+    for (const Row& row : all.at("WQData"))
+        EXPECT_EQ(At(row, "WQData", "IndexNo").AsLong(), 0);
     float imperv, outwash, vol91, on, off, wq2, time;
     project_.ProjectScenarios(2).Links().Item("Lnk5")->GetWQStats(imperv, outwash, vol91, on, off, wq2, time);
     EXPECT_EQ(Bits(At(all.at("WQData")[15], "WQData", "DailyVol91").AsSingle()), Bits(vol91));
@@ -350,14 +376,15 @@ TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows) {
     EXPECT_EQ(At(perv[12], "AreaPerv", "PERLNDNo").AsInteger(), 1);
 }
 
-TEST_F(ProjectFileWriterTest, NullAgainstEmptyTextAndValuesInTheirOwnFields) {
+TEST_F(ProjectFileWriterTest, NullAgainstEmptyTextAndValuesInTheirOwnFields)
+{
     fixture::BuildFixtureProject(project_);
     CreateAndSave();
     const auto all = ReadAll(file_);
 
     const Row& sub1 = all.at("Subbasins")[0];
     EXPECT_EQ(At(sub1, "Subbasins", "DSLink1").AsText(), "");  // drains nowhere: empty text
-    EXPECT_TRUE(At(sub1, "Subbasins", "DSLink2").IsNull());   // never written
+    EXPECT_TRUE(At(sub1, "Subbasins", "DSLink2").IsNull());    // never written
     EXPECT_EQ(At(sub1, "Subbasins", "SubbasinName").AsText(), fixture::LongName());
     EXPECT_EQ(At(sub1, "Subbasins", "POCStatus").AsInteger(), 2);
     EXPECT_EQ(At(all.at("FilterStrip")[0], "FilterStrip", "LinkName").AsText(), "");
@@ -366,7 +393,8 @@ TEST_F(ProjectFileWriterTest, NullAgainstEmptyTextAndValuesInTheirOwnFields) {
     EXPECT_TRUE(At(all.at("Scenarios")[0], "Scenarios", "OptimizeLinkID").IsNull());
     const Row& info = all.at("ProjInfo")[0];
     EXPECT_EQ(At(info, "ProjInfo", "Comments").AsText(), "");
-    for (const char* f : {"NoTSAvgFRQ", "ChkUserClimate", "FileClimate"}) EXPECT_TRUE(At(info, "ProjInfo", f).IsNull()) << f;
+    for (const char* f : {"NoTSAvgFRQ", "ChkUserClimate", "FileClimate"})
+        EXPECT_TRUE(At(info, "ProjInfo", f).IsNull()) << f;
 
     // Integer settings read back as the integers they are.
     EXPECT_EQ(At(info, "ProjInfo", "GridloadMAPUpToDate").AsInteger(), 1);
@@ -383,7 +411,8 @@ TEST_F(ProjectFileWriterTest, NullAgainstEmptyTextAndValuesInTheirOwnFields) {
     // DEEPFR is kept with the other parameters.
     const Rows& parms = all.at("ParmsPerlnd");
     for (size_t k = 0; k < parms.size(); ++k) {
-        EXPECT_EQ(Bits(At(parms[k], "ParmsPerlnd", "DEEPFR").AsSingle()), Bits(project_.Settings.PerlndParms.DEEPFR[k]));
+        EXPECT_EQ(Bits(At(parms[k], "ParmsPerlnd", "DEEPFR").AsSingle()),
+                  Bits(project_.Settings.PerlndParms.DEEPFR[k]));
         EXPECT_EQ(Bits(At(parms[k], "ParmsPerlnd", "LZETP").AsSingle()), Bits(project_.Settings.PerlndParms.LZETP[k]));
     }
     // The splitter's fractions are kept, not its volumes twice.
@@ -407,7 +436,8 @@ TEST_F(ProjectFileWriterTest, NullAgainstEmptyTextAndValuesInTheirOwnFields) {
 // Where a field's name or place differs from the parameter it holds, each parameter
 // lands in the field the file format names for it. The values are set here, each one
 // distinct, and the expected field of each comes from the format, not from the writer.
-TEST_F(ProjectFileWriterTest, EachParameterLandsInTheFieldNamedForIt) {
+TEST_F(ProjectFileWriterTest, EachParameterLandsInTheFieldNamedForIt)
+{
     RainmereClass& pre = project_.ProjectScenarios(1);
     Link& link = *pre.Links().Add("Lnk1");
     link.SetInfiltStats(11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 0.16f);
@@ -419,14 +449,14 @@ TEST_F(ProjectFileWriterTest, EachParameterLandsInTheFieldNamedForIt) {
     link.SetWLFrqStats(2, wl, year, month, day, ranked, plot);
     // Pavement: the fields have the cell's length, depth, width before the number of
     // cells, and the slope before the porosity; the parameters another order.
-    pre.Permapaves().Add("Lnk1")->SetDeviceParameters(1.5f, 2.5f, 0.035f, 4.5f, 7, 10.25f, 3.75f, 1.25f, 33.0f,
-                                                      0.015f, 0.625f, true);
+    pre.Permapaves().Add("Lnk1")->SetDeviceParameters(1.5f, 2.5f, 0.035f, 4.5f, 7, 10.25f, 3.75f, 1.25f, 33.0f, 0.015f,
+                                                      0.625f, true);
     UserVolumeArray stage{}, volume{}, area{};
     stage[0] = 101.0f, volume[0] = 500.0f, area[0] = 40.0f;
     pre.Structures().Add("Lnk1")->SetUserRating(1, stage, volume, area);
     pre.BioretentionVADs().Add("Lnk1")->SetUnderdrain(true, 6.5f, 4.0f, 0.75f);
-    pre.FilterStrips().Add("Lnk1")->SetDeviceParameters(41.0f, 42.0f, 0.043f, 44.0f, 1, 0.46f, 47.0f, 1, 0, 0.5f, 1,
-                                                        1, 0.052f, 0, 53.0f, 54.0f, 555);
+    pre.FilterStrips().Add("Lnk1")->SetDeviceParameters(41.0f, 42.0f, 0.043f, 44.0f, 1, 0.46f, 47.0f, 1, 0, 0.5f, 1, 1,
+                                                        0.052f, 0, 53.0f, 54.0f, 555);
     CreateAndSave();
     const auto all = ReadAll(file_);
 
@@ -437,35 +467,63 @@ TEST_F(ProjectFileWriterTest, EachParameterLandsInTheFieldNamedForIt) {
         double value;
     };
     const Expect expected[] = {
-        {"InfiltVolume", 0, "RunoffVolumeTotal", 12.0f}, {"InfiltVolume", 0, "InfiltVolume", 13.0f},
-        {"InfiltVolume", 0, "RatioInfiltVolume", 0.16f}, {"InfiltVolume", 0, "FilterVolume", 17.0f},
-        {"InfiltVolume", 0, "RatioFilterVolume", 0.18f}, {"InfiltVolume", 0, "OverflowVolume", 19.0f},
-        {"InfiltVolume", 0, "RatioOverflowVolume", 0.2f}, {"InfiltVolume", 0, "InflowVolume", 11.0f},
-        {"InfiltVolume", 0, "OutflowVolume1", 14.0f}, {"InfiltVolume", 0, "OutflowVolume2", 15.0f},
-        {"WQData", 0, "DailyVol91", 23.0f}, {"WQData", 0, "DailyVol91InfiltTime", 27.0f},
-        {"WQData", 0, "Treat91LineOn", 24.0f}, {"WQData", 0, "Treat91LineOff", 25.0f},
-        {"WQData", 0, "WQSplitterOrifice", 31.0f}, {"WQData", 0, "WQSplitterH", 32.0f},
-        {"WQData", 0, "WQSplitterL", 33.0f}, {"WQData", 0, "WQSplitterRatio", 34.0f},
-        {"WQData", 0, "WQ2Yr", 26.0f}, {"WQData", 0, "WQ100", 35.0f}, {"WQData", 0, "WQSplitterQ", 36.0f},
-        {"LinkWaterLevelAMSStats", 1, "NumberWL", 2}, {"LinkWaterLevelAMSStats", 1, "YearWL", 1951},
-        {"LinkWaterLevelAMSStats", 1, "MonthWL", 3}, {"LinkWaterLevelAMSStats", 1, "DayWL", 5},
-        {"LinkWaterLevelAMSStats", 1, "PlotPositionWL", 1.375f}, {"LinkWaterLevelAMSStats", 1, "WL", 102.5f},
+        {"InfiltVolume", 0, "RunoffVolumeTotal", 12.0f},
+        {"InfiltVolume", 0, "InfiltVolume", 13.0f},
+        {"InfiltVolume", 0, "RatioInfiltVolume", 0.16f},
+        {"InfiltVolume", 0, "FilterVolume", 17.0f},
+        {"InfiltVolume", 0, "RatioFilterVolume", 0.18f},
+        {"InfiltVolume", 0, "OverflowVolume", 19.0f},
+        {"InfiltVolume", 0, "RatioOverflowVolume", 0.2f},
+        {"InfiltVolume", 0, "InflowVolume", 11.0f},
+        {"InfiltVolume", 0, "OutflowVolume1", 14.0f},
+        {"InfiltVolume", 0, "OutflowVolume2", 15.0f},
+        {"WQData", 0, "DailyVol91", 23.0f},
+        {"WQData", 0, "DailyVol91InfiltTime", 27.0f},
+        {"WQData", 0, "Treat91LineOn", 24.0f},
+        {"WQData", 0, "Treat91LineOff", 25.0f},
+        {"WQData", 0, "WQSplitterOrifice", 31.0f},
+        {"WQData", 0, "WQSplitterH", 32.0f},
+        {"WQData", 0, "WQSplitterL", 33.0f},
+        {"WQData", 0, "WQSplitterRatio", 34.0f},
+        {"WQData", 0, "WQ2Yr", 26.0f},
+        {"WQData", 0, "WQ100", 35.0f},
+        {"WQData", 0, "WQSplitterQ", 36.0f},
+        {"LinkWaterLevelAMSStats", 1, "NumberWL", 2},
+        {"LinkWaterLevelAMSStats", 1, "YearWL", 1951},
+        {"LinkWaterLevelAMSStats", 1, "MonthWL", 3},
+        {"LinkWaterLevelAMSStats", 1, "DayWL", 5},
+        {"LinkWaterLevelAMSStats", 1, "PlotPositionWL", 1.375f},
+        {"LinkWaterLevelAMSStats", 1, "WL", 102.5f},
         {"LinkWaterLevelAMSStats", 1, "RankedWL", 101.5f},
-        {"Permapave", 0, "PPLength", 1.5f}, {"Permapave", 0, "PPWidth", 2.5f}, {"Permapave", 0, "PPSlope", 0.035f},
-        {"Permapave", 0, "PPSurfaceInfiltrationRate", 4.5f}, {"Permapave", 0, "PPTrenchCellLength", 10.25f},
-        {"Permapave", 0, "PPTrenchCellDepth", 1.25f}, {"Permapave", 0, "PPTrenchCellWidth", 3.75f},
-        {"Permapave", 0, "PPNumberCells", 7}, {"Permapave", 0, "PPTrenchBedSlope", 0.015f},
-        {"Permapave", 0, "PPRockfillPorosity", 33.0f}, {"Permapave", 0, "PPHydraulicConductivity", 0.625f},
-        {"Structure4", 1, "StageUserVolume", 101.0f}, {"Structure4", 1, "UserSurfArea", 40.0f},
+        {"Permapave", 0, "PPLength", 1.5f},
+        {"Permapave", 0, "PPWidth", 2.5f},
+        {"Permapave", 0, "PPSlope", 0.035f},
+        {"Permapave", 0, "PPSurfaceInfiltrationRate", 4.5f},
+        {"Permapave", 0, "PPTrenchCellLength", 10.25f},
+        {"Permapave", 0, "PPTrenchCellDepth", 1.25f},
+        {"Permapave", 0, "PPTrenchCellWidth", 3.75f},
+        {"Permapave", 0, "PPNumberCells", 7},
+        {"Permapave", 0, "PPTrenchBedSlope", 0.015f},
+        {"Permapave", 0, "PPRockfillPorosity", 33.0f},
+        {"Permapave", 0, "PPHydraulicConductivity", 0.625f},
+        {"Structure4", 1, "StageUserVolume", 101.0f},
+        {"Structure4", 1, "UserSurfArea", 40.0f},
         {"Structure4", 1, "UserVolume", 500.0f},
-        {"BioretentionVAD1", 0, "UnderdrainEl", 6.5f}, {"BioretentionVAD1", 0, "UnderdrainDia", 4.0f},
+        {"BioretentionVAD1", 0, "UnderdrainEl", 6.5f},
+        {"BioretentionVAD1", 0, "UnderdrainDia", 4.0f},
         {"BioretentionVAD1", 0, "UnderdrainOrificeDia", 0.75f},
-        {"FilterStrip", 0, "FSRoughness", 0.043f}, {"FilterStrip", 0, "FSHydraulicConductivity", 0.46f},
-        {"FilterStrip", 0, "FSDepthWaterTable", 47.0f}, {"FilterStrip", 0, "FSBioFoul", 1},
-        {"FilterStrip", 0, "FSMaintenance", 0}, {"FilterStrip", 0, "InfiltConst", 0.5f},
-        {"FilterStrip", 0, "InfiltOption", 1}, {"FilterStrip", 0, "OptHydGradUser", 1},
-        {"FilterStrip", 0, "UserHydGrad", 0.052f}, {"FilterStrip", 0, "OptHydGradUserMass", 0},
-        {"FilterStrip", 0, "FSWidthOnline", 53.0f}, {"FilterStrip", 0, "FSWidthOffline", 54.0f},
+        {"FilterStrip", 0, "FSRoughness", 0.043f},
+        {"FilterStrip", 0, "FSHydraulicConductivity", 0.46f},
+        {"FilterStrip", 0, "FSDepthWaterTable", 47.0f},
+        {"FilterStrip", 0, "FSBioFoul", 1},
+        {"FilterStrip", 0, "FSMaintenance", 0},
+        {"FilterStrip", 0, "InfiltConst", 0.5f},
+        {"FilterStrip", 0, "InfiltOption", 1},
+        {"FilterStrip", 0, "OptHydGradUser", 1},
+        {"FilterStrip", 0, "UserHydGrad", 0.052f},
+        {"FilterStrip", 0, "OptHydGradUserMass", 0},
+        {"FilterStrip", 0, "FSWidthOnline", 53.0f},
+        {"FilterStrip", 0, "FSWidthOffline", 54.0f},
         {"FilterStrip", 0, "FSResidenceTime", 555.0f},
     };
     for (const Expect& e : expected) {
@@ -484,7 +542,8 @@ TEST_F(ProjectFileWriterTest, EachParameterLandsInTheFieldNamedForIt) {
     EXPECT_TRUE(At(all.at("BioretentionVAD1")[0], "BioretentionVAD1", "Underdrain").AsBoolean());
 }
 
-TEST_F(ProjectFileWriterTest, SavingTwiceGivesIdenticalRowsAndKeepsOtherProgramsRows) {
+TEST_F(ProjectFileWriterTest, SavingTwiceGivesIdenticalRowsAndKeepsOtherProgramsRows)
+{
     fixture::BuildFixtureProject(project_);
     CreateAndSave();
     {
@@ -502,7 +561,8 @@ TEST_F(ProjectFileWriterTest, SavingTwiceGivesIdenticalRowsAndKeepsOtherPrograms
     EXPECT_EQ(secondSave.at("WebViewIconArrangeFlag").size(), 1u);
 }
 
-TEST_F(ProjectFileWriterTest, FailureMidSaveLeavesThePreviousFileAndTellsTheUser) {
+TEST_F(ProjectFileWriterTest, FailureMidSaveLeavesThePreviousFileAndTellsTheUser)
+{
     fixture::FixtureSize lighter;
     lighter.AnnualMaxima = 4;
     lighter.Peaks = 6;
@@ -541,7 +601,8 @@ TEST_F(ProjectFileWriterTest, FailureMidSaveLeavesThePreviousFileAndTellsTheUser
     EXPECT_EQ(ReadAll(file_), before);
 }
 
-TEST_F(ProjectFileWriterTest, FileThatCannotBeOpenedIsReportedOnceAndNotMade) {
+TEST_F(ProjectFileWriterTest, FileThatCannotBeOpenedIsReportedOnceAndNotMade)
+{
     EXPECT_FALSE(Save());  // no such file: Save As creates it, Save never does
     EXPECT_FALSE(fs::exists(file_));
     {
@@ -565,7 +626,8 @@ TEST_F(ProjectFileWriterTest, FileThatCannotBeOpenedIsReportedOnceAndNotMade) {
     EXPECT_EQ(database.RowCount("ProgVersion"), 0);
 }
 
-TEST_F(ProjectFileWriterTest, HydrographWindowComesFromTheGraphPanelOnAnOrdinarySave) {
+TEST_F(ProjectFileWriterTest, HydrographWindowComesFromTheGraphPanelOnAnOrdinarySave)
+{
     FixedGraphDates panel;
     graphDates_ = &panel;
     CreateAndSave();
@@ -588,7 +650,8 @@ TEST_F(ProjectFileWriterTest, HydrographWindowComesFromTheGraphPanelOnAnOrdinary
     EXPECT_EQ(ReadAll(file_), all);
 }
 
-TEST_F(ProjectFileWriterTest, UserPrecipitationDatabaseIsKeptAsSeriesKindTwo) {
+TEST_F(ProjectFileWriterTest, UserPrecipitationDatabaseIsKeptAsSeriesKindTwo)
+{
     project_.Settings.TimeseriesExtended = 1;
     project_.Settings.UserClimateDB = 1;
     CreateAndSave();
@@ -598,10 +661,12 @@ TEST_F(ProjectFileWriterTest, UserPrecipitationDatabaseIsKeptAsSeriesKindTwo) {
     EXPECT_EQ(At(ReadAll(file_).at("ProjInfo")[0], "ProjInfo", "TimeseriesExtended").AsInteger(), 1);
 }
 
-TEST_F(ProjectFileWriterTest, EmptyFirstScenarioAndNewRecordsWithEmptyTables) {
+TEST_F(ProjectFileWriterTest, EmptyFirstScenarioAndNewRecordsWithEmptyTables)
+{
     RainmereClass& post = project_.ProjectScenarios(2);
     post.Subbasins().Add("Sub1");
-    for (const char* id : {"Lnk1", "Lnk2", "Lnk3"}) post.Links().Add(id);
+    for (const char* id : {"Lnk1", "Lnk2", "Lnk3"})
+        post.Links().Add(id);
     post.Links().Item("Lnk1")->LinkType = LinkTypeBioRetentionVAD;
     post.BioretentionVADs().Add("Lnk1")->NoLayers = 0;
     post.Links().Item("Lnk2")->LinkType = LinkTypeBioRetention;
@@ -626,7 +691,8 @@ TEST_F(ProjectFileWriterTest, EmptyFirstScenarioAndNewRecordsWithEmptyTables) {
     }
     // An older cell never routed: 100 control rows of zero-length text.
     ASSERT_EQ(all.at("Bioretention4").size(), 100u);
-    for (const Row& r : all.at("Bioretention4")) EXPECT_EQ(At(r, "Bioretention4", "InfiltControl").AsText(), "");
+    for (const Row& r : all.at("Bioretention4"))
+        EXPECT_EQ(At(r, "Bioretention4", "InfiltControl").AsText(), "");
     // A splitter without table rows: its count row alone, and still two volume rows.
     ASSERT_EQ(all.at("Flowfork").size(), 1u);
     EXPECT_EQ(At(all.at("Flowfork")[0], "Flowfork", "SpltRows").AsLong(), 0);
@@ -634,8 +700,10 @@ TEST_F(ProjectFileWriterTest, EmptyFirstScenarioAndNewRecordsWithEmptyTables) {
     // Links whose statistics were never computed.
     EXPECT_EQ(all.at("LinkIOStatFrqAMS").size(), 3u * 7);
     EXPECT_EQ(all.at("LinkWaterLevelAMSStats").size(), 3u);
-    for (const Row& r : all.at("InfiltVolume")) EXPECT_EQ(At(r, "InfiltVolume", "InfiltVolume").AsSingle(), -99.0f);
-    for (const Row& r : all.at("WQData")) EXPECT_EQ(At(r, "WQData", "WQSplitterOrifice").AsSingle(), 6.0f);
+    for (const Row& r : all.at("InfiltVolume"))
+        EXPECT_EQ(At(r, "InfiltVolume", "InfiltVolume").AsSingle(), -99.0f);
+    for (const Row& r : all.at("WQData"))
+        EXPECT_EQ(At(r, "WQData", "WQSplitterOrifice").AsSingle(), 6.0f);
     EXPECT_TRUE(all.at("LinkIOStatFrqLP3").empty());
 }
 
