@@ -3,7 +3,8 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libvulkan-dev)
+          qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libvulkan-dev
+          libboost-math-dev libnlopt-dev libnlopt-cxx-dev clang-format clang-tidy)
 
 install_missing() {
   local missing=()
@@ -28,4 +29,17 @@ configure_and_build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# check_format: every tracked C++ file must be as clang-format leaves it.
+check_format() {
+  local bad
+  bad=$(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' |
+        xargs -0 -r -P "$(nproc)" -n 16 clang-format --dry-run --Werror 2>&1 |
+        sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u || true)
+  if [ -n "$bad" ]; then
+    echo "These files are not formatted (run scripts/format, or clang-format -i FILE):" >&2
+    echo "$bad" | sed 's/^/  /' >&2
+    return 1
+  fi
 }
