@@ -1,0 +1,44 @@
+// The subsurface rating table of a layered bioretention cell (link type 10): over the depth
+// below the top of the soil column, from 0 to the bottom of the lowest layer, the soil's
+// cross-section area, the pore storage above that depth, the flow the soil passes
+// downwards there (limited by the layers and by the native soil), the underdrain flow and
+// a third flow column that is always 0.
+//
+// The downward flow uses the van Genuchten (1980) relations in their published form, with
+// m = 1 - 1/n, the effective saturation Se and the saturated conductivity Ks:
+//     K(Se) = Ks Se^0.5 (1 - (1 - Se^(1/m))^m)^2            (Mualem-van Genuchten)
+//     h(Se) = (Se^(-1/m) - 1)^(1/n) / alpha                 (suction head)
+// (van Genuchten, M. Th., 1980, Soil Sci. Soc. Am. J. 44: 892-898; the soil library's
+// parameters follow Carsel and Parrish, 1988, Water Resour. Res. 24: 755-769). The moisture
+// is taken to rise linearly from the wilting point at the top of each layer to saturation
+// at its bottom.
+#pragma once
+
+#include "BioretentionVADSurfaceTable.h"
+#include "SSDTables.h"
+#include "model/BioRetentionVAD.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace rainmere::routing {
+
+inline constexpr int32_t SubsurfaceGridRows = 101;
+
+// Computes the subsurface table of `record` for a run of `TimeStepMinutes` minute steps;
+// nothing is stored. Refuses a record without layers or with more than three, a layer of
+// thickness, porosity, van Genuchten n or alpha that cannot give a table, and an underdrain
+// whose depth lies outside the soil column.
+std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRetentionVAD& record,
+                                                                     int32_t TimeStepMinutes, VADRatingTable& table);
+
+// Computes and stores it (SetRatingTableSubSurface, NoRowsSubsurf); on a failure the record
+// keeps its previous table.
+std::optional<SSDTableFailure> BioretentionVADSubsurfaceTable(BioRetentionVAD& record, int32_t TimeStepMinutes);
+
+// Sorts elements First..Last (1-based, inclusive) of `values` ascending in place, by the
+// quicksort whose pivot is the middle element, taken once; equal values may change places.
+void QuickSortAscending(std::span<float> values, int32_t First, int32_t Last);
+
+}  // namespace rainmere::routing
