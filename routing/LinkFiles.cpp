@@ -1,0 +1,156 @@
+#include "routing/LinkFiles.h"
+
+#include "model/Project.h"
+#include "platform/libbind/LibraryBinder.h"
+#include "platform/prompt/Prompter.h"
+#include "calc/statcal/SeriesFile.h"
+
+#include "outside/routeprep/RouteprepFace.h"
+
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace rainmere::routing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsPrefixAndDigits(const std::string& id, const char* prefix)
+{
+    constexpr std::size_t maxDigits = 9;
+    const std::string_view p(prefix);
+    if (id.size() <= p.size() || id.size() > p.size() + maxDigits || id.compare(0, p.size(), p) != 0)
+        return false;
+    for (std::size_t i = p.size(); i < id.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(id[i])))
+            return false;
+    return true;
+}
+
+libbind::BoundFunction<routeprep::RouteprepFunction>& Routeprep()
+{
+    static libbind::BoundFunction<routeprep::RouteprepFunction> f{"Routeprep", "Routeprep"};
+    return f;
+}
+
+// One call of Routeprep; its status, or 1 when it could not be called.
+std::int32_t CallRouteprep(const std::string& runoff, const std::string& target, std::int32_t mode,
+                           std::int32_t series, std::int32_t seriesCount, std::int32_t stepCount,
+                           std::vector<float>& work, std::int32_t blockLength)
+{
+    std::array<char, statcal::FileNameFieldLength> runoffField{}, targetField{};
+    if (!statcal::FileNameToField(runoff, runoffField.data()) || !statcal::FileNameToField(target, targetField.data()))
+        return 1;
+    std::int32_t status = 0;
+    try {
+        Routeprep()(runoffField.data(), targetField.data(), &mode, &series, &seriesCount, &stepCount, work.data(),
+                    &blockLength, &status);
+    } catch (const std::exception&) {
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+bool IsFileSafeLinkId(const std::string& id)
+{
+    return IsPrefixAndDigits(id, "Lnk");
+}
+
+bool IsFileSafeSubbasinId(const std::string& id)
+{
+    return IsPrefixAndDigits(id, "Sub");
+}
+
+std::string LinkFileName(const RoutingContext& context, std::int16_t scenarioNo, const std::string& linkId)
+{
+    return context.LinkFileFolder + "Scn" + std::to_string(scenarioNo) + linkId + ".da";
+}
+
+std::string TemplateFileName(const RoutingContext& context)
+{
+    return context.LinkFileFolder + "Dummy.da";
+}
+
+std::string RunoffFileName(const RoutingContext& context, std::int16_t scenarioNo)
+{
+    return "TSRunoff" + std::to_string(scenarioNo) + (context.run.Compression == 2 ? "VTS.da" : ".da");
+}
+
+std::string LocalPath(const std::string& name)
+{
+    std::string path = name;
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    return path;
+}
+
+void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    const auto fail = [&](std::int32_t status) {
+        flag = status > 0 ? status : 1;
+        context.prompter.Show("Scenario: " + scenario.ScenarioName +
+                                  "\r\nError Creating or Setting Up Link Direct Access File",
+                              "Direct Access Data File Error", prompt::Icon::Critical);
+    };
+
+    const std::vector<std::shared_ptr<Link>> links = scenario.Links().NewEnum();
+    const std::vector<std::shared_ptr<Subbasin>> subbasins = scenario.Subbasins().NewEnum();
+    // Every ID that becomes part of a file name is checked before any file is touched.
+    for (const auto& link : links) {
+        if (!IsFileSafeLinkId(link->ID())) {
+            fail(1);
+            return;
+        }
+    }
+
+    const auto subbasinCount = static_cast<std::int32_t>(subbasins.size());
+    const std::string templateName = TemplateFileName(context);
+    const std::string runoffName = RunoffFileName(context, scenarioNo);
+    const std::int32_t blockLength = context.run.TSBlockLength;
+    std::error_code error;
+    fs::create_directories(LocalPath(context.LinkFileFolder), error);
+
+    std::vector<float> work(static_cast<std::size_t>(blockLength > 0 ? blockLength : 1));
+    flag = CallRouteprep(runoffName, templateName, 1, 1, subbasinCount, context.RouteStepCount, work, blockLength);
+    if (flag > 0) {
+        fail(flag);
+        return;
+    }
+    if (subbasinCount > 0)
+        work.assign(static_cast<std::size_t>(subbasinCount) * work.size(), 0.0f);
+
+    // Every link is set up afresh at every routing: a file kept from an earlier run would
+    // receive the upstream outflows a second time.
+    for (const auto& link : links) {
+        const std::string linkName = LinkFileName(context, scenarioNo, link->ID());
+        fs::copy_file(LocalPath(templateName), LocalPath(linkName), fs::copy_options::overwrite_existing, error);
+        if (error) {
+            fail(1);
+            return;
+        }
+        for (const auto& subbasin : subbasins) {
+            if (subbasin->SubbasintoLink != link->ID())
+                continue;
+            context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) +
+                                            ", Routing Subbasin: " + subbasin->SubbasinName);
+            context.bar.Step(1);
+            context.progress.RefreshWindow();
+            flag = CallRouteprep(runoffName, linkName, 0, subbasin->DAFileFieldNo, subbasinCount,
+                                 context.RouteStepCount, work, blockLength);
+            if (flag > 0) {
+                fail(flag);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace rainmere::routing

@@ -1,0 +1,206 @@
+#include "routing/RoutingDriver.h"
+
+#include "routing/LinkFiles.h"
+#include "routing/LinkOrder.h"
+#include "routing/LinkRouter.h"
+
+#include "model/Project.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/settings/WorkingFolder.h"
+#include "simulation/LinkExpansion.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace rainmere::routing {
+
+namespace fs = std::filesystem;
+
+void ProgressBar::Show(int minimum, int maximum, int value)
+{
+    minimum_ = minimum;
+    maximum_ = maximum < minimum ? minimum : maximum;
+    value_ = value < minimum_ ? minimum_ : (value > maximum_ ? maximum_ : value);
+    progress_.ShowProgress(minimum_, maximum_, value_);
+}
+
+void ProgressBar::Step(int delta)
+{
+    const int value = value_ + delta;
+    const int kept = value < minimum_ ? minimum_ : (value > maximum_ ? maximum_ : value);
+    if (kept == value_)
+        return;
+    value_ = kept;
+    progress_.SetProgressValue(value_);
+}
+
+bool FindOptimizeLink(const RoutingContext& context, std::int16_t scenarioNo)
+{
+    const std::string& id = context.project.OptimizerLinkID;
+    return !id.empty() && context.project.ProjectScenarios(scenarioNo).Links().Contains(id);
+}
+
+bool OptimizeLinkHasInflow(const RoutingContext& context, std::int16_t scenarioNo)
+{
+    const std::string& id = context.project.OptimizerLinkID;
+    const RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    for (const Link& link : scenario.Links()) {
+        DownstreamArray downstream;
+        link.GetDownstreamConnections(downstream);
+        for (const std::string& entry : downstream)
+            if (!id.empty() && entry == id)
+                return true;
+    }
+    for (const Subbasin& subbasin : scenario.Subbasins())
+        if (!id.empty() && subbasin.SubbasintoLink == id)
+            return true;
+    return false;
+}
+
+bool CopyComplyPostFile(const RoutingContext& context, std::int16_t scenarioNo)
+{
+    const auto link = context.project.ProjectScenarios(scenarioNo).Links().Item(context.project.OptimizerLinkID);
+    DownstreamArray downstream;
+    link->GetDownstreamConnections(downstream);
+    std::string source = TemplateFileName(context);
+    if (!downstream[0].empty()) {
+        if (!IsFileSafeLinkId(downstream[0]))
+            return false;
+        source = LinkFileName(context, scenarioNo, downstream[0]);
+    }
+    std::error_code error;
+    fs::copy_file(LocalPath(source), LocalPath(context.ComplyPostFileName), fs::copy_options::overwrite_existing,
+                  error);
+    return !error;
+}
+
+namespace {
+
+void FailureEnd(RoutingContext& context)
+{
+    context.progress.HideStatusFrame();
+    context.progress.RefreshWindow();
+}
+
+// The first half of an optimisation run: the network above the optimised link, the compliance
+// copy and the optimiser. The mode of the second pass, or -1 when routing stopped (flag above 0).
+std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    if (!OptimizeLinkHasInflow(context, scenarioNo)) {
+        context.prompter.Show("No Subbasins or Links are Connected to Link to be Optimized\r\n"
+                              "Inflow to Link is zero, cannot Optimize",
+                              "Optimize Error", prompt::Icon::Critical);
+        context.MsgAnswer = 1;
+        flag = 1;
+        return -1;
+    }
+    RouteLinks(context, scenarioNo, 1, flag);
+    if (flag > 0)
+        return -1;
+    if (!CopyComplyPostFile(context, scenarioNo)) {
+        context.prompter.Show("Scenario: " + context.project.ProjectScenarios(scenarioNo).ScenarioName +
+                                  "\r\nError Creating or Setting Up Link Direct Access File",
+                              "Direct Access Data File Error", prompt::Icon::Critical);
+        flag = 1;
+        return -1;
+    }
+    const RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    const auto optimised = scenario.Links().Item(context.project.OptimizerLinkID);
+    if (context.run.Compression == 2) {
+        simulation::ExpansionView view;
+        simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo,
+                                     optimised->ID());
+        simulation::ExpandComplianceSeries(context.prompter, context.run);
+        DownstreamArray downstream;
+        optimised->GetDownstreamConnections(downstream);
+        if (!downstream[0].empty())
+            simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo,
+                                         downstream[0]);
+    }
+    const std::int16_t code = context.optimizer->OptimizeStructure(1, 2);
+    if (code >= 112 && code <= 114) {
+        // The facility was rebuilt: every file and table afresh, the whole network again.
+        context.bar.Show(context.bar.Minimum(), context.bar.Maximum(), 0);
+        SetupLinkDAFiles(context, scenarioNo, flag);
+        if (flag > 0)
+            return -1;
+        if (context.buildTables != nullptr) {
+            context.buildTables(context, scenarioNo, flag);
+            if (flag > 0)
+                return -1;
+        }
+        int maximum = scenario.Links().Count();
+        for (const Subbasin& subbasin : scenario.Subbasins())
+            if (!subbasin.SubbasintoLink.empty())
+                ++maximum;
+        context.bar.Show(0, maximum, 0);
+        return 3;
+    }
+    // The bar steps back by the links that are routed again.
+    for (const Link& link : scenario.Links())
+        if (link.LinkOrder >= optimised->LinkOrder && context.bar.Minimum() < context.bar.Value())
+            context.bar.Step(-1);
+    return 2;
+}
+
+}  // namespace
+
+void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    flag = 0;
+    context.progress.ShowStatusFrame();
+    context.progress.SetStatusLabel("Initializing Data Files...");
+
+    OrderLinks(context, scenarioNo, flag);
+    if (flag > 0) {
+        FailureEnd(context);
+        return;
+    }
+
+    const bool compressed = context.run.Compression == 2;
+    context.LinkFileFolder = compressed ? "LinkDAComp\\" : "LinkDA\\";
+    context.ComplyPostFileName = context.LinkFileFolder + "ComplyPostFile.da";
+    context.RouteStepCount = context.run.SimStepCount;
+
+    // The work files live in the working folder; the libraries' names are relative to it.
+    std::error_code error;
+    fs::current_path(settings::WorkingFolder::Path(), error);
+    if (error) {
+        context.prompter.Show("Scenario: " + context.project.ProjectScenarios(scenarioNo).ScenarioName +
+                                  "\r\nError Creating or Setting Up Link Direct Access File",
+                              "Direct Access Data File Error", prompt::Icon::Critical);
+        flag = 1;
+        FailureEnd(context);
+        return;
+    }
+
+    SetupLinkDAFiles(context, scenarioNo, flag);
+    if (flag > 0) {
+        FailureEnd(context);
+        return;
+    }
+    if (context.buildTables != nullptr) {
+        context.buildTables(context, scenarioNo, flag);
+        if (flag > 0) {
+            FailureEnd(context);
+            return;
+        }
+    }
+
+    std::int16_t mode = 0;
+    if (scenarioNo == 2 && context.project.Settings.OptimizeFlag == 1 && context.optimizer != nullptr &&
+        FindOptimizeLink(context, scenarioNo)) {
+        mode = OptimiserPass(context, scenarioNo, flag);
+        if (mode < 0) {
+            FailureEnd(context);
+            return;
+        }
+        context.progress.ShowStatusFrame();
+        context.progress.SetStatusLabel("Routing Downstream Links...");
+    }
+
+    RouteLinks(context, scenarioNo, mode, flag);
+    context.progress.RefreshWindow();
+}
+
+}  // namespace rainmere::routing
