@@ -1,9 +1,9 @@
 #include "routing/LinkFiles.h"
 
+#include "calc/statcal/SeriesFile.h"
 #include "model/Project.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/prompt/Prompter.h"
-#include "calc/statcal/SeriesFile.h"
 
 #include "outside/routeprep/RouteprepFace.h"
 
@@ -38,9 +38,9 @@ libbind::BoundFunction<routeprep::RouteprepFunction>& Routeprep()
 }
 
 // One call of Routeprep; its status, or 1 when it could not be called.
-std::int32_t CallRouteprep(const std::string& runoff, const std::string& target, std::int32_t mode,
-                           std::int32_t series, std::int32_t seriesCount, std::int32_t stepCount,
-                           std::vector<float>& work, std::int32_t blockLength)
+std::int32_t CallRouteprep(const std::string& runoff, const std::string& target, std::int32_t mode, std::int32_t series,
+                           std::int32_t seriesCount, std::int32_t stepCount, std::vector<float>& work,
+                           std::int32_t blockLength)
 {
     std::array<char, statcal::FileNameFieldLength> runoffField{}, targetField{};
     if (!statcal::FileNameToField(runoff, runoffField.data()) || !statcal::FileNameToField(target, targetField.data()))

@@ -54,8 +54,8 @@ void OrderLinks(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& 
             node.link->LinkOrder = 1;
         }
         if (node.link->LinkType == LinkTypeFlowfork && node.downstream[1].empty()) {
-            detail = "Second outlet of a flow splitter must be connected to another Link.\r\nLink: " +
-                     node.link->LinkName;
+            detail =
+                "Second outlet of a flow splitter must be connected to another Link.\r\nLink: " + node.link->LinkName;
             flag = 1;
             break;
         }

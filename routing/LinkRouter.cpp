@@ -188,17 +188,16 @@ Outcome LinkRouting::LevelPool(std::int32_t& flag)
     case LinkTypeCompstrip: {
         float v[10];
         std::int16_t pptEvap = 0;
-        scenario_.CompstripS().Item(id)->GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                                                             v[9], pptEvap);
+        scenario_.CompstripS().Item(id)->GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                                                             pptEvap);
         precipitation = pptEvap;
         break;
     }
     case LinkTypeFilterStrip: {
         float f[10];
         std::int16_t pptEvap = 0, i[6];
-        scenario_.FilterStrips().Item(id)->GetDeviceParameters(f[0], f[1], f[2], f[3], pptEvap, f[4], f[5], i[0],
-                                                               i[1], f[6], i[2], i[3], f[7], i[4], f[8], f[9],
-                                                               i[5]);
+        scenario_.FilterStrips().Item(id)->GetDeviceParameters(f[0], f[1], f[2], f[3], pptEvap, f[4], f[5], i[0], i[1],
+                                                               f[6], i[2], i[3], f[7], i[4], f[8], f[9], i[5]);
         precipitation = pptEvap;
         break;
     }
@@ -222,10 +221,10 @@ Outcome LinkRouting::LevelPool(std::int32_t& flag)
     std::array<float, 6> peaks{};
     float inflowVolume = 0.0f, outflowVolume = 0.0f, lostVolume = 0.0f, collectedVolume = 0.0f;
     std::int32_t status = 0;
-    Rtpuls()(link.data(), down.data(), comply.data(), steps.data(), &first, &count, &rowCount, stage.data(), area.data(),
-           storage.data(), discharge.data(), infiltration.data(), &startStage, &complianceSwitch, &percentToOutflow,
-           &precipitation, &riserSwitch, &riserCrest, peaks.data(), &inflowVolume, &outflowVolume, &lostVolume,
-           &collectedVolume, &blockLength, &status);
+    Rtpuls()(link.data(), down.data(), comply.data(), steps.data(), &first, &count, &rowCount, stage.data(),
+             area.data(), storage.data(), discharge.data(), infiltration.data(), &startStage, &complianceSwitch,
+             &percentToOutflow, &precipitation, &riserSwitch, &riserCrest, peaks.data(), &inflowVolume, &outflowVolume,
+             &lostVolume, &collectedVolume, &blockLength, &status);
     if (status == 0 || status == 201) {
         flag = 0;
         return Outcome::Routed;
@@ -267,9 +266,10 @@ Outcome LinkRouting::PorousPavement(std::int32_t& flag)
     float length, width, slope, surfaceRate, cellLength, cellWidth, cellDepth, porosity, bedSlope, conductivity;
     std::int32_t cells = 0;
     bool checkDams = true;
-    scenario_.Permapaves().Item(link_.ID())->GetDeviceParameters(length, width, slope, surfaceRate, cells, cellLength,
-                                                                 cellWidth, cellDepth, porosity, bedSlope,
-                                                                 conductivity, checkDams);
+    scenario_.Permapaves()
+        .Item(link_.ID())
+        ->GetDeviceParameters(length, width, slope, surfaceRate, cells, cellLength, cellWidth, cellDepth, porosity,
+                              bedSlope, conductivity, checkDams);
     if (!checkDams)
         cells = 1;
     const Field steps = ToField(context_.run.PPTEvapFileName), link = ToField(linkFile_);
@@ -277,8 +277,7 @@ Outcome LinkRouting::PorousPavement(std::int32_t& flag)
     const std::int32_t first = 1, records = context_.run.TSBlockCount, blockLength = context_.run.TSBlockLength;
     std::int32_t status = 0;
     Pavement()(steps.data(), link.data(), down.data(), &first, &records, &blockLength, &length, &width, &slope,
-               &surfaceRate, &cellLength, &cellDepth, &cellWidth, &cells, &bedSlope, &porosity, &conductivity,
-               &status);
+               &surfaceRate, &cellLength, &cellDepth, &cellWidth, &cells, &bedSlope, &porosity, &conductivity, &status);
     if (status == 344) {
         flag = 0;
         char suggested[32];
@@ -346,8 +345,7 @@ Outcome LinkRouting::CopyLink(std::int32_t& flag)
     std::int32_t status = 0;
     Copier()(link.data(), down.data(), &first, &count, &blockLength, &status);
     if (status > 0)
-        return Fail(flag, status,
-                    LinkLine() + "Error in Copy Link Routine\r\nError Number: " + std::to_string(status));
+        return Fail(flag, status, LinkLine() + "Error in Copy Link Routine\r\nError Number: " + std::to_string(status));
     flag = 0;
     return Outcome::Routed;
 }

@@ -108,8 +108,7 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
     const auto optimised = scenario.Links().Item(context.project.OptimizerLinkID);
     if (context.run.Compression == 2) {
         simulation::ExpansionView view;
-        simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo,
-                                     optimised->ID());
+        simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo, optimised->ID());
         simulation::ExpandComplianceSeries(context.prompter, context.run);
         DownstreamArray downstream;
         optimised->GetDownstreamConnections(downstream);

@@ -10,8 +10,8 @@
 
 namespace rainmere::flowfork {
 
-using FlowforkFunction = void(const char*, const char*, const char*, const std::int32_t*, const float*,
-                              const float*, const float*, const std::int32_t*, const std::int32_t*, const float*,
-                              float*, float*, const std::int32_t*, std::int32_t*);
+using FlowforkFunction = void(const char*, const char*, const char*, const std::int32_t*, const float*, const float*,
+                              const float*, const std::int32_t*, const std::int32_t*, const float*, float*, float*,
+                              const std::int32_t*, std::int32_t*);
 
 }  // namespace rainmere::flowfork

@@ -49,17 +49,17 @@ enum PermapaveStatus : std::int32_t {
 };
 
 struct PavementParameters {
-    double length = 0.0;             // pavement length ft
-    double width = 0.0;              // pavement width ft
-    double slope = 0.0;              // pavement slope ft/ft
-    double surfaceRate = 0.0;        // surface infiltration rate in/hr
-    double cellLength = 0.0;         // ft
-    double cellDepth = 0.0;          // ft
-    double cellWidth = 0.0;          // ft
-    std::int32_t cells = 1;          // 1..MaxCells
-    double bedSlope = 0.0;           // trench bed slope ft/ft
-    double porosityPercent = 0.0;    // gravel porosity, percent
-    double nativeConductivity = 0.0; // native soil infiltration rate in/hr
+    double length = 0.0;              // pavement length ft
+    double width = 0.0;               // pavement width ft
+    double slope = 0.0;               // pavement slope ft/ft
+    double surfaceRate = 0.0;         // surface infiltration rate in/hr
+    double cellLength = 0.0;          // ft
+    double cellDepth = 0.0;           // ft
+    double cellWidth = 0.0;           // ft
+    std::int32_t cells = 1;           // 1..MaxCells
+    double bedSlope = 0.0;            // trench bed slope ft/ft
+    double porosityPercent = 0.0;     // gravel porosity, percent
+    double nativeConductivity = 0.0;  // native soil infiltration rate in/hr
 
     bool Valid() const;
     // The bed slope keeps the water from covering each cell's whole bottom.
@@ -94,8 +94,8 @@ public:
     PavementStep Step(float inflow, std::int32_t minutes, float precipitation, float evaporation);
 
     PavementVolumes Volumes() const;
-    double Storage() const;  // acre-ft in the gravel now
-    double PlanArea() const { return planArea_; }  // ft2
+    double Storage() const;                            // acre-ft in the gravel now
+    double PlanArea() const { return planArea_; }      // ft2
     double CellCapacity() const { return capacity_; }  // ft3 of water a full cell holds
 
 private:
@@ -103,12 +103,12 @@ private:
     double Depth(double volume) const;
 
     PavementParameters p_;
-    double planArea_;      // ft2
-    double porosity_;      // fraction
-    double capacity_;      // ft3 per cell
-    double wedgeFull_;     // ft3 at which the wedge reaches the top of the cell
-    double surfaceRate_;   // ft/s
-    double soilRate_;      // ft/s
+    double planArea_;            // ft2
+    double porosity_;            // fraction
+    double capacity_;            // ft3 per cell
+    double wedgeFull_;           // ft3 at which the wedge reaches the top of the cell
+    double surfaceRate_;         // ft/s
+    double soilRate_;            // ft/s
     std::vector<double> cells_;  // ft3 of water per cell, from the top of the trench down
     PavementVolumes volumes_;    // ft3; Volumes() gives acre-ft
 };

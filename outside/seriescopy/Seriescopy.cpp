@@ -28,8 +28,8 @@ bool SameFile(const std::string& a, const std::string& b)
 
 }  // namespace
 
-SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& downstreamPath,
-                                std::int32_t firstStep, std::int32_t stepCount, std::int32_t blockLength)
+SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& downstreamPath, std::int32_t firstStep,
+                                std::int32_t stepCount, std::int32_t blockLength)
 {
     if (firstStep < 1 || stepCount < 0 || blockLength < 1 || linkPath.empty() || downstreamPath.empty())
         return SeriescopyBadArguments;

@@ -25,7 +25,7 @@ enum SeriescopyStatus : std::int32_t {
 };
 
 // Steps firstStep .. firstStep + stepCount - 1 (1-based). A step count of 0 copies nothing.
-SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& downstreamPath,
-                                std::int32_t firstStep, std::int32_t stepCount, std::int32_t blockLength);
+SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& downstreamPath, std::int32_t firstStep,
+                                std::int32_t stepCount, std::int32_t blockLength);
 
 }  // namespace rainmere::seriescopy

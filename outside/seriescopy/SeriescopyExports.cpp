@@ -23,9 +23,9 @@ extern "C" __attribute__((visibility("default"))) void Seriescopy(const char* li
             *status = seriescopy::SeriescopyBadArguments;
             return;
         }
-        *status = seriescopy::CopyLinkSeries(statcal::FilePathFromField(linkFile),
-                                             statcal::FilePathFromField(downstreamFile), *firstStep, *stepCount,
-                                             *blockLength);
+        *status =
+            seriescopy::CopyLinkSeries(statcal::FilePathFromField(linkFile), statcal::FilePathFromField(downstreamFile),
+                                       *firstStep, *stepCount, *blockLength);
     } catch (const std::exception&) {
         *status = seriescopy::SeriescopyWrite;
     }

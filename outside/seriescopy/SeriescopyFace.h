@@ -7,7 +7,7 @@
 
 namespace rainmere::seriescopy {
 
-using SeriescopyFunction = void(const char*, const char*, const std::int32_t*, const std::int32_t*,
-                                const std::int32_t*, std::int32_t*);
+using SeriescopyFunction = void(const char*, const char*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                                std::int32_t*);
 
 }  // namespace rainmere::seriescopy

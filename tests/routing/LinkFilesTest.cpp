@@ -55,9 +55,9 @@ TEST_F(LinkFilesTest, EachLinkGetsTheRunoffOfItsSubbasins)
     EXPECT_EQ(Sum(SinkSeries()), 0.0);
     // The bar moves once per draining subbasin of a link; the label names the scenario by number.
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(progress.labels, (std::vector<std::string>{"Scenario: 1, Routing Subbasin: S1",
-                                                         "Scenario: 1, Routing Subbasin: S2",
-                                                         "Scenario: 1, Routing Subbasin: S3"}));
+    EXPECT_EQ(progress.labels,
+              (std::vector<std::string>{"Scenario: 1, Routing Subbasin: S1", "Scenario: 1, Routing Subbasin: S2",
+                                        "Scenario: 1, Routing Subbasin: S3"}));
 }
 
 TEST_F(LinkFilesTest, EveryRunRebuildsEveryLinkFile)

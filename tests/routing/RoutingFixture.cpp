@@ -18,9 +18,8 @@ RoutingFixture::RoutingFixture() : context(project, prompter, progress) {}
 void RoutingFixture::SetUp()
 {
     previous = fs::current_path();
-    folder = fs::path(::testing::TempDir()) /
-             ("routing-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::path(::testing::TempDir()) / ("routing-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
     settings::WorkingFolder::Redirect(folder);
