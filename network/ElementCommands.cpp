@@ -64,8 +64,7 @@ bool NetworkEditor::ConfirmStatistics(int32_t needed, const char* question)
         prompter.Show(kRunoffFirst, kStatisticsTitle);
         return false;
     }
-    return prompter.Ask(question, kStatisticsTitle, prompt::Buttons::YesNo, prompt::Icon::None) ==
-           prompt::Answer::Yes;
+    return prompter.Ask(question, kStatisticsTitle, prompt::Buttons::YesNo, prompt::Icon::None) == prompt::Answer::Yes;
 }
 
 void NetworkEditor::RefreshAfterStatistics(bool exportLists)
@@ -87,8 +86,7 @@ void NetworkEditor::SubStats()
 {
     Activate();
     ElementStatistics* statistics = context_.Statistics;
-    if (!statistics ||
-        !ConfirmStatistics(1, "Compute Peak Discharge and Duration Statistics for Selected Subbasin?"))
+    if (!statistics || !ConfirmStatistics(1, "Compute Peak Discharge and Duration Statistics for Selected Subbasin?"))
         return;
     const std::string id = CurrentSubbasinID();
     int16_t flag = 0;

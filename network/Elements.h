@@ -33,18 +33,41 @@ template <class F>
 bool WithFacilities(const RainmereClass& s, int16_t t, F&& f)
 {
     switch (t) {
-    case LinkTypeCopy: f(s.Copys()); return true;
-    case LinkTypeStructure: f(s.Structures()); return true;
-    case LinkTypeOpenChannel: f(s.OpenChannels()); return true;
-    case LinkTypeInfiltTrench: f(s.InfiltTrenches()); return true;
-    case LinkTypeUserRatingTable: f(s.UserRatingTables()); return true;
-    case LinkTypeFlowfork: f(s.Flowforks()); return true;
-    case LinkTypeCompstrip: f(s.CompstripS()); return true;
-    case LinkTypeFilterStrip: f(s.FilterStrips()); return true;
-    case LinkTypeBioRetention: f(s.Bioretentions()); return true;
-    case LinkTypePermapave: f(s.Permapaves()); return true;
-    case LinkTypeBioRetentionVAD: f(s.BioretentionVADs()); return true;
-    default: return false;
+    case LinkTypeCopy:
+        f(s.Copys());
+        return true;
+    case LinkTypeStructure:
+        f(s.Structures());
+        return true;
+    case LinkTypeOpenChannel:
+        f(s.OpenChannels());
+        return true;
+    case LinkTypeInfiltTrench:
+        f(s.InfiltTrenches());
+        return true;
+    case LinkTypeUserRatingTable:
+        f(s.UserRatingTables());
+        return true;
+    case LinkTypeFlowfork:
+        f(s.Flowforks());
+        return true;
+    case LinkTypeCompstrip:
+        f(s.CompstripS());
+        return true;
+    case LinkTypeFilterStrip:
+        f(s.FilterStrips());
+        return true;
+    case LinkTypeBioRetention:
+        f(s.Bioretentions());
+        return true;
+    case LinkTypePermapave:
+        f(s.Permapaves());
+        return true;
+    case LinkTypeBioRetentionVAD:
+        f(s.BioretentionVADs());
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -268,8 +268,8 @@ void NetworkEditor::DrawArrows()
         const int n = std::clamp<int>(link.NoDownstreamLinks, 0, MaxDownstreamLinks);
         for (int i = 0; i < n; ++i) {
             const int32_t to = nodeOfLink(entries[static_cast<size_t>(i)]);
-            if (to == 0 || std::find(entries.begin(), entries.begin() + i, entries[static_cast<size_t>(i)]) !=
-                               entries.begin() + i)
+            if (to == 0 ||
+                std::find(entries.begin(), entries.begin() + i, entries[static_cast<size_t>(i)]) != entries.begin() + i)
                 continue;
             Arrow& arrow = diagram_.AddArrow(from->ID, to);
             arrow.SpecialEffect = SpecialEffect2D;
@@ -471,8 +471,8 @@ void NetworkEditor::BuildMenu()
     set("mnuSubStats", subbasin, statistics);
     set("mnuPOC1", link, true);
     set("mnuPOC2", any, true);
-    set("mnuOptimize",
-        link && PostDeveloped() && (linkType == LinkTypeStructure || linkType == LinkTypeInfiltTrench), true);
+    set("mnuOptimize", link && PostDeveloped() && (linkType == LinkTypeStructure || linkType == LinkTypeInfiltTrench),
+        true);
     set("mnuLinkStatsInflow", link, statistics);
     set("mnuLinkStatsOutflow", link, statistics);
     set("mnuLinkWQStats", link, context_.Editor(EditorWaterQuality) != nullptr);

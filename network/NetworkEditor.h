@@ -35,7 +35,7 @@ extern const PaletteEntry Palette[12];
 
 // One item of the context menu as the last right-button release left it.
 struct MenuItem {
-    std::string Name;     // mnuLinkConnection1 ...
+    std::string Name;  // mnuLinkConnection1 ...
     std::string Caption;
     bool Visible = true;
     bool Enabled = true;

@@ -52,12 +52,6 @@ public:
     virtual std::int16_t OptimizeStructure(std::int16_t preScenario, std::int16_t postScenario) = 0;
 };
 
-struct RoutingContext;
-
-// Builds the stage-storage-discharge table of every link of scenario s (flag above 0: failed,
-// and the failure was shown).
-using TableBuilder = void (*)(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag);
-
 struct RoutingContext {
     RoutingContext(Project& project_, prompt::Prompter& prompter_, RoutingProgress& progress_)
         : project(project_), prompter(prompter_), progress(progress_), bar(progress_)
@@ -79,8 +73,6 @@ struct RoutingContext {
 
     // The facility optimiser of an optimisation run; none routes every scenario normally.
     FacilityOptimizer* optimizer = nullptr;
-    // The table builder; none leaves the tables on the links as they are.
-    TableBuilder buildTables = nullptr;
 
     // Answer of the last message box whose answer is not used.
     std::int16_t MsgAnswer = 0;

@@ -3,6 +3,7 @@
 #include "routing/LinkFiles.h"
 #include "routing/LinkOrder.h"
 #include "routing/LinkRouter.h"
+#include "routing/SSDTables.h"
 
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -76,6 +77,15 @@ bool CopyComplyPostFile(const RoutingContext& context, std::int16_t scenarioNo)
 
 namespace {
 
+// The stage-storage-discharge table of every link of the scenario; a failure is shown by
+// the builder and leaves the flag above 0.
+void BuildTables(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    SSDTableRun run;
+    run.TimeStepMinutes = context.run.TimeStepMinutes;
+    BuildSSDTables(context.project.ProjectScenarios(scenarioNo), run, context.prompter, flag);
+}
+
 void FailureEnd(RoutingContext& context)
 {
     context.progress.HideStatusFrame();
@@ -123,11 +133,9 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
         SetupLinkDAFiles(context, scenarioNo, flag);
         if (flag > 0)
             return -1;
-        if (context.buildTables != nullptr) {
-            context.buildTables(context, scenarioNo, flag);
-            if (flag > 0)
-                return -1;
-        }
+        BuildTables(context, scenarioNo, flag);
+        if (flag > 0)
+            return -1;
         int maximum = scenario.Links().Count();
         for (const Subbasin& subbasin : scenario.Subbasins())
             if (!subbasin.SubbasintoLink.empty())
@@ -178,12 +186,10 @@ void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t
         FailureEnd(context);
         return;
     }
-    if (context.buildTables != nullptr) {
-        context.buildTables(context, scenarioNo, flag);
-        if (flag > 0) {
-            FailureEnd(context);
-            return;
-        }
+    BuildTables(context, scenarioNo, flag);
+    if (flag > 0) {
+        FailureEnd(context);
+        return;
     }
 
     std::int16_t mode = 0;

@@ -18,12 +18,18 @@ TEST_F(DrawingDropMenu, EveryPaletteEntryMakesItsElementRecordAndNode)
         int16_t outlets;
     };
     const Row rows[] = {
-        {PaletteSubbasin, "Subbasin 1", 1},       {LinkTypeCopy, "New Copy Lnk1", 1},
-        {LinkTypeStructure, "New Structure Lnk2", 1}, {LinkTypeOpenChannel, "New Channel Lnk3", 1},
-        {LinkTypeInfiltTrench, "New Infilt Trench Lnk4", 1}, {LinkTypeUserRatingTable, "New User Rating Lnk5", 1},
-        {LinkTypeFlowfork, "New Splitter Lnk6", 2},   {LinkTypeCompstrip, "New Compstrip Lnk7", 1},
-        {LinkTypeFilterStrip, "New Filter Strip Lnk8", 1}, {LinkTypeBioRetention, "New Bio Lnk9", 1},
-        {LinkTypePermapave, "New Por Pavemt Lnk10", 1}, {LinkTypeBioRetentionVAD, "New Vad Bio Lnk11", 1},
+        {PaletteSubbasin, "Subbasin 1", 1},
+        {LinkTypeCopy, "New Copy Lnk1", 1},
+        {LinkTypeStructure, "New Structure Lnk2", 1},
+        {LinkTypeOpenChannel, "New Channel Lnk3", 1},
+        {LinkTypeInfiltTrench, "New Infilt Trench Lnk4", 1},
+        {LinkTypeUserRatingTable, "New User Rating Lnk5", 1},
+        {LinkTypeFlowfork, "New Splitter Lnk6", 2},
+        {LinkTypeCompstrip, "New Compstrip Lnk7", 1},
+        {LinkTypeFilterStrip, "New Filter Strip Lnk8", 1},
+        {LinkTypeBioRetention, "New Bio Lnk9", 1},
+        {LinkTypePermapave, "New Por Pavemt Lnk10", 1},
+        {LinkTypeBioRetentionVAD, "New Vad Bio Lnk11", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -132,8 +132,8 @@ TEST_F(ElementCommands, StatisticsCommandsCheckStatusAskAndRunInOrder)
     pre.SubStats();
     EXPECT_EQ(statistics.calls,
               (std::vector<std::string>{"SubbasinFloodStats 1 Sub1 2", "SubbasinDurStatsPre 1 Sub1 2"}));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPreDevList 1", "LoadcmboEXTRANObject",
-                                                    "LoadcmboExtranSubLinkDates"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"SetPreDevList 1", "LoadcmboEXTRANObject", "LoadcmboExtranSubLinkDates"}));
 
     // A failed flood procedure ends the command before the duration and the refresh.
     statistics.calls.clear();

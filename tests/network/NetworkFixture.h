@@ -53,10 +53,7 @@ protected:
         editor.OnMouseUp(true, false);
     }
     void RightClickLink(NetworkEditor& editor, const std::string& id) { RightClick(editor, L(editor, id).IconID); }
-    void RightClickSubbasin(NetworkEditor& editor, const std::string& id)
-    {
-        RightClick(editor, B(editor, id).IconID);
-    }
+    void RightClickSubbasin(NetworkEditor& editor, const std::string& id) { RightClick(editor, B(editor, id).IconID); }
     void Connect(NetworkEditor& editor, int16_t slot, const std::string& toLinkId)
     {
         editor.LinkConnection(slot);

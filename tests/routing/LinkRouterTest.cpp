@@ -295,6 +295,31 @@ TEST_F(RoutingDriverTest, ALayoutErrorHidesTheStatusFrame)
     EXPECT_FALSE(fs::exists("LinkDA/Dummy.da"));
 }
 
+TEST_F(RoutingDriverTest, ATableThatCannotBeBuiltStopsTheRunBeforeAnyRouting)
+{
+    AddLink(LinkTypeCopy, {"Lnk2"});
+    AddLink(LinkTypeStructure);
+    // A vault whose elevation-volume table has a single row.
+    const auto vault = Scenario().Structures().Item("Lnk2");
+    std::int32_t devices, prismatic;
+    DeviceTypeArray types;
+    SandFilterArray sand;
+    DeviceParameterArray parameters;
+    RiserParameterArray riser;
+    float crest;
+    vault->GetDeviceParameters(devices, types, sand, parameters, riser, crest, prismatic);
+    vault->SetDeviceParameters(devices, types, sand, parameters, riser, crest, 0);
+    UserVolumeArray stage{}, volume{}, area{};
+    vault->SetUserRating(1, stage, volume, area);
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 50, {[](std::int64_t) { return 1.0f; }});
+    EXPECT_GT(RouteNetwork(1), 0);
+    EXPECT_EQ(OnlyMessage().title, "Routing Error");
+    EXPECT_NE(OnlyMessage().text.find("Link: L2"), std::string::npos) << OnlyMessage().text;
+    EXPECT_EQ(progress.calls.back(), "hide");
+    EXPECT_EQ(Sum(SinkSeries()), 0.0);  // nothing was routed
+}
+
 TEST_F(RoutingDriverTest, TheOptimiserIsCalledBetweenTheTwoPasses)
 {
     // Lnk1 (optimised) and Lnk2 drain into Lnk3, the point of compliance and outlet.
