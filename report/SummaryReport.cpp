@@ -1,0 +1,62 @@
+#include "report/SummaryReport.h"
+
+#include "platform/db/Value.h"
+#include "report/ReportBuilder.h"
+#include "report/RtfWriter.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace rainmere::report {
+
+SummaryReport::SummaryReport(Project& project, prompt::Prompter& prompter, std::function<OleDate()> now)
+    : project_(project), prompter_(prompter), now_(std::move(now)), writer_(document_)
+{
+    // What the box shows until a report is built.
+    Paragraph first;
+    Run run;
+    run.Text = "Project File Must be Saved before Viewing Report";
+    run.FontName = "Courier New";
+    run.FontSize = 10;
+    first.Runs.push_back(run);
+    document_.Paragraphs.push_back(first);
+}
+
+bool SummaryReport::CreateReport(std::int16_t& Ierror)
+{
+    if (project_.Settings.ProjectFileOpen == 0)
+        return false;
+    project_.Settings.ReportFilePath = ReportFilePathOf(project_.Settings.ProjectFilePath);
+    BuildReport(project_, writer_, now_());
+    if (project_.Settings.ReportFilePath.empty() || !SaveRtf(document_, project_.Settings.ReportFilePath)) {
+        ShowSaveFailure();
+        Ierror = 1;
+    }
+    return true;
+}
+
+bool SummaryReport::SaveDocument(const ReportDocument& document)
+{
+    if (project_.Settings.ReportFilePath.empty() || !SaveRtf(document, project_.Settings.ReportFilePath)) {
+        ShowSaveFailure();
+        return false;
+    }
+    return true;
+}
+
+void SummaryReport::ShowSaveFailure()
+{
+    prompter_.Show("Error Opening Documentation File\r\nFile may be locked by another program", "Documentation File",
+                   prompt::Icon::Critical);
+}
+
+OleDate NowOleDate()
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return db::OleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec);
+}
+
+}  // namespace rainmere::report
