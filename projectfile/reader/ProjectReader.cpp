@@ -359,6 +359,9 @@ ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, co
     settings.ProgramVersion = programVersion;
     settings.ProjectFileOpen = VbTrue;
     project.Swap(read);
+    const std::string rejected = c.RejectedText();
+    if (!rejected.empty())
+        prompter.Show(rejected, RejectedValuesTitle, prompt::Icon::Exclamation);
 
     if (fileVersion != programVersion) {
         std::string reason;

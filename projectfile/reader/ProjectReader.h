@@ -68,6 +68,8 @@ inline constexpr std::string_view LaterVersionText =
     "Reading it with this Version may produce unpredictable results or Crash the Program\r\n"
     "Continue?";
 inline constexpr std::string_view UpdateErrorTitle = "File Update Error";
+// The box that names the fields whose values a read did not take.
+inline constexpr std::string_view RejectedValuesTitle = "Warning";
 
 // The backup path of a file that is rewritten: the path less its last four characters
 // (its extension, ".rnm"), followed by "_BAK.RNM"; a path without such an extension is

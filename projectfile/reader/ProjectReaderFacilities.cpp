@@ -32,8 +32,11 @@ void ForRecords(ReadContext& c, const char* table, Collection& (RainmereClass::*
                 bool mayHaveNoRows = false)
 {
     ReaderTable t(c, table);
-    if (!t.Ok())
-        return;  // a table the file lacks leaves every record as it was
+    // A table the file lacks leaves every record as it was; but where the counts of an
+    // earlier table decide this table's rows, each record still hands over its arrays
+    // (of no rows), so that its counts and arrays agree.
+    if (!t.Ok() && !mayHaveNoRows)
+        return;
     ForElementRows<Record>(
         c, t, collection, "LinkID", [&](int16_t s, Record& record) { visit(t, s, record); }, mayHaveNoRows);
 }
@@ -672,7 +675,8 @@ template <class Set>
 void ReadRatingRows(ReaderTable& t, int16_t s, const BioRetentionVAD& r, int16_t rows, const std::string& suffix,
                     Set set)
 {
-    const auto n = static_cast<size_t>(std::max<int16_t>(rows, 0));
+    // Without the table, there is no rating table.
+    const auto n = static_cast<size_t>(t.Ok() ? std::max<int16_t>(rows, 0) : 0);
     std::vector<float> depth(n), area(n), volume(n), q1(n), q2(n), q3(n);
     const std::string fDepth = "Depth" + suffix, fArea = "Area" + suffix, fVolume = "Volume" + suffix;
     const std::string fQ1 = "Q1" + suffix, fQ2 = "Q2" + suffix, fQ3 = "Q3" + suffix;

@@ -10,10 +10,44 @@
 
 namespace rainmere::projectfile {
 
+namespace {
+
+// The network tables are the project: a count of the Scenarios table that disagrees
+// with the rows present means rows were lost or added, and the file is not taken.
+void CheckRowCounts(ReadContext& c, const char* table, const std::array<int16_t, 3>& counts)
+{
+    ReaderTable t(c, table);
+    std::array<int32_t, 3> rows{};
+    for (; t.AtRow(); t.Next()) {
+        int16_t s = 0;
+        if (!t.Get("ScenarioNo", s)) {
+            c.MarkDamaged(std::string("The table ") + table + " holds a row without its scenario.");
+            return;
+        }
+        if (s >= 1 && s <= c.ScenarioCount)
+            ++rows[static_cast<size_t>(s)];
+    }
+    for (int16_t s = 1; s <= c.ScenarioCount; ++s) {
+        const auto k = static_cast<size_t>(s);
+        if (rows[k] != counts[k]) {
+            c.MarkDamaged(std::string("The table ") + table + " holds " + std::to_string(rows[k]) +
+                          " rows of scenario " + std::to_string(s) + " where the table Scenarios counts " +
+                          std::to_string(counts[k]) + ".");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void ReadProjInfo(ReadContext& c)
 {
     ProjectSettings& p = c.P.Settings;
     ReaderTable t(c, "ProjInfo");
+    if (t.Ok() && !t.AtRow()) {
+        c.MarkDamaged("The table ProjInfo holds no row.");
+        return;
+    }
     t.Get("ProjectName", p.ProjectName);
     t.Get("AnalTitle", p.AnalTitle);
     t.Get("Comments", p.Comments);
@@ -75,9 +109,11 @@ void ReadProjInfo(ReadContext& c)
 void ReadScenarios(ReadContext& c)
 {
     ReaderTable t(c, "Scenarios");
-    for (int16_t i = 1; i <= c.ScenarioCount && t.AtRow(); ++i) {
-        if (!t.RowBelongs(i, "", ""))
-            break;  // the rows of another scenario: keep them apart
+    for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
+        if (!t.AtRow() || !t.RowBelongs(i, "", "")) {
+            c.MarkDamaged("The table Scenarios holds no row of scenario " + std::to_string(i) + ".");
+            return;
+        }
         t.Get("ScenarioName", c.Scenario(i).ScenarioName);
         int16_t n = 0;
         // A negative count is no count at all.
@@ -143,6 +179,7 @@ void AddFacilityRecord(RainmereClass& sc, const Link& link)
 
 void ReadLinks(ReadContext& c)
 {
+    CheckRowCounts(c, "Links", c.NoLinks);
     ReaderTable t(c, "Links");
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
         RainmereClass& sc = c.Scenario(i);
@@ -243,6 +280,7 @@ void ReadLinkSSDTable(ReadContext& c)
 
 void ReadSubbasins(ReadContext& c)
 {
+    CheckRowCounts(c, "Subbasins", c.NoSubbasins);
     ReaderTable t(c, "Subbasins");
     for (int16_t i = 1; i <= c.ScenarioCount; ++i) {
         RainmereClass& sc = c.Scenario(i);

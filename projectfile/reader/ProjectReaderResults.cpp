@@ -56,32 +56,25 @@ void ReadInfiltVolume(ReadContext& c)
     ReaderTable t(c, "InfiltVolume");
     if (!t.Ok())
         return;
-    for (int16_t s = 1; s <= c.ScenarioCount; ++s) {
-        t.SkipEarlierScenarios(s);
-        for (Link& link : c.Scenario(s).Links()) {
-            if (!t.AtRow())
-                return;
-            if (!t.RowBelongs(s, "LinkID", link.ID()))
-                continue;
-            float inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt;
-            float infiltAgain, filter, ratioFilter, overflow, ratioOverflow;
-            link.GetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt);
-            link.GetFilterStats(infiltAgain, filter, ratioFilter, overflow, ratioOverflow);
-            t.Get("RunoffVolumeTotal", inflowPPT);
-            t.Get("InfiltVolume", infilt);
-            t.Get("RatioInfiltVolume", ratioInfilt);
-            t.Get("FilterVolume", filter);
-            t.Get("RatioFilterVolume", ratioFilter);
-            t.Get("OverflowVolume", overflow);
-            t.Get("RatioOverflowVolume", ratioOverflow);
-            t.Get("InflowVolume", inflow);
-            t.Get("OutflowVolume1", outflow1);
-            t.Get("OutflowVolume2", outflow2);
-            TryStep([&] { link.SetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt); });
-            TryStep([&] { link.SetFilterStats(infilt, filter, ratioFilter, overflow, ratioOverflow); });
-            t.Next();
-        }
-    }
+    ForElementRows<Link>(c, t, &RainmereClass::Links, "LinkID", [&](int16_t, Link& link) {
+        float inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt;
+        float infiltAgain, filter, ratioFilter, overflow, ratioOverflow;
+        link.GetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt);
+        link.GetFilterStats(infiltAgain, filter, ratioFilter, overflow, ratioOverflow);
+        t.Get("RunoffVolumeTotal", inflowPPT);
+        t.Get("InfiltVolume", infilt);
+        t.Get("RatioInfiltVolume", ratioInfilt);
+        t.Get("FilterVolume", filter);
+        t.Get("RatioFilterVolume", ratioFilter);
+        t.Get("OverflowVolume", overflow);
+        t.Get("RatioOverflowVolume", ratioOverflow);
+        t.Get("InflowVolume", inflow);
+        t.Get("OutflowVolume1", outflow1);
+        t.Get("OutflowVolume2", outflow2);
+        TryStep([&] { link.SetInfiltStats(inflow, inflowPPT, infilt, outflow1, outflow2, ratioInfilt); });
+        TryStep([&] { link.SetFilterStats(infilt, filter, ratioFilter, overflow, ratioOverflow); });
+        t.Next();
+    });
 }
 
 void ReadWQData(ReadContext& c)

@@ -432,10 +432,11 @@ void ReadSubbasinStatFrqAMS(ReadContext& c)
 void ReadSubbasinStatSeasonFrqAMS(ReadContext& c)
 {
     ReaderTable t(c, "SubbasinStatSeasonFrqAMS");
-    if (!t.Ok())
-        return;
     const auto flagged = [](const Subbasin& s) { return s.StatsSeasonComputedOutflow1; };
-    ReadSeasonAMS(t, FlaggedSubbasins(c, t, flagged), true);
+    // Without the table the flagged subbasins still get their (empty) records, as a
+    // table without their rows gives them: the project then saves as it reads.
+    if (t.Ok())
+        ReadSeasonAMS(t, FlaggedSubbasins(c, t, flagged), true);
     AddFlaggedSeasonRecords<false>(c, flagged);
 }
 
@@ -554,10 +555,9 @@ void ReadLinkIOStatFrqAMS(ReadContext& c)
 void ReadLinkIOStatSeasonFrqAMS(ReadContext& c)
 {
     ReaderTable t(c, "LinkIOStatSeasonFrqAMS");
-    if (!t.Ok())
-        return;
     const auto flagged = [](const Link& l) { return l.StatsSeasonComputed; };
-    ReadSeasonAMS(t, FlaggedLinks(c, t, flagged), false);
+    if (t.Ok())
+        ReadSeasonAMS(t, FlaggedLinks(c, t, flagged), false);
     AddFlaggedSeasonRecords<true>(c, flagged);
 }
 

@@ -1,5 +1,6 @@
 #include "projectfile/reader/ProjectReaderTables.h"
 
+#include "projectfile/reader/FieldRanges.h"
 #include "projectfile/schema/ProjectSchema.h"
 
 #include "model/Project.h"
@@ -20,6 +21,36 @@ void ReadContext::MarkDamaged(const std::string& what)
     if (!Damaged)
         DamageText = what;
     Damaged = true;
+}
+
+void ReadContext::Reject(const std::string& table, std::string_view field)
+{
+    std::vector<std::string>& fields = Rejected[table];
+    for (const std::string& f : fields) {
+        if (f == field)
+            return;
+    }
+    fields.emplace_back(field);
+}
+
+std::string ReadContext::RejectedText() const
+{
+    if (Rejected.empty())
+        return {};
+    // A damaged file can hold bad values in every table: the list stays readable.
+    constexpr size_t MaxTablesNamed = 12;
+    std::string text = "Some values in the file could not be used and were replaced by defaults:";
+    size_t named = 0;
+    for (const auto& [table, fields] : Rejected) {
+        if (named++ == MaxTablesNamed) {
+            text += "\r\n(and fields of " + std::to_string(Rejected.size() - MaxTablesNamed) + " more tables)";
+            break;
+        }
+        text += "\r\nTable " + table + ": ";
+        for (size_t i = 0; i < fields.size(); ++i)
+            text += (i ? ", " : "") + fields[i];
+    }
+    return text;
 }
 
 namespace {
@@ -111,6 +142,38 @@ bool ToWhole(const db::Value& v, Int& out)
     return true;
 }
 
+// Characters of a UTF-8 text, as the database counts them against a field's size.
+std::int64_t CodePoints(const std::string& s)
+{
+    std::int64_t n = 0;
+    for (unsigned char ch : s) {
+        if ((ch & 0xC0) != 0x80)
+            ++n;
+    }
+    return n;
+}
+
+// The date range of the database's dates: years 100 to 9999.
+constexpr double FirstDate = -657434.0;
+constexpr double EndOfDates = 2958466.0;
+
+// Whether the layout's field type can store the number.
+bool StorableAs(int layoutType, double v)
+{
+    switch (static_cast<FieldType>(layoutType)) {
+    case FieldType::Integer:
+        return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    case FieldType::Long:
+        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    case FieldType::Single:
+        return std::isfinite(static_cast<float>(v));
+    case FieldType::Date:
+        return v >= FirstDate && v < EndOfDates;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), name_(tableName)
@@ -123,9 +186,22 @@ ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), na
         rs_.emplace(c_.Db.OpenRecordset(name_));
         const db::TableDef& def = rs_->Definition();
         fields_.reserve(def.fields.size());
-        for (const db::Field& f : def.fields)
-            fields_.push_back(f.name);
         const TableDef* layout = FindProjectTable(name_);
+        for (const db::Field& f : def.fields) {
+            fields_.push_back(f.name);
+            ColumnRule rule;
+            if (layout) {
+                for (const FieldDef& laid : layout->Fields) {
+                    if (SameName(laid.Name, f.name)) {
+                        rule.LayoutType = static_cast<int>(laid.Type);
+                        rule.TextSize = laid.TextSize();
+                        break;
+                    }
+                }
+            }
+            rule.Range = FindFieldRange(name_, f.name);
+            rules_.push_back(rule);
+        }
         if (layout && layout->HasIndex()) {
             bool hasIndex = false;
             for (const db::Index& index : def.indexes)
@@ -184,9 +260,16 @@ int ReaderTable::Column(std::string_view field)
 
 bool ReaderTable::Read(std::string_view field, db::Value& value)
 {
+    int column = -1;
+    return Read(field, value, column);
+}
+
+bool ReaderTable::Read(std::string_view field, db::Value& value, int& column)
+{
+    column = -1;
     if (!AtRow())
         return false;
-    const int column = Column(field);
+    column = Column(field);
     if (column < 0)
         return false;
     try {
@@ -199,46 +282,102 @@ bool ReaderTable::Read(std::string_view field, db::Value& value)
     return !value.IsNull();
 }
 
+void ReaderTable::Reject(int column)
+{
+    if (column >= 0 && static_cast<size_t>(column) < fields_.size())
+        c_.Reject(name_, fields_[static_cast<size_t>(column)]);
+}
+
+bool ReaderTable::Accept(int column, double value)
+{
+    const ColumnRule& rule = rules_[static_cast<size_t>(column)];
+    if (!StorableAs(rule.LayoutType, value) || (rule.Range && !rule.Range->Holds(value))) {
+        Reject(column);
+        return false;
+    }
+    return true;
+}
+
+bool ReaderTable::Accept(int column, float value)
+{
+    const ColumnRule& rule = rules_[static_cast<size_t>(column)];
+    if (!StorableAs(rule.LayoutType, value) || (rule.Range && !rule.Range->Holds(value))) {
+        Reject(column);
+        return false;
+    }
+    return true;
+}
+
 bool ReaderTable::Get(std::string_view field, float& out)
 {
     db::Value v;
-    if (!Read(field, v))
+    int column = -1;
+    if (!Read(field, v, column))
         return false;
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole))
+    if (!AsNumber(v, real, whole, isWhole)) {
+        Reject(column);
         return false;
+    }
     const double x = isWhole ? static_cast<double>(whole) : real;
     const float f = static_cast<float>(x);
-    if (!std::isfinite(f))
+    if (!std::isfinite(f)) {
+        Reject(column);
+        return false;
+    }
+    if (!Accept(column, f))
         return false;
     out = f;
     return true;
 }
 
-bool ReaderTable::Get(std::string_view field, std::int16_t& out)
+template <class Int>
+bool ReaderTable::GetWhole(std::string_view field, Int& out)
 {
     db::Value v;
-    return Read(field, v) && ToWhole(v, out);
+    int column = -1;
+    if (!Read(field, v, column))
+        return false;
+    Int whole = 0;
+    if (!ToWhole(v, whole)) {
+        Reject(column);
+        return false;
+    }
+    if (!Accept(column, static_cast<double>(whole)))
+        return false;
+    out = whole;
+    return true;
+}
+
+bool ReaderTable::Get(std::string_view field, std::int16_t& out)
+{
+    return GetWhole(field, out);
 }
 
 bool ReaderTable::Get(std::string_view field, std::int32_t& out)
 {
-    db::Value v;
-    return Read(field, v) && ToWhole(v, out);
+    return GetWhole(field, out);
 }
 
 bool ReaderTable::Get(std::string_view field, bool& out)
 {
     db::Value v;
-    if (!Read(field, v))
-        return false;
+    int column = -1;
+    const bool present = Read(field, v, column);
+    if (column < 0)
+        return false;  // a field the file lacks: the value stays as it was
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole))
+    if (!present || !AsNumber(v, real, whole, isWhole)) {
+        // A switch that cannot be read is off, never the default of a new record.
+        if (present)
+            Reject(column);
+        out = false;
         return false;
+    }
     out = isWhole ? whole != 0 : real != 0.0;
     return true;
 }
@@ -246,17 +385,23 @@ bool ReaderTable::Get(std::string_view field, bool& out)
 bool ReaderTable::GetVb(std::string_view field, std::int16_t& out)
 {
     bool b = false;
-    if (!Get(field, b))
-        return false;
-    out = b ? -1 : 0;
-    return true;
+    const bool read = Get(field, b);
+    if (read || Column(field) >= 0)
+        out = b ? -1 : 0;
+    return read;
 }
 
 bool ReaderTable::Get(std::string_view field, std::string& out)
 {
     db::Value v;
-    if (!Read(field, v) || v.kind() != db::Value::Kind::Text)
+    int column = -1;
+    if (!Read(field, v, column))
         return false;
+    const ColumnRule& rule = rules_[static_cast<size_t>(column)];
+    if (v.kind() != db::Value::Kind::Text || (rule.TextSize > 0 && CodePoints(v.AsText()) > rule.TextSize)) {
+        Reject(column);
+        return false;
+    }
     out = v.AsText();
     return true;
 }
@@ -264,14 +409,22 @@ bool ReaderTable::Get(std::string_view field, std::string& out)
 bool ReaderTable::GetDate(std::string_view field, double& out)
 {
     db::Value v;
-    if (!Read(field, v))
+    int column = -1;
+    if (!Read(field, v, column))
         return false;
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (v.kind() == db::Value::Kind::Text || !AsNumber(v, real, whole, isWhole))
+    if (v.kind() == db::Value::Kind::Text || !AsNumber(v, real, whole, isWhole)) {
+        Reject(column);
         return false;
-    out = isWhole ? static_cast<double>(whole) : real;
+    }
+    const double date = isWhole ? static_cast<double>(whole) : real;
+    if (date < FirstDate || date >= EndOfDates) {
+        Reject(column);
+        return false;
+    }
+    out = date;
     return true;
 }
 

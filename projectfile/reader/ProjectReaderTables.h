@@ -5,9 +5,11 @@
 
 #include "platform/db/Database.h"
 #include "platform/prompt/Prompter.h"
+#include "shell/ParameterLimits.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,15 +46,26 @@ struct ReadContext {
     // convert): the read is then not taken and the file not rewritten.
     bool Damaged = false;
     std::string DamageText;
+    // The fields that held a value the read did not take (no number, outside what the
+    // field stores or outside its physical range), per table in the order found: the
+    // user is told of them once the read is done.
+    std::map<std::string, std::vector<std::string>> Rejected;
 
     RainmereClass& Scenario(int16_t s) const;
     void MarkDamaged(const std::string& what);
+    void Reject(const std::string& table, std::string_view field);
+    // The message that names the rejected fields; empty when there are none.
+    std::string RejectedText() const;
 };
 
 // One table block. Rows come in the order of the index "Sequential" where the table has
 // it. Every getter returns false, and leaves its target as it was, when the table lacks
 // the field, there is no current row, the value is Null or it does not convert to the
-// target's type (text that is no number, a whole number out of range, ...).
+// target's type (text that is no number, a whole number out of range, ...). A value is
+// only taken when the writer could store it again (within the range of the field's type
+// in the layout, a text within its field size, a date within the date range) and when it
+// lies within the field's physical range; a value that is there but is not taken is
+// noted in the context. A boolean that is there but cannot be read is off.
 class ReaderTable {
 public:
     ReaderTable(ReadContext& c, std::string_view tableName);
@@ -92,12 +105,27 @@ private:
     // Whether the row carries its scenario (rows of an array inside a group may not).
     bool HasKeys();
     bool Read(std::string_view field, db::Value& value);
+    bool Read(std::string_view field, db::Value& value, int& column);
     int Column(std::string_view field);
+    // Whether the number read from `column` may be taken; notes it when not.
+    template <class Int>
+    bool GetWhole(std::string_view field, Int& out);
+    bool Accept(int column, double value);
+    bool Accept(int column, float value);
+    void Reject(int column);
+
+    // What the layout and the physical ranges allow in one column of the file.
+    struct ColumnRule {
+        int LayoutType = 0;  // the layout's FieldType, 0 for a field the layout lacks
+        int TextSize = 0;
+        const shell::ValueRange* Range = nullptr;
+    };
 
     ReadContext& c_;
     std::string name_;
     std::optional<db::Recordset> rs_;
     std::vector<std::string> fields_;
+    std::vector<ColumnRule> rules_;
     int nextGuess_ = 0;
     bool open_ = false;
     bool eof_ = true;

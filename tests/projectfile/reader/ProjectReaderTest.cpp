@@ -633,9 +633,8 @@ TEST_F(ProjectReaderTest, CountsLargerThanTheirRowsOrCapacityShiftNothing)
     WriteFixture();
     const int16_t links1 = static_cast<int16_t>(fixture_.ProjectScenarios(1).Links().Count());
     const int16_t links2 = static_cast<int16_t>(fixture_.ProjectScenarios(2).Links().Count());
-    // Scenario 1 claims far more links than it has; a stage-storage-discharge table and
-    // a tailwater table claim more rows than their stores hold.
-    Exec(file_, "UPDATE \"Scenarios\" SET \"NoLinks\" = 30000 WHERE \"ScenarioNo\" = 1");
+    // A stage-storage-discharge table and a tailwater table claim more rows than their
+    // stores hold (a link count that disagrees with the rows is refused, see below).
     Exec(file_, "UPDATE \"LinkSSDTable\" SET \"NumberSSDTable\" = 500 WHERE \"NumberSSDTable\" IS NOT NULL AND "
                 "\"ScenarioNo\" = 1 AND \"LinkID\" = 'Lnk2'");
     Exec(file_, "UPDATE \"Structure3\" SET \"NumberTailwater\" = 80 WHERE \"NumberTailwater\" IS NOT NULL AND "
@@ -659,18 +658,42 @@ TEST_F(ProjectReaderTest, CountsLargerThanTheirRowsOrCapacityShiftNothing)
     }
 }
 
-TEST_F(ProjectReaderTest, CountSmallerThanItsRowsGivesTheNextScenarioOnlyItsOwnRows)
+// The network tables are the project: an empty core table, or a count of the Scenarios
+// table that disagrees with the rows present, is a damaged file.
+TEST_F(ProjectReaderTest, CoreTablesThatAreEmptyOrDisagreeWithTheirCountsAreRefused)
 {
-    WriteFixture();
-    Exec(file_, "UPDATE \"Scenarios\" SET \"NoLinks\" = 3 WHERE \"ScenarioNo\" = 1");
-    ASSERT_EQ(Read(), ReadFileResult::Opened);
-    const RainmereClass& pre = open_.ProjectScenarios(1);
-    ASSERT_EQ(pre.Links().Count(), 3);
-    EXPECT_EQ(pre.Links().Item(3)->ID(), "Lnk3");
-    // The post-developed links are whole, with their facility records and statistics.
-    const auto differences = fixture::ProjectDifferences(fixture_, open_);
-    for (const std::string& d : differences)
-        EXPECT_EQ(d.rfind("Scenario 1", 0), 0u) << d;
+    const fs::path whole = dir_ / "Whole.rnm";
+    WriteFixture(whole, fixture_);
+    struct Case {
+        const char* sql;
+        const char* named;  // in the message
+    };
+    const Case cases[] = {
+        {"UPDATE \"Scenarios\" SET \"NoLinks\" = 30000 WHERE \"ScenarioNo\" = 1", "Links"},
+        {"UPDATE \"Scenarios\" SET \"NoLinks\" = 3 WHERE \"ScenarioNo\" = 1", "Links"},
+        {"UPDATE \"Scenarios\" SET \"NoSubbasins\" = 'many' WHERE \"ScenarioNo\" = 2", "Subbasins"},
+        {"DELETE FROM \"Links\"", "Links"},
+        {"DELETE FROM \"Links\" WHERE \"LinkID\" = 'Lnk4' AND \"ScenarioNo\" = 2", "Links"},
+        {"DELETE FROM \"Subbasins\"", "Subbasins"},
+        {"DELETE FROM \"Scenarios\"", "Scenarios"},
+        {"DELETE FROM \"Scenarios\" WHERE \"ScenarioNo\" = 2", "Scenarios"},
+        {"DELETE FROM \"ProjInfo\"", "ProjInfo"},
+        {"UPDATE \"Links\" SET \"ScenarioNo\" = NULL WHERE \"LinkID\" = 'Lnk2'", "Links"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        fs::copy_file(whole, file_, fs::copy_options::overwrite_existing);
+        Exec(file_, k.sql);
+        const std::string original = Bytes(file_);
+        prompter_.Clear();
+        EXPECT_EQ(Read(), ReadFileResult::Failed);
+        ASSERT_EQ(prompter_.Messages().size(), 1u);
+        EXPECT_EQ(prompter_.Messages()[0].title, OpenErrorTitle);
+        EXPECT_NE(prompter_.Messages()[0].text.find(std::string("table ") + k.named), std::string::npos)
+            << prompter_.Messages()[0].text;
+        EXPECT_EQ(Bytes(file_), original);
+        ExpectOpenProjectKept();
+    }
 }
 
 TEST_F(ProjectReaderTest, EdgeValuesOfLinksSettingsAndLayeredBioretention)
