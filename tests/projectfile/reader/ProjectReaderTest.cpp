@@ -1003,3 +1003,162 @@ TEST_F(ProjectReaderTest, EveryFlaggedElementGetsItsSeasonRecord)
 
 }  // namespace
 }  // namespace rainmere::projectfile
+
+// ---- Damaged values: what a read takes, the program can save and read again ----
+
+namespace rainmere::projectfile {
+namespace {
+
+class DamagedValuesTest : public ProjectReaderTest {
+protected:
+    // The project saves, and what it saved reads back as the same project.
+    void ExpectSavesAndReadsBackTheSame(Project& project)
+    {
+        const fs::path again = dir_ / "Again.rnm";
+        const std::string path = project.Settings.ProjectFilePath;
+        project.Settings.ProjectFilePath = again.string();
+        fs::remove(again);
+        CreateProjectFile(again);
+        prompt::ScriptedPrompter quiet;
+        const bool written = FileWrite(project, 1, FileWriteServices{quiet, nullptr, nullptr});
+        project.Settings.ProjectFilePath = path;
+        ASSERT_TRUE(written) << (quiet.Messages().empty() ? "" : quiet.Messages()[0].text);
+        Project reread;
+        reread.Settings.ProgramFolder = dir_.string() + "/";
+        ASSERT_EQ(ReadFile(reread, again.string(), ReadFileServices{quiet, nullptr, nullptr}), ReadFileResult::Opened);
+        const auto differences = fixture::ProjectDifferences(project, reread);
+        for (size_t i = 0; i < differences.size() && i < 10; ++i)
+            ADD_FAILURE() << differences[i];
+    }
+};
+
+TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTakenAndNamedOnce)
+{
+    WriteFixture();
+    const char* statements[] = {
+        // Outside what the writer stores: a 16-bit field, the date range, text sizes.
+        "UPDATE \"Links\" SET \"POCStatus\" = 70000 WHERE \"LinkID\" = 'Lnk3' AND \"ScenarioNo\" = 2",
+        "UPDATE \"Subbasins\" SET \"POCStatus\" = -40000 WHERE \"SubbasinID\" = 'Sub1' AND \"ScenarioNo\" = 1",
+        "UPDATE \"ProjInfo\" SET \"DateStart\" = 3000000",
+        "UPDATE \"GraphsDat\" SET \"GraphStartDate\" = -700000",
+        "UPDATE \"Scenarios\" SET \"ScenarioName\" = printf('%.300c', 'S') WHERE \"ScenarioNo\" = 1",
+        "UPDATE \"ParmsImplnd\" SET \"IMPLNDName\" = hex(zeroblob(500000)) WHERE \"IMPLNDNo\" = 1",
+        // Outside the physical range.
+        "UPDATE \"AreaPerv\" SET \"PervArea\" = -1 WHERE \"SubbasinID\" = 'Sub2' AND \"ScenarioNo\" = 1 AND "
+        "\"PERLNDNo\" = 1",
+        "UPDATE \"InfiltTrench\" SET \"TrenchLength\" = -5 WHERE \"ScenarioNo\" = 1",
+        "UPDATE \"ParmsPerlnd\" SET \"AGWRC\" = -1 WHERE \"PERLNDNo\" = 1",
+        "UPDATE \"ParmsPerlnd\" SET \"INFILD\" = 2.5 WHERE \"PERLNDNo\" = 2",
+        "UPDATE \"ProjInfo\" SET \"ScaleEvap\" = -0.5",
+        // A switch that is no number.
+        "UPDATE \"Permapave\" SET \"CheckDamsOn\" = 'yes'",
+    };
+    for (const char* sql : statements)
+        Exec(file_, sql);
+    ASSERT_EQ(Read(), ReadFileResult::Opened);
+
+    // Told once, naming every field of every table that was not taken.
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    const prompt::Message& told = prompter_.Messages()[0];
+    EXPECT_EQ(told.title, RejectedValuesTitle);
+    EXPECT_EQ(told.icon, prompt::Icon::Exclamation);
+    for (const char* part :
+         {"Table Links: POCStatus", "Table Subbasins: POCStatus", "Table ProjInfo: ", "DateStart", "ScaleEvap",
+          "Table GraphsDat: GraphStartDate", "Table Scenarios: ScenarioName", "Table ParmsImplnd: IMPLNDName",
+          "Table AreaPerv: PervArea", "Table InfiltTrench: TrenchLength", "Table ParmsPerlnd: AGWRC, INFILD",
+          "Table Permapave: CheckDamsOn"}) {
+        EXPECT_NE(told.text.find(part), std::string::npos) << part << " in " << told.text;
+    }
+
+    // Each such field keeps the value it had before the read; the rest of its row is read.
+    const Project fresh;
+    const RainmereClass& pre = open_.ProjectScenarios(1);
+    EXPECT_EQ(open_.ProjectScenarios(2).Links().Item("Lnk3")->POCStatus, Link().POCStatus);
+    EXPECT_EQ(pre.Subbasins().Item("Sub1")->POCStatus, Subbasin().POCStatus);
+    EXPECT_EQ(pre.ScenarioName, fresh.ProjectScenarios(1).ScenarioName);
+    EXPECT_EQ(open_.Settings.DateStart, fresh.Settings.DateStart);
+    EXPECT_EQ(open_.Settings.DateEnd, fixture_.Settings.DateEnd);
+    EXPECT_EQ(open_.Settings.ScaleEvap, fresh.Settings.ScaleEvap);
+    EXPECT_EQ(open_.Settings.ImplndParms.ImplndName[0], fresh.Settings.ImplndParms.ImplndName[0]);
+    EXPECT_EQ(open_.Settings.PerlndParms.AGWRC[0], fresh.Settings.PerlndParms.AGWRC[0]);
+    EXPECT_EQ(open_.Settings.PerlndParms.LZSN[0], fixture_.Settings.PerlndParms.LZSN[0]);
+    std::array<float, MaxPerlnds> perv{}, expectedPerv{};
+    std::array<float, MaxImplnds> imp{};
+    pre.Subbasins().Item("Sub2")->GetArea(perv, imp);
+    fixture_.ProjectScenarios(1).Subbasins().Item("Sub2")->GetArea(expectedPerv, imp);
+    EXPECT_EQ(perv[0], 0.0f);
+    EXPECT_EQ(perv[2], expectedPerv[2]);
+    for (int16_t s = 1; s <= 2; ++s) {
+        for (const Permapave& r : open_.ProjectScenarios(s).Permapaves()) {
+            float a, b, c, d, e, f, g, h, i;
+            int32_t cells = 0;
+            bool checkDams = true;
+            r.GetDeviceParameters(a, b, c, d, cells, e, f, g, h, i, a, checkDams);
+            EXPECT_FALSE(checkDams) << r.ID();  // off, not a new record's on
+        }
+    }
+    ExpectSavesAndReadsBackTheSame(open_);
+}
+
+TEST_F(DamagedValuesTest, LayeredBioretentionWithoutItsRatingTablesHasNoRows)
+{
+    WriteFixture();
+    {
+        db::Database database = db::Database::Open(file_, db::Mode::ReadWrite);
+        database.DropTable("BioretentionVAD4");
+        database.DropTable("BioretentionVAD5");
+    }
+    ASSERT_EQ(Read(), ReadFileResult::Opened);
+    int records = 0;
+    for (int16_t s = 1; s <= 2; ++s) {
+        for (const BioRetentionVAD& r : open_.ProjectScenarios(s).BioretentionVADs()) {
+            ++records;
+            EXPECT_EQ(r.NoRowsSurf, 0) << r.ID();
+            EXPECT_EQ(r.NoRowsSubsurf, 0) << r.ID();
+        }
+    }
+    EXPECT_GT(records, 0);
+    ExpectSavesAndReadsBackTheSame(open_);
+}
+
+TEST_F(DamagedValuesTest, WithoutTheFirstSeasonalTableTheSeasonRecordsSaveAndReadBackTheSame)
+{
+    fixture::FixtureSize size = Light();
+    size.Seasons = true;
+    const fs::path whole = dir_ / "Whole.rnm";
+    WriteFixture(whole, fixture_, size);
+    for (const char* table : {"LinkIOStatSeasonFrqAMS", "SubbasinStatSeasonFrqAMS"}) {
+        SCOPED_TRACE(table);
+        fs::copy_file(whole, file_, fs::copy_options::overwrite_existing);
+        {
+            db::Database::Open(file_, db::Mode::ReadWrite).DropTable(table);
+        }
+        Project read;
+        ASSERT_EQ(Read(read, file_), ReadFileResult::Opened);
+        EXPECT_TRUE(read.ProjectScenarios(1).SeasonStats().Contains("Lnk2"));
+        EXPECT_TRUE(read.ProjectScenarios(1).SeasonStats().Contains("Sub1"));
+        ExpectSavesAndReadsBackTheSame(read);
+    }
+}
+
+TEST_F(DamagedValuesTest, DuplicatedInfiltratedVolumeRowTakesNothingFromTheLaterLinks)
+{
+    WriteFixture();
+    Exec(file_, "UPDATE \"InfiltVolume\" SET \"IndexNo\" = \"IndexNo\" * 2;"
+                "CREATE TEMP TABLE Dup AS SELECT * FROM \"InfiltVolume\" WHERE \"LinkID\" = 'Lnk2' AND "
+                "\"ScenarioNo\" = 1;"
+                "UPDATE Dup SET \"__rmseq\" = NULL, \"IndexNo\" = \"IndexNo\" + 1, \"InfiltVolume\" = 7.5;"
+                "INSERT INTO \"InfiltVolume\" SELECT * FROM Dup;");
+    ASSERT_EQ(Read(), ReadFileResult::Opened);
+    for (int16_t s = 1; s <= 2; ++s) {
+        for (const Link& link : open_.ProjectScenarios(s).Links()) {
+            float a, b, infilt, c, d, e, expected;
+            link.GetInfiltStats(a, b, infilt, c, d, e);
+            fixture_.ProjectScenarios(s).Links().Item(link.ID())->GetInfiltStats(a, b, expected, c, d, e);
+            EXPECT_EQ(infilt, expected) << s << " " << link.ID();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rainmere::projectfile
