@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rainmere::crestrate {
 
@@ -44,6 +45,26 @@ struct Peak {
 
 }  // namespace
 
+bool ArgumentsValid(const FloodInput& in)
+{
+    if (in.firstWaterYear < FirstWaterYearMin || in.firstWaterYear > FirstWaterYearMax)
+        return false;
+    if (in.stepMinutes < 1 || in.stepMinutes > StepMinutesMax)
+        return false;
+    if (in.firstRecordIndex < 1 || in.recordCount < 0 ||
+        in.recordCount > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) - in.firstRecordIndex)
+        return false;
+    if (in.series < 1)
+        return false;
+    if (in.seasonal) {
+        const stats::WindowDates& w = in.window;
+        if (w.startMonth < 1 || w.startMonth > 12 || w.endMonth < 1 || w.endMonth > 12 || w.startDay < 1 ||
+            w.startDay > 31 || w.endDay < 1 || w.endDay > 31)
+            return false;
+    }
+    return true;
+}
+
 double GevQuantile(const GevParameters& p, double y)
 {
     return p.location + p.scale * (1.0 - std::pow(y, p.shape)) / p.shape;
@@ -62,7 +83,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
     out.peakThreshold = 0.0f;
     out.firstFit = {};
     out.secondFit = {};
-    if (in.stepMinutes < 1 || !stats::CanReadSeries(file, in.series, recordBuffer))
+    if (!ArgumentsValid(in) || !stats::CanReadSeries(file, in.series, recordBuffer))
         return out.status = ReadError;
 
     const int32_t mode = stats::WindowMode(out.window);
@@ -89,8 +110,13 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
                 continue;
             float maximum = -999.0f;
             int64_t maximumStep = 0;
+            bool finite = true;
             const bool ok = cursor.ReadTo(w.last, [&](std::span<const float> values, int64_t first) {
                 for (std::size_t i = 0; i < values.size(); ++i) {
+                    // A flow that is no number would be passed over unseen, an infinite one
+                    // would give infinite statistics: the file is not usable.
+                    if (!std::isfinite(values[i]))
+                        return finite = false;
                     if (values[i] > maximum) {
                         maximum = values[i];
                         maximumStep = first + static_cast<int64_t>(i);
@@ -98,8 +124,10 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
                 }
                 return true;
             });
-            if (!ok)
+            if (!ok || !finite) {
+                out.annualCount = 0;
                 return out.status = ReadError;
+            }
             const bool cutShort = w.last > r;
             if ((cutShort && in.seasonal) || maximumStep == 0)
                 continue;

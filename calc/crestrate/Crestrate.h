@@ -78,9 +78,25 @@ struct FloodResult {
 // Status codes.
 inline constexpr int32_t TooManyWindows = 131;
 inline constexpr int32_t TooManyPeaks = 132;
+// The file cannot be read, holds a flow that is no finite number, or an argument lies
+// outside what the routine can work with (see ArgumentsValid).
 inline constexpr int32_t ReadError = 133;
 inline constexpr int32_t NoFlow = 134;
 inline constexpr int32_t SkewedSample = 135;
+// Codes 171 to 178 come from the shared statistics routines (StatCalendar.h), the last
+// one called winning; the one that reaches callers is 177: the GEV fit of the sample
+// with its largest maximum replaced failed (L-moments that no GEV has, as of maxima all
+// equal), and the quantiles come from the first fit.
+inline constexpr int32_t GevFitFailed = 177;
+
+// The arguments' ranges: water years of the calendar's dates, steps of a minute to a
+// day (a longer step would give windows without a step, which no walk could pass), a
+// first step and a step count that a 32-bit step index holds, and a season window of
+// real months and days.
+inline constexpr int32_t FirstWaterYearMin = 101;
+inline constexpr int32_t FirstWaterYearMax = 9999;
+inline constexpr int32_t StepMinutesMax = 1440;
+bool ArgumentsValid(const FloodInput& input);
 
 // Analyses one series of an open file. `recordBuffer` holds one record (N x S).
 // Returns the status (also in result.status).

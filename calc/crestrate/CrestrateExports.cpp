@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -39,6 +40,10 @@ Crestrate(int32_t* firstWaterYear, const char* fileName, int32_t* firstRecordInd
           int32_t* peakYear, int32_t* peakMonth, int32_t* peakDay, int32_t* peakHour, int32_t* peakMinute,
           float* rankedPeaks, float* peakPlottingPositions, float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
+    // The counts are written on every path, so that a failed call never leaves the
+    // caller with the counts of an earlier one.
+    *annualCount = 0;
+    *peakCount = 0;
     try {
         crestrate::FloodInput in;
         in.firstWaterYear = *firstWaterYear;
@@ -51,8 +56,12 @@ Crestrate(int32_t* firstWaterYear, const char* fileName, int32_t* firstRecordInd
         in.seasonal = *seasonSwitch != 0;
         in.window = {*startMonth, *startDay, *endMonth, *endDay};
 
+        // The record of S series of N values each must be addressable.
+        const int64_t recordValues = static_cast<int64_t>(*seriesCount) * *blockLength;
         statcal::SeriesFile file;
-        if (!stats::OpenSeriesField(file, fileName, *seriesCount, *blockLength)) {
+        if (*seriesCount < 1 || *blockLength < 1 || recordValues > std::numeric_limits<int32_t>::max() ||
+            *seriesNumber > *seriesCount || !crestrate::ArgumentsValid(in) ||
+            !stats::OpenSeriesField(file, fileName, *seriesCount, *blockLength)) {
             *status = crestrate::ReadError;
             return;
         }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -452,6 +453,69 @@ TEST_F(CrestrateTest, StatusCodesOfNoFlowAndTooManyYears)
     }
 }
 
+// Arguments outside what the routine can work with, and flows that are no finite
+// number, fail with the I/O status and no maxima, rather than overflow, hang or give
+// non-finite statistics as a success.
+TEST_F(CrestrateTest, ArgumentsOutsideTheirRangesAndNonFiniteFlowsFail)
+{
+    const Calendar cal{1991, 1440};
+    std::vector<float> flow(static_cast<std::size_t>(cal.StepsOfWaterYears(4)), 1.0f);
+    for (int32_t i = 0; i < 4; ++i)
+        flow[cal.StepEndingAt(1991 + i, 2, 1) - 1] = 5.0f + static_cast<float>(i);
+    crestrate::FloodInput base;
+    base.firstWaterYear = 1991;
+    base.stepMinutes = 1440;
+    base.annualOnly = false;
+    ASSERT_EQ(Run(flow, base).status, 0);  // a usable call
+
+    struct Case {
+        const char* what;
+        void (*change)(crestrate::FloodInput&);
+    };
+    const Case cases[] = {
+        {"largest year", [](crestrate::FloodInput& in) { in.firstWaterYear = std::numeric_limits<int32_t>::max(); }},
+        {"smallest year", [](crestrate::FloodInput& in) { in.firstWaterYear = std::numeric_limits<int32_t>::min(); }},
+        {"year 100", [](crestrate::FloodInput& in) { in.firstWaterYear = 100; }},
+        {"step of 5e7 minutes", [](crestrate::FloodInput& in) { in.stepMinutes = 50000000; }},
+        {"step longer than a day", [](crestrate::FloodInput& in) { in.stepMinutes = 1441; }},
+        {"no step length", [](crestrate::FloodInput& in) { in.stepMinutes = 0; }},
+        {"first step 0", [](crestrate::FloodInput& in) { in.firstRecordIndex = 0; }},
+        {"step index past 32 bits",
+         [](crestrate::FloodInput& in) { in.firstRecordIndex = std::numeric_limits<int32_t>::max() - 10; }},
+        {"month 13",
+         [](crestrate::FloodInput& in) {
+             in.seasonal = true, in.window = {13, 1, 3, 1};
+         }},
+        {"day 0",
+         [](crestrate::FloodInput& in) {
+             in.seasonal = true, in.window = {1, 0, 3, 1};
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        crestrate::FloodInput in = base;
+        k.change(in);
+        const auto& r = Run(flow, in);
+        EXPECT_EQ(r.status, crestrate::ReadError);
+        EXPECT_EQ(r.annualCount, 0);
+        EXPECT_EQ(r.peakCount, 0);
+    }
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        std::vector<float> damaged = flow;
+        damaged[cal.StepEndingAt(1993, 6, 1) - 1] = bad;
+        for (bool annualOnly : {true, false}) {
+            crestrate::FloodInput in = base;
+            in.annualOnly = annualOnly;
+            const auto& r = Run(damaged, in);
+            EXPECT_EQ(r.status, crestrate::ReadError);
+            for (float q : r.quantiles)
+                EXPECT_TRUE(std::isfinite(q));
+        }
+    }
+}
+
 TEST(SetQ50Standard, ChoosesBetweenComputedReferenceAndAlternative)
 {
     struct Case {
@@ -512,6 +576,27 @@ TEST(CrestrateFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_EQ(m, 3);  // threshold: the smallest annual maximum
     EXPECT_EQ(rankedPeaks[0], 4.0f);
     EXPECT_EQ(quantiles[0], -9.9f);
+
+    // Arguments the face refuses before it opens the file: the counts of the call
+    // before are not left behind, and the status is the I/O status.
+    struct Bad {
+        const char* what;
+        int32_t seriesCount, series, blockLength;
+    };
+    for (const Bad& b : {Bad{"record size past 32 bits", 70000, 1, 70000}, Bad{"no series", 0, 1, 10000},
+                         Bad{"series beyond the file", 2, 3, 10000}, Bad{"no block", 2, 1, 0}}) {
+        SCOPED_TRACE(b.what);
+        int32_t count = b.seriesCount, column = b.series, block = b.blockLength;
+        n = 3, m = 3, status = -1;
+        crestrateFace(&firstWaterYear, field.data(), &firstRecord, "ALL", &recordCount, &count, &column, &minutes,
+                      &seasonSwitch, &sm, &sd, &em, &ed, &n, maxima.data(), ay.data(), am.data(), ad.data(), ah.data(),
+                      ami.data(), ranked.data(), positions.data(), lMoments, quantiles, &twoYear, &largest, &m,
+                      peaks.data(), py.data(), pm.data(), pd.data(), ph.data(), pmi.data(), rankedPeaks.data(),
+                      peakPositions.data(), buffer.data(), &block, &status);
+        EXPECT_EQ(status, crestrate::ReadError);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(m, 0);
+    }
 
     auto* setQ50 = libbind::Bind<void(int32_t*, float*, float*, float*, float*)>("Crestrate", "SetQ50Standard");
     int32_t option = 1;
