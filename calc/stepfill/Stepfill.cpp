@@ -2,6 +2,7 @@
 
 #include "SeriesFile.h"
 
+#include <cmath>
 #include <vector>
 
 namespace rainmere::stepfill {
@@ -62,8 +63,12 @@ int32_t Expand(const ExpandRequest& request, std::span<float> inBuffer, std::spa
             return ExpandReadFailed;
         for (std::size_t i = 0; i < un; ++i) {
             const int32_t length = inMinutes[i];
-            if (length < 0 || length > MaxStepMinutes)
+            if (length < 0 || length > MaxStepMinutes || !std::isfinite(inPrecip[i]) || !std::isfinite(inEvap[i]))
                 return ExpandReadFailed;  // damaged step index file
+            for (int32_t s = 0; s < seriesCount; ++s) {
+                if (!std::isfinite(in[s * un + i]))
+                    return ExpandReadFailed;  // damaged series file
+            }
             if (length == 0) {
                 precipSum += inPrecip[i];
                 evapSum += inEvap[i];

@@ -27,7 +27,8 @@ inline constexpr int32_t ExpandSeriesOpenFailed = 1;     // compressed series fi
 inline constexpr int32_t ExpandStepIndexOpenFailed = 2;  // compressed step index file does not open
 inline constexpr int32_t ExpandOutputOpenFailed = 3;     // an expanded file cannot be created
 // An input record cannot be read (also a record count beyond the end of a file),
-// or the step index file is damaged (a step length below 0 or above one year).
+// the step index file is damaged (a step length below 0 or above one year, a depth
+// that is no finite number) or a series value is no finite number.
 inline constexpr int32_t ExpandReadFailed = 4;
 inline constexpr int32_t ExpandWriteFailed = 5;  // an output record cannot be written
 // Block length, series count or base step not positive, record count negative,

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -260,6 +261,21 @@ TEST_F(StepfillTest, FailuresGiveTheirCodes)
     const std::vector<VariableStep> damaged = {{15, {1.0f}}, {-30, {2.0f}}};
     WriteCompressed(damaged, 4, 1);
     EXPECT_EQ(Expand(Request(4, 1, 1, 15)), ExpandReadFailed);
+
+    // Values that are no finite number, in the series or in the step index, are
+    // refused as a damaged step length is, rather than spread over the base steps.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<VariableStep>> nonFinite = {
+        {{15, {1.0f}}, {30, {nan}}},
+        {{15, {-inf}}, {30, {2.0f}}},
+        {{15, {1.0f}, nan}, {30, {2.0f}}},
+        {{15, {1.0f}}, {30, {2.0f}, 0.1f, inf}},
+    };
+    for (const auto& steps : nonFinite) {
+        WriteCompressed(steps, 4, 1);
+        EXPECT_EQ(Expand(Request(4, 1, 1, 15)), ExpandReadFailed);
+    }
 }
 
 TEST_F(StepfillTest, TheFacesAsTheProgramBindsThemFromLib)
