@@ -31,18 +31,25 @@ std::string_view TrimBlanks(std::string_view s)
 
 bool ParseStandardLine(std::string_view line, FlowStandard& out)
 {
-    out.Name = std::string(TrimBlanks(Column(line, 10, 24)));
+    const std::string_view name = TrimBlanks(Column(line, 10, 24));
+    out.Name = std::string(name);
+    // A name is text of a line: a control character (NUL, CR, ...) means a damaged file.
+    for (char ch : name) {
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t')
+            return false;
+    }
     const std::optional<double> index = ParseNumber(Column(line, 26, 40));
     const std::optional<double> fraction = ParseNumber(Column(line, 41, 55));
     if (!index || !fraction)
         return false;
-    // A 16-bit conversion rounds to the nearest whole number and refuses what does not fit.
-    const double rounded = std::nearbyint(*index);
-    if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max())
+    // A quantile position is one of the ten the statistics give, as the file's header
+    // says; a position that is not a whole number is no position.
+    if (*index != std::floor(*index) || *index < MinQuantilePosition || *index > MaxQuantilePosition)
         return false;
-    if (std::fabs(*fraction) > std::numeric_limits<float>::max())
+    // A share of the quantile's flow: above 0, and a single-precision number.
+    if (!(*fraction > 0.0) || *fraction > std::numeric_limits<float>::max())
         return false;
-    out.QuantileIndex = static_cast<std::int16_t>(rounded);
+    out.QuantileIndex = static_cast<std::int16_t>(*index);
     out.Fraction = static_cast<float>(*fraction);
     return true;
 }

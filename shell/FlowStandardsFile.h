@@ -22,8 +22,14 @@ struct FlowStandardsRead {
     std::string lastLine;  // text of the last line read (for the read-error message)
 };
 
+// The flood quantile positions a standard may name.
+inline constexpr int MinQuantilePosition = 1;
+inline constexpr int MaxQuantilePosition = 10;
+
 // Reads one standard line. A line shorter than 55 characters is read as far as it
-// goes; a numeric field that is empty or not a number makes it fail (false).
+// goes; it fails (false) when a numeric field is empty or not a number, the quantile
+// position is not a whole number from 1 to 10, the fraction is not above 0, or the
+// name holds a control character.
 bool ParseStandardLine(std::string_view line, FlowStandard& out);
 
 FlowStandardsRead ReadFlowStandardsFile(const std::filesystem::path& file);

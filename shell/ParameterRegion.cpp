@@ -1,5 +1,6 @@
 #include "shell/ParameterRegion.h"
 
+#include "shell/ParameterLimits.h"
 #include "shell/ReferenceDatabase.h"
 
 #include "model/Project.h"
@@ -42,6 +43,15 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
         CheckedTableName(database, regions.Field("IMPLNDStateName").AsText(), "IMPLND initial-state table");
     const std::string regionName = regions.Field("RegionName").AsText();
 
+    // The parameters within HSPF's limits, the runoff components 0 or 1: the same
+    // ranges as the project file's.
+    const auto Checked = [&](const db::Recordset& rs, const char* field) {
+        return CheckedSingle(database, rs, field, *FindParameterLimit(field));
+    };
+    const auto Switch = [&](const db::Recordset& rs, const char* field) {
+        return CheckedSingle(database, rs, field, RunoffComponentRange);
+    };
+
     // Read into copies first: a table that fails half-way changes nothing.
     auto parms = std::make_unique<PerlndParameterSet>(s.PerlndParms);
     auto defaults = std::make_unique<PerlndValues>();
@@ -62,25 +72,24 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
     per.MoveFirst();
     for (std::size_t i = 0; i < static_cast<std::size_t>(noPerlnds); ++i, per.MoveNext()) {
         PerlndValues& d = *defaults;
-        d.LZSN[i] = per.Field("LZSN").AsSingle();
-        d.INFILT[i] = per.Field("Infilt").AsSingle();
-        d.LSUR[i] = per.Field("LSUR").AsSingle();
-        d.SLSUR[i] = per.Field("SLSUR").AsSingle();
-        d.KVARY[i] = per.Field("KVARY").AsSingle();
-        d.AGWRC[i] = per.Field("AGWRC").AsSingle();
-        d.INFEXP[i] = per.Field("INFEXP").AsSingle();
-        d.INFILD[i] = per.Field("INFILD").AsSingle();
-        d.BASETP[i] = per.Field("BASETP").AsSingle();
-        d.DEEPFR[i] = per.Field("DEEPFR").AsSingle();
-        d.AGWETP[i] = per.Field("AGWETP").AsSingle();
-        d.CEPSC[i] = per.Field("CEPSC").AsSingle();
-        d.UZSN[i] = per.Field("UZSN").AsSingle();
-        d.NSUR[i] = per.Field("NSUR").AsSingle();
-        d.INTFW[i] = per.Field("INTFW").AsSingle();
-        d.IRC[i] = per.Field("IRC").AsSingle();
-        d.LZETP[i] = per.Field("LZETP").AsSingle();
-        components->Perlnd[i] = {per.Field("CompSurface").AsSingle(), per.Field("CompInterflow").AsSingle(),
-                                 per.Field("CompGW").AsSingle()};
+        d.LZSN[i] = Checked(per, "LZSN");
+        d.INFILT[i] = Checked(per, "Infilt");
+        d.LSUR[i] = Checked(per, "LSUR");
+        d.SLSUR[i] = Checked(per, "SLSUR");
+        d.KVARY[i] = Checked(per, "KVARY");
+        d.AGWRC[i] = Checked(per, "AGWRC");
+        d.INFEXP[i] = Checked(per, "INFEXP");
+        d.INFILD[i] = Checked(per, "INFILD");
+        d.BASETP[i] = Checked(per, "BASETP");
+        d.DEEPFR[i] = Checked(per, "DEEPFR");
+        d.AGWETP[i] = Checked(per, "AGWETP");
+        d.CEPSC[i] = Checked(per, "CEPSC");
+        d.UZSN[i] = Checked(per, "UZSN");
+        d.NSUR[i] = Checked(per, "NSUR");
+        d.INTFW[i] = Checked(per, "INTFW");
+        d.IRC[i] = Checked(per, "IRC");
+        d.LZETP[i] = Checked(per, "LZETP");
+        components->Perlnd[i] = {Switch(per, "CompSurface"), Switch(per, "CompInterflow"), Switch(per, "CompGW")};
         if (!defaultParmsOnly) {
             parms->PerlndName[i] = per.Field("PerlndName").AsText();
             parms->PerlndActive[i] = per.Field("PerlndActive").AsInteger();
@@ -114,11 +123,11 @@ void LoadROParms(Project& project, bool defaultParmsOnly)
     imp.MoveFirst();
     for (std::size_t i = 0; i < static_cast<std::size_t>(noImplnds); ++i, imp.MoveNext()) {
         ImplndValues& d = *impDefaults;
-        d.LSURi[i] = imp.Field("LSURi").AsSingle();
-        d.SLSURi[i] = imp.Field("SLSURi").AsSingle();
-        d.NSURi[i] = imp.Field("NSURi").AsSingle();
-        d.RETSC[i] = imp.Field("RETSC").AsSingle();
-        components->Implnd[i] = imp.Field("CompSurface").AsSingle();
+        d.LSURi[i] = Checked(imp, "LSURi");
+        d.SLSURi[i] = Checked(imp, "SLSURi");
+        d.NSURi[i] = Checked(imp, "NSURi");
+        d.RETSC[i] = Checked(imp, "RETSC");
+        components->Implnd[i] = Switch(imp, "CompSurface");
         if (!defaultParmsOnly) {
             impParms->ImplndName[i] = imp.Field("ImplndName").AsText();
             impParms->LSURi[i] = d.LSURi[i];

@@ -1,5 +1,6 @@
 #include "shell/ProgramOptions.h"
 
+#include "shell/ParameterLimits.h"
 #include "shell/ReferenceDatabase.h"
 
 #include "model/Project.h"
@@ -25,8 +26,10 @@ void LoadProgramOptions(Project& project)
                                            {"StrSizeCheck", "StrOrificeCircMinDia", "StrOrificeSlotMinL"});
     RequireRow(sizes, database);
     const std::int16_t strSizeCheck = sizes.Field("StrSizeCheck").AsInteger();
-    const float circ = sizes.Field("StrOrificeCircMinDia").AsSingle();
-    const float slot = sizes.Field("StrOrificeSlotMinL").AsSingle();
+    // Minimum sizes are sizes: not below 0.
+    constexpr ValueRange size{0.0, Unbounded};
+    const float circ = CheckedSingle(database, sizes, "StrOrificeCircMinDia", size);
+    const float slot = CheckedSingle(database, sizes, "StrOrificeSlotMinL", size);
 
     db::Recordset options = OpenCheckedTable(database, "Options", {"KSatFlag", "DualClimateEnable"});
     RequireRow(options, database);

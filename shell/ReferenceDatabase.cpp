@@ -1,5 +1,10 @@
 #include "shell/ReferenceDatabase.h"
 
+#include "shell/ParameterLimits.h"
+
+#include <cmath>
+#include <sstream>
+
 #include "platform/db/TableDef.h"
 #include "platform/prompt/Prompter.h"
 
@@ -50,6 +55,23 @@ db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
             throw ReferenceDataError("The field \"" + std::string(f) + "\" is missing from table \"" + table +
                                      "\" of \"" + database.Path().string() + "\".");
     return rs;
+}
+
+float CheckedSingle(const db::Database& database, const db::Recordset& rs, const char* field, const ValueRange& range)
+{
+    const float v = rs.Field(field).AsSingle();
+    if (std::isfinite(v) && range.Holds(v))
+        return v;
+    const auto bound = [](double b) {
+        std::ostringstream text;
+        text << b;
+        return text.str();
+    };
+    std::ostringstream value;
+    value << v;
+    throw ReferenceDataError("The value " + value.str() + " of field \"" + field + "\" in table \"" + rs.TableName() +
+                             "\" of \"" + database.Path().string() + "\" is outside its range " + bound(range.Min) +
+                             " to " + bound(range.Max) + ".");
 }
 
 void ShowReferenceError(prompt::Prompter& prompter, const std::exception& error)

@@ -11,6 +11,7 @@
 // every name it is given.
 
 #include "model/ProjectSettings.h"
+#include "shell/ParameterLimits.h"
 
 #include "platform/db/Database.h"
 
@@ -45,6 +46,11 @@ std::string CheckedTableName(const db::Database& database, const std::string& na
 // A recordset over a table that must exist, with the fields that must be there.
 db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
                                std::initializer_list<const char*> requiredFields);
+
+// The value of a Single field of the current row when it lies within `range`, else
+// ReferenceDataError naming the file, table, field and value (a value that is no
+// number fails as the database layer fails it).
+float CheckedSingle(const db::Database& database, const db::Recordset& rs, const char* field, const ValueRange& range);
 
 // Title of the message that reports a reference-data failure.
 inline constexpr const char* ReferenceErrorTitle = "Reference Database Error";

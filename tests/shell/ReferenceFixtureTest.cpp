@@ -58,6 +58,8 @@ void AddPerlndTable(db::Database& database, const std::string& name, int rows, f
         app.SetSingle(2, lzsn + static_cast<float>(i));
         for (int c = 3; c < 19; ++c)
             app.SetSingle(c, 0.5f);
+        app.SetSingle(4, 400.0f);  // LSUR and INFILD within HSPF's limits
+        app.SetSingle(9, 2.0f);
         app.SetSingle(19, 1.0f);  // surface
         app.SetSingle(20, 0.0f);  // interflow
         app.SetSingle(21, 1.0f);  // groundwater
@@ -202,6 +204,57 @@ TEST_F(ReferenceFixture, ParameterRegionFailuresChangeNothing)
     EXPECT_EQ(rules.ParameterRegionListIndex, 0);
 }
 
+// Values that HSPF or the program cannot run with are refused with the loaders' error,
+// naming the field, and change nothing.
+TEST_F(ReferenceFixture, RegionValuesOutsideTheirRangesAreRefusedAndChangeNothing)
+{
+    {
+        db::Database database = Create();
+        AddParameterRegions(database);
+    }
+    project.Settings.RegionHSPF = 1;
+    LoadROParms(project, false);
+    const PerlndParameterSet before = project.Settings.PerlndParms;
+    project.Settings.RegionHSPF = 2;
+    struct Case {
+        const char* table;
+        const char* field;
+        float value;
+    };
+    const Case cases[] = {
+        {"PB", "NSUR", -0.1f}, {"PB", "SLSUR", -0.01f},       {"PB", "INFEXP", -2.0f}, {"PB", "INTFW", -1.0f},
+        {"PB", "AGWRC", 1.5f}, {"PB", "CompSurface", -32769}, {"PB", "CompGW", 2.0f},  {"IB", "RETSC", -1.0f},
+        {"IB", "NSURi", 5.0f}, {"IB", "CompSurface", 1.5f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.field);
+        float was = 0.0f;
+        {
+            db::Database database = db::Database::Open(folder / "ZunRegions.mdb", db::Mode::ReadWrite);
+            db::Recordset rs = database.OpenRecordset(k.table);
+            was = rs.Field(k.field).AsSingle();
+            rs.Edit();
+            rs.Set(k.field, k.value);
+            rs.Update();
+        }
+        try {
+            LoadROParms(project, false);
+            ADD_FAILURE() << "taken";
+        } catch (const ReferenceDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + k.field + "\""), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(project.Settings.PERLNDSetName, "PA");
+        EXPECT_EQ(project.Settings.PerlndParms.LZSN, before.LZSN);
+        db::Database database = db::Database::Open(folder / "ZunRegions.mdb", db::Mode::ReadWrite);
+        db::Recordset rs = database.OpenRecordset(k.table);
+        rs.Edit();
+        rs.Set(k.field, was);
+        rs.Update();
+    }
+    LoadROParms(project, false);  // every value restored: the region loads
+    EXPECT_EQ(project.Settings.PERLNDSetName, "PB");
+}
+
 TEST_F(ReferenceFixture, SeriesTableNamedInTheIndexMustBeATableOfTheFile)
 {
     {
@@ -331,4 +384,26 @@ TEST_F(ReferenceFixture, ProgramOptionsReadFirstRowsAndWriteBack)
         EXPECT_NE(std::string(e.what()).find("ZunRegions.mdb"), std::string::npos) << e.what();
     }
     EXPECT_EQ(other.Settings.KSatFlag, 1);
+}
+
+TEST_F(ReferenceFixture, NegativeStructureMinimumSizesAreRefused)
+{
+    {
+        db::Database database = Create();
+        database.CreateTable(Table("StructureMinimumSizes", {{"StrSizeCheck", db::Type::Integer},
+                                                             {"StrOrificeCircMinDia", db::Type::Single},
+                                                             {"StrOrificeSlotMinL", db::Type::Single}}));
+        AddRow(database, "StructureMinimumSizes",
+               {{"StrSizeCheck", static_cast<std::int16_t>(1)},
+                {"StrOrificeCircMinDia", 0.5f},
+                {"StrOrificeSlotMinL", -0.25f}});
+    }
+    project.Settings.StrOrificeSlotMinL = 0.125f;
+    try {
+        LoadProgramOptions(project);
+        ADD_FAILURE() << "a negative size was taken";
+    } catch (const ReferenceDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"StrOrificeSlotMinL\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(project.Settings.StrOrificeSlotMinL, 0.125f);
 }

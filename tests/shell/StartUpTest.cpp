@@ -87,6 +87,19 @@ TEST(FlowStandardsLine, FixedColumns)
         {StandardLine("A", "x", "0.5"), false, "A", 0, 0.0f},                    // index not a number
         {StandardLine("A", "2", "half"), false, "A", 0, 0.0f},                   // fraction not a number
         {"short", false, "", 0, 0.0f},
+        // Outside what the file's header states, or no position at all.
+        {StandardLine("A", "10", "2.5"), true, "A", 10, 2.5f},
+        {StandardLine("A", "+0.5", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "2.4", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "0", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "11", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "32767", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "-3", "0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "2", "0"), false, "A", 0, 0.0f},
+        {StandardLine("A", "2", "-0.5"), false, "A", 0, 0.0f},
+        {StandardLine("A", "2", "1e39"), false, "A", 0, 0.0f},
+        {StandardLine(std::string("A\0B", 3), "2", "0.5"), false, std::string("A\0B", 3), 0, 0.0f},
+        {StandardLine("A\rB", "2", "0.5"), false, "A\rB", 0, 0.0f},
     };
     for (const Case& c : cases) {
         FlowStandard s;
