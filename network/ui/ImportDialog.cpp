@@ -1,0 +1,7 @@
+#include "network/ui/NetworkWindow.h"
+
+namespace rainmere::network::ui {
+
+void NetworkWindow::ImportSubbasins() {}
+
+}  // namespace rainmere::network::ui

@@ -1,0 +1,223 @@
+// The network editor windows offscreen: a drop from the palette, a connection through
+// the context menu and the picker, deletion with the redraw, copy and paste between
+// the two windows, the pictures (screenshots, clipboard, PDF).
+
+#include "network/ui/NetworkWindow.h"
+#include "network/ui/DiagramView.h"
+
+#include "model/Project.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+namespace rainmere::network::ui {
+namespace {
+
+struct App {
+    int argc = 1;
+    char name[20] = "NetworkWindowTest";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+};
+
+class NetworkWindowTest : public ::testing::Test {
+protected:
+    App app;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    NetworkContext context{project, prompter};
+    std::unique_ptr<NetworkWindow> pre = std::make_unique<NetworkWindow>(context, 1);
+    std::unique_ptr<NetworkWindow> post = std::make_unique<NetworkWindow>(context, 2);
+
+    // A drag of the palette image `name` released over the diagram at `at` (viewport
+    // pixels), as QDrag delivers it.
+    void DropFromPalette(NetworkWindow& window, const QString& name, QPoint at)
+    {
+        auto* image = window.findChild<PaletteImage*>(name);
+        ASSERT_NE(image, nullptr) << name.toStdString();
+        std::unique_ptr<QMimeData> data(image->DragData());
+        QWidget* target = window.View().viewport();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+
+    QPoint NodePoint(NetworkWindow& window, int32_t nodeId)
+    {
+        const Node* node = window.Editor().WebView1().GetNodeByID(nodeId);
+        return window.View().mapFromScene(QPointF(node->X + 16, node->Y + 16));
+    }
+
+    // A right click at `at`; returns the context menu, open.
+    QMenu& RightClick(NetworkWindow& window, QPoint at)
+    {
+        QTest::mousePress(window.View().viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(window.View().viewport(), Qt::RightButton, Qt::NoModifier, at);
+        return window.ContextMenu();
+    }
+    QAction* Action(NetworkWindow& window, const char* name) { return window.ContextMenu().findChild<QAction*>(name); }
+
+    int SceneCount(NetworkWindow& window, int type)
+    {
+        int n = 0;
+        for (QGraphicsItem* item : window.Scene().items())
+            n += item->type() == type;
+        return n;
+    }
+
+    static QString Artifact(const QString& file)
+    {
+        QDir().mkpath(RAINMERE_TEST_ARTIFACTS);
+        return QString(RAINMERE_TEST_ARTIFACTS) + "/" + file;
+    }
+};
+
+TEST_F(NetworkWindowTest, DropConnectThroughTheMenuAndDelete)
+{
+    post->show();
+    EXPECT_EQ(post->windowTitle(), "Scenario 2 : ");
+    DropFromPalette(*post, "ImgLink(1)", {60, 60});
+    DropFromPalette(*post, "ImgLink(0)", {260, 160});
+    RainmereClass& s = project.ProjectScenarios(2);
+    ASSERT_EQ(s.Links().Count(), 2);
+    const Link& pond = *s.Links().Item("Lnk1");
+    EXPECT_EQ(pond.LinkName, "New Structure Lnk1");
+    EXPECT_EQ(project.POCLinkID[2], "Lnk1");
+    // The icon's centre lands under the pointer.
+    EXPECT_EQ(NodePoint(*post, pond.IconID), QPoint(60, 60));
+
+    QMenu& menu = RightClick(*post, NodePoint(*post, pond.IconID));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(Action(*post, "mnuLinkConnection1")->isEnabled());
+    EXPECT_FALSE(Action(*post, "mnuLinkConnection2")->isVisible());
+    EXPECT_TRUE(Action(*post, "mnuOptimize")->isVisible());
+    EXPECT_TRUE(Action(*post, "mnuPOC1")->isVisible());
+    EXPECT_FALSE(Action(*post, "mnuSubStats")->isVisible());
+    EXPECT_FALSE(Action(*post, "mnuEditSubLink")->isEnabled());  // no editor registered
+    EXPECT_EQ(Action(*post, "mnuOptimize")->text(), "Use Optimizer to Size this Structure (Toggle On/Off)");
+    menu.hide();
+    Action(*post, "mnuLinkConnection1")->trigger();
+    QComboBox* picker = post->Picker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->count(), 2);
+    EXPECT_EQ(picker->itemText(0), "New Copy Lnk2");
+    EXPECT_EQ(picker->itemText(1), "<None>");
+    EXPECT_EQ(picker->currentIndex(), -1);
+    picker->setCurrentIndex(0);
+    DownstreamArray entries{};
+    pond.GetDownstreamConnections(entries);
+    EXPECT_EQ(entries[0], "Lnk2");
+    EXPECT_EQ(SceneCount(*post, QGraphicsPathItem::Type), 1);
+
+    // Delete the copy link: its node, its arrow and the connection to it go.
+    const QPoint copyAt = NodePoint(*post, s.Links().Item("Lnk2")->IconID);
+    RightClick(*post, copyAt).hide();
+    EXPECT_EQ(post->Picker(), nullptr);  // the release closed the picker
+    Action(*post, "mnuDelete")->trigger();
+    EXPECT_EQ(s.Links().Count(), 1);
+    EXPECT_EQ(SceneCount(*post, QGraphicsPathItem::Type), 0);
+    pond.GetDownstreamConnections(entries);
+    EXPECT_EQ(entries[0], "");
+    EXPECT_EQ(post->Editor().WebView1().NodeCount(), 1);
+
+    // A right click on empty area with nothing selected: Paste alone is offered.
+    post->Editor().WebView1().SelectOnly(0);
+    post->Scene().Sync();
+    RightClick(*post, {400, 300}).hide();
+    EXPECT_TRUE(Action(*post, "mnuPaste")->isEnabled());
+    EXPECT_FALSE(Action(*post, "mnuDelete")->isEnabled());
+    EXPECT_FALSE(Action(*post, "mnuPOC2")->isVisible());
+}
+
+TEST_F(NetworkWindowTest, CopyInOneWindowPasteInTheOther)
+{
+    pre->show();
+    post->show();
+    DropFromPalette(*pre, "ImgSubbasin", {80, 80});
+    DropFromPalette(*pre, "ImgLink(5)", {200, 80});
+    RainmereClass& s1 = project.ProjectScenarios(1);
+    const int32_t sub = s1.Subbasins().Item("Sub1")->IconID;
+    RightClick(*pre, NodePoint(*pre, sub)).hide();
+    Action(*pre, "mnuCopy")->trigger();
+    EXPECT_EQ(context.Selection.Buffer.CopyCount(), 1);
+
+    RightClick(*post, {300, 300}).hide();
+    Action(*post, "mnuPaste")->trigger();
+    RainmereClass& s2 = project.ProjectScenarios(2);
+    ASSERT_EQ(s2.Subbasins().Count(), 1);
+    EXPECT_EQ(s2.Subbasins().Item("Sub1")->SubbasinName, "Copy of Subbasin 1");
+    EXPECT_EQ(project.POCSubbasinID[2], "Sub1");
+    EXPECT_EQ(s1.Subbasins().Count(), 1);
+    EXPECT_EQ(post->Editor().WebView1().NodeCount(), 1);
+    EXPECT_EQ(SceneCount(*post, QGraphicsPathItem::Type), 0);
+}
+
+TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
+{
+    // Every kind in a column of three, each draining into the next; marks on a few.
+    for (NetworkWindow* window : {pre.get(), post.get()}) {
+        NetworkEditor& editor = window->Editor();
+        window->show();
+        int i = 0;
+        for (const PaletteEntry& entry : Palette) {
+            editor.Drop(entry.Kind, 30 + (i % 4) * 130, 20 + (i / 4) * 110);
+            ++i;
+        }
+        RainmereClass& s = editor.Scenario();
+        s.ScenarioName = window == pre.get() ? "Pre Developed" : "Post Developed";
+        s.Subbasins().Item("Sub1")->SubbasintoLink = "Lnk2";
+        const char* chain[][2] = {{"Lnk1", "Lnk3"},  {"Lnk2", "Lnk4"},  {"Lnk3", "Lnk6"},  {"Lnk4", "Lnk6"},
+                                  {"Lnk6", "Lnk7"},  {"Lnk5", "Lnk8"},  {"Lnk7", "Lnk10"}, {"Lnk8", "Lnk9"},
+                                  {"Lnk9", "Lnk11"}, {"Lnk10", "Lnk11"}};
+        for (const auto& [from, to] : chain)
+            s.Links().Item(from)->SetDownstreamConnections({to, "", "", ""});
+        s.Links().Item("Lnk6")->SetDownstreamConnections({"Lnk7", "Lnk5", "", ""});
+        window->Load();
+    }
+    // Post-developed: the trench as optimiser target with the point of compliance at
+    // its outlet's inflow.
+    NetworkEditor& editor = post->Editor();
+    editor.RightPress(project.ProjectScenarios(2).Links().Item("Lnk4")->IconID);
+    editor.Optimize();
+    editor.RightPress(project.ProjectScenarios(2).Links().Item("Lnk6")->IconID);
+    editor.POC1();
+    pre->Editor().RightPress(project.ProjectScenarios(1).Links().Item("Lnk11")->IconID);
+    pre->Editor().POC2();
+    for (NetworkWindow* window : {pre.get(), post.get()}) {
+        window->Editor().WebView1().SelectOnly(0);
+        window->Scene().Sync();
+        window->resize(720, 520);
+        EXPECT_EQ(window->Editor().WebView1().NodeCount(), 12);
+        EXPECT_EQ(SceneCount(*window, QGraphicsPathItem::Type), 12);
+        const QString name = window->objectName();
+        EXPECT_TRUE(window->grab().save(Artifact(name + ".png")));
+
+        window->PrintToPdf = Artifact(name + ".pdf");
+        window->PrintSchematic();
+        EXPECT_GT(QFileInfo(window->PrintToPdf).size(), 1000);
+        QApplication::clipboard()->clear();
+        window->CopyImage();
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    }
+    EXPECT_EQ(pre->windowTitle(), "Scenario 1 : Pre Developed");
+}
+
+}  // namespace
+}  // namespace rainmere::network::ui
