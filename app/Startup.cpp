@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/UiSeams.h"
+
 #include "model/Project.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
@@ -7,17 +11,54 @@
 #include "shell/StartUp.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 
 namespace rainmere::app {
 
-std::unique_ptr<QMainWindow> CreateMainWindow()
+void RegisterWindows(shell::ui::MainWindow& main)
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->setObjectName("frmMain");
-    window->setWindowTitle("Rainmere");
-    window->resize(725, 543);
-    return window;
+    // The scenario window, the network editors and the report window register here
+    // (main.RegisterScenarioWindow(...) and the like) as their folders build them.
+    (void)main;
+}
+
+Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
+                      shell::ui::UiSeams& seams, const std::filesystem::path& programFolder, int splashMilliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<shell::ui::SplashWindow> splash;
+    if (splashMilliseconds > 0) {
+        splash = new shell::ui::SplashWindow;
+        splash->show();
+        QApplication::processEvents();
+    }
+
+    Started started;
+    // The process's current folder stays as it was: libraries bind from LIB/ by absolute
+    // path and work files go to the per-user working folder.
+    if (!shell::StartProgram(project.Settings, store, programFolder, prompter)) {
+        if (splash)
+            splash->close();
+        started.exitCode = ExitFlowStandards;
+        return started;
+    }
+
+    started.window = std::make_unique<shell::ui::MainWindow>(project, store, prompter, seams);
+    RegisterWindows(*started.window);
+    started.window->Load();
+    started.window->show();
+    if (splash) {
+        splash->raise();
+        const qint64 left = splashMilliseconds - clock.elapsed();
+        if (left > 0)
+            QTimer::singleShot(static_cast<int>(left), splash.data(), &QWidget::close);
+        else
+            splash->close();
+    }
+    return started;
 }
 
 int RunRainmere(QApplication& app)
@@ -27,13 +68,14 @@ int RunRainmere(QApplication& app)
     Project project;
     settings::SettingsStore store;
     prompt::QtPrompter prompter;
-    if (!shell::StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter))
-        return 0;
-
-    auto window = CreateMainWindow();
-    prompter.SetParent(window.get());
-    window->show();
-    return app.exec();
+    shell::ui::QtUiSeams seams;
+    Started started = StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 3000);
+    if (!started.window)
+        return started.exitCode;
+    prompter.SetParent(started.window.get());
+    const int code = app.exec();
+    prompter.SetParent(nullptr);
+    return code;
 }
 
 }  // namespace rainmere::app

@@ -1,37 +1,32 @@
 #include "app/Startup.h"
 
+#include "../shell/ui/UiTestSupport.h"
+
+#include "model/Project.h"
+#include "platform/libbind/LibraryBinder.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/settings/SettingsStore.h"
+#include "shell/ui/MainWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QMainWindow>
-#include <QPixmap>
 
-#include <cstdlib>
-#include <filesystem>
-
-// The main window as the program starts it, drawn offscreen. The picture goes to
-// screens/MainWindow.png below RAINMERE_TEST_ROOT (the temporary folder when the test
-// binary is run by hand, which is how to keep it for a look by eye).
+// The main window as the program starts it, drawn offscreen; its picture is kept as
+// Smoke_MainWindow.png among the build folder's test artifacts.
 TEST(Smoke, MainWindowShowsAndDraws)
 {
-    int argc = 1;
-    char name[] = "SmokeTest";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    auto window = rainmere::app::CreateMainWindow();
-    window->show();
+    rainmere::testing_ui::App app;
+    rainmere::Project project;
+    rainmere::settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings");
+    rainmere::prompt::ScriptedPrompter prompter;
+    rainmere::testing_ui::ScriptedSeams seams;
+    auto started = rainmere::app::StartRainmere(project, store, prompter, seams, rainmere::libbind::ProgramFolder(), 0);
+    ASSERT_TRUE(started.window) << "exit code " << started.exitCode;
     QApplication::processEvents();
-    EXPECT_EQ(window->objectName(), "frmMain");
-    EXPECT_EQ(window->windowTitle(), "Rainmere");
-    EXPECT_TRUE(window->isVisible());
-
-    const QImage image = window->grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), window->size() * image.devicePixelRatio());
-
-    const char* root = std::getenv("RAINMERE_TEST_ROOT");
-    const std::filesystem::path folder = std::filesystem::path(root ? root : testing::TempDir()) / "screens";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(image.save(QString::fromStdString((folder / "MainWindow.png").string())));
+    EXPECT_EQ(started.window->objectName(), "frmMain");
+    EXPECT_EQ(started.window->windowTitle(), "Rainmere");
+    EXPECT_TRUE(started.window->isVisible());
+    rainmere::testing_ui::SaveScreenshot(*started.window, "Smoke_MainWindow");
+    EXPECT_TRUE(prompter.Messages().empty());
 }

@@ -1,0 +1,143 @@
+#include "shell/FileCommands.h"
+
+#include "shell/ProgramVersion.h"
+#include "shell/RecentFiles.h"
+#include "shell/StartUp.h"
+
+#include "model/ProjectSettings.h"
+
+#include "platform/prompt/Prompter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace rainmere::shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of `folder` named `name` without regard to case, if any (the exact name first).
+std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::exists(folder / name, ec))
+        return folder / name;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return std::nullopt;
+    for (const fs::directory_entry& e : it)
+        if (EqualIgnoringCase(e.path().filename().string(), name))
+            return e.path();
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveQuestion SaveQuestionOf(SaveQuestionFor command)
+{
+    switch (command) {
+    case SaveQuestionFor::New:
+        return {"Save Current Project File", "Save Current File?"};
+    case SaveQuestionFor::Open:
+        return {"Save File", "Save Current File?\r\nClick Ok to Save the Current File"};
+    case SaveQuestionFor::Exit:
+        break;
+    }
+    const ExitQuestion exit;
+    return {exit.title, exit.text};
+}
+
+prompt::Answer AskSaveQuestion(const ProjectSettings& settings, prompt::Prompter& prompter, SaveQuestionFor command)
+{
+    if (settings.ProjectFileOpen == VbFalse)
+        return prompt::Answer::No;
+    const SaveQuestion q = SaveQuestionOf(command);
+    return prompter.Ask(q.text, q.title, prompt::Buttons::YesNoCancel, prompt::Icon::Question);
+}
+
+ChosenFile SplitChosenPath(const std::string& path)
+{
+    const fs::path p(path);
+    return {path, p.filename().string(), WithTrailingSeparator(p.parent_path())};
+}
+
+std::optional<fs::path> FindFileIgnoringCase(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    const fs::path p(path);
+    const std::optional<fs::path> found = EntryIgnoringCase(p.parent_path(), p.filename().string());
+    std::error_code ec;
+    if (!found || !fs::is_regular_file(*found, ec))
+        return std::nullopt;
+    return found;
+}
+
+std::string NewFolderQuestionText(const std::string& baseName, const std::string& dataDir)
+{
+    return "Do you want to create a new Directory called: " + baseName +
+           "?\r\nYes creates a new directory and stores your project file there, \r\nNo Stores your project in "
+           "selected directory:\r\n" +
+           dataDir;
+}
+
+SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompter)
+{
+    std::string path = chosenPath;
+    const std::string name = fs::path(path).filename().string();
+    if (name.size() < 4 || !EqualIgnoringCase(name.substr(name.size() - 4), ".rnm"))
+        path += ".rnm";
+    const ChosenFile chosen = SplitChosenPath(path);
+    SaveAsTarget t{chosen.path, chosen.title, chosen.folder, false};
+    const std::string base = t.projectFileTitle.substr(0, t.projectFileTitle.size() - 4);
+
+    std::error_code ec;
+    // Only a folder can take the project; a plain file of that name is no candidate.
+    const std::optional<fs::path> existing = EntryIgnoringCase(t.dataDir, base);
+    if (existing && fs::is_directory(*existing, ec)) {
+        t.projectFilePath = (*existing / t.projectFileTitle).string();
+        t.dataDir = WithTrailingSeparator(*existing);
+        return t;
+    }
+    if (fs::exists(t.projectFilePath, ec))
+        return t;
+    const prompt::Answer a = prompter.Ask(NewFolderQuestionText(base, t.dataDir), NewFolderTitle,
+                                          prompt::Buttons::YesNo, prompt::Icon::Question);
+    if (a != prompt::Answer::Yes)
+        return t;
+    const fs::path folder = fs::path(t.dataDir) / base;
+    fs::create_directory(folder, ec);
+    if (ec) {
+        prompter.Show("The directory " + folder.string() + " could not be created:\r\n" + ec.message() +
+                          "\r\nThe project was not saved.",
+                      NewFolderTitle, prompt::Icon::Critical);
+        t.cancelled = true;
+        return t;
+    }
+    t.projectFilePath = (folder / t.projectFileTitle).string();
+    t.dataDir = WithTrailingSeparator(folder);
+    return t;
+}
+
+AboutText AboutBox()
+{
+    return {AppTitle, std::string("Rainmere Version - ") + VersionDigits() +
+                          "\r\n\r\nContinuous Runoff Time Series Model\r\n"
+                          "Stormwater facility design by continuous hydrologic simulation."};
+}
+
+fs::path HelpFilePath(const std::string& programFolder)
+{
+    return fs::path(programFolder) / "help" / "index.html";
+}
+
+}  // namespace rainmere::shell

@@ -1,0 +1,84 @@
+#pragma once
+// The rules of the main window's file commands that need no window: the save questions,
+// the file state a chosen path gives, the recent-file check and where Save As puts the
+// project. The main window shows the dialogs and calls the project file reader and
+// writer; what it decides comes from here.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace rainmere {
+struct ProjectSettings;
+}
+namespace rainmere::prompt {
+class Prompter;
+enum class Answer;
+}  // namespace rainmere::prompt
+
+namespace rainmere::shell {
+
+// The commands that first offer to save the open project.
+enum class SaveQuestionFor { New, Open, Exit };
+
+struct SaveQuestion {
+    std::string title;
+    std::string text;
+};
+SaveQuestion SaveQuestionOf(SaveQuestionFor command);
+
+// Asks the save question of the command while a project file is open (Yes, No, Cancel)
+// and returns the answer; with no project file open nothing is asked and the answer is
+// No (go on without writing).
+prompt::Answer AskSaveQuestion(const ProjectSettings& settings, prompt::Prompter& prompter, SaveQuestionFor command);
+
+// The file state a chosen path gives: the path, its file-name part and its folder with
+// a trailing separator.
+struct ChosenFile {
+    std::string path;
+    std::string title;
+    std::string folder;
+};
+ChosenFile SplitChosenPath(const std::string& path);
+
+// The file of a recent-file entry: the path itself when it names a regular file, else
+// a file of that name in the same folder compared without regard to case; nothing when
+// there is none (or the folder is gone).
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::string& path);
+inline constexpr const char* RecentFileErrorTitle = "File Error";
+inline constexpr const char* RecentFileErrorText = "Error Opening File, or File Not Found";
+
+// Where Save As stores the project chosen in the save dialog.
+//  - A name typed without the ".rnm" extension gets it (so that the base name, the
+//    title less its last four characters, is never cut into the name itself).
+//  - When a folder of the base name exists in the chosen folder (compared without
+//    regard to case) the project goes into it without asking.
+//  - Otherwise, for a file that does not exist yet, the new-folder question is asked;
+//    Yes makes that folder.
+// `cancelled` is set when the folder cannot be made: the user has been told and the
+// command ends with nothing changed.
+struct SaveAsTarget {
+    std::string projectFilePath;
+    std::string projectFileTitle;
+    std::string dataDir;  // with a trailing separator
+    bool cancelled = false;
+};
+SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompter);
+
+inline constexpr const char* NewFolderTitle = "Create New Project Directory?";
+std::string NewFolderQuestionText(const std::string& baseName, const std::string& dataDir);
+
+// The About box: its title is the application title; the first line names the version.
+struct AboutText {
+    std::string title;
+    std::string text;
+};
+AboutText AboutBox();
+
+// Help Contents without a help file.
+inline constexpr const char* NoHelpText =
+    "Unable to display Help Contents. There is no Help associated with this project.";
+// The help of the program folder: "help/index.html" (the contents page).
+std::filesystem::path HelpFilePath(const std::string& programFolder);
+
+}  // namespace rainmere::shell

@@ -1,0 +1,51 @@
+#include "shell/ui/UiSeams.h"
+
+#include <QAbstractPrintDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace rainmere::shell::ui {
+
+std::optional<std::string> QtUiSeams::OpenFileName(QWidget* parent, const std::string& folder)
+{
+    // QFileDialog never changes the process's current folder.
+    const QString file =
+        QFileDialog::getOpenFileName(parent, "Open", QString::fromStdString(folder), ProjectFileFilter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file.toStdString();
+}
+
+std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
+                                                   const std::string& fileName)
+{
+    QString start = QString::fromStdString(folder);
+    if (!fileName.empty())
+        start = QDir(start).filePath(QString::fromStdString(fileName));
+    const QString file = QFileDialog::getSaveFileName(parent, "Save As", start, ProjectFileFilter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file.toStdString();
+}
+
+bool QtUiSeams::PrintDialog(QWidget* parent, QPrinter& printer, bool& selection)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    if (selection)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    selection = dialog.printRange() == QAbstractPrintDialog::Selection;
+    return true;
+}
+
+bool QtUiSeams::OpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace rainmere::shell::ui
