@@ -227,6 +227,7 @@ Outcome LinkRouting::LevelPool(std::int32_t& flag)
              &lostVolume, &collectedVolume, &blockLength, &status);
     if (status == 0 || status == 201) {
         flag = 0;
+        context_.volumes[link_.ID()] = RoutedVolumes{inflowVolume, outflowVolume, lostVolume};
         return Outcome::Routed;
     }
     if (status == 202) {
@@ -334,6 +335,7 @@ Outcome LinkRouting::LayeredBioretention(std::int32_t& flag)
     link_.StatsComputedInfilt = true;
     link_.SetFilterStats(v3, v4, filterRatio, -99.0f, -99.0f);
     link_.StatsComputedFilter = true;
+    context_.volumes[link_.ID()] = RoutedVolumes{v1, v2, v3};
     flag = 0;
     return Outcome::Routed;
 }

@@ -9,6 +9,7 @@
 #include "simulation/RunoffRunValues.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace rainmere {
@@ -52,6 +53,15 @@ public:
     virtual std::int16_t OptimizeStructure(std::int16_t preScenario, std::int16_t postScenario) = 0;
 };
 
+// The volumes (acre-ft) a routing library reported for one link over the run: what entered
+// it (precipitation less evaporation on it included), what it passed downstream and what
+// infiltrated.
+struct RoutedVolumes {
+    double inflow = 0.0;
+    double outflow = 0.0;
+    double infiltration = 0.0;
+};
+
 struct RoutingContext {
     RoutingContext(Project& project_, prompt::Prompter& prompter_, RoutingProgress& progress_)
         : project(project_), prompter(prompter_), progress(progress_), bar(progress_)
@@ -73,6 +83,10 @@ struct RoutingContext {
 
     // The facility optimiser of an optimisation run; none routes every scenario normally.
     FacilityOptimizer* optimizer = nullptr;
+
+    // The reported volumes of every link routed since the driver started the scenario, by
+    // link ID, for the libraries that report them (level pool and layered bioretention).
+    std::map<std::string, RoutedVolumes> volumes;
 
     // Answer of the last message box whose answer is not used.
     std::int16_t MsgAnswer = 0;

@@ -155,6 +155,7 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
 void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
 {
     flag = 0;
+    context.volumes.clear();
     context.progress.ShowStatusFrame();
     context.progress.SetStatusLabel("Initializing Data Files...");
 
