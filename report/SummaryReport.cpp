@@ -44,6 +44,30 @@ bool SummaryReport::SaveDocument(const ReportDocument& document)
     return true;
 }
 
+bool SummaryReport::ConfirmClose(bool textChanged, const std::function<ReportDocument()>& changedText)
+{
+    if (!textChanged)
+        return true;
+    const prompt::Answer answer = prompter_.Ask("The report text was changed in this window.\r\n"
+                                                "Save the changed text to the report file " +
+                                                    FileNameOf(project_.Settings.ReportFilePath) + "?",
+                                                "Summary Report", prompt::Buttons::YesNoCancel);
+    if (answer == prompt::Answer::Cancel)
+        return false;
+    if (answer == prompt::Answer::Yes)
+        return SaveDocument(changedText());
+    return true;
+}
+
+bool SummaryReport::ConfirmRefresh(bool textChanged)
+{
+    if (!textChanged)
+        return true;
+    return prompter_.Ask("The report text was changed in this window.\r\n"
+                         "Refresh builds the report again and discards the changes. Build it again?",
+                         "Summary Report", prompt::Buttons::YesNo) == prompt::Answer::Yes;
+}
+
 void SummaryReport::ShowSaveFailure()
 {
     prompter_.Show("Error Opening Documentation File\r\nFile may be locked by another program", "Documentation File",

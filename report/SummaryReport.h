@@ -43,6 +43,15 @@ public:
     // file; false, after the same message as CreateReport's, when that fails.
     bool SaveDocument(const ReportDocument& document);
 
+    // Text the user changed in the window is asked about before it is lost (the report
+    // file holds the report as built). Before Close: Yes saves the changed text to the
+    // report file (a failed save keeps the window open), No discards it, Cancel keeps
+    // the window; true when the window may close. Before Refresh: Yes rebuilds, No
+    // keeps the changed text; true when the report is to be rebuilt. Without changes
+    // neither asks.
+    bool ConfirmClose(bool textChanged, const std::function<ReportDocument()>& changedText);
+    bool ConfirmRefresh(bool textChanged);
+
     // The report, or before the first build the line that asks for a saved project.
     const ReportDocument& Document() const { return document_; }
 
