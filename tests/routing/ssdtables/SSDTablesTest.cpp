@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace rainmere::routing {
 namespace {
@@ -179,6 +180,175 @@ TEST_F(SSDTablesTest, UserTablesThatCannotTakeTheAddedRowAreRefusedWithAMessage)
         EXPECT_NE(m.text.find(c.text), std::string::npos) << m.text;
         EXPECT_EQ(TableOf(link).rows, before.rows);
     }
+}
+
+TEST_F(SSDTablesTest, SandFilterFlowLeavesThroughTheInfiltrationColumn)
+{
+    Link& link = AddLink(LinkTypeStructure, "Sand Filter");
+    Structure& st = AddPond(link, 1);
+    DeviceTypeArray types{};
+    types[0] = 1;  // sand filter: top 100 ft, 2000 sq ft, 1.5 ft thick, 1 in/hr
+    types[1] = 3;
+    DeviceParameterArray parameters{};
+    parameters[1] = {100.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+    st.SetDeviceParameters(2, types, {100.0f, 2000.0f, 1.5f, 1.0f}, parameters, {}, 0.0f, 1);
+    st.FlagSandFilt = 1;
+    ASSERT_TRUE(Build(link));
+    const StoredTable t = TableOf(link);
+    for (int32_t r = 1; r < t.rows; ++r) {
+        // Darcy flow through the sand under the head over its top: K A (h + T) / T.
+        const double h = t.stage[r] - 100.0;
+        EXPECT_NEAR(t.infiltration[r], 1.0 / 43200.0 * 2000.0 * (h + 1.5) / 1.5, 1e-6) << r;
+    }
+}
+
+TEST_F(SSDTablesTest, PondsWithoutInfiltrationKeepAZeroColumn)
+{
+    for (const int16_t option : {0, 1}) {
+        Link& link = AddLink(LinkTypeStructure, "Dry Pond");
+        Structure& st = AddPond(link, 1);
+        st.SetInfiltrationParameters(0.0f, 100.0f, 0, 1, 0.0f, option, 0, 1.0f, 0);
+        ASSERT_TRUE(Build(link));
+        const StoredTable t = TableOf(link);
+        for (float q : t.infiltration)
+            EXPECT_EQ(q, 0.0f);
+    }
+}
+
+TEST_F(SSDTablesTest, OpenChannelStorageIsTheManningTableInAcreFeet)
+{
+    Link& link = AddLink(LinkTypeOpenChannel, "Swale");
+    scenario.OpenChannels().Add(link.ID());  // base 10 ft, 0.5 side slopes 3 ft wide, 1000 ft at 0.02, n 0.024
+    ASSERT_TRUE(Build(link));
+    EXPECT_EQ(lastFlag, 0);
+    const StoredTable t = TableOf(link);
+    ASSERT_EQ(t.rows, 100);
+    // Row 2: 0.12 ft deep (the 6 ft bank over 50 rows) in the trapezoid.
+    const double y = 0.12, area = (10.0 + 0.5 * y) * y, perimeter = 10.0 + 2.0 * y * std::sqrt(1.25);
+    EXPECT_NEAR(t.stage[1], 100.12, 1e-4);
+    EXPECT_NEAR(t.storage[1] * 43560.0, area * 1000.0, 0.01);
+    const double q = 1.486 * area * std::pow(area / perimeter, 0.667) * std::sqrt(0.02) / 0.024;
+    EXPECT_NEAR(t.discharge[1], q, 1e-4 * q);
+}
+
+TEST_F(SSDTablesTest, FilterStripIsAWideShallowChannel)
+{
+    Link& link = AddLink(LinkTypeFilterStrip, "Strip");
+    FilterStrip& fs = *scenario.FilterStrips().Add(link.ID());
+    fs.SetDeviceParameters(20.0f, 100.0f, 0.35f, 4.0f, 1, 0.0f, 100.0f, 0, 1, 0.0f, 0, 0, 1.0f, 1, 0.0f, 0.0f, 540);
+    ASSERT_TRUE(Build(link));
+    const StoredTable t = TableOf(link);
+    ASSERT_EQ(t.rows, 100);
+    // cos(atan(1/4)) x 100 x 20 / 43560 = 0.044541 acres in every row.
+    for (int32_t r = 0; r < t.rows; ++r)
+        EXPECT_NEAR(t.area[r], 0.970143 * 2000.0 / 43560.0, 1e-6);
+    // Base width 20, 1.3 ft lower banks at 0.5: 2.6 ft to bank-full; bed slope 0.25 over 100 ft.
+    const double y = 2.6 / 50.0, area = (20.0 + 0.5 * y) * y, perimeter = 20.0 + 2.0 * y * std::sqrt(1.25);
+    EXPECT_NEAR(t.storage[1] * 43560.0, area * 100.0, 0.01);
+    EXPECT_NEAR(t.discharge[1], 1.486 * area * std::pow(area / perimeter, 0.667) * 0.5 / 0.35, 1e-4);
+}
+
+TEST_F(SSDTablesTest, TrenchTableKeepsOneDryRowAndTheBaseRate)
+{
+    Link& link = AddLink(LinkTypeInfiltTrench, "Trench");
+    InfiltTrench& tr = *scenario.InfiltTrenches().Add(link.ID());
+    // 1 % voids: 100 x 3 x 0.01 = 3 cu ft per foot, so the rows at 0, 0.068 and 0.136 ft hold
+    // less than 0.00001 acre-ft (0.4356 cu ft) and the fourth, at 0.203 ft, more.
+    tr.SetDeviceParameters(31, 100.0f, 100.0f, 4.0f, 3.0f, 1.0f, 0.0f, 100.0f, 3.0f, 3.0f, 0.02f, 0.024f, 0, 1, 2.0f, 1,
+                           0, 0.0f, 1);
+    ASSERT_TRUE(Build(link));
+    EXPECT_EQ(lastFlag, 0);
+    const StoredTable t = TableOf(link);
+    ASSERT_EQ(t.rows, 98);
+    EXPECT_NEAR(t.stage[0], 100.0 + 2.0 * 4.0 / 59.0, 1e-4);
+    EXPECT_FLOAT_EQ(t.storage[0], 0.0f);
+    EXPECT_FLOAT_EQ(t.infiltration[0], 0.0f);
+    EXPECT_NEAR(t.stage[1], 100.0 + 3.0 * 4.0 / 59.0, 1e-4);
+    EXPECT_NEAR(t.storage[1] * 43560.0, 3.0 * 3.0 * 4.0 / 59.0, 1e-3);
+    EXPECT_NEAR(t.infiltration[1], 2.0 * (300.0 + 206.0 * 3.0 * 4.0 / 59.0) / 43200.0, 1e-6);
+    EXPECT_FLOAT_EQ(tr.NewBaseRate, 2.0f);
+}
+
+TEST_F(SSDTablesTest, CompostStripWeighsCompostAndGravelByWidth)
+{
+    Link& link = AddLink(LinkTypeCompstrip, "Compost");
+    Compstrip& cs =
+        *scenario.CompstripS().Add(link.ID());  // 100 x 30 ft, 1 ft, 10 %, 1 in/hr; gravel 2 ft, 30 %, 2 in/hr
+    ASSERT_TRUE(Build(link));
+    const StoredTable t = TableOf(link);
+    ASSERT_EQ(t.rows, 100);
+    // K = (30 x 1 + 2 x 2) / 32 = 1.0625 in/hr, P = (10 x 30 + 30 x 2) / 32 = 11.25 %.
+    const double sinSlope = 1.0 / std::sqrt(17.0);
+    EXPECT_NEAR(cs.QCompstripMaxFilter, 1.0625 / 43200.0 * sinSlope * 100.0 * 1.0, 1e-9);
+    EXPECT_NEAR(t.storage[59] * 43560.0, 0.1125 * 100.0 * 30.0 * 1.0, 1e-3);
+    EXPECT_NEAR(t.area[0], 3000.0 * 4.0 / std::sqrt(17.0) / 43560.0, 1e-7);
+}
+
+TEST_F(SSDTablesTest, LayeredCellStoresBothRatingTablesAndNoLinkTable)
+{
+    Link& link = AddLink(LinkTypeBioRetentionVAD, "Layered");
+    BioRetentionVAD& cell = *scenario.BioretentionVADs().Add(link.ID());
+    DeviceTypeArray types{};
+    types[0] = 3;
+    DeviceParameterArray parameters{};
+    parameters[0] = {100.5f, 0.5f, 0.0f, 0.0f, 0.0f};
+    cell.SetDeviceParameters(1, types, parameters, {}, 101.0f);
+    const std::vector<float> ksat{5.0f, 2.0f, 1.0f};
+    std::vector<bool> defaults;
+    std::vector<int16_t> idx;
+    std::vector<std::string> names;
+    std::vector<float> moisture, wilt, porosity, vgn, k, alpha, lambda, bph;
+    cell.GetSoilParms(defaults, idx, names, moisture, wilt, porosity, vgn, k, alpha, lambda, bph);
+    cell.SetSoilParms(defaults, idx, names, moisture, std::vector<float>(3, 0.05f), std::vector<float>(3, 0.4f),
+                      std::vector<float>(3, 1.5f), ksat, std::vector<float>(3, 0.05f), lambda, bph);
+    run.TimeStepMinutes = 60;
+    int32_t flag = 5;
+    ASSERT_TRUE(BuildSSDTable(scenario, link, run, prompter, flag)) << prompter.Messages().back().text;
+    EXPECT_EQ(flag, 5);  // no library status reaches the flag
+    EXPECT_GT(cell.NoRowsSurf, 10);
+    EXPECT_GT(cell.NoRowsSubsurf, 10);
+    EXPECT_EQ(TableOf(link).rows, 0);
+
+    // A fourth layer's worth of nonsense: the record keeps both tables.
+    const int16_t rows = cell.NoRowsSurf;
+    cell.SetSoilParms(defaults, idx, names, moisture, std::vector<float>(3, 0.05f), std::vector<float>(3, 0.4f),
+                      std::vector<float>(3, 0.5f), ksat, std::vector<float>(3, 0.05f), lambda, bph);
+    EXPECT_FALSE(BuildSSDTable(scenario, link, run, prompter, flag));
+    EXPECT_EQ(flag, 1);
+    EXPECT_NE(prompter.Messages().back().text.find("van Genuchten n must be above 1"), std::string::npos);
+    EXPECT_EQ(cell.NoRowsSurf, rows);
+}
+
+TEST_F(SSDTablesTest, ScenarioPassStopsAtTheFirstFailureAndNamesIt)
+{
+    AddLink(LinkTypeFlowfork, "Splitter");
+    AddLink(LinkTypeCopy, "Copy");
+    AddLink(LinkTypePermapave, "Pavement");
+    int32_t flag = -3;
+    BuildSSDTables(scenario, run, prompter, flag);
+    EXPECT_EQ(flag, -3);  // no table link: the flag as it came
+
+    Link& good = AddLink(LinkTypeOpenChannel, "Channel 1");
+    scenario.OpenChannels().Add(good.ID());
+    Link& bad = AddLink(LinkTypeOpenChannel, "Channel 2");
+    OpenChannel& ch = *scenario.OpenChannels().Add(bad.ID());
+    ch.SetDeviceParameters(0.5f, 3.0f, 10.0f, 10.0f, 0.04f, 0.5f, 3.0f, 10.0f, 100.0f, 1000.0f, 0.02f, 0.024f, 0.5f,
+                           3.0f, 10.0f, 10.0f, 0.5f, 3.0f, 0.04f, 1.0f, 0.0f, 0, 1, 0.0f, 0, 0, 1.0f, 1);
+    Link& after = AddLink(LinkTypeOpenChannel, "Channel 3");
+    scenario.OpenChannels().Add(after.ID());
+    Link& orphan = AddLink(LinkTypeStructure, "No Record");
+    BuildSSDTables(scenario, run, prompter, flag);
+    EXPECT_EQ(flag, 283);  // depth to the water table 0
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text,
+              "Scenario: Mitigated\r\nLink: Channel 2\r\nStage-Storage-Discharge Table not Built.\r\n"
+              "Error in Channel Table Routine\r\nError Number: 283");
+    EXPECT_EQ(TableOf(good).rows, 100);
+    EXPECT_EQ(TableOf(after).rows, 0);
+
+    prompter.Clear();
+    EXPECT_FALSE(Build(orphan));
+    EXPECT_NE(prompter.Messages()[0].text.find("no facility record"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,332 @@
+// The tables of both bioretention kinds, against hand-computed values: the older cell's
+// stage-storage-discharge table with its control texts, and the layered cell's surface and
+// subsurface rating tables.
+#include "routing/BioretentionSSDTable.h"
+#include "routing/BioretentionVADSubsurfaceTable.h"
+#include "routing/BioretentionVADSurfaceTable.h"
+#include "routing/SSDTables.h"
+
+#include "model/RainmereClass.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace rainmere::routing {
+namespace {
+
+constexpr double Acre = 43560.0;
+
+// A 20 ft x 10 ft cell with one vertical 0.5 ft orifice 0.5 ft above its floor at 100 ft.
+void SetOrifice(BioRetention& cell)
+{
+    DeviceTypeArray types{};
+    types[0] = 3;
+    DeviceParameterArray parameters{};
+    parameters[0] = {100.5f, 0.5f, 0.0f, 0.0f, 0.0f};
+    cell.SetDeviceParameters(1, types, parameters, {}, 0.0f);
+}
+
+struct CellCase {
+    float slope = 0.0f;  // all four sides
+    float Es = 100.0f;
+    float Kb = 2.0f, n = 30.0f, Kn = 0.5f, t = 1.5f;
+    bool infiltSides = false;
+    float pctUnderDrain = 0.0f;
+    bool orifice = false;
+    float orificeEl = 98.5f, orificeDia = 0.04f;
+};
+
+BioRetention MakeCell(const CellCase& c)
+{
+    BioRetention cell;
+    SetOrifice(cell);
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {0.0f, c.slope, c.slope, c.slope, c.slope}, 100.0f, 101.0f,
+                     c.infiltSides, c.Es);
+    cell.SetSoilParameters(c.Kb, c.n, c.Kn, c.t);
+    cell.SetUnderdrain(c.orifice, c.orificeEl, c.orificeDia, c.pctUnderDrain);
+    return cell;
+}
+
+TEST(BioretentionSSDTableTest, NativeSoilLimitingFromTheStartStartsTheTableAtTheBottomOfTheSoil)
+{
+    const BioRetention cell = MakeCell({});
+    BioretentionTable t;
+    ASSERT_FALSE(ComputeBioretentionSSDTable(cell, t).has_value());
+    ASSERT_GT(t.rows, 20);
+    const double nativeCap = 0.5 * 200.0 / 43200.0;  // Kn over the soil's bottom area
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(t.stage[i], 98.5f + 0.375f * i);
+        EXPECT_NEAR(t.storage[i] * Acre, 200.0 * 0.375 * i * 0.3, 1e-3);
+        EXPECT_FLOAT_EQ(t.discharge[i], 0.0f);
+        EXPECT_NEAR(t.area[i], 200.0 / Acre, 1e-9);
+    }
+    for (int i = 0; i < t.rows; ++i) {
+        EXPECT_EQ(t.control[i], "Native Soil");
+        EXPECT_NEAR(t.infiltration[i], i == 0 ? 0.0 : nativeCap, 1e-9);
+    }
+    for (int i = 5; i < t.rows; ++i) {
+        const double d = t.stage[i] - 100.0;
+        // The soil's pores (200 x 1.5 x 0.3) under the ponded water of the vertical-sided cell.
+        EXPECT_NEAR(t.storage[i] * Acre, 90.0 + 200.0 * d, 1e-4 * (90.0 + 200.0 * d)) << i;
+        EXPECT_GT(t.discharge[i], t.discharge[i - 1]);
+    }
+    EXPECT_EQ(t.control[t.rows], "");
+}
+
+TEST(BioretentionSSDTableTest, ControlFollowsTheLimitingLayer)
+{
+    struct Case {
+        CellCase cell;
+        const char* text;
+    };
+    CellCase biosoil;
+    biosoil.Kn = 5.0f;  // the native soil passes more than the biosoil
+    CellCase orifice;
+    orifice.pctUnderDrain = 100.0f;
+    orifice.orifice = true;
+    CellCase noOrifice = orifice;
+    noOrifice.orifice = false;
+    for (const Case c : {Case{biosoil, "Biosoil"}, Case{orifice, "Underdrain Orifice"}, Case{noOrifice, "Biosoil"}}) {
+        const BioRetention cell = MakeCell(c.cell);
+        BioretentionTable t;
+        ASSERT_FALSE(ComputeBioretentionSSDTable(cell, t).has_value());
+        ASSERT_GT(t.rows, 20);
+        EXPECT_FLOAT_EQ(t.stage[0], 100.0f);
+        const double bioCap = 2.0 * 200.0 / 43200.0;
+        for (int k = 0; k < t.rows; ++k) {
+            EXPECT_EQ(t.control[k], c.text) << k;
+            const double d = t.stage[k] - 100.0;
+            EXPECT_NEAR(t.storage[k] * Acre, 200.0 * d, 1e-4 * 200.0 * d + 1e-6) << k;
+            double expected = bioCap;
+            if (std::string(c.text) == "Underdrain Orifice")  // 0.61 x 0.7854 D^2 sqrt(64.328 h), h above 98.5
+                expected = 0.61 * 0.7854 * 0.04 * 0.04 * std::sqrt(64.328 * (t.stage[k] - 98.5));
+            EXPECT_NEAR(t.infiltration[k], k == 0 ? 0.0 : expected, 1e-4 * expected) << k;
+        }
+    }
+}
+
+TEST(BioretentionSSDTableTest, SlopedSidesWidenTheSoilBelowTheFloor)
+{
+    // 3:1 sides and 1 ft of soil: theta = atan(1/3), the soil's bottom reaches out by
+    // X = t / tan((pi - theta) / 2) = 0.162278 ft on each side: 20.324555 x 10.324555 sq ft at
+    // the bottom, 21.824555 x 11.824555 a quarter foot up.
+    CellCase c;
+    c.slope = 3.0f;
+    c.t = 1.0f;
+    c.Es = 101.0f;
+    BioRetention cell = MakeCell(c);
+    BioretentionTable t;
+    ASSERT_FALSE(ComputeBioretentionSSDTable(cell, t).has_value());
+    const double s1 = 20.324555 * 10.324555, s2 = 21.824555 * 11.824555;
+    EXPECT_NEAR(t.storage[1] * Acre, (std::sqrt(s1 * s2) + s1 + s2) * 0.25 / 3.0 * 0.3, 2e-3);
+    EXPECT_NEAR(t.infiltration[1], 0.5 * s2 / 43200.0 * 0 + 0.5 * s1 / 43200.0, 1e-8);  // bottom area only
+}
+
+TEST(BioretentionSSDTableTest, InputsWithoutATableAreRefusedAndChangeNothing)
+{
+    struct Case {
+        CellCase cell;
+        int devices;
+        const char* text;
+    };
+    CellCase noSoil;
+    noSoil.t = 0.0f;
+    CellCase negative;
+    negative.Kb = -1.0f;
+    for (const Case c :
+         {Case{noSoil, 1, "needs a soil thickness above 0"}, Case{negative, 1, "conductivities must not be negative"},
+          Case{CellCase{}, 8, "leave room for the soil element"}}) {
+        RainmereClass scenario;
+        scenario.ScenarioName = "Post";
+        auto link = scenario.Links().Add("");
+        link->LinkType = LinkTypeBioRetention;
+        link->LinkName = "Rain Garden";
+        BioRetention& cell = *scenario.Bioretentions().Add(link->ID());
+        cell.CopyParametersFrom(MakeCell(c.cell));
+        if (c.devices == 8) {
+            DeviceTypeArray types{};
+            types.fill(3);
+            cell.SetDeviceParameters(8, types, {}, {}, 0.0f);
+        }
+        BioretControlArray control{};
+        control[0] = "Biosoil";
+        cell.SetBioretControl(control);
+        prompt::ScriptedPrompter prompter;
+        int32_t flag = 0;
+        EXPECT_FALSE(BuildSSDTable(scenario, *link, SSDTableRun{}, prompter, flag));
+        EXPECT_EQ(flag, 1);
+        ASSERT_EQ(prompter.Messages().size(), 1u);
+        EXPECT_NE(prompter.Messages()[0].text.find("Link: Rain Garden"), std::string::npos);
+        EXPECT_NE(prompter.Messages()[0].text.find(c.text), std::string::npos) << prompter.Messages()[0].text;
+        cell.GetBioretControl(control);
+        EXPECT_EQ(control[0], "Biosoil");
+    }
+}
+
+// A layered cell 20 ft x 10 ft with vertical sides, floor at 100 ft, riser crest at 101 ft.
+BioRetentionVAD MakeLayered(std::vector<float> thickness, std::vector<float> ksat, std::vector<float> porosity,
+                            float alpha = 0.1f)
+{
+    BioRetentionVAD cell;
+    DeviceTypeArray types{};
+    types[0] = 3;
+    DeviceParameterArray parameters{};
+    parameters[0] = {100.5f, 0.5f, 0.0f, 0.0f, 0.0f};
+    cell.SetDeviceParameters(1, types, parameters, {}, 101.0f);
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {}, 100.0f, 102.0f, false, 103.0f, 0.0f);
+    const auto layers = static_cast<int16_t>(thickness.size());
+    cell.NoLayers = layers;
+    std::vector<int16_t> material(thickness.size(), 1);
+    cell.SetLayers(thickness, material);
+    const std::size_t n = thickness.size();
+    cell.SetSoilParms(std::vector<bool>(n, false), std::vector<int16_t>(n, 1), std::vector<std::string>(n, "Soil"),
+                      std::vector<float>(n, 0.2f), std::vector<float>(n, 0.1f), porosity, std::vector<float>(n, 2.0f),
+                      ksat, std::vector<float>(n, alpha), std::vector<float>(n, 0.5f), std::vector<float>(n, 1.0f));
+    cell.KSatSafety = 0;
+    cell.NativeInfiltRate = 10.0f;
+    return cell;
+}
+
+TEST(BioretentionVADSurfaceTableTest, FlatCellPassesTheLeastPermeableLayerUnderTheFullHead)
+{
+    for (const int16_t safety : {0, 2, 4}) {
+        BioRetentionVAD cell = MakeLayered({0.5f, 1.0f, 1.5f}, {5.0f, 2.0f, 2.0f}, {0.4f, 0.3f, 0.35f});
+        cell.KSatSafety = safety;
+        const double F = safety == 0 ? 1.0 : safety;
+        VADRatingTable t;
+        ASSERT_FALSE(ComputeBioretentionVADSurfaceTable(cell, t).has_value());
+        ASSERT_GT(t.rows, 20);
+        EXPECT_FLOAT_EQ(t.depth[0], 100.0f);
+        EXPECT_FLOAT_EQ(t.area[0], 0.0f);
+        EXPECT_FLOAT_EQ(t.volume[0], 0.0f);
+        EXPECT_FLOAT_EQ(t.q2[0], 0.0f);
+        for (int k = 1; k < t.rows; ++k) {
+            const double d = t.depth[k] - 100.0;
+            EXPECT_NEAR(t.area[k], 200.0 / Acre, 1e-9);
+            EXPECT_NEAR(t.volume[k], 200.0 * d / Acre, 1e-5 * 200.0 * d / Acre);
+            // Layer 2 (the first of the two 2 cm/hr layers) under d + 0.5 + 1.0 ft over its 1.0 ft.
+            const double q = 2.0 / 2.54 / F * 200.0 / 43200.0 * (d + 1.5) / 1.0;
+            EXPECT_NEAR(t.q2[k], q, 1e-5 * q) << k;
+            EXPECT_FLOAT_EQ(t.q3[k], 0.0f);
+        }
+    }
+}
+
+TEST(BioretentionVADSurfaceTableTest, SidesInfiltrateAtTheLesserRateAndASlopedFloorWetsFromItsLowEnd)
+{
+    BioRetentionVAD cell = MakeLayered({0.5f, 1.0f, 1.5f}, {5.0f, 2.0f, 2.0f}, {0.4f, 0.3f, 0.35f});
+    // Floor rising 0.05 ft per ft: the 20 ft floor is wet over d / 0.05 ft up to d = 1 ft.
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {}, 100.0f, 102.0f, true, 103.0f, 0.05f);
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSurfaceTable(cell, t).has_value());
+    const double R = 2.0 / 2.54;  // the layer passes less than the native 10 in/hr
+    int below = 0;
+    for (int k = 1; k < t.rows; ++k) {
+        const double d = t.depth[k] - 100.0;
+        const double wetLength = std::min(20.0, d / 0.05);
+        below += d < 1.0;
+        EXPECT_NEAR(t.area[k] * Acre, 10.0 * wetLength, 1e-4 * 10.0 * wetLength) << k;
+        const double q2 = 10.0 * wetLength * R / 43200.0 * (d + 1.5);
+        EXPECT_NEAR(t.q2[k], q2, 1e-5 * q2) << k;
+        // Vertical walls: the long walls are wet from depth d at the low end to the shallow
+        // end's depth over the wet length (triangles until the floor is covered), the short
+        // walls to d and to the shallow end's depth.
+        const double shallow = std::max(0.0, d - 1.0);
+        const double walls = 2.0 * (d + shallow) / 2.0 * wetLength + 10.0 * d + 10.0 * shallow;
+        EXPECT_NEAR(t.q3[k], R * walls / 43200.0, 1e-5 * R * walls / 43200.0 + 1e-9) << k;
+    }
+    EXPECT_GT(below, 5);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, GridRowsLandOnTheLayerBottoms)
+{
+    // The native soil (0.1 in/hr) passes less than any layer: every row is kept.
+    BioRetentionVAD cell = MakeLayered({1.0f, 1.5f, 1.5f}, {10.0f, 10.0f, 10.0f}, {0.4f, 0.4f, 0.4f});
+    cell.NativeInfiltRate = 0.1f;
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 101);
+    EXPECT_FLOAT_EQ(t.depth[0], 0.0f);
+    EXPECT_FLOAT_EQ(t.depth[25], 1.0f);
+    EXPECT_NEAR(t.depth[26], 1.04f, 1e-5);
+    EXPECT_FLOAT_EQ(t.depth[63], 2.5f);
+    EXPECT_NEAR(t.depth[64], 2.54f, 1e-5);
+    EXPECT_FLOAT_EQ(t.depth[100], 4.0f);
+    for (int r = 1; r < t.rows; ++r)
+        EXPECT_GE(t.q1[r], t.q1[r - 1]);
+    for (float q : t.q3)
+        EXPECT_EQ(q, 0.0f);
+
+    // At 10 in/hr the first of the equal layers limits: the table ends on its bottom.
+    cell.NativeInfiltRate = 10.0f;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 26);
+    EXPECT_FLOAT_EQ(t.depth[25], 1.0f);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsThePublishedVanGenuchtenRelations)
+{
+    // One foot of soil, n = 0.4, wilting point 0.1, van Genuchten n = 2 (m = 0.5), alpha
+    // 0.1 /cm, Ks 10 cm/hr; native soil at half the layer's rate, so the native soil limits.
+    BioRetentionVAD cell = MakeLayered({1.0f}, {10.0f}, {0.4f});
+    cell.NativeInfiltRate = 0.5f * 10.0f / 2.54f;
+    cell.SetUnderdrain(true, 6.0f, 6.0f, 4.0f);
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 101);
+    // Half way down Se = 0.5: K = Ks sqrt(0.5) (1 - (1 - 0.5^2)^0.5)^2 = 0.0126919 Ks and the
+    // suction (0.5^-2 - 1)^0.5 / 0.1 cm = 0.568 ft, within the layer.
+    const double Ks = 10.0 / 2.54;
+    EXPECT_NEAR(t.q1[50], 0.0126919 * Ks * 200.0 / 43200.0, 1e-7);
+    // Where the suction exceeds the layer (Se at most 0.312) nothing drains.
+    EXPECT_EQ(t.q1[30], 0.0f);
+    EXPECT_GT(t.q1[32], 0.0f);
+    // The native soil caps the wettest rows: R x 200 sq ft.
+    EXPECT_NEAR(t.q1[100], 0.5 * Ks * 200.0 / 43200.0, 1e-7);
+    // Soil area 200 sq ft, pores 0.4; the first step from area 0 holds a third.
+    EXPECT_NEAR(t.volume[50], 200.0 / Acre * 0.4 * (0.01 / 3.0 + 0.49), 1e-6);
+    // Underdrain 0.5 ft above the bottom through its 4 in orifice: Ao = 0.087267 sq ft.
+    EXPECT_FLOAT_EQ(t.depth[50], 0.5f);
+    EXPECT_FLOAT_EQ(t.q2[50], 0.0f);
+    const double Ao = (4.0 / 12.0) * 3.1416 * (4.0 / 12.0) / 4.0;
+    EXPECT_NEAR(t.q2[75], std::sqrt((t.depth[75] - 0.5) * 64.328) * 0.61 * Ao, 1e-6);
+    EXPECT_NEAR(t.q2[100], std::sqrt(0.5 * 64.328) * 0.61 * Ao, 1e-6);
+    // The last row holds one 15-minute step of its outflow.
+    const double soil = 200.0 / Acre * 0.4 * (0.01 / 3.0 + 0.99);
+    EXPECT_NEAR(t.volume[100], soil + (t.q1[100] + t.q2[100]) * 900.0 / Acre, 1e-6);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, AnUnderdrainOutsideTheSoilIsRefused)
+{
+    BioRetentionVAD cell = MakeLayered({1.0f}, {10.0f}, {0.4f});
+    cell.SetUnderdrain(true, 18.0f, 6.0f, 4.0f);
+    VADRatingTable t;
+    const auto failure = ComputeBioretentionVADSubsurfaceTable(cell, 15, t);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->text.find("outside the soil column"), std::string::npos);
+}
+
+TEST(QuickSortAscendingTest, SortsTheRangeGiven)
+{
+    std::vector<float> small{0.3f, 0.1f, 0.2f};
+    QuickSortAscending(small, 1, 3);
+    EXPECT_EQ(small, (std::vector<float>{0.1f, 0.2f, 0.3f}));
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> value(0, 20);
+    std::vector<float> many(101);
+    for (float& v : many)
+        v = static_cast<float>(value(random));
+    std::vector<float> expected = many;
+    std::sort(expected.begin() + 10, expected.begin() + 90);
+    QuickSortAscending(many, 11, 90);
+    EXPECT_EQ(many, expected);
+}
+
+}  // namespace
+}  // namespace rainmere::routing
