@@ -8,6 +8,7 @@
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/QtPrompter.h"
+#include "report/ui/FrmReport.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -17,11 +18,22 @@
 
 namespace rainmere::app {
 
+namespace {
+// The summary report window as the main window reaches it.
+class ReportWindow : public report::ui::FrmReport, public shell::ui::ReportView {
+public:
+    explicit ReportWindow(shell::ui::MainWindow& main) : FrmReport(main.project(), main.prompter()) {}
+    QWidget* Widget() override { return this; }
+    bool HasSelection() override { return FrmReport::HasSelection(); }
+    void Print(QPrinter& printer, bool selectionOnly) override { FrmReport::Print(printer, selectionOnly); }
+};
+}  // namespace
+
 void RegisterWindows(shell::ui::MainWindow& main)
 {
-    // The scenario window, the network editors and the report window register here
-    // (main.RegisterScenarioWindow(...) and the like) as their folders build them.
-    (void)main;
+    // The scenario window and the network editors register here as their folders build
+    // them (main.RegisterScenarioWindow(...) and the like).
+    main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
 }
 
 Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
