@@ -147,6 +147,30 @@ TEST(GeneratedRegionDatabase, RowsThatOtherPartsName)
         EXPECT_TRUE(user.HasTable(row.table));
 }
 
+TEST(GeneratedRegionDatabase, EverySoilHoldsItsMoistureBetweenWiltingPointAndPorosity)
+{
+    // A soil cannot hold more water than its pore space, and its field capacity (the initial
+    // moisture) is above its wilting point; the conductivity and the curve parameters are
+    // positive.
+    db::Database database = OpenGenerated("ZunRegions.mdb");
+    int soils = 0;
+    for (db::Recordset rs = database.OpenRecordset("BioretentionVADDefaultSoils"); !rs.Eof(); rs.MoveNext()) {
+        ++soils;
+        const std::string name = rs.Field("BioVADSoilNameDef").AsText();
+        const float moisture = rs.Field("BioVADsoilMoistureDef").AsSingle();
+        const float wilt = rs.Field("BioVADsoilWiltPointDef").AsSingle();
+        const float porosity = rs.Field("BioVADsoilPorosityDef").AsSingle();
+        EXPECT_GT(wilt, 0.0f) << name;
+        EXPECT_LT(wilt, moisture) << name;
+        EXPECT_LT(moisture, porosity) << name;
+        EXPECT_LT(porosity, 1.0f) << name;
+        EXPECT_GT(rs.Field("BioVADsoilKsatDef").AsSingle(), 0.0f) << name;
+        EXPECT_GT(rs.Field("BioVADsoilVGnDef").AsSingle(), 1.0f) << name;
+        EXPECT_GT(rs.Field("BioVADsoilAlphaDef").AsSingle(), 0.0f) << name;
+    }
+    EXPECT_EQ(soils, 24);
+}
+
 TEST(GeneratedRegionDatabase, HourlyStationSeriesMatchesItsIndexRow)
 {
     db::Database database = OpenGenerated("ZunRegions.mdb");
