@@ -5,6 +5,15 @@
 
 namespace rainmere::overlandflow {
 
+namespace {
+
+constexpr double OutflowExponent = 1.667;
+// Newton's method on the outflow converges from below in a few iterations; the cap only guards
+// against a pathological surface.
+constexpr int MaximumIterations = 100;
+
+}  // namespace
+
 SurfaceRoutingConstants SurfaceRouting(double nsur, double lsur, double slsur)
 {
     SurfaceRoutingConstants c;
@@ -38,15 +47,39 @@ double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRouti
     }
     const double supplyRate = (psur - surs) / hours;
     const double equilibrium = supplyRate > 0 ? c.DEC * std::pow(supplyRate, 0.6) : 0.0;
-    const double mean = 0.5 * (surs + psur);
-    double depthTerm;
-    if (equilibrium > 0 && mean < equilibrium) {
-        const double r = mean / equilibrium;
-        depthTerm = mean * (1.0 + 0.6 * r * r * r);
-    } else {
-        depthTerm = 1.6 * mean;
+    const double k = hours * c.SRC;
+    // Solve g(SURO) = SURO - k (FACT SURSNW)^1.667 = 0 with SURSNW = PSUR - SURO. g rises with
+    // SURO, so each Newton step moves towards the root; from SURO = 0 the iterates stay below PSUR
+    // (a step adds at most SURSNW / 1.667).
+    double outflow = 0;
+    for (int iteration = 0; iteration < MaximumIterations; ++iteration) {
+        const double remaining = psur - outflow;
+        if (!(remaining > 0)) {
+            break;
+        }
+        double depth;  // FACT * SURSNW
+        double slope;  // d(depth) / d(SURSNW)
+        if (equilibrium > 0 && remaining <= equilibrium) {
+            const double r = remaining / equilibrium;
+            const double r3 = r * r * r;
+            depth = remaining * (1.0 + 0.6 * r3);
+            slope = 1.0 + 2.4 * r3;
+        } else {
+            depth = 1.6 * remaining;
+            slope = 1.6;
+        }
+        const double rate = k * std::pow(depth, OutflowExponent);
+        const double derivative = 1.0 + OutflowExponent * rate / depth * slope;
+        const double next = outflow - (outflow - rate) / derivative;
+        if (next < 1.0e-10) {
+            return 0;
+        }
+        const bool converged = std::fabs(next - outflow) < 0.01 * next;
+        outflow = next;
+        if (converged) {
+            break;
+        }
     }
-    const double outflow = hours * c.SRC * std::pow(depthTerm, 1.67);
     return outflow < psur ? outflow : psur;
 }
 

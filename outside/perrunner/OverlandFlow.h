@@ -2,13 +2,17 @@
 // (PWATER) and impervious (IWATER) land-segment engines.
 //
 // Turbulent overland flow by the Chezy-Manning equation with an empirical relation between
-// outflow depth and detention storage:
-//   SURO  = h * SRC * (SURSM * (1 + 0.6 (SURSM/SURSE)^3))^1.67    while SURSM < SURSE (rising),
-//   SURO  = h * SRC * (1.6 * SURSM)^1.67                           otherwise,
-// with SURSM = (SURS + PSUR) / 2 the mean detention over the step, SSUPR = (PSUR - SURS) / h the
-// supply rate, SURSE = DEC * SSUPR^0.6 the equilibrium detention for it,
-// DEC = 0.00982 (NSUR LSUR / sqrt(SLSUR))^0.6 and SRC = 1020 sqrt(SLSUR) / (NSUR LSUR)
-// (inches, hours, feet). SURO never exceeds PSUR; what stays is the new detention SURS.
+// outflow depth and detention storage, written for the detention SURSNW left at the end of the
+// step (found implicitly):
+//   SURO = h * SRC * (FACT * SURSNW)^1.667,   SURSNW = PSUR - SURO,
+//   FACT = 1 + 0.6 (SURSNW/SURSE)^3   while the supply rises and SURSNW <= SURSE,
+//   FACT = 1.6                        otherwise (at equilibrium or receding),
+// with PSUR the water on the plane this step (start detention plus supply), SSUPR =
+// (PSUR - SURS) / h the supply rate (in/hr), SURSE = DEC * SSUPR^0.6 the equilibrium detention
+// for it (0 when SSUPR <= 0), DEC = 0.00982 (NSUR LSUR / sqrt(SLSUR))^0.6 and
+// SRC = 1020 sqrt(SLSUR) / (NSUR LSUR) (inches, hours, feet). SURO is found by Newton's method
+// from SURO = 0, stopping when an iterate changes by less than 1 % of itself; an iterate below
+// 1e-10 inch holds SURO at 0. What stays is the new detention SURS.
 #pragma once
 
 namespace rainmere::overlandflow {
@@ -24,7 +28,7 @@ SurfaceRoutingConstants SurfaceRouting(double nsur, double lsur, double slsur);
 
 // Surface outflow (inches over the step) of a potential surface detention psur (start detention
 // plus the step's supply) over a step of `hours`, with detention surs at the start of the step.
-// A psur of at most 0.0002 inch is too little to route and leaves the surface whole.
+// A psur of at most 0.0002 inch is too little to route: all of it runs off.
 double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRoutingConstants& c);
 
 // The routing step both engines take: the potential surface detention psur of the step, with

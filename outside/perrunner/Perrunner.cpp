@@ -14,8 +14,24 @@ constexpr double MinimumLowerZoneRatio = 1.0e-6;
 constexpr double LowerZoneEtFloor = 0.02;
 // The upper zone gives no water to evapotranspiration at or below this storage (inches).
 constexpr double UpperZoneEtFloor = 0.001;
-// Each integration sub-step of the upper-zone inflow moves the storage ratio by about this much.
-constexpr double UpperZoneRatioStep = 0.02;
+// The integral of 1 / UpperZoneFraction from 0 to the ratio UZS/UZSN, tabulated (UZFG = 0).
+constexpr int UpperZonePoints = 10;
+constexpr double UpperZoneRatios[UpperZonePoints] = {0.0, 1.25, 1.50, 1.75, 2.00, 2.10, 2.20, 2.25, 2.50, 4.00};
+constexpr double UpperZoneIntegrals[UpperZonePoints] = {0.0, 1.29, 1.58, 1.92, 2.36, 2.81, 3.41, 3.80, 7.10, 3478.0};
+// The lower zone's share is recomputed when LZS/LZSN has moved more than this since.
+constexpr double LowerZoneShareTolerance = 0.02;
+// Interflow storage plus inflow below this (inches) goes back to the upper zone.
+constexpr double InterflowFloor = 0.00002;
+
+// Linear interpolation in a table of ascending xs, the last segment extended beyond the end.
+double Interpolate(const double (&xs)[UpperZonePoints], const double (&ys)[UpperZonePoints], double x)
+{
+    int i = 1;
+    while (i < UpperZonePoints - 1 && x > xs[i]) {
+        ++i;
+    }
+    return ys[i - 1] + (x - xs[i - 1]) * (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1]);
+}
 
 }  // namespace
 
@@ -69,26 +85,10 @@ double UpperZoneInflow(double pdro, double uzs, double uzsn)
     if (pdro <= 0 || uzsn <= 0) {
         return 0;
     }
-    // The upper zone's share changes as it fills during the step: d(UZS)/d(supply) =
-    // UpperZoneFraction(UZS/UZSN). Integrate over the supply (in units of UZSN) by RK4 sub-steps,
-    // each sized so that the ratio moves by about UpperZoneRatioStep.
-    double ratio = std::max(uzs, 0.0) / uzsn;
-    const double start = ratio;
-    double remaining = pdro / uzsn;
-    for (int guard = 0; remaining > 0 && guard < 10000; ++guard) {
-        const double f0 = UpperZoneFraction(ratio);
-        double dq = UpperZoneRatioStep / f0;
-        if (dq > remaining) {
-            dq = remaining;
-        }
-        const double k1 = f0;
-        const double k2 = UpperZoneFraction(ratio + 0.5 * dq * k1);
-        const double k3 = UpperZoneFraction(ratio + 0.5 * dq * k2);
-        const double k4 = UpperZoneFraction(ratio + dq * k3);
-        ratio += dq * (k1 + 2.0 * k2 + 2.0 * k3 + k4) / 6.0;
-        remaining -= dq;
-    }
-    return std::clamp((ratio - start) * uzsn, 0.0, pdro);
+    const double start = std::max(uzs, 0.0) / uzsn;
+    const double integral = Interpolate(UpperZoneRatios, UpperZoneIntegrals, start) + pdro / uzsn;
+    const double end = Interpolate(UpperZoneIntegrals, UpperZoneRatios, integral);
+    return std::clamp((end - start) * uzsn, 0.0, pdro);
 }
 
 double LowerZoneFraction(double lzRatio)
@@ -133,7 +133,9 @@ bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, doubl
     if (!(lzsn > 0) || !(uzsn > 0) || !(hours > 0)) {
         return false;
     }
-    f = PerviousFluxes{};
+    // Every flux is a local, written to f once at the end.
+    double cepo = 0, infil = 0, uzi = 0, ifwi = 0, ifwo = 0, perc = 0, lzi = 0, gwi = 0;
+    double agwo = 0, baset = 0, cepe = 0, uzet = 0, agwet = 0, lzet = 0;
 
     double ceps = storages.CEPS;
     double surs = storages.SURS;
@@ -143,29 +145,38 @@ bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, doubl
     double agws = storages.AGWS;
     double gwvs = storages.GWVS;
     const double supply = precipitation > 0 ? precipitation : 0.0;
+    // Both ratios as they stand at the start of the step: the surface, percolation and the lower
+    // zone's share all use these.
     const double lzRatio = lzs / lzsn;
+    const double uzRatio = uzs / uzsn;
+
+    int daysStarted = 0;
+    if (carry.DayMinutes >= 1440) {
+        daysStarted = carry.DayMinutes / 1440;
+        carry.DayMinutes %= 1440;
+    }
 
     // 1. Interception.
     ceps += supply;
     const double cepsc = p.CEPSC > 0 ? static_cast<double>(p.CEPSC) : 0.0;
     if (ceps > cepsc) {
-        f.CEPO = ceps - cepsc;
+        cepo = ceps - cepsc;
         ceps = cepsc;
     }
 
     // 2. Surface: infiltration, upper-zone and interflow inflow, surface detention and outflow.
-    const double moistureSupply = f.CEPO + surs;
+    const double moistureSupply = cepo + surs;
     double psur = 0;
     if (moistureSupply > 0) {
         const double ibar =
             step.InfiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(p.INFEXP));
         const double imax = ibar * p.INFILD;
         const double imin = ibar - (imax - ibar);
-        f.INFIL = DivideUnderLine(imin, imax, moistureSupply);
-        const double pdro = moistureSupply - f.INFIL;
+        infil = DivideUnderLine(imin, imax, moistureSupply);
+        const double pdro = moistureSupply - infil;
         if (pdro > 0) {
-            f.UZI = UpperZoneInflow(pdro, uzs, uzsn);
-            const double rest = pdro - f.UZI;
+            uzi = UpperZoneInflow(pdro, uzs, uzsn);
+            const double rest = pdro - uzi;
             if (rest > 0) {
                 double ratio = p.INTFW * std::exp2(lzRatio);
                 if (ratio <= 1.0) {
@@ -174,110 +185,136 @@ bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, doubl
                 const double overRatioLine =
                     moistureSupply - DivideUnderLine(imin * ratio, imax * ratio, moistureSupply);
                 psur = std::min(overRatioLine * (rest / pdro), rest);
-                f.IFWI = rest - psur;
+                ifwi = rest - psur;
             }
         }
     }
-    f.SURO = overlandflow::RouteSurface(psur, surs, hours, p.NSUR, p.LSUR, p.SLSUR);
+    const double suro = overlandflow::RouteSurface(psur, surs, hours, p.NSUR, p.LSUR, p.SLSUR);
 
     // 3. Interflow. The coefficients are kept in the carry for the step length they were computed
     // for, and always used from there, so a cached and a fresh step give the same numbers.
     const float hoursKey = static_cast<float>(hours);
-    if (carry.IfwHours != hoursKey || carry.IfwIrc != p.IRC) {
+    if (carry.CoefficientHours != hoursKey || carry.IfwIrc != p.IRC) {
         const auto c = InterflowRecession(p.IRC, hours);
         carry.IfwK1 = static_cast<float>(c.K1);
         carry.IfwK2 = static_cast<float>(c.K2);
-        carry.IfwHours = hoursKey;
+        carry.CoefficientHours = hoursKey;
         carry.IfwIrc = p.IRC;
     }
-    if (ifws + f.IFWI > 0) {
-        f.IFWO = std::min(carry.IfwK1 * f.IFWI + carry.IfwK2 * ifws, ifws + f.IFWI);
-        ifws = ifws + f.IFWI - f.IFWO;
+    const double interflowWater = ifws + ifwi;
+    if (interflowWater >= InterflowFloor) {
+        ifwo = std::min(carry.IfwK1 * ifwi + carry.IfwK2 * ifws, interflowWater);
+        ifws = interflowWater - ifwo;
     } else {
+        if (interflowWater > 0) {
+            uzs += interflowWater;  // too little to flow: back to the upper zone
+        }
         ifws = 0;
     }
 
-    // 4. Upper zone: inflow, then percolation towards the lower zone.
-    uzs += f.UZI;
-    const double uzRatio = uzs / uzsn;
+    // 4. Upper zone: inflow, then percolation towards the lower zone by the ratio from before it.
+    uzs += uzi;
     const double ratioDifference = uzRatio - lzRatio;
     if (ratioDifference > 0.01) {
-        f.PERC = 0.1 * step.InfiltStep * uzsn * ratioDifference * ratioDifference * ratioDifference;
-        f.PERC = std::min(f.PERC, uzs);
-        uzs -= f.PERC;
+        perc = 0.1 * step.InfiltStep * uzsn * ratioDifference * ratioDifference * ratioDifference;
+        perc = std::min(perc, uzs);
+        uzs -= perc;
     }
 
-    // 5. Lower zone.
-    const double toLower = f.INFIL + f.PERC;
+    // 5. Lower zone. The share follows LZS/LZSN only in steps of more than 0.02.
+    const double toLower = infil + perc;
     if (toLower > 0) {
-        f.LZI = LowerZoneFraction(lzRatio) * toLower;
-        lzs += f.LZI;
-        f.GWI = toLower - f.LZI;
+        if (std::fabs(lzRatio - carry.LzFractionRatio) > LowerZoneShareTolerance) {
+            carry.LzFraction = static_cast<float>(LowerZoneFraction(lzRatio));
+            carry.LzFractionRatio = static_cast<float>(lzRatio);
+        }
+        lzi = carry.LzFraction * toLower;
+        lzs += lzi;
+        gwi = toLower - lzi;
     }
 
     // 6. Groundwater.
-    f.IGWI = static_cast<double>(p.DEEPFR) * f.GWI;
-    f.AGWI = f.GWI - f.IGWI;
-    const bool dayStarts = carry.DayMinutes >= 1440;
-    int daysStarted = 0;
-    if (dayStarts) {
-        daysStarted = carry.DayMinutes / 1440;
-        carry.DayMinutes %= 1440;
-    }
+    const double igwi = static_cast<double>(p.DEEPFR) * gwi;
+    const double agwi = gwi - igwi;
     if (p.KVARY > 0) {
-        gwvs += f.AGWI;
+        gwvs += agwi;
         for (int d = 0; d < daysStarted; ++d) {
             gwvs = gwvs > 0.0001 ? gwvs * 0.97 : 0.0;
         }
     }
-    if (agws > 1.0e-20) {
+    if (agws > 0) {
         const double slope = p.KVARY > 0 ? 1.0 + p.KVARY * gwvs : 1.0;
-        f.AGWO = std::min(step.KGW * slope * agws, agws);
+        agwo = std::min(step.KGW * slope * agws, agws + agwi);
     }
-    agws = agws + f.AGWI - f.AGWO;
-    carry.DayMinutes += static_cast<std::int32_t>(std::lround(hours * 60.0));
+    agws = agws + agwi - agwo;
+    carry.DayMinutes += static_cast<std::int32_t>(hours * 60.0 + 0.5);
 
     // 7. Evapotranspiration, in HSPF's order.
     double remaining = pet > 0 ? pet : 0.0;
     if (p.BASETP > 0 && remaining > 0) {
-        f.BASET = std::min(p.BASETP * remaining, f.AGWO);
-        f.AGWO -= f.BASET;
-        remaining -= f.BASET;
+        baset = std::min(p.BASETP * remaining, agwo);
+        agwo -= baset;
+        remaining -= baset;
     }
     if (ceps > 0 && remaining > 0) {
-        f.CEPE = std::min(remaining, ceps);
-        ceps -= f.CEPE;
-        remaining -= f.CEPE;
+        cepe = std::min(remaining, ceps);
+        ceps -= cepe;
+        remaining -= cepe;
     }
     if (remaining > 0 && uzs > UpperZoneEtFloor) {
         const double ratio = uzs / uzsn;
         const double demand = ratio > 2.0 ? remaining : 0.5 * ratio * remaining;
-        f.UZET = std::min(demand, uzs);
-        uzs -= f.UZET;
-        remaining -= f.UZET;
+        uzet = std::min(demand, uzs);
+        uzs -= uzet;
+        remaining -= uzet;
     }
     if (p.AGWETP > 0 && remaining > 0 && agws > 0) {
-        f.AGWET = std::min(p.AGWETP * remaining, agws);
-        agws -= f.AGWET;
-        remaining -= f.AGWET;
+        agwet = std::min(p.AGWETP * remaining, agws);
+        agws -= agwet;
+        remaining -= agwet;
+        if (p.KVARY > 0) {
+            gwvs = std::max(gwvs - agwet, 0.0);
+        }
     }
-    if (remaining > 0 && lzs > LowerZoneEtFloor && p.LZETP > 0) {
-        const double lzetp = p.LZETP;
-        double lzet;
+    const double lzetp = p.LZETP;
+    if (daysStarted > 0 && lzetp < 0.99999) {
+        // The ET opportunity spread uniformly from 0 to RPARM over the segment, from the day's
+        // LZS/LZSN, per hour of step.
+        carry.LzEtRate = static_cast<float>(0.25 / (1.0 - lzetp) * (lzs / lzsn) / 24.0);
+    }
+    if (remaining > 0 && lzs > LowerZoneEtFloor && lzetp > 0) {
+        double demand;
         if (lzetp < 0.99999) {
-            // ET opportunity spread uniformly from 0 to RPARM over the segment.
-            const double rparm = 0.25 / (1.0 - lzetp) * (lzs / lzsn) * hours / 24.0;
-            lzet = remaining > rparm ? 0.5 * rparm : remaining * (1.0 - remaining / (2.0 * rparm));
+            const double rparm = carry.LzEtRate * hours;
+            demand = remaining > rparm ? 0.5 * rparm : remaining * (1.0 - remaining / (2.0 * rparm));
             if (lzetp < 0.5) {
-                lzet *= 2.0 * lzetp;
+                demand *= 2.0 * lzetp;
             }
         } else {
-            lzet = lzetp * remaining;
+            demand = lzetp * remaining;
         }
-        f.LZET = std::min(lzet, lzs - LowerZoneEtFloor);
-        lzs -= f.LZET;
+        lzet = std::min(demand, lzs - LowerZoneEtFloor);
+        lzs -= lzet;
     }
-    f.TAET = f.BASET + f.CEPE + f.UZET + f.AGWET + f.LZET;
+
+    f.CEPO = cepo;
+    f.INFIL = infil;
+    f.UZI = uzi;
+    f.IFWI = ifwi;
+    f.SURO = suro;
+    f.IFWO = ifwo;
+    f.PERC = perc;
+    f.LZI = lzi;
+    f.GWI = gwi;
+    f.IGWI = igwi;
+    f.AGWI = agwi;
+    f.AGWO = agwo;
+    f.BASET = baset;
+    f.CEPE = cepe;
+    f.UZET = uzet;
+    f.AGWET = agwet;
+    f.LZET = lzet;
+    f.TAET = baset + cepe + uzet + agwet + lzet;
 
     storages.CEPS = static_cast<float>(ceps);
     storages.SURS = static_cast<float>(surs);

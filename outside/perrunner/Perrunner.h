@@ -9,15 +9,22 @@
 //      (infiltration IMIN..IMAX around IBAR = INFILT*h / (LZS/LZSN)^INFEXP with IMAX = IBAR*INFILD,
 //      and the same line times RATIO = INTFW * 2^(LZS/LZSN)) into infiltration INFIL, upper-zone
 //      inflow UZI, interflow inflow IFWI and potential surface detention PSUR; the upper zone takes
-//      its share by integrating UZFRAC(UZS/UZSN) over the potential direct runoff;
-//      PSUR is routed to surface outflow SURO and detention SURS;
-//   3. interflow: linear reservoir with daily recession IRC, solved exactly over the step;
-//   4. upper zone: UZS += UZI, percolation PERC = 0.1 INFILT*h UZSN (UZRAT - LZRAT)^3;
+//      its share of the potential direct runoff PDRO from the tabulated integral of the inverse of
+//      its inflow fraction (UZFG = 0, see UpperZoneInflow); PSUR is routed to surface outflow SURO
+//      and detention SURS (see OverlandFlow.h);
+//   3. interflow: linear reservoir with daily recession IRC, solved exactly over the step; storage
+//      plus inflow below 0.00002 inch goes back to the upper zone and no interflow leaves;
+//   4. upper zone: UZS += UZI, then percolation PERC = 0.1 INFILT*h UZSN (UZRAT - LZRAT)^3 with
+//      UZRAT the ratio UZS/UZSN from before this step's inflow, when UZRAT - LZRAT > 0.01;
 //   5. lower zone: INFIL + PERC is split by LZFRAC(LZS/LZSN) into LZI and groundwater inflow GWI;
+//      the share is recomputed only when LZS/LZSN has moved more than 0.02 since it was last
+//      computed (always on the first step of a run);
 //   6. groundwater: GWI splits by DEEPFR into deep percolation IGWI and active inflow AGWI;
-//      AGWO = KGW (1 + KVARY GWVS) AGWS with KGW = 1 - AGWRC^(h/24);
+//      AGWO = KGW (1 + KVARY GWVS) AGWS with KGW = 1 - AGWRC^(h/24), at most AGWS + AGWI;
 //   7. evapotranspiration, in this order: from base flow (BASETP), interception, upper zone,
-//      active groundwater (AGWETP), lower zone (LZETP).
+//      active groundwater (AGWETP; it also lowers GWVS when KVARY > 0), lower zone (LZETP; its
+//      opportunity RPARM = 0.25/(1 - LZETP) (LZS/LZSN) h/24 takes LZS/LZSN once a day, at the
+//      first step of the day).
 //
 // Water balance of one step (inches over the step):
 //   precipitation = TAET + SURO + IFWO + AGWO + IGWI + change of (CEPS+SURS+UZS+IFWS+LZS+AGWS).
@@ -65,16 +72,20 @@ struct PerviousStorages {
     float GWVS = 0;  // index to variable groundwater slope
 };
 
-// Values carried from step to step for one land type, so that the coefficients that depend on
-// the step length are computed once per step length and the day boundaries are known.
-// Start a run with ResetCarry (the same values the engine interface presets: -1.0E30 marks the
-// cached coefficients as undefined, 1440 makes the first step start a day).
+// Values carried from step to step for one land type: what HSPF's recompute rules keep (the
+// lower zone's share and the day's ET opportunity), the coefficients that depend on the step
+// length (computed once per step length), and the day boundaries.
+// Start a run with ResetCarry (the values the engine interface presets: -1.0E30 marks the
+// share and the coefficients as not yet computed, 1440 makes the first step start a day).
 struct PerviousCarry {
-    float IfwK1 = 0;                 // interflow coefficient on inflow for IfwHours / IfwIrc
-    float IfwK2 = 0;                 // interflow coefficient on storage for IfwHours / IfwIrc
-    float IfwHours = -1.0E30f;       // step hours the two coefficients were computed for
-    float IfwIrc = -1.0E30f;         // IRC they were computed for
-    std::int32_t DayMinutes = 1440;  // minutes of the current day elapsed before the next step
+    float LzFraction = 0;               // share of infiltration plus percolation the lower zone keeps
+    float LzEtRate = 0;                 // the day's lower-zone ET opportunity RPARM per step hour
+    float CoefficientHours = -1.0E30f;  // step hours IfwK1 and IfwK2 were computed for
+    float LzFractionRatio = -1.0E30f;   // LZS/LZSN at which LzFraction was computed
+    std::int32_t DayMinutes = 1440;     // minutes of the current day elapsed before the next step
+    float IfwK1 = 0;                    // interflow coefficient on inflow
+    float IfwK2 = 0;                    // interflow coefficient on storage
+    float IfwIrc = -1.0E30f;            // IRC they were computed for
 };
 
 inline constexpr float UndefinedCarry = -1.0E30f;
@@ -127,8 +138,11 @@ double DivideUnderLine(double cMin, double cMax, double supply);
 // Fraction of potential direct runoff the upper zone retains at a storage ratio UZS/UZSN.
 double UpperZoneFraction(double uzRatio);
 
-// Upper-zone inflow of a potential direct runoff pdro: the integral of UpperZoneFraction as the
-// upper zone fills during the step (UZFG = 0). Never more than pdro.
+// Upper-zone inflow of a potential direct runoff pdro (UZFG = 0). As the zone fills, its share
+// falls: d(UZS/UZSN) / UpperZoneFraction = d(supply) / UZSN. The integral of the inverse
+// fraction is tabulated against UZS/UZSN; from the ratio at the start it is interpolated
+// linearly, pdro/uzsn is added, and the end ratio is found by inverse interpolation in the same
+// table (beyond its last point, 4 UZSN, the last segment is extended). Held within 0..pdro.
 double UpperZoneInflow(double pdro, double uzs, double uzsn);
 
 // Fraction of infiltration plus percolation that stays in the lower zone at ratio LZS/LZSN.

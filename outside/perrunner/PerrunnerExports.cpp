@@ -7,14 +7,14 @@
 #include "PerrunnerFace.h"
 
 extern "C" __attribute__((visibility("default"))) void
-PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryK1, float* carryK2,
-          float* carryHours, float* carryIrc, std::int32_t* carryDayMinutes, const float* stepHours, float* workTaet,
-          float* workIgwi, float* workInfil, float* workUzi, float* workIfwi, const float* LZSN,
-          const float* infiltStep, const float* LSUR, const float* SLSUR, const float* KVARY, const float* AGWRC,
-          const float* DEEPFR, const float* kgw, const float* INFEXP, const float* INFILD, const float* BASETP,
-          const float* AGWETP, const float* CEPSC, const float* UZSN, const float* NSUR, const float* INTFW,
-          const float* IRC, const float* LZETP, float* CEPS, float* SURS, float* UZS, float* IFWS, float* LZS,
-          float* AGWS, float* GWVS, const std::int16_t* activeCount, const std::int16_t* activeTypes,
+PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryLzFraction,
+          float* carryLzEtRate, float* carryHours, float* carryLzRatio, std::int32_t* carryDayMinutes,
+          const float* stepHours, float* workK1, float* workK2, float* workIrc, float* workTaet, float* workIgwi,
+          const float* LZSN, const float* infiltStep, const float* LSUR, const float* SLSUR, const float* KVARY,
+          const float* AGWRC, const float* DEEPFR, const float* kgw, const float* INFEXP, const float* INFILD,
+          const float* BASETP, const float* AGWETP, const float* CEPSC, const float* UZSN, const float* NSUR,
+          const float* INTFW, const float* IRC, const float* LZETP, float* CEPS, float* SURS, float* UZS, float* IFWS,
+          float* LZS, float* AGWS, float* GWVS, const std::int16_t* activeCount, const std::int16_t* activeTypes,
           std::int16_t* result, std::int16_t* /*workValue*/, float* /*outputA*/, float* /*outputB*/, float* /*outputC*/,
           float* SURO, float* IFWO, float* AGWO, float* recharge)
 {
@@ -24,28 +24,28 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         return;
     }
     *result = 0;
-    for (const void* argument : {static_cast<const void*>(stepCount),   static_cast<const void*>(precipitation),
-                                 static_cast<const void*>(pet),         static_cast<const void*>(carryK1),
-                                 static_cast<const void*>(carryK2),     static_cast<const void*>(carryHours),
-                                 static_cast<const void*>(carryIrc),    static_cast<const void*>(carryDayMinutes),
-                                 static_cast<const void*>(stepHours),   static_cast<const void*>(workTaet),
-                                 static_cast<const void*>(workIgwi),    static_cast<const void*>(workInfil),
-                                 static_cast<const void*>(workUzi),     static_cast<const void*>(workIfwi),
-                                 static_cast<const void*>(LZSN),        static_cast<const void*>(infiltStep),
-                                 static_cast<const void*>(LSUR),        static_cast<const void*>(SLSUR),
-                                 static_cast<const void*>(KVARY),       static_cast<const void*>(AGWRC),
-                                 static_cast<const void*>(DEEPFR),      static_cast<const void*>(kgw),
-                                 static_cast<const void*>(INFEXP),      static_cast<const void*>(INFILD),
-                                 static_cast<const void*>(BASETP),      static_cast<const void*>(AGWETP),
-                                 static_cast<const void*>(CEPSC),       static_cast<const void*>(UZSN),
-                                 static_cast<const void*>(NSUR),        static_cast<const void*>(INTFW),
-                                 static_cast<const void*>(IRC),         static_cast<const void*>(LZETP),
-                                 static_cast<const void*>(CEPS),        static_cast<const void*>(SURS),
-                                 static_cast<const void*>(UZS),         static_cast<const void*>(IFWS),
-                                 static_cast<const void*>(LZS),         static_cast<const void*>(AGWS),
-                                 static_cast<const void*>(GWVS),        static_cast<const void*>(activeCount),
-                                 static_cast<const void*>(activeTypes), static_cast<const void*>(SURO),
-                                 static_cast<const void*>(IFWO),        static_cast<const void*>(AGWO),
+    for (const void* argument : {static_cast<const void*>(stepCount),     static_cast<const void*>(precipitation),
+                                 static_cast<const void*>(pet),           static_cast<const void*>(carryLzFraction),
+                                 static_cast<const void*>(carryLzEtRate), static_cast<const void*>(carryHours),
+                                 static_cast<const void*>(carryLzRatio),  static_cast<const void*>(carryDayMinutes),
+                                 static_cast<const void*>(stepHours),     static_cast<const void*>(workK1),
+                                 static_cast<const void*>(workK2),        static_cast<const void*>(workIrc),
+                                 static_cast<const void*>(workTaet),      static_cast<const void*>(workIgwi),
+                                 static_cast<const void*>(LZSN),          static_cast<const void*>(infiltStep),
+                                 static_cast<const void*>(LSUR),          static_cast<const void*>(SLSUR),
+                                 static_cast<const void*>(KVARY),         static_cast<const void*>(AGWRC),
+                                 static_cast<const void*>(DEEPFR),        static_cast<const void*>(kgw),
+                                 static_cast<const void*>(INFEXP),        static_cast<const void*>(INFILD),
+                                 static_cast<const void*>(BASETP),        static_cast<const void*>(AGWETP),
+                                 static_cast<const void*>(CEPSC),         static_cast<const void*>(UZSN),
+                                 static_cast<const void*>(NSUR),          static_cast<const void*>(INTFW),
+                                 static_cast<const void*>(IRC),           static_cast<const void*>(LZETP),
+                                 static_cast<const void*>(CEPS),          static_cast<const void*>(SURS),
+                                 static_cast<const void*>(UZS),           static_cast<const void*>(IFWS),
+                                 static_cast<const void*>(LZS),           static_cast<const void*>(AGWS),
+                                 static_cast<const void*>(GWVS),          static_cast<const void*>(activeCount),
+                                 static_cast<const void*>(activeTypes),   static_cast<const void*>(SURO),
+                                 static_cast<const void*>(IFWO),          static_cast<const void*>(AGWO),
                                  static_cast<const void*>(recharge)}) {
         if (argument == nullptr) {
             *result = 2;
@@ -61,7 +61,9 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         *result = 2;
         return;
     }
-    const double hours = *stepHours;
+    StepCoefficients step;
+    step.Hours = *stepHours;
+    PerviousFluxes f;  // every field is written by each step
     for (int a = 0; a < count; ++a) {
         const int type = activeTypes[a];
         if (type < 1 || type > MaxPerviousTypes) {
@@ -71,7 +73,7 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         const int j = type - 1;
         PerviousParameters p;
         p.LZSN = LZSN[j];
-        p.INFILT = static_cast<float>(infiltStep[j] / hours);
+        p.INFILT = 0;  // the step takes INFILT * step hours from its argument
         p.LSUR = LSUR[j];
         p.SLSUR = SLSUR[j];
         p.KVARY = KVARY[j];
@@ -87,13 +89,13 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         p.INTFW = INTFW[j];
         p.IRC = IRC[j];
         p.LZETP = LZETP[j];
-        StepCoefficients step;
-        step.Hours = hours;
         step.InfiltStep = infiltStep[j];
         step.KGW = kgw[j];
         PerviousStorages s{CEPS[j], SURS[j], UZS[j], IFWS[j], LZS[j], AGWS[j], GWVS[j]};
-        PerviousCarry carry{carryK1[j], carryK2[j], carryHours[j], carryIrc[j], carryDayMinutes[j]};
-        PerviousFluxes f;
+        // The interflow coefficients live in the work areas: they are valid only for the step
+        // length in the carry, which the caller presets to undefined at the start of a run.
+        PerviousCarry carry{carryLzFraction[j], carryLzEtRate[j], carryHours[j], carryLzRatio[j],
+                            carryDayMinutes[j], workK1[j],        workK2[j],     workIrc[j]};
         if (!PwaterStep(p, step, *precipitation, *pet, s, carry, f)) {
             *result = 1;
             SURO[j] = IFWO[j] = AGWO[j] = recharge[j] = 0.0f;
@@ -106,19 +108,19 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         LZS[j] = s.LZS;
         AGWS[j] = s.AGWS;
         GWVS[j] = s.GWVS;
-        carryK1[j] = carry.IfwK1;
-        carryK2[j] = carry.IfwK2;
-        carryHours[j] = carry.IfwHours;
-        carryIrc[j] = carry.IfwIrc;
+        carryLzFraction[j] = carry.LzFraction;
+        carryLzEtRate[j] = carry.LzEtRate;
+        carryHours[j] = carry.CoefficientHours;
+        carryLzRatio[j] = carry.LzFractionRatio;
         carryDayMinutes[j] = carry.DayMinutes;
+        workK1[j] = carry.IfwK1;
+        workK2[j] = carry.IfwK2;
+        workIrc[j] = carry.IfwIrc;
         SURO[j] = static_cast<float>(f.SURO);
         IFWO[j] = static_cast<float>(f.IFWO);
         AGWO[j] = static_cast<float>(f.AGWO);
         recharge[j] = static_cast<float>(f.GWI);
         workTaet[j] = static_cast<float>(f.TAET);
         workIgwi[j] = static_cast<float>(f.IGWI);
-        workInfil[j] = static_cast<float>(f.INFIL);
-        workUzi[j] = static_cast<float>(f.UZI);
-        workIfwi[j] = static_cast<float>(f.IFWI);
     }
 }

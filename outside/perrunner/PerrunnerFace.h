@@ -10,16 +10,21 @@
 //
 //   1  step count of this call (int32, must be 1)
 //   2  precipitation of the step (in)      3  potential evapotranspiration of the step (in)
-//   4  [type] carry: interflow coefficient on inflow (preset 0)
-//   5  [type] carry: interflow coefficient on storage (preset 0)
-//   6  [type] carry: step hours those were computed for (preset -1.0E30 = undefined)
-//   7  [type] carry: IRC they were computed for (preset -1.0E30)
+//   4  [type] carry: the lower zone's share of infiltration plus percolation (preset 0)
+//   5  [type] carry: the day's lower-zone ET opportunity per step hour (preset 0)
+//   6  [type] carry: step hours the interflow coefficients were computed for (preset -1.0E30 =
+//      undefined: the first step of a run computes them)
+//   7  [type] carry: LZS/LZSN at which the share was computed (preset -1.0E30: the first step
+//      with lower-zone inflow computes it)
 //   8  [type] carry (int32): minutes of the current day elapsed (preset 1440: the first step
-//      starts a day; the slope index GWVS falls by 3 % at the start of each day)
+//      starts a day; the slope index GWVS falls by 3 % and the ET opportunity is taken anew at
+//      the start of each day)
 //   9  step length (hours)
-//   10..14 [type] work areas, written for the stepped types with the step's total actual
-//      evapotranspiration, deep percolation (IGWI), infiltration, upper-zone inflow and interflow
-//      inflow (in); the driver need not read them (the water balance tests do)
+//   10..12 [type] work areas holding the interflow coefficients on inflow and on storage and the
+//      IRC they were computed for; read only while argument 6 holds this step's length, so what
+//      an earlier run left there never counts
+//   13, 14 [type] work areas, written for the stepped types with the step's total actual
+//      evapotranspiration and deep percolation (IGWI) (in); the driver need not read them
 //   15 LZSN  16 INFILT * step hours  17 LSUR  18 SLSUR  19 KVARY  20 AGWRC  21 DEEPFR
 //   22 1 - AGWRC^(step hours / 24)  23 INFEXP  24 INFILD  25 BASETP  26 AGWETP  27 CEPSC
 //   28 UZSN  29 NSUR  30 INTFW  31 IRC  32 LZETP                                [type] each

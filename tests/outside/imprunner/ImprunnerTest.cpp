@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../common/SurfaceRoot.h"
 #include "../common/SyntheticClimate.h"
 #include "Imprunner.h"
 #include "ImprunnerFace.h"
@@ -33,11 +34,11 @@ TEST(ImprunnerProcess, RetentionFillsSpillsAndEvaporates)
     ASSERT_TRUE(IwaterStep(Roof, 0.25, 0.2, 0.0, s, f));
     EXPECT_NEAR(f.RETO, 0.13, 1e-7);
     EXPECT_FLOAT_EQ(s.RETS, 0.1f);
-    const auto c = rainmere::overlandflow::SurfaceRouting(0.011, 100, 0.05);
-    const double surse = c.DEC * std::pow(0.13 / 0.25, 0.6);
-    const double mean = 0.065;
-    const double term = mean < surse ? mean * (1 + 0.6 * std::pow(mean / surse, 3)) : 1.6 * mean;
-    EXPECT_NEAR(f.SURO, std::min(0.13, 0.25 * c.SRC * std::pow(term, 1.67)), 1e-7);
+    // The retention outflow is routed by the end-of-step detention: SURO = 0.25 SRC (FACT (0.13 -
+    // SURO))^1.667 with SRC = 1020 sqrt(0.05) / 1.1 and DEC = 0.00982 (1.1 / sqrt(0.05))^0.6.
+    const double src = 1020 * std::sqrt(0.05) / 1.1, dec = 0.00982 * std::pow(1.1 / std::sqrt(0.05), 0.6);
+    const double root = rainmere::testing::SurfaceOutflowRoot(0.13, 0.0, 0.25, dec, src);
+    EXPECT_NEAR(f.SURO, root, 1e-3 * root);  // the solve stops on a change below 1 %
     EXPECT_NEAR(s.SURS, 0.13 - f.SURO, 1e-7);
     // Evaporates: a dry day with more demand than storage empties the retention, no more.
     ImperviousStorages dry{0.06f, 0};
@@ -51,8 +52,11 @@ TEST(ImprunnerProcess, DetentionDrainsWithoutNewSupply)
     ImperviousStorages s{0.05f, 0.02f};
     ImperviousFluxes f;
     ASSERT_TRUE(IwaterStep(Pavement, 0.25, 0, 0, s, f));
-    const auto c = rainmere::overlandflow::SurfaceRouting(0.1, 400, 0.01);
-    EXPECT_NEAR(f.SURO, 0.25 * c.SRC * std::pow(1.6 * 0.02, 1.67), 1e-8);
+    // No supply: FACT 1.6 on the end detention, SURO = 0.25 SRC (1.6 (0.02 - SURO))^1.667 with
+    // SRC = 1020 * 0.1 / 40 = 2.55.
+    const double root = rainmere::testing::SurfaceOutflowRoot(0.02, 0.02, 0.25, 0.00982 * std::pow(400.0, 0.6), 2.55);
+    EXPECT_NEAR(f.SURO, root, 1e-3 * root);  // the solve stops on a change below 1 %
+    EXPECT_NEAR(f.SURO, 0.25 * 2.55 * std::pow(1.6 * (0.02 - f.SURO), 1.667), 1e-3 * root);
     EXPECT_FLOAT_EQ(s.RETS, 0.05f);  // no demand: retention holds
     EXPECT_FALSE(IwaterStep(Pavement, 0.0, 0.1, 0, s, f));
 }

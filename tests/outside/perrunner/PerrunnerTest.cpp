@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../common/SurfaceRoot.h"
 #include "../common/SyntheticClimate.h"
 #include "Perrunner.h"
 #include "PerrunnerFace.h"
@@ -148,21 +149,41 @@ TEST(PerrunnerProcess, DivisionsOfTheSupplyByHand)
     EXPECT_NEAR(LowerZoneFraction(2.0), std::pow(1.0 / 3.5, 2.5), 1e-15);
 }
 
-TEST(PerrunnerProcess, UpperZoneInflowIntegratesItsShareAsTheZoneFills)
+TEST(PerrunnerProcess, UpperZoneInflowFromTheTabulatedIntegral)
 {
-    // Independent integration by many small Euler steps of d(UZS) = UZFRAC(UZS/UZSN) d(supply).
-    for (double uzs : {0.0, 0.3, 0.9, 1.4}) {
-        for (double pdro : {0.001, 0.2, 1.5}) {
-            const double uzsn = 0.5;
-            double u = uzs;
-            const int n = 200000;
-            for (int i = 0; i < n; ++i) {
-                u += UpperZoneFraction(u / uzsn) * pdro / n;
-            }
-            EXPECT_NEAR(UpperZoneInflow(pdro, uzs, uzsn), u - uzs, 1e-5 * pdro + 1e-12)
-                << "uzs " << uzs << " pdro " << pdro;
-            EXPECT_LE(UpperZoneInflow(pdro, uzs, uzsn), pdro);
+    // The integral I(r) of 1/UZFRAC is tabulated at r = 0, 1.25, 1.5, 1.75, 2, 2.1, 2.2, 2.25,
+    // 2.5, 4 as 0, 1.29, 1.58, 1.92, 2.36, 2.81, 3.41, 3.80, 7.10, 3478. By hand, UZSN 0.5:
+    struct Case {
+        double Uzs, Pdro, Uzi;
+    };
+    const Case cases[] = {
+        // empty zone: I = 0 + 0.6, r = 1.25 * 0.6 / 1.29 = 0.581395; UZI = 0.5 r.
+        {0.0, 0.3, 0.5 * 1.25 * 0.6 / 1.29},
+        // in the 2.0-2.5 band: r = 2.05, I = 2.36 + 0.5 (2.81 - 2.36) = 2.585, + 1 = 3.585, between
+        // 3.41 and 3.80: r = 2.2 + 0.05 (0.175 / 0.39) = 2.2224359.
+        {1.025, 0.5, 0.5 * (2.2 + 0.05 * 0.175 / 0.39 - 2.05)},
+        // across two points: r = 1.9, I = 1.92 + 0.6 * 0.44 = 2.184, + 2 = 4.184, between 3.80 and
+        // 7.10: r = 2.25 + 0.25 (0.384 / 3.30).
+        {0.95, 1.0, 0.5 * (2.25 + 0.25 * 0.384 / 3.30 - 1.9)},
+        // from 2.5 into the last segment: I = 7.10 + 4.4 = 11.5, r = 2.5 + 1.5 * 4.4 / 3470.9.
+        {1.25, 2.2, 0.5 * 1.5 * 4.4 / 3470.9},
+        // beyond 4 the last segment is extended: r = 5 + 2 / (3470.9 / 1.5).
+        {2.5, 1.0, 0.5 * 2.0 * 1.5 / 3470.9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(UpperZoneInflow(c.Pdro, c.Uzs, 0.5), c.Uzi, 1e-12) << "uzs " << c.Uzs << " pdro " << c.Pdro;
+    }
+    EXPECT_DOUBLE_EQ(UpperZoneInflow(0.0, 0.3, 0.5), 0.0);
+    // Up to UZS/UZSN = 2 the table is the integral of 1/UZFRAC to its two digits: there the inflow
+    // matches a fine integration of d(UZS) = UZFRAC d(supply) within a few percent. (Above 2 the
+    // table rises faster than the fraction's own integral: the zone takes less.)
+    for (double uzs : {0.0, 0.3, 0.6}) {
+        const double pdro = 0.2, uzsn = 0.5;
+        double u = uzs;
+        for (int i = 0; i < 20000; ++i) {
+            u += UpperZoneFraction(u / uzsn) * pdro / 20000;
         }
+        EXPECT_NEAR(UpperZoneInflow(pdro, uzs, uzsn), u - uzs, 0.03 * (u - uzs)) << uzs;
     }
 }
 
@@ -212,24 +233,68 @@ TEST(PerrunnerProcess, GroundwaterRecedesByAgwrcOverADryMonth)
     EXPECT_NEAR(Step(p, 1.0, 0, 0, s).AGWO, kgw * (1 + 0.5 * 0.97) * 2.0, 1e-8);
 }
 
-TEST(PerrunnerProcess, OverlandFlowByHand)
+TEST(PerrunnerProcess, OverlandFlowSolvedForTheEndOfStepDetention)
 {
+    using rainmere::overlandflow::SurfaceOutflow;
+    using rainmere::testing::SurfaceOutflowRoot;
     // NSUR 0.3, LSUR 400, SLSUR 0.1: SRC = 1020 sqrt(0.1) / 120, DEC = 0.00982 (120/sqrt 0.1)^0.6.
     const auto c = rainmere::overlandflow::SurfaceRouting(0.3, 400, 0.1);
     const double src = 1020 * std::sqrt(0.1) / 120;
     const double dec = 0.00982 * std::pow(120 / std::sqrt(0.1), 0.6);
     EXPECT_NEAR(c.SRC, src, 1e-12);
     EXPECT_NEAR(c.DEC, dec, 1e-12);
-    // Rising: supply 0.2 in over 0.25 h from no detention; SURSM 0.1, SURSE = DEC 0.8^0.6.
+    // Rising: 0.2 inch on a dry plane in 15 minutes. SSUPR = 0.8 in/hr, SURSE = DEC 0.8^0.6 =
+    // 0.30, and the end detention is below it: SURO = 0.25 SRC (SURSNW (1 + 0.6 (SURSNW/SURSE)^3))
+    // ^1.667 with SURSNW = 0.2 - SURO, which holds at SURO = 0.037610 (solved independently).
+    const double rising = SurfaceOutflow(0.2, 0.0, 0.25, c);
+    EXPECT_NEAR(rising, 0.0376102, 1e-7);
+    EXPECT_NEAR(rising, SurfaceOutflowRoot(0.2, 0.0, 0.25, dec, src), 1e-4 * rising);
+    // Not the mean-detention formula: that gives 0.25 SRC (0.1 (1 + 0.6 (0.1/SURSE)^3))^1.67.
     const double surse = dec * std::pow(0.8, 0.6);
-    const double rising = 0.25 * src * std::pow(0.1 * (1 + 0.6 * std::pow(0.1 / surse, 3)), 1.67);
-    EXPECT_NEAR(rising, rainmere::overlandflow::SurfaceOutflow(0.2, 0.0, 0.25, c), 1e-12);
-    // Receding (no new supply): the factor is 1.6.
-    const double receding = 0.25 * src * std::pow(1.6 * 0.05, 1.67);
-    EXPECT_NEAR(receding, rainmere::overlandflow::SurfaceOutflow(0.05, 0.05, 0.25, c), 1e-12);
-    // Never more than the detention itself; too little to route goes at once.
-    EXPECT_DOUBLE_EQ(rainmere::overlandflow::SurfaceOutflow(0.05, 0.05, 1000.0, c), 0.05);
-    EXPECT_DOUBLE_EQ(rainmere::overlandflow::SurfaceOutflow(0.0001, 0.0, 0.25, c), 0.0001);
+    EXPECT_GT(std::fabs(rising - 0.25 * src * std::pow(0.1 * (1 + 0.6 * std::pow(0.1 / surse, 3)), 1.67)), 0.01);
+    // Receding (no new supply): FACT 1.6 on the end detention, SURO = 0.25 SRC (1.6 (0.05 -
+    // SURO))^1.667 = 0.0075816.
+    const double receding = SurfaceOutflow(0.05, 0.05, 0.25, c);
+    EXPECT_NEAR(receding, 0.0075816, 1e-7);
+    EXPECT_NEAR(receding, SurfaceOutflowRoot(0.05, 0.05, 0.25, dec, src), 1e-4 * receding);
+    // A very long step drains the plane to a thin film but never more than it holds; too little
+    // to route (at most 0.0002 inch) goes at once.
+    const double drained = SurfaceOutflow(0.05, 0.05, 1000.0, c);
+    EXPECT_LT(drained, 0.05);
+    EXPECT_NEAR(drained, SurfaceOutflowRoot(0.05, 0.05, 1000.0, dec, src), 1e-4 * drained);
+    EXPECT_DOUBLE_EQ(SurfaceOutflow(0.0002, 0.0, 0.25, c), 0.0002);
+    // A flat plane holds its water.
+    EXPECT_DOUBLE_EQ(SurfaceOutflow(0.3, 0.0, 0.25, rainmere::overlandflow::SurfaceRouting(0.3, 400, 0)), 0.0);
+}
+
+TEST(PerrunnerProcess, OneStormThroughTheOverlandFlowSolve)
+{
+    // A storm of 15-minute supplies on a 400 ft plane (NSUR 0.1, SLSUR 0.01) and its recession,
+    // the detention carried from step to step: each step's outflow is the root of its own
+    // balance, and the plane returns all the water it received.
+    const double dec = 0.00982 * std::pow(40 / 0.1, 0.6), src = 1020 * 0.1 / 40;
+    const auto c = rainmere::overlandflow::SurfaceRouting(0.1, 400, 0.01);
+    const double supplies[] = {0.02, 0.1, 0.25, 0.15, 0.05, 0, 0, 0};
+    // The first two outflows by hand: 0.02 inch on the dry plane gives 0.000883; 0.1 more on the
+    // 0.0191 left leaves 0.016222.
+    const double firstTwo[] = {0.00088277, 0.0162218};
+    double surs = 0, received = 0, shed = 0;
+    for (int i = 0; i < 8; ++i) {
+        const double psur = surs + supplies[i];
+        double detention = surs;
+        const double suro = rainmere::overlandflow::RouteSurface(psur, detention, 0.25, 0.1, 400, 0.01);
+        EXPECT_NEAR(suro, rainmere::testing::SurfaceOutflowRoot(psur, surs, 0.25, dec, src), 1e-4 * suro) << i;
+        EXPECT_DOUBLE_EQ(rainmere::overlandflow::SurfaceOutflow(psur, surs, 0.25, c), suro) << i;
+        if (i < 2) {
+            EXPECT_NEAR(suro, firstTwo[i], 1e-7) << i;
+        }
+        EXPECT_NEAR(detention, psur - suro, 1e-15);
+        received += supplies[i];
+        shed += suro;
+        surs = detention;
+    }
+    EXPECT_NEAR(shed + surs, received, 1e-12);
+    EXPECT_GT(shed, 0.8 * received);
 }
 
 TEST(PerrunnerProcess, LowerZoneEtByHand)
@@ -296,14 +361,17 @@ TEST(PerrunnerProcess, SupplyDividedIntoInfiltrationInterflowAndSurfaceByHand)
     // IMAX 1.6. A supply of 3 inch is above IMAX, so infiltration is the mean, 0.8.
     // The interflow line is the infiltration line times RATIO = INTFW 2^(LZS/LZSN) = 2: 0 to 3.2.
     // Over it: 3^2 / (2 * 3.2) = 1.40625 inch is potential surface detention; the potential direct
-    // runoff 3 - 0.8 = 2.2 less that leaves 0.79375 for interflow. An upper zone at five times
-    // UZSN keeps (1/8)^7 of the direct runoff (scaling the other two by 1 - (1/8)^7).
+    // runoff 3 - 0.8 = 2.2 less that leaves 0.79375 for interflow. An upper zone at 2.5 times
+    // UZSN (integral 7.10) takes 2.2/UZSN = 4.4 up the last segment of its table: its ratio rises
+    // by 1.5 * 4.4 / 3470.9, and it keeps that times UZSN of the direct runoff (scaling the other
+    // two by one less its share).
     auto p = Parameters(4, 0.8f, 400, 0.1f, 0, 0.99f, 0, 2, 2, 0, 0, 0, 0.5f, 0.3f, 1.0f, 0.5f, 0.5f);
-    const double keep = std::pow(1.0 / 8.0, 7.0);
-    PerviousStorages s{0, 0, 2.5f, 0, 4, 0, 0};
+    const double uzi = 0.5 * 1.5 * 4.4 / 3470.9;
+    const double keep = uzi / 2.2;
+    PerviousStorages s{0, 0, 1.25f, 0, 4, 0, 0};
     const auto f = Step(p, 1.0, 3.0, 0.0, s);
     EXPECT_NEAR(f.INFIL, 0.8, 1e-7);
-    EXPECT_NEAR(f.UZI, 2.2 * keep, 1e-9);
+    EXPECT_NEAR(f.UZI, uzi, 1e-9);
     EXPECT_NEAR(f.IFWI, 0.79375 * (1 - keep), 1e-7);
     const double psur = 1.40625 * (1 - keep);
     EXPECT_NEAR(f.SURO + s.SURS, psur, 1e-6);
@@ -312,9 +380,129 @@ TEST(PerrunnerProcess, SupplyDividedIntoInfiltrationInterflowAndSurfaceByHand)
     // 1.6 * 1.0001, the supply is above it, so only 2.2 - (3 - 0.8 * 1.0001) = 0.00008 inch of
     // the direct runoff becomes interflow.
     p.INTFW = 0;
-    PerviousStorages t{0, 0, 2.5f, 0, 4, 0, 0};
+    PerviousStorages t{0, 0, 1.25f, 0, 4, 0, 0};
     const auto g = Step(p, 1.0, 3.0, 0.0, t);
     EXPECT_NEAR(g.IFWI, 0.00008 * (1 - keep), 1e-9);
+}
+
+TEST(PerrunnerProcess, PercolationTakesTheUpperZoneRatioFromBeforeItsInflow)
+{
+    // INFILT 0.8 in/hr over one hour, LZS/LZSN = 0.5, INFEXP 2, INFILD 2: IBAR = 0.8 / 0.25 = 3.2,
+    // IMAX 6.4, IMIN 0. One inch of rain: infiltration 1 - 1 / 12.8 = 0.921875, direct runoff
+    // 0.078125. The upper zone at UZS/UZSN = 1 (integral 1.032) takes it up to the integral
+    // 1.032 + 0.15625: ratio 1.25 * 1.18825 / 1.29, inflow 0.0757025 of the 0.078125.
+    // Percolation then uses the ratio 1 from before that inflow:
+    //   PERC = 0.1 * 0.8 * 0.5 * (1 - 0.5)^3 = 0.005
+    // (the ratio after the inflow, 1.1514, would give 0.0111).
+    auto p = Parameters(4, 0.8f, 400, 0.1f, 0, 0.99f, 0, 2, 2, 0, 0, 0, 0.5f, 0.3f, 1.0f, 0.5f, 0.5f);
+    PerviousStorages s{0, 0, 0.5f, 0, 2, 0, 0};
+    const auto f = Step(p, 1.0, 1.0, 0.0, s);
+    EXPECT_NEAR(f.INFIL, 0.921875, 1e-7);
+    const double uzi = 0.5 * (1.25 * (1.032 + 0.078125 / 0.5) / 1.29 - 1.0);
+    EXPECT_NEAR(f.UZI, uzi, 1e-8);  // INFILT is 0.8f, 1.2e-8 off 0.8
+    EXPECT_NEAR(f.PERC, 0.005, 1e-9);
+    EXPECT_NEAR(s.UZS, 0.5 + uzi - 0.005, 1e-7);
+    // At the threshold: upper and lower zone at the same ratio before the inflow percolate
+    // nothing, however much the inflow then fills the upper zone.
+    PerviousStorages even{0, 0, 0.25f, 0, 2, 0, 0};
+    const auto g = Step(p, 1.0, 1.0, 0.0, even);
+    EXPECT_GT(g.UZI, 0.07);
+    EXPECT_DOUBLE_EQ(g.PERC, 0.0);
+}
+
+TEST(PerrunnerProcess, LowerZoneShareFollowsItsRatioInStepsOfTwoHundredths)
+{
+    // The share LZFRAC(LZS/LZSN) of infiltration plus percolation is computed on the first step,
+    // kept while the ratio stays within 0.02 of where it was computed, and recomputed beyond.
+    auto p = Parameters(4, 0.8f, 400, 0.1f, 0, 0.99f, 0, 2, 2, 0, 0, 0, 0.5f, 0.3f, 1.0f, 0.5f, 0.5f);
+    auto share = [](double r) {  // LZFRAC below LZSN, by its formula
+        const double index = 2.5 - 1.5 * r;
+        return 1.0 - r * std::pow(1.0 / (1.0 + index), index);
+    };
+    PerviousCarry carry;
+    const auto step = MakeStepCoefficients(p, 1.0);
+    auto kept = [&](float lzs) {
+        PerviousStorages s{0, 0, 0, 0, lzs, 0, 0};
+        PerviousFluxes f;
+        EXPECT_TRUE(PwaterStep(p, step, 0.1, 0.0, s, carry, f));
+        EXPECT_GT(f.INFIL, 0.0);
+        return f.LZI / (f.INFIL + f.PERC);
+    };
+    EXPECT_NEAR(kept(2.0f), share(0.5), 1e-7);              // first step: computed at 0.5
+    EXPECT_NEAR(kept(2.06f), share(0.5), 1e-7);             // 0.515: kept
+    EXPECT_NEAR(kept(1.94f), share(0.5), 1e-7);             // 0.485: kept
+    EXPECT_NEAR(kept(2.1f), share(0.525), 1e-7);            // 0.525: recomputed
+    EXPECT_NEAR(kept(2.06f), share(0.525), 1e-7);           // 0.515 is within 0.02 of 0.525
+    EXPECT_GT(std::fabs(share(0.525) - share(0.5)), 1e-3);  // the rule is visible in the numbers
+}
+
+TEST(PerrunnerProcess, LowerZoneEtOpportunityTakenOnceADay)
+{
+    // LZETP 0.7: RPARM = 0.25 / 0.3 * (LZS/LZSN) * h / 24, with LZS/LZSN of the first step of
+    // the day. Hour steps: at LZS = LZSN, RPARM = 0.034722 per hour; a demand of 0.01 inch gives
+    // 0.01 (1 - 0.01 / (2 RPARM)). Later that day the zone is half full, but the day's RPARM
+    // holds; on the next day's first step it is taken at the half-full zone.
+    auto p = LandTypes()[0].Parameters;  // LZSN 4.5, UZSN 0.5, LZETP 0.7
+    const double full = 0.25 / 0.3 / 24, half = full / 2;
+    auto et = [](double demand, double rparm) { return demand * (1 - demand / (2 * rparm)); };
+    PerviousCarry carry;
+    const auto step = MakeStepCoefficients(p, 1.0);
+    PerviousFluxes f;
+    PerviousStorages s{0, 0, 0, 0, 4.5f, 0, 0};
+    ASSERT_TRUE(PwaterStep(p, step, 0, 0.01, s, carry, f));
+    EXPECT_NEAR(f.LZET, et(0.01, full), 1e-8);
+    for (int hour = 1; hour < 24; ++hour) {
+        PerviousStorages later{0, 0, 0, 0, 2.25f, 0, 0};
+        ASSERT_TRUE(PwaterStep(p, step, 0, 0.01, later, carry, f));
+        EXPECT_NEAR(f.LZET, et(0.01, full), 1e-8) << hour;
+    }
+    PerviousStorages nextDay{0, 0, 0, 0, 2.25f, 0, 0};
+    ASSERT_TRUE(PwaterStep(p, step, 0, 0.01, nextDay, carry, f));
+    EXPECT_NEAR(f.LZET, et(0.01, half), 1e-8);
+}
+
+TEST(PerrunnerProcess, GroundwaterRulesByHand)
+{
+    // Groundwater ET lowers the slope index: a dry day's first step (GWVS falls by 3 %), 0.1 inch
+    // of demand all on groundwater (AGWETP 0.5, nothing in the zones above): AGWET = 0.05 and
+    // GWVS = 0.5 * 0.97 - 0.05.
+    auto p = Parameters(4, 0.1f, 400, 0.1f, 1.0f, 0.98f, 0, 2, 2, 0, 0.5f, 0, 0.5f, 0.3f, 1.0f, 0.5f, 0.5f);
+    p.LZETP = 0;
+    PerviousStorages s{0, 0, 0, 0, 4, 2.0f, 0.5f};
+    auto f = Step(p, 24.0, 0, 0.1, s);
+    EXPECT_NEAR(f.AGWET, 0.05, 1e-8);
+    EXPECT_NEAR(s.GWVS, 0.5 * 0.97 - 0.05, 1e-7);
+    // Never below 0.
+    PerviousStorages low{0, 0, 0, 0, 4, 2.0f, 0.01f};
+    Step(p, 24.0, 0, 0.1, low);
+    EXPECT_FLOAT_EQ(low.GWVS, 0.0f);
+
+    // The outflow is at most the storage plus this step's inflow. A steep recession (AGWRC 0.5 a
+    // day, KVARY 5 with GWVS above 1: KGW (1 + KVARY GWVS) above 3 over a day) and a wet lower
+    // zone (LZS/LZSN 2) that passes most of an inch of infiltration on: the whole store and the
+    // inflow leave in the step.
+    auto q = Parameters(4, 2.0f, 400, 0.1f, 5.0f, 0.5f, 0, 2, 2, 0, 0, 0, 0.5f, 0.3f, 0, 0.5f, 0);
+    PerviousStorages wet{0, 0, 1.0f, 0, 8, 0.3f, 1.0f};
+    f = Step(q, 24.0, 1.0, 0, wet);
+    ASSERT_GT(f.AGWI, 0.1);
+    EXPECT_NEAR(f.AGWO, 0.3 + f.AGWI, 1e-7);
+    EXPECT_NEAR(wet.AGWS, 0.0, 1e-7);
+}
+
+TEST(PerrunnerProcess, InterflowBelowTwoHundredThousandthsReturnsToTheUpperZone)
+{
+    // 0.00001 inch of interflow storage and no inflow: none leaves, it goes back to the upper
+    // zone. 0.00003 inch recedes as usual.
+    auto p = LandTypes()[0].Parameters;  // IRC 0.5
+    PerviousStorages s{0, 0, 0.1f, 0.00001f, 4.5f, 0, 0};
+    auto f = Step(p, 1.0, 0, 0, s);
+    EXPECT_DOUBLE_EQ(f.IFWO, 0.0);
+    EXPECT_FLOAT_EQ(s.IFWS, 0.0f);
+    EXPECT_NEAR(s.UZS, 0.10001, 1e-8);
+    PerviousStorages t{0, 0, 0.1f, 0.00003f, 4.5f, 0, 0};
+    f = Step(p, 1.0, 0, 0, t);
+    EXPECT_NEAR(f.IFWO, 0.00003 * (1 - std::pow(0.5, 1.0 / 24)), 1e-12);
+    EXPECT_FLOAT_EQ(t.UZS, 0.1f);
 }
 
 // ---- water balance ------------------------------------------------------------------------
@@ -499,7 +687,7 @@ TEST(PerrunnerBehaviour, StepCoefficientsCachedOrRecomputedGiveTheSameNumbers)
     for (const auto& c : record) {
         PerviousFluxes a, b;
         PwaterStep(type.Parameters, step, c.Precipitation, c.Pet, cached, cachedCarry, a);
-        recomputedCarry.IfwHours = UndefinedCarry;  // as after a step of another length
+        recomputedCarry.CoefficientHours = UndefinedCarry;  // as after a step of another length
         PwaterStep(type.Parameters, step, c.Precipitation, c.Pet, recomputed, recomputedCarry, b);
         ASSERT_EQ(a.SURO, b.SURO);
         ASSERT_EQ(a.IFWO, b.IFWO);
@@ -544,8 +732,9 @@ TEST(PerrunnerFace, StepsTheActiveTypesAsTheCoreDoes)
 {
     auto* pwater = rainmere::libbind::Bind<PWATERVTSFunction>("Perrunner", "PWATERVTS");
     constexpr int N = 100;
-    std::vector<float> k1(N, 0), k2(N, 0), cHours(N, -1.0E30f), cIrc(N, -1.0E30f);
+    std::vector<float> lzShare(N, 0), lzEt(N, 0), cHours(N, -1.0E30f), lzRatio(N, -1.0E30f);
     std::vector<std::int32_t> day(N, 1440);
+    // Work areas as an earlier run may have left them: the preset carries make the engine ignore them.
     std::vector<float> w1(N, -7), w2(N, -7), w3(N, -7), w4(N, -7), w5(N, -7);
     std::vector<float> par[18];
     for (auto& v : par)
@@ -582,13 +771,13 @@ TEST(PerrunnerFace, StepsTheActiveTypesAsTheCoreDoes)
     const float precipitation = 0.6f, pet = 0.01f;
     // One call of the face over these arrays: step count, count of active types, their numbers.
     auto callFace = [&](const std::int32_t& steps, const std::int16_t& activeCount, const std::int16_t* activeList) {
-        pwater(&steps, &precipitation, &pet, k1.data(), k2.data(), cHours.data(), cIrc.data(), day.data(), &hours,
-               w1.data(), w2.data(), w3.data(), w4.data(), w5.data(), par[0].data(), par[1].data(), par[2].data(),
-               par[3].data(), par[4].data(), par[5].data(), par[6].data(), par[7].data(), par[8].data(), par[9].data(),
-               par[10].data(), par[11].data(), par[12].data(), par[13].data(), par[14].data(), par[15].data(),
-               par[16].data(), par[17].data(), st[0].data(), st[1].data(), st[2].data(), st[3].data(), st[4].data(),
-               st[5].data(), st[6].data(), &activeCount, activeList, &result, &work, outA, outB, outC, suro.data(),
-               ifwo.data(), agwo.data(), rech.data());
+        pwater(&steps, &precipitation, &pet, lzShare.data(), lzEt.data(), cHours.data(), lzRatio.data(), day.data(),
+               &hours, w1.data(), w2.data(), w3.data(), w4.data(), w5.data(), par[0].data(), par[1].data(),
+               par[2].data(), par[3].data(), par[4].data(), par[5].data(), par[6].data(), par[7].data(), par[8].data(),
+               par[9].data(), par[10].data(), par[11].data(), par[12].data(), par[13].data(), par[14].data(),
+               par[15].data(), par[16].data(), par[17].data(), st[0].data(), st[1].data(), st[2].data(), st[3].data(),
+               st[4].data(), st[5].data(), st[6].data(), &activeCount, activeList, &result, &work, outA, outB, outC,
+               suro.data(), ifwo.data(), agwo.data(), rech.data());
     };
     callFace(one, count, active);
     EXPECT_EQ(result, 0);
@@ -604,8 +793,11 @@ TEST(PerrunnerFace, StepsTheActiveTypesAsTheCoreDoes)
         EXPECT_EQ(ifwo[j], float(f.IFWO)) << t.Name;
         EXPECT_EQ(agwo[j], float(f.AGWO)) << t.Name;
         EXPECT_EQ(rech[j], float(f.GWI)) << t.Name;
-        EXPECT_EQ(w1[j], float(f.TAET)) << t.Name;
-        EXPECT_EQ(w2[j], float(f.IGWI)) << t.Name;
+        EXPECT_EQ(w4[j], float(f.TAET)) << t.Name;
+        EXPECT_EQ(w5[j], float(f.IGWI)) << t.Name;
+        EXPECT_EQ(w1[j], carry.IfwK1) << t.Name;
+        EXPECT_EQ(lzShare[j], carry.LzFraction) << t.Name;
+        EXPECT_EQ(lzEt[j], carry.LzEtRate) << t.Name;
         EXPECT_EQ(st[4][j], s.LZS) << t.Name;
         EXPECT_EQ(st[2][j], s.UZS) << t.Name;
         EXPECT_EQ(cHours[j], hours) << t.Name;
