@@ -105,7 +105,9 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRe
     std::array<double, 5> Ds{};
     for (int s = 1; s <= 4; ++s) {
         const double zs = in.Z[static_cast<std::size_t>(s)];
-        Ds[s] = zs > 0.001 ? in.Ef - (in.Es - Hs * std::cos(std::atan(1.0 / zs))) : in.Ef - in.Es;
+        // Compared in single precision, as the slope is kept: 0.001 counts as vertical.
+        Ds[s] = in.Z[static_cast<std::size_t>(s)] > 0.001f ? in.Ef - (in.Es - Hs * std::cos(std::atan(1.0 / zs)))
+                                                           : in.Ef - in.Es;
     }
 
     // 5. Native contact area and capacity (cfs).

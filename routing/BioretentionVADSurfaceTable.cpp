@@ -85,7 +85,7 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSurfaceTable(const BioReten
     for (int j = 1; j <= M; ++j) {
         for (int s = 1; s <= 4; ++s) {
             const double zs = in.Z[static_cast<std::size_t>(s)];
-            if (zs > 0.001) {
+            if (in.Z[static_cast<std::size_t>(s)] > 0.001f) {  // single precision: 0.001 is vertical
                 H[j][s] = Es - T(j) * std::cos(std::atan(1.0 / zs)) - Ef;
                 X[j][s] = H[j][s] * zs;
             } else {

@@ -38,6 +38,17 @@ SoakStatus CheckSettings(const InfiltrationSettings& s)
     return SoakOk;
 }
 
+bool RisingStages(std::span<const float> stages)
+{
+    if (stages.size() > static_cast<std::size_t>(TableRows))
+        return false;
+    for (std::size_t r = 1; r < stages.size(); ++r) {
+        if (!(stages[r] > stages[r - 1]))
+            return false;
+    }
+    return true;
+}
+
 double InfiltrationRate(const InfiltrationSettings& s, double depth, double floorArea, double lengthWidthRatio)
 {
     if (s.infiltOption == 1)

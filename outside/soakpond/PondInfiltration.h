@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace rainmere::soakpond {
 
@@ -57,6 +58,9 @@ double FoulingFactor(int16_t bioFoul, int16_t maintenance);
 
 // Checks the settings as far as the chosen option uses them: SoakOk or the status.
 SoakStatus CheckSettings(const InfiltrationSettings& settings);
+
+// Whether `stages` are at most 100 rows of rising stages, as a table's are.
+bool RisingStages(std::span<const float> stages);
 
 // The rate f (in/hr) at water depth `depth` (ft; below 0 counts as 0) of a floor of
 // `floorArea` sq ft whose length/width ratio is `lengthWidthRatio`. The settings must have

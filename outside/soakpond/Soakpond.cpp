@@ -37,15 +37,9 @@ InfiltrationColumn Soakpond(const InfiltrationSettings& settings, const Prismati
         c.status = BadGeometry;
         return c;
     }
-    if (stages.size() > static_cast<std::size_t>(TableRows)) {
+    if (!RisingStages(stages)) {
         c.status = BadTableRows;
         return c;
-    }
-    for (std::size_t r = 1; r < stages.size(); ++r) {
-        if (!(stages[r] > stages[r - 1])) {
-            c.status = BadTableRows;
-            return c;
-        }
     }
     const double floorArea = static_cast<double>(pond.lengthPond) * pond.widthPond;
     const double aspect = std::max(pond.lengthPond, pond.widthPond) / std::min(pond.lengthPond, pond.widthPond);

@@ -42,15 +42,9 @@ InfiltrationColumn SoakpondIrregular(const InfiltrationSettings& settings, float
             return c;
         }
     }
-    if (stages.size() > static_cast<std::size_t>(TableRows)) {
+    if (!RisingStages(stages)) {
         c.status = BadTableRows;
         return c;
-    }
-    for (std::size_t r = 1; r < stages.size(); ++r) {
-        if (!(stages[r] > stages[r - 1])) {
-            c.status = BadTableRows;
-            return c;
-        }
     }
     const double floorArea = table.area[0];
     c.baseRate = static_cast<float>(InfiltrationRate(settings, 0.0, floorArea, 1.0));
