@@ -74,9 +74,7 @@ float IntermediateFlow(const QuantileArray& q, int after, int before, float seco
 // (levels 0 to 200, searched from 0; x(0) is 0); nothing when it never does.
 std::optional<float> CrossingFlow(const ComparedElement& e, float target)
 {
-    const auto x = [&](int i) {
-        return i == 0 ? 0.0f : -std::log10(e.probabilities[static_cast<std::size_t>(i)]);
-    };
+    const auto x = [&](int i) { return i == 0 ? 0.0f : -std::log10(e.probabilities[static_cast<std::size_t>(i)]); };
     for (int i = 0; i < DurationLevels - 1; ++i) {
         const float x0 = x(i), x1 = x(i + 1);
         if (x0 < target && target <= x1) {
@@ -198,12 +196,12 @@ void DurationCompliance(StatsContext& context, const std::string& preId, const s
     context.display.SetStatusBarText("Comparing Pre- and Post- Duration Curves");
     std::string failure;
     try {
-        CompareDurationCurvesExport()(
-            pre.levels.data(), pre.probabilities.data(), post.levels.data(), post.probabilities.data(),
-            post.levels2.data(), post.probabilities2.data(), &t.first, &t.second, &t.intermediate, &t.third, &qtopPost,
-            &preMax, &postMax, &lambdaLow, &lambdaSub, &lambdaTop, greatest.data(), smallest.data(), &sharePositive,
-            &meanExcursion, &meanToSub, atLow.data(), &excursionLow, &lowerRange, &upperRange, &upperShare, &outcome,
-            &status);
+        CompareDurationCurvesExport()(pre.levels.data(), pre.probabilities.data(), post.levels.data(),
+                                      post.probabilities.data(), post.levels2.data(), post.probabilities2.data(),
+                                      &t.first, &t.second, &t.intermediate, &t.third, &qtopPost, &preMax, &postMax,
+                                      &lambdaLow, &lambdaSub, &lambdaTop, greatest.data(), smallest.data(),
+                                      &sharePositive, &meanExcursion, &meanToSub, atLow.data(), &excursionLow,
+                                      &lowerRange, &upperRange, &upperShare, &outcome, &status);
     } catch (const libbind::BindError& e) {
         status = 121;
         failure = e.what();

@@ -149,12 +149,11 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
                                              &startDay, &endMonth, &endDay, levels.data(), probabilities.data(), &step,
                                              buffer.data(), &blockLength, &status);
             } else {
-                FlowDurationCurvePostExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
-                                              &flows.q2, &flows.q5, &flows.q50, &flows.flowMax, &referenceStep,
-                                              &context.StatsWindow.FirstWaterYear, &minutes, &season, &startMonth,
-                                              &startDay, &endMonth, &endDay, levels.data(), probabilities.data(),
-                                              levels2.data(), probabilities2.data(), buffer.data(), &blockLength,
-                                              &status);
+                FlowDurationCurvePostExport()(
+                    field.data(), &seriesCount, &column, &context.StatsWindow.StepCount, &flows.q2, &flows.q5,
+                    &flows.q50, &flows.flowMax, &referenceStep, &context.StatsWindow.FirstWaterYear, &minutes, &season,
+                    &startMonth, &startDay, &endMonth, &endDay, levels.data(), probabilities.data(), levels2.data(),
+                    probabilities2.data(), buffer.data(), &blockLength, &status);
             }
         } catch (const libbind::BindError& e) {
             status = 122;

@@ -51,7 +51,7 @@ auto InScope(Project& project, const std::string& id, Scope scope, Collection co
     using Element = typename std::remove_reference_t<decltype(collection(project.ProjectScenarios(1)))>::Element;
     std::vector<ScopedElement<Element>> elements;
     if (!id.empty()) {
-        const int16_t n = scope == Scope::BothScenarios   ? project.Settings.CurrentScenarioNo
+        const int16_t n = scope == Scope::BothScenarios  ? project.Settings.CurrentScenarioNo
                           : scope == Scope::Predeveloped ? int16_t{1}
                                                          : int16_t{2};
         elements.push_back({n, collection(project.ProjectScenarios(n)).Item(id)});
@@ -160,7 +160,8 @@ void ExpandWhenCompressed(StatsContext& context, int16_t scenarioNo, Link& link)
 {
     if (context.project.Settings.Compression == 2 && !link.TSExpanded)
         simulation::ExpandLinkSeries(context.project, context.prompter, context.expansion,
-                                     context.RunValues[static_cast<std::size_t>(scenarioNo - 1)], scenarioNo, link.ID());
+                                     context.RunValues[static_cast<std::size_t>(scenarioNo - 1)], scenarioNo,
+                                     link.ID());
 }
 
 bool* LinkComputedFlag(Link& link, int16_t selector)

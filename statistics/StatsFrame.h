@@ -43,9 +43,9 @@ namespace rainmere::statistics {
 
 // The complete water years that every statistics library call analyses.
 struct StatsWindowValues {
-    int32_t FirstStep = -99;    // 1-based base step of 1 October of the first water year; -99 after a failed check
-    int32_t StepCount = -99;    // base steps of the complete water years; -99 after a failed check
-    int32_t FirstWaterYear = 0; // named by the calendar year in which it ends
+    int32_t FirstStep = -99;     // 1-based base step of 1 October of the first water year; -99 after a failed check
+    int32_t StepCount = -99;     // base steps of the complete water years; -99 after a failed check
+    int32_t FirstWaterYear = 0;  // named by the calendar year in which it ends
 };
 
 // What the statistics show while they work: the first panel of the main window's status

@@ -9,16 +9,14 @@ int32_t InterpolatePeakFlow(std::span<const float> ranked, std::span<const float
                             std::span<float, QuantileCount> quantiles)
 {
     const std::size_t n = std::min(ranked.size(), periods.size());
-    const auto none = [&] {
-        std::fill(quantiles.begin(), quantiles.begin() + InterpolatedCount, NoValue);
-    };
+    const auto none = [&] { std::fill(quantiles.begin(), quantiles.begin() + InterpolatedCount, NoValue); };
     if (n == 0) {
         none();
         return NoMaxima;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (!(periods[i] >= 1.0f) || !std::isfinite(ranked[i]) || (i > 0 && (!(periods[i] > periods[i - 1]) ||
-                                                                              ranked[i] < ranked[i - 1]))) {
+        if (!(periods[i] >= 1.0f) || !std::isfinite(ranked[i]) ||
+            (i > 0 && (!(periods[i] > periods[i - 1]) || ranked[i] < ranked[i - 1]))) {
             none();
             return NotAscending;
         }

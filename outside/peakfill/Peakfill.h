@@ -23,9 +23,9 @@ inline constexpr std::array<double, InterpolatedCount> ReturnPeriods{1.1601, 2.0
 
 // Status codes.
 inline constexpr int32_t Interpolated = 0;
-inline constexpr int32_t NoMaxima = 1;        // no maximum: positions 1 to 8 NoValue
-inline constexpr int32_t BadCount = 2;        // a count outside 0 to 250: nothing written
-inline constexpr int32_t NotAscending = 3;    // maxima or plotting positions out of order: 1 to 8 NoValue
+inline constexpr int32_t NoMaxima = 1;      // no maximum: positions 1 to 8 NoValue
+inline constexpr int32_t BadCount = 2;      // a count outside 0 to 250: nothing written
+inline constexpr int32_t NotAscending = 3;  // maxima or plotting positions out of order: 1 to 8 NoValue
 
 // ranked: the n maxima, smallest first; returnPeriods: their plotting positions (years,
 // ascending with them). quantiles: 10 values, positions 1 to 8 replaced.

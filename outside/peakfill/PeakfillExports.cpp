@@ -16,6 +16,7 @@ InterpolatePeakFlow(const int32_t* count, const float* ranked, const float* peri
         return;
     }
     const auto n = static_cast<std::size_t>(*count);
-    *status = peakfill::InterpolatePeakFlow(std::span<const float>(ranked, n), std::span<const float>(periods, n),
-                                            std::span<float, peakfill::QuantileCount>(quantiles, peakfill::QuantileCount));
+    *status =
+        peakfill::InterpolatePeakFlow(std::span<const float>(ranked, n), std::span<const float>(periods, n),
+                                      std::span<float, peakfill::QuantileCount>(quantiles, peakfill::QuantileCount));
 }

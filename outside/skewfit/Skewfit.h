@@ -43,10 +43,10 @@ namespace rainmere::skewfit {
 
 // Status codes of the fit; any status but Fitted leaves finite outputs (flows 0).
 inline constexpr int32_t Fitted = 0;
-inline constexpr int32_t TooFewPeaks = 1;      // fewer than 10 maxima, or fewer than 3 left to fit
-inline constexpr int32_t UnknownOption = 2;    // an option other than 3 (station skew)
-inline constexpr int32_t InvalidTables = 3;    // the grid or the list is not as SkewfitTable.h lays it out
-inline constexpr int32_t TooManyLeftOut = 4;   // more than half of the maxima zero or low outliers
+inline constexpr int32_t TooFewPeaks = 1;     // fewer than 10 maxima, or fewer than 3 left to fit
+inline constexpr int32_t UnknownOption = 2;   // an option other than 3 (station skew)
+inline constexpr int32_t InvalidTables = 3;   // the grid or the list is not as SkewfitTable.h lays it out
+inline constexpr int32_t TooManyLeftOut = 4;  // more than half of the maxima zero or low outliers
 
 inline constexpr int32_t StationSkewOption = 3;
 inline constexpr int32_t MinimumPeaks = 10;
@@ -81,10 +81,10 @@ MomentsOfLogs LogMoments(std::span<const double> values);
 
 struct FitResult {
     int32_t status = Fitted;
-    MomentsOfLogs station;        // step 2, of the peaks above zero
-    MomentsOfLogs fitted;         // of the peaks left after step 3
-    int32_t zeroCount = 0;        // peaks at or below 0
-    int32_t lowOutlierCount = 0;  // peaks below the threshold
+    MomentsOfLogs station;             // step 2, of the peaks above zero
+    MomentsOfLogs fitted;              // of the peaks left after step 3
+    int32_t zeroCount = 0;             // peaks at or below 0
+    int32_t lowOutlierCount = 0;       // peaks below the threshold
     double lowOutlierThreshold = 0.0;  // 10^X_L (cfs)
     double fractionLeftOut = 0.0;      // (zeros + low outliers) / N
     double mean = 0.0;                 // final statistics of the curve (logs)

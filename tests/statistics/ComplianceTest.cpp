@@ -32,8 +32,8 @@ void StoreCurve(FlowStatistics& e, int16_t series, float step, float slope, bool
 
 void StoreQuantiles(FlowStatistics& e, int16_t series, float q2, float q50, float flowMax)
 {
-    e.SetFloodPeakValues(series, QuantileArray{0.5f * q2, q2, 1.5f * q2, 2 * q2, 2.5f * q2, q50, 99999.0f, 99999.0f, 0, 0},
-                         flowMax);
+    e.SetFloodPeakValues(
+        series, QuantileArray{0.5f * q2, q2, 1.5f * q2, 2 * q2, 2.5f * q2, q50, 99999.0f, 99999.0f, 0, 0}, flowMax);
 }
 
 struct Built {
@@ -212,10 +212,9 @@ Evaluation Evaluate(const std::vector<float>& pre, const std::vector<float>& pos
 {
     const auto low = Excursions(pre, post, 0.5 * q2, q2);
     const auto high = Excursions(pre, post, q2, q50);
-    const double share = 100.0 * static_cast<double>(std::count_if(high.begin(), high.end(), [](double v) {
-                             return v > 0.0;
-                         })) /
-                         static_cast<double>(high.size());
+    const double share =
+        100.0 * static_cast<double>(std::count_if(high.begin(), high.end(), [](double v) { return v > 0.0; })) /
+        static_cast<double>(high.size());
     const bool flowPass = low.front() <= 0.0 && *std::max_element(low.begin(), low.end()) <= 0.0 &&
                           *std::max_element(high.begin(), high.end()) <= 10.0 && share <= 50.0;
     const auto lid = Excursions(pre, post, 0.1 * q2, 0.5 * q2);

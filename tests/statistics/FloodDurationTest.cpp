@@ -44,7 +44,8 @@ float TwoYearFlow(std::vector<float> maxima)
         const double t1 = (n + 0.12) / (static_cast<double>(m) - 0.44);        // rank m
         if (t0 <= 2.0 && 2.0 <= t1) {
             const double w = (std::log(2.0) - std::log(t0)) / (std::log(t1) - std::log(t0));
-            return static_cast<float>(std::exp(std::log(maxima[m]) + w * (std::log(maxima[m - 1]) - std::log(maxima[m]))));
+            return static_cast<float>(
+                std::exp(std::log(maxima[m]) + w * (std::log(maxima[m - 1]) - std::log(maxima[m]))));
         }
     }
     return 0.0f;
@@ -80,9 +81,10 @@ TEST(FloodStats, AnnualMaximaOfTheWaterYearsAndTheirQuantiles)
         sub->GetFloodFrequencyAMS(2, count, ams, year, month, day, hour, ranked, plot);
         ASSERT_EQ(count, 20);
         for (int i = 0; i < 20; ++i) {
-            EXPECT_EQ(ams[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]) << "water year " << 1949 + i;
+            EXPECT_EQ(ams[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)])
+                << "water year " << 1949 + i;
             const int wy = month[static_cast<std::size_t>(i)] >= 10 ? year[static_cast<std::size_t>(i)] + 1
-                                                                     : year[static_cast<std::size_t>(i)];
+                                                                    : year[static_cast<std::size_t>(i)];
             // The last hour of a water year ends at 00:00 on 1 October.
             const bool endOfYear = month[static_cast<std::size_t>(i)] == 10 && day[static_cast<std::size_t>(i)] == 1 &&
                                    hour[static_cast<std::size_t>(i)] == 0;

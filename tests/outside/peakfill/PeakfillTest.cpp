@@ -35,8 +35,8 @@ TEST(Peakfill, InterpolatesInLogFlowAgainstLogReturnPeriod)
         float fiveYear;  // by hand
     };
     // w = ln(5 / 2) / ln(5.5714 / 2) = 0.894388
-    for (const Case& c : {Case{{10.0f, 20.0f, 40.0f}, 20.0f * std::pow(2.0f, 0.894388f)},
-                          Case{{0.0f, 0.0f, 4.0f}, 4.0f * 0.894388f}}) {
+    for (const Case& c :
+         {Case{{10.0f, 20.0f, 40.0f}, 20.0f * std::pow(2.0f, 0.894388f)}, Case{{0.0f, 0.0f, 4.0f}, 4.0f * 0.894388f}}) {
         auto q = Seeded();
         EXPECT_EQ(InterpolatePeakFlow(c.ranked, ThreePeriods, q), Interpolated);
         EXPECT_EQ(q[0], NoValue) << "1.1601 years lies below the record";

@@ -173,8 +173,8 @@ TEST(FrequencyFactorTable, EveryFactorMatchesThePearsonTypeIIIQuantile)
         EXPECT_NEAR(g, -3.0 + 0.2 * (r - 1), 1e-6);
         for (int i = 0; i < ProbabilityCount; ++i) {
             const double p = ExceedanceProbabilities[static_cast<std::size_t>(i)];
-            EXPECT_NEAR(t.grid[static_cast<std::size_t>(GridPosition(2 + i, r))], IndependentK(std::round(g * 10) / 10, p),
-                        1e-4)
+            EXPECT_NEAR(t.grid[static_cast<std::size_t>(GridPosition(2 + i, r))],
+                        IndependentK(std::round(g * 10) / 10, p), 1e-4)
                 << "G " << g << " P " << p;
         }
     }
@@ -279,8 +279,9 @@ TEST(SkewfitFit, FailuresLeaveFiniteOutputs)
     std::vector<double> mostlyZero(20, 0.0);
     for (int i = 0; i < 10; ++i)
         mostlyZero[static_cast<std::size_t>(i)] = 100.0 + i;
-    for (const Case& c : {Case{{}, TooFewPeaks}, Case{std::vector<double>(Fishkill.begin(), Fishkill.begin() + 9), TooFewPeaks},
-                          Case{std::vector<double>(30, 0.0), TooManyLeftOut}, Case{mostlyZero, TooManyLeftOut}}) {
+    for (const Case& c :
+         {Case{{}, TooFewPeaks}, Case{std::vector<double>(Fishkill.begin(), Fishkill.begin() + 9), TooFewPeaks},
+          Case{std::vector<double>(30, 0.0), TooManyLeftOut}, Case{mostlyZero, TooManyLeftOut}}) {
         const FitResult fit = FitB17(c.peaks, f);
         EXPECT_EQ(fit.status, c.status) << c.peaks.size();
         for (double q : fit.bestEstimate)
@@ -318,8 +319,8 @@ TEST(SkewfitFace, B17ThroughLib)
             EXPECT_EQ(status, 0);
             // The station skew's curve.
             const FitResult core = FitB17(Fishkill, Factors());
-            const double expected = std::pow(
-                10.0, core.station.mean + IndependentK(core.station.skew, 0.01) * core.station.standardDeviation);
+            const double expected = std::pow(10.0, core.station.mean + IndependentK(core.station.skew, 0.01) *
+                                                                           core.station.standardDeviation);
             EXPECT_NEAR(best[10], expected, 1e-4 * expected);
             EXPECT_FLOAT_EQ(upper[10], static_cast<float>(core.upperLimit[10]));
             EXPECT_FLOAT_EQ(lower[10], static_cast<float>(core.lowerLimit[10]));
