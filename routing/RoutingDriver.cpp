@@ -93,7 +93,8 @@ void FailureEnd(RoutingContext& context)
 }
 
 // The first half of an optimisation run: the network above the optimised link, the compliance
-// copy and the optimiser. The mode of the second pass, or -1 when routing stopped (flag above 0).
+// copy and the optimiser, then the work files afresh for the second pass. The mode of the
+// second pass, or -1 when routing stopped (flag above 0).
 std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
 {
     if (!OptimizeLinkHasInflow(context, scenarioNo)) {
@@ -127,27 +128,26 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
                                          downstream[0]);
     }
     const std::int16_t code = context.optimizer->OptimizeStructure(1, 2);
+    // The second pass starts from fresh work files and routes the whole network again, so
+    // that every inflow reaches each link once: a link routed in the first pass has already
+    // added its outflow downstream, and routing it again onto the same files would add it a
+    // second time. After a rebuild (112 to 114) the facility's new size is in its record and
+    // every table is built again; otherwise the optimiser has stored the target's new table.
+    context.bar.Show(context.bar.Minimum(), context.bar.Maximum(), 0);
+    SetupLinkDAFiles(context, scenarioNo, flag);
+    if (flag > 0)
+        return -1;
     if (code >= 112 && code <= 114) {
-        // The facility was rebuilt: every file and table afresh, the whole network again.
-        context.bar.Show(context.bar.Minimum(), context.bar.Maximum(), 0);
-        SetupLinkDAFiles(context, scenarioNo, flag);
-        if (flag > 0)
-            return -1;
         BuildTables(context, scenarioNo, flag);
         if (flag > 0)
             return -1;
-        int maximum = scenario.Links().Count();
-        for (const Subbasin& subbasin : scenario.Subbasins())
-            if (!subbasin.SubbasintoLink.empty())
-                ++maximum;
-        context.bar.Show(0, maximum, 0);
-        return 3;
     }
-    // The bar steps back by the links that are routed again.
-    for (const Link& link : scenario.Links())
-        if (link.LinkOrder >= optimised->LinkOrder && context.bar.Minimum() < context.bar.Value())
-            context.bar.Step(-1);
-    return 2;
+    int maximum = scenario.Links().Count();
+    for (const Subbasin& subbasin : scenario.Subbasins())
+        if (!subbasin.SubbasintoLink.empty())
+            ++maximum;
+    context.bar.Show(0, maximum, 0);
+    return 3;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // build their stage-storage-discharge tables and route them in order. In an optimisation run
 // of the post-developed scenario the routing is split around the facility optimiser: the
 // network above the optimised link is routed (mode 1), the optimiser is handed the inflow and
-// the compliance series, and the rest is routed with the facility it chose (mode 2, or the
-// whole network again in mode 3 after a rebuild).
+// the compliance series, and the whole network is then routed again from fresh work files with
+// the facility it chose (mode 3; the tables are built again when the optimiser rebuilt the
+// facility).
 //
 // Work files are written in the per-user working folder, which the driver makes the current
 // folder; every failure is shown once and leaves the flag above 0, so the run command keeps

@@ -7,6 +7,7 @@
 #include "routing/LinkRouter.h"
 #include "routing/RoutingDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rainmere::routingtest {
@@ -320,36 +321,41 @@ TEST_F(RoutingDriverTest, ATableThatCannotBeBuiltStopsTheRunBeforeAnyRouting)
     EXPECT_EQ(Sum(SinkSeries()), 0.0);  // nothing was routed
 }
 
-TEST_F(RoutingDriverTest, TheOptimiserIsCalledBetweenTheTwoPasses)
+TEST_F(RoutingDriverTest, TheOptimiserIsCalledBetweenTheTwoPassesAndEveryInflowArrivesOnce)
 {
-    // Lnk1 (optimised) and Lnk2 drain into Lnk3, the point of compliance and outlet.
-    const auto build = [&] {
-        AddLink(2, LinkTypeCopy, {"Lnk3"});
-        AddLink(2, LinkTypeCopy, {"Lnk3"});
-        AddLink(2, LinkTypeCopy);
-        project.OptimizerLinkID = "Lnk1";
-        project.POCLinkID[2] = "Lnk3";
-        project.Settings.OptimizeFlag = 1;
-        AddSubbasin(2, "Lnk1");
-        AddSubbasin(2, "Lnk2");
-        WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
-    };
-    build();
-    ScriptedOptimizer rebuild(113);
-    context.optimizer = &rebuild;
-    EXPECT_EQ(RouteNetwork(2), 0);
-    EXPECT_EQ(rebuild.calls, (std::vector<int>{12}));
-    // The compliance copy holds the point of compliance's file after the first pass.
-    EXPECT_EQ(ReadSeries("LinkDA/ComplyPostFile.da", 1)[5], 2.0f);
-    // After a rebuild the whole network is routed afresh once: each inflow arrives once.
-    EXPECT_EQ(SinkSeries()[5], 3.0f);
-    EXPECT_EQ(progress.labels.back(), "Scenario: 2, Routing Link: L3");
+    // Lnk1 (optimised) and Lnk2 drain into Lnk3, the point of compliance and outlet; Lnk2 and
+    // Lnk3 are routed before the optimiser and again after it.
+    AddLink(2, LinkTypeCopy, {"Lnk3"});
+    AddLink(2, LinkTypeCopy, {"Lnk3"});
+    AddLink(2, LinkTypeCopy);
+    project.OptimizerLinkID = "Lnk1";
+    project.POCLinkID[2] = "Lnk3";
+    project.Settings.OptimizeFlag = 1;
+    AddSubbasin(2, "Lnk1");
+    AddSubbasin(2, "Lnk2");
+    WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
+    for (const std::int16_t code : {113, 0, 122}) {
+        ScriptedOptimizer optimizer(code);
+        context.optimizer = &optimizer;
+        progress.labels.clear();
+        EXPECT_EQ(RouteNetwork(2), 0) << code;
+        EXPECT_EQ(optimizer.calls, (std::vector<int>{12}));
+        // The compliance copy holds the point of compliance's inflow without the target.
+        EXPECT_EQ(ReadSeries("LinkDA/ComplyPostFile.da", 1)[5], 2.0f) << code;
+        EXPECT_EQ(SinkSeries()[5], 3.0f) << code;
+        EXPECT_EQ(LinkSeries(2, "Lnk3", 1)[5], 3.0f) << code;
+        EXPECT_EQ(progress.labels.back(), "Scenario: 2, Routing Link: L3");
+        EXPECT_NE(std::find(progress.labels.begin(), progress.labels.end(), "Routing Downstream Links..."),
+                  progress.labels.end());
+    }
 
     // Scenario 1 is never optimised.
+    ScriptedOptimizer unused(0);
+    context.optimizer = &unused;
     AddLink(1, LinkTypeCopy);
     WriteRun(1, 30, {});
     EXPECT_EQ(RouteNetwork(1), 0);
-    EXPECT_EQ(rebuild.calls.size(), 1u);
+    EXPECT_TRUE(unused.calls.empty());
 }
 
 TEST_F(RoutingDriverTest, AnOptimisedLinkWithoutInflowIsRefused)
