@@ -10,6 +10,7 @@
 
 #include "calc/statcal/SeriesFile.h"
 #include "model/Project.h"
+#include "network/Elements.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
 
@@ -104,26 +105,7 @@ struct Network {
             entries[j++] = id;
         link->NoDownstreamLinks = static_cast<std::int16_t>(downstream.size());
         link->SetDownstreamConnections(entries);
-        const std::string& id = link->ID();
-        switch (type) {
-        case LinkTypeStructure:
-            Scenario().Structures().Add(id);
-            break;
-        case LinkTypeOpenChannel:
-            Scenario().OpenChannels().Add(id);
-            break;
-        case LinkTypeInfiltTrench:
-            Scenario().InfiltTrenches().Add(id);
-            break;
-        case LinkTypeFlowfork:
-            Scenario().Flowforks().Add(id);
-            break;
-        case LinkTypeBioRetention:
-            Scenario().Bioretentions().Add(id);
-            break;
-        default:
-            break;
-        }
+        network::WithFacilities(Scenario(), type, [&link](auto& records) { records.Add(link->ID()); });
         return *link;
     }
     void Drain(const std::string& link)

@@ -1,11 +1,9 @@
 #include "Flowfork.h"
 
-#include "SeriesFile.h"
+#include "LinkFileIO.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace rainmere::flowfork {
@@ -75,23 +73,8 @@ void Splitter::Split(float inflow, float& q1, float& q2)
     q2 = inflow - q1;
 }
 
-namespace {
-
-bool OpenExisting(statcal::SeriesFile& file, const std::string& path, std::int32_t blockLength)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    return file.Open(path, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength);
-}
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-}  // namespace
+using linkfileio::OpenExisting;
+using linkfileio::SameFile;
 
 SplitResult RouteSplitter(const SplitRun& run, const SplitTable& table)
 {
@@ -138,9 +121,7 @@ SplitResult RouteSplitter(const SplitRun& run, const SplitTable& table)
             result.status = FlowforkRead;
             return result;
         }
-        const std::int64_t recordStart = (k - 1) * run.blockLength + 1;
-        const std::size_t from = k == firstRecord ? static_cast<std::size_t>(run.firstStep - recordStart) : 0;
-        const std::size_t to = k == lastRecord ? static_cast<std::size_t>(lastStep - recordStart + 1) : n;
+        const auto [from, to] = linkfileio::StepsInRecord(k, run.firstStep, lastStep, run.blockLength);
         for (std::size_t i = from; i < to; ++i) {
             const float q = own[i];
             float q1, q2;

@@ -1,11 +1,9 @@
 #include "Permapave.h"
 
-#include "SeriesFile.h"
+#include "LinkFileIO.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace rainmere::permapave {
 
@@ -146,17 +144,7 @@ double PavementRouter::Storage() const
     return total / SquareFeetPerAcre;
 }
 
-namespace {
-
-bool OpenExisting(statcal::SeriesFile& file, const std::string& path, std::int32_t blockLength)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    return file.Open(path, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength);
-}
-
-}  // namespace
+using linkfileio::OpenExisting;
 
 PavementResult RoutePavement(const PavementRun& run, const PavementParameters& parameters)
 {
@@ -165,9 +153,8 @@ PavementResult RoutePavement(const PavementRun& run, const PavementParameters& p
         result.status = PermapaveBadParameters;
         return result;
     }
-    std::error_code error;
     if (run.firstStep < 1 || run.recordCount < 0 || run.blockLength < 1 ||
-        std::filesystem::equivalent(run.linkFile, run.downstreamFile, error)) {
+        linkfileio::SameFile(run.linkFile, run.downstreamFile)) {
         result.status = PermapaveBadArguments;
         return result;
     }
@@ -185,16 +172,15 @@ PavementResult RoutePavement(const PavementRun& run, const PavementParameters& p
     std::vector<std::int32_t> minutes(n);
     std::vector<float> precipitation(n), evaporation(n);
     const std::int64_t firstRecord = statcal::RecordOfStep(run.firstStep, run.blockLength);
+    const std::int64_t lastStep = std::int64_t{run.recordCount} * run.blockLength;
     for (std::int64_t k = firstRecord; k <= run.recordCount; ++k) {
         if (!link.ReadRecord(k, own) || !downstream.ReadRecord(k, down) ||
             !steps.ReadRecord(k, minutes, precipitation, evaporation)) {
             result.status = PermapaveReadFailed;
             return result;
         }
-        const std::size_t from =
-            k == firstRecord ? static_cast<std::size_t>(statcal::PositionOfStep(run.firstStep, run.blockLength) - 1)
-                             : 0;
-        for (std::size_t i = from; i < n; ++i) {
+        const auto [from, to] = linkfileio::StepsInRecord(k, run.firstStep, lastStep, run.blockLength);
+        for (std::size_t i = from; i < to; ++i) {
             const PavementStep step = router.Step(own[i], minutes[i], precipitation[i], evaporation[i]);
             own[n + i] = step.outflow;
             own[3 * n + i] = step.netInflow;

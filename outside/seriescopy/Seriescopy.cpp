@@ -1,32 +1,13 @@
 #include "Seriescopy.h"
 
-#include "SeriesFile.h"
+#include "LinkFileIO.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace rainmere::seriescopy {
 
-namespace {
-
-// Opens an existing series file for reading and writing (ReadWrite alone would quietly
-// create a missing one).
-bool OpenExisting(statcal::SeriesFile& file, const std::string& path, std::int32_t blockLength)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    return file.Open(path, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength);
-}
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-}  // namespace
+using linkfileio::OpenExisting;
+using linkfileio::SameFile;
 
 SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& downstreamPath, std::int32_t firstStep,
                                 std::int32_t stepCount, std::int32_t blockLength)
@@ -51,9 +32,7 @@ SeriescopyStatus CopyLinkSeries(const std::string& linkPath, const std::string& 
     for (std::int64_t k = firstRecord; k <= lastRecord; ++k) {
         if (!link.ReadRecord(k, own) || !downstream.ReadRecord(k, down))
             return SeriescopyRead;
-        const std::int64_t recordStart = (k - 1) * blockLength + 1;
-        const std::size_t from = k == firstRecord ? static_cast<std::size_t>(firstStep - recordStart) : 0;
-        const std::size_t to = k == lastRecord ? static_cast<std::size_t>(lastStep - recordStart + 1) : n;
+        const auto [from, to] = linkfileio::StepsInRecord(k, firstStep, lastStep, blockLength);
         for (std::size_t i = from; i < to; ++i) {
             const float q = own[i];
             own[n + i] = q;      // series 2: outflow

@@ -5,6 +5,7 @@
 #include "routing/LinkRouter.h"
 
 #include "calc/statcal/SeriesFile.h"
+#include "network/Elements.h"
 #include "platform/settings/WorkingFolder.h"
 
 #include <unistd.h>
@@ -46,44 +47,7 @@ Link& RoutingFixture::AddLink(std::int16_t s, std::int16_t type, std::initialize
         entries[j++] = id;
     link->NoDownstreamLinks = static_cast<std::int16_t>(downstream.size());
     link->SetDownstreamConnections(entries);
-    const std::string& id = link->ID();
-    switch (type) {
-    case LinkTypeCopy:
-        scenario.Copys().Add(id);
-        break;
-    case LinkTypeStructure:
-        scenario.Structures().Add(id);
-        break;
-    case LinkTypeOpenChannel:
-        scenario.OpenChannels().Add(id);
-        break;
-    case LinkTypeInfiltTrench:
-        scenario.InfiltTrenches().Add(id);
-        break;
-    case LinkTypeUserRatingTable:
-        scenario.UserRatingTables().Add(id);
-        break;
-    case LinkTypeFlowfork:
-        scenario.Flowforks().Add(id);
-        break;
-    case LinkTypeCompstrip:
-        scenario.CompstripS().Add(id);
-        break;
-    case LinkTypeFilterStrip:
-        scenario.FilterStrips().Add(id);
-        break;
-    case LinkTypeBioRetention:
-        scenario.Bioretentions().Add(id);
-        break;
-    case LinkTypePermapave:
-        scenario.Permapaves().Add(id);
-        break;
-    case LinkTypeBioRetentionVAD:
-        scenario.BioretentionVADs().Add(id);
-        break;
-    default:
-        break;
-    }
+    network::WithFacilities(scenario, type, [&link](auto& records) { records.Add(link->ID()); });
     return *link;
 }
 
