@@ -12,20 +12,6 @@ namespace rainmere::report {
 
 namespace {
 
-constexpr float Missing = 99999.0f;
-
-struct LabelRow {
-    int row;
-    const char* label;
-};
-constexpr std::array<LabelRow, 8> FrequencyRows{{{2, "2-Year       "},
-                                                 {3, "5-Year       "},
-                                                 {4, "10-Year      "},
-                                                 {5, "25-Year      "},
-                                                 {6, "50-Year      "},
-                                                 {7, "100-Year     "},
-                                                 {8, "200-Year     "},
-                                                 {10, "500-Year     "}}};
 constexpr std::array<LabelRow, 8> LP3Rows{{{5, "2-Year       "},
                                            {6, "5-Year       "},
                                            {8, "20-Year      "},
@@ -48,11 +34,6 @@ std::string Flow(float v)
 std::string DurationLevel(float v)
 {
     return FormatNumber(v, v < 0.1f ? "0.000E+00" : "    0.000");
-}
-
-std::string Date(int32_t month, int32_t day, int32_t year)
-{
-    return FormatNumber(month, "00") + "/" + FormatNumber(day, "00") + "/" + FormatNumber(year, "0000");
 }
 
 // The statistics of one scenario's point of compliance.
@@ -100,8 +81,8 @@ void WriteQuantileTable(ReportWriter& w, const std::array<LabelRow, 8>& rows, co
         const float a = pre[q.row - 1];
         const float b = post[q.row - 1];
         const std::string prePart =
-            "   " + std::string(q.label) + Tabs(1) + (a == Missing ? "        **" + Tabs(1) : Flow(a));
-        w.RT(prePart + Tabs(2) + q.label + Tabs(1) + (b == Missing ? std::string("       **   ") : Flow(b)));
+            "   " + std::string(q.label) + Tabs(1) + (a == MissingValue ? "        **" + Tabs(1) : Flow(a));
+        w.RT(prePart + Tabs(2) + q.label + Tabs(1) + (b == MissingValue ? std::string("       **   ") : Flow(b)));
     }
 }
 
@@ -111,9 +92,7 @@ void ComplianceSummary(const Project& project, ReportWriter& w)
 {
     const std::int16_t level = project.Settings.ReportOutputLevel;
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(" ***********Compliance Point Results *************");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, " ***********Compliance Point Results *************");
     w.RT("");
 
     Side pre, post;
@@ -123,55 +102,46 @@ void ComplianceSummary(const Project& project, ReportWriter& w)
     const int32_t rows = std::max(pre.t.Rows(), post.t.Rows());
 
     if (level > 2) {
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT(" **Point of Compliance Annual Maxima Flow Data **");
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, " **Point of Compliance Annual Maxima Flow Data **");
         w.RT("");
         w.RT(" Predevelopment Runoff" + Tabs(4) + "Postdevelopment Runoff");
         w.RT(" Date" + Tabs(2) + "Annual Max Q (cfs)" + Tabs(2) + "Date" + Tabs(2) + "Annual Max Q (cfs)");
         w.RT(Rule('-', 127));
-        auto annual = [](const Side& s, int32_t r, bool date) -> std::string {
-            if (r >= s.t.Rows())
-                return {};
-            return date ? Date(s.t.Month[r], s.t.Day[r], s.t.Year[r]) : Flow(s.t.AMS[r]);
+        // Both scenarios' rows side by side; a scenario with fewer rows leaves its cells
+        // empty. `lead` goes before the row; each side prints its first and second cell.
+        auto sideBySide = [&](const std::string& lead, auto first, auto second) {
+            auto cells = [&](const Side& s, int32_t r) {
+                return r < s.t.Rows() ? first(s.t, r) + Tabs(2) + second(s.t, r) : Tabs(2);
+            };
+            for (int32_t r = 0; r < rows; ++r)
+                w.RT(lead + cells(pre, r) + Tabs(2) + cells(post, r));
         };
-        for (int32_t r = 0; r < rows; ++r)
-            w.RT(annual(pre, r, true) + Tabs(2) + annual(pre, r, false) + Tabs(2) + annual(post, r, true) + Tabs(2) +
-                 annual(post, r, false));
+        sideBySide(
+            "", [](const SeriesTables& t, int32_t r) { return MonthDayYear(t.Month[r], t.Day[r], t.Year[r]); },
+            [](const SeriesTables& t, int32_t r) { return Flow(t.AMS[r]); });
 
         w.RT("");
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT("****Point of Compliance Ranked Maxima Flow Data ****");
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, "****Point of Compliance Ranked Maxima Flow Data ****");
         w.RT("");
         w.RT(Tabs(1) + " Predevelopment" + Tabs(3) + "Postdevelopment ");
         w.RT(Tabs(1) + "Tr (yrs)" + Tabs(2) + "Q (cfs)" + Tabs(3) + " Tr (yrs)" + Tabs(2) + " Q (cfs)");
         w.RT(Rule('-', 127));
-        auto ranked = [](const Side& s, int32_t r, bool position) -> std::string {
-            if (r >= s.t.Rows())
-                return {};
-            return position ? FormatNumber(s.t.PlotPosition[r], "0.000") : Flow(s.t.Ranked[r]);
-        };
-        for (int32_t r = 0; r < rows; ++r)
-            w.RT(Tabs(1) + ranked(pre, r, true) + Tabs(2) + ranked(pre, r, false) + Tabs(2) + ranked(post, r, true) +
-                 Tabs(2) + ranked(post, r, false));
+        sideBySide(
+            Tabs(1), [](const SeriesTables& t, int32_t r) { return FormatNumber(t.PlotPosition[r], "0.000"); },
+            [](const SeriesTables& t, int32_t r) { return Flow(t.Ranked[r]); });
     }
 
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT("      *** Point of Compliance Flow Frequency Data *** ");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, "      *** Point of Compliance Flow Frequency Data *** ");
     w.RT("      Recurrence Interval Computed Using Gringorten Plotting Position");
     w.RT("");
-    WriteQuantileTable(w, FrequencyRows, pre.t.QPeak.data(), post.t.QPeak.data());
+    WriteQuantileTable(w, FloodIntervalRows, pre.t.QPeak.data(), post.t.QPeak.data());
     w.RT(" ** Record too Short to Compute Peak Discharge for These Recurrence Intervals");
     w.RT("");
 
     if (pre.lp3 || post.lp3) {
         w.RT("");
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT("      *** Point of Compliance Flow Frequency Data *** ");
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, "      *** Point of Compliance Flow Frequency Data *** ");
         w.RT("      Recurrence Interval Computed Using Log Pearson Distribution According to Bulletin 17B");
         w.RT("");
         WriteQuantileTable(w, LP3Rows, pre.t.LP3BestEst.data(), post.t.LP3BestEst.data());
@@ -187,9 +157,7 @@ void ComplianceSummary(const Project& project, ReportWriter& w)
     }
 
     if (level > 2) {
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT(" *** Point of Compliance Flow Duration Data ***");
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, " *** Point of Compliance Flow Duration Data ***");
         w.RT("");
         w.RT(Tabs(1) + "Predevelopment Runoff" + Tabs(5) + "Postdevelopment Runoff");
         w.RT(Tabs(1) + "Discharge" + Tabs(2) + "Exceedance" + Tabs(2) + "Discharge" + Tabs(2) + "Exceedance ");
@@ -218,9 +186,7 @@ void WriteBlock(ReportWriter& w, const char* heading, const std::vector<Criterio
                 const std::string& separator, const std::string& title)
 {
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(heading);
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, heading);
     const std::string dashes = Rule('-', 97);
     if (!compared) {
         // A project whose curves were never compared has no verdict to print.
@@ -235,7 +201,7 @@ void WriteBlock(ReportWriter& w, const char* heading, const std::vector<Criterio
     std::string overall = "PASS";
     bool anyMissing = false;
     for (const Criterion& c : criteria) {
-        const bool missing = c.value == Missing;
+        const bool missing = c.value == MissingValue;
         const bool fails = missing || c.value > c.limit;
         anyMissing = anyMissing || missing;
         if (fails) {

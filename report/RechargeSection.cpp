@@ -52,31 +52,24 @@ void RechargeSummary(const Project& project, ReportWriter& w)
     const float years = static_cast<float>(shell::YearOf(s.DateReportEnd) - shell::YearOf(s.DateReportStart));
 
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(" ***********Groundwater Recharge Summary ************* ");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, " ***********Groundwater Recharge Summary ************* ");
     w.RT("Recharge is computed as input to Perlnd Groundwater Plus Infiltration in Structures");
     w.RT("");
 
-    const std::string columns = "Model Element                         Recharge Amount (ac-ft)";
-    const std::string hyphens = Rule('-', 95);
-    const std::string underscores = Rule('_', 37);
-
-    w.RT("               Total Predeveloped Recharge During Simulation");
-    w.RT(columns);
-    w.RT(hyphens);
-    const float pre = WriteRows(project.ProjectScenarios(1), w);
-    w.RT(underscores);
-    w.RT("Total:              " + Rule(' ', 20) + Tabs(1) + FormatNumber(pre, "0.000"));
-    w.RT("");
-
-    w.RT("             Total Post Developed Recharge During Simulation");
-    w.RT(columns);
-    w.RT(hyphens);
-    const float post = WriteRows(project.ProjectScenarios(2), w);
-    w.RT(underscores);
-    w.RT("Total:                  " + Rule(' ', 20) + Tabs(1) + FormatNumber(post, "0.000"));
-    w.RT("");
+    // One scenario's list: title, rows, total.
+    auto list = [&](int16_t n, const char* title, const char* totalLabel) {
+        w.RT(title);
+        w.RT("Model Element                         Recharge Amount (ac-ft)");
+        w.RT(Rule('-', 95));
+        const float total = WriteRows(project.ProjectScenarios(n), w);
+        w.RT(Rule('_', 37));
+        w.RT(totalLabel + Rule(' ', 20) + Tabs(1) + FormatNumber(total, "0.000"));
+        w.RT("");
+        return total;
+    };
+    const float pre = list(1, "               Total Predeveloped Recharge During Simulation", "Total:              ");
+    const float post =
+        list(2, "             Total Post Developed Recharge During Simulation", "Total:                  ");
 
     w.ChangeFont(StyleHeading, 0, AlignLeft);
     if (pre < post)

@@ -49,6 +49,18 @@ std::string Upper(std::string_view text)
     return s;
 }
 
+void WriteBold(ReportWriter& w, std::string_view text)
+{
+    w.ChangeFont(StyleHeading, 0, AlignLeft);
+    w.RT(text);
+    w.ChangeFont(StyleBody, 0, AlignLeft);
+}
+
+std::string ScenarioLine(std::string_view scenarioName)
+{
+    return "----------------------SCENARIO: " + Upper(scenarioName);
+}
+
 void WriteMissing(ReportWriter& w, std::string_view text)
 {
     w.ChangeColor(ColorRed);

@@ -34,6 +34,12 @@ std::string LeftPadded(std::string_view text, std::size_t n);
 // The text with the letters a to z in capitals (as a scenario name prints in headings).
 std::string Upper(std::string_view text);
 
+// One line in the heading style (bold), then the body style again.
+void WriteBold(ReportWriter& w, std::string_view text);
+// The scenario line of the sections: "----------------------SCENARIO: " and the name
+// in capitals.
+std::string ScenarioLine(std::string_view scenarioName);
+
 // A red line saying what could not be found or printed, then black again: the report
 // goes on without the missing part.
 void WriteMissing(ReportWriter& w, std::string_view text);

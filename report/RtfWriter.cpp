@@ -164,6 +164,9 @@ std::string WriteRtf(const ReportDocument& document)
                std::to_string(BlueOf(color)) + ";";
     }
     out += "}\r\n";
+    // Letter paper with half-inch margins: the report's widest lines (the long criteria
+    // labels, the rules of the tables) fit on a line.
+    out += "\\paperw12240\\paperh15840\\margl720\\margr720\\margt720\\margb720\r\n";
 
     for (const Paragraph& paragraph : document.Paragraphs) {
         out += "\\pard";

@@ -4,7 +4,7 @@
 //
 // Layout of the output: a header with the font table (every face the document uses, in
 // order of first use) and the colour table (black first, then every further colour in
-// order of first use), then one \pard paragraph per paragraph with its tab stops
+// order of first use), letter paper with half-inch margins, then one \pard paragraph per paragraph with its tab stops
 // (\txN), left indent (\liN, twips) and alignment (\ql, \qc), its runs as groups with
 // font, size (\fsN, half-points), bold and colour, and \par. Text is UTF-8: "\", "{"
 // and "}" are escaped, a tab becomes \tab, a character of Windows code page 1252

@@ -1,5 +1,7 @@
 #include "report/SeriesTables.h"
 
+#include "report/NumberFormat.h"
+
 #include <algorithm>
 
 namespace rainmere::report {
@@ -23,6 +25,11 @@ void SeriesTables::Fill(const SeasonStat& record, int32_t season, int16_t series
     record.GetFloodFrequencyAMS(season, series, NumberAMS, AMS, Year, Month, Day, Hour, Minute, Ranked, PlotPosition);
     record.GetFloodPeakValues(season, series, QPeak, FlowMax);
     record.GetDurStats(season, series, FlowDuration, FlowDurationEP);
+}
+
+std::string MonthDayYear(int32_t month, int32_t day, int32_t year)
+{
+    return FormatNumber(month, "00") + "/" + FormatNumber(day, "00") + "/" + FormatNumber(year, "0000");
 }
 
 int32_t SeriesTables::Rows() const

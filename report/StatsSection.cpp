@@ -12,31 +12,10 @@ namespace rainmere::report {
 
 namespace {
 
-constexpr float Missing = 99999.0f;
 const std::string Equals38 = Rule('=', 38);
 const std::string Equals30 = Rule('=', 30);
 const char* const ShortRecordNote = "** Record too Short to Compute Peak Discharge for These Recurrence Intervals";
 
-// Flood quantile rows that print, with their recurrence-interval and
-// exceedance-probability labels.
-struct QuantileRow {
-    int row;
-    const char* interval;
-    const char* probability;
-};
-constexpr std::array<QuantileRow, 8> QuantileRows{{{2, "2-Year       ", "0.500"},
-                                                   {3, "5-Year       ", "0.200"},
-                                                   {4, "10-Year      ", "0.100"},
-                                                   {5, "25-Year      ", "0.040"},
-                                                   {6, "50-Year      ", "0.020"},
-                                                   {7, "100-Year     ", "0.010"},
-                                                   {8, "200-Year     ", "0.005"},
-                                                   {10, "500-Year     ", "0.002"}}};
-
-struct LabelRow {
-    int row;
-    const char* label;
-};
 constexpr std::array<LabelRow, 8> LP3Rows{{{5, "2-Year       "},
                                            {6, "5-Year       "},
                                            {8, "20-Year      "},
@@ -69,7 +48,7 @@ std::string Peak(float v)
 // Flood quantiles, log-Pearson estimates and water-level quantiles.
 std::string Quantile(float v)
 {
-    if (v == Missing)
+    if (v == MissingValue)
         return "**";
     if (v < 0.1f)
         return FormatNumber(v, "0.000E+00");
@@ -81,11 +60,6 @@ std::string DurationLevel(float v)
     return FormatNumber(v, v < 0.1f ? "0.000E+00" : "0.000      ");
 }
 
-std::string Date(int32_t month, int32_t day, int32_t year)
-{
-    return FormatNumber(month, "00") + "/" + FormatNumber(day, "00") + "/" + FormatNumber(year, "0000");
-}
-
 // The seasonal exceedance probability of a plotting position, one over it; a position
 // that is not positive has none.
 std::string Exceedance(float plotPosition)
@@ -95,19 +69,10 @@ std::string Exceedance(float plotPosition)
     return FormatNumber(1.0f / plotPosition, "0.0000");
 }
 
-void WriteElementHeading(ReportWriter& w, const std::string& text)
-{
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(text);
-    w.ChangeFont(StyleBody, 0, AlignLeft);
-}
-
 void WriteScenarioLine(ReportWriter& w, const RainmereClass& scenario)
 {
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT("----------------------SCENARIO: " + Upper(scenario.ScenarioName));
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, ScenarioLine(scenario.ScenarioName));
 }
 
 // The link series of both sections: flag of the statistics, series, header ending.
@@ -136,7 +101,7 @@ void WriteSubbasinLinkStats(ReportWriter& w, const SeriesTables& t, std::int16_t
         w.RT("Max Date" + Tabs(2) + "Discharge (cfs) ");
         w.RT(Equals38);
         for (int32_t r = 0; r < rows; ++r)
-            w.RT(Date(t.Month[r], t.Day[r], t.Year[r]) + " Hr: " + FormatNumber(t.Hour[r], "00") + Tabs(1) +
+            w.RT(MonthDayYear(t.Month[r], t.Day[r], t.Year[r]) + " Hr: " + FormatNumber(t.Hour[r], "00") + Tabs(1) +
                  Peak(t.AMS[r]));
         w.RT("");
         w.RT("Ranked Annual Maxima Discharge (cfs) ");
@@ -176,10 +141,10 @@ void WriteSubbasinLinkStats(ReportWriter& w, const SeriesTables& t, std::int16_t
     }
     w.RT(Equals38);
     bool isShort = false;
-    for (const QuantileRow& q : QuantileRows) {
+    for (const LabelRow& q : RecurrInterval ? FloodIntervalRows : FloodProbabilityRows) {
         const float v = t.QPeak[q.row - 1];
-        isShort = isShort || v == Missing;
-        w.RT("   " + std::string(RecurrInterval ? q.interval : q.probability) + Tabs(1) + Quantile(v));
+        isShort = isShort || v == MissingValue;
+        w.RT("   " + std::string(q.label) + Tabs(1) + Quantile(v));
     }
     if (isShort)
         w.RT(ShortRecordNote);
@@ -214,7 +179,7 @@ void WriteLinkWSELStats(ReportWriter& w, const Link& link, std::int16_t outputLe
         w.RT("Max Date" + Tabs(2) + "WSEL (ft) ");
         w.RT(Equals38);
         for (int32_t r = 0; r < rows; ++r)
-            w.RT(Date(month[r], day[r], year[r]) + Tabs(2) + Peak(wl[r]));
+            w.RT(MonthDayYear(month[r], day[r], year[r]) + Tabs(2) + Peak(wl[r]));
         w.RT("");
         w.RT("Ranked Annual Maxima Water Surface Elevation (ft) ");
         w.RT("Tr (Years)" + Tabs(1) + "WSEL (ft) ");
@@ -230,7 +195,7 @@ void WriteLinkWSELStats(ReportWriter& w, const Link& link, std::int16_t outputLe
     bool isShort = false;
     for (const LabelRow& q : WSELRows) {
         const float v = quantile[q.row - 1];
-        isShort = isShort || v == Missing;
+        isShort = isShort || v == MissingValue;
         w.RT("   " + std::string(q.label) + Tabs(1) + Quantile(v));
     }
     if (isShort)
@@ -243,7 +208,7 @@ void StatsOut(const Project& project, ReportWriter& w)
 {
     const std::int16_t level = project.Settings.ReportOutputLevel;
     w.RT("");
-    WriteElementHeading(w, "**********************FLOOD FREQUENCY AND DURATION STATISTICS*******************");
+    WriteBold(w, "**********************FLOOD FREQUENCY AND DURATION STATISTICS*******************");
     SeriesTables t;
     for (int16_t n = 1; n <= project.Settings.ScenarioCount && n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
@@ -256,7 +221,7 @@ void StatsOut(const Project& project, ReportWriter& w)
         for (const Subbasin& sub : scenario.Subbasins()) {
             if (sub.POCStatus != 0 || !sub.StatsComputedOutflow1)
                 continue;
-            WriteElementHeading(w, "********** Subbasin: " + sub.SubbasinName + " **********");
+            WriteBold(w, "********** Subbasin: " + sub.SubbasinName + " **********");
             t.Fill(sub, 2, sub.StatsLP3Computed);
             w.RT("");
             WriteSubbasinLinkStats(w, t, level, true, sub.StatsLP3Computed);
@@ -292,7 +257,7 @@ void SeasonStatsOut(const Project& project, ReportWriter& w)
     };
 
     w.RT("");
-    WriteElementHeading(w, "**********************SEASONAL FLOOD FREQUENCY AND DURATION STATISTICS*******************");
+    WriteBold(w, "**********************SEASONAL FLOOD FREQUENCY AND DURATION STATISTICS*******************");
     SeriesTables t;
     for (int16_t n = 1; n <= project.Settings.ScenarioCount && n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
@@ -306,7 +271,7 @@ void SeasonStatsOut(const Project& project, ReportWriter& w)
                 continue;
             }
             const auto record = records.Item(sub.ID());
-            WriteElementHeading(w, "********** Subbasin: " + sub.SubbasinName + " **********");
+            WriteBold(w, "********** Subbasin: " + sub.SubbasinName + " **********");
             for (int s = 0; s < SeasonCount; ++s) {
                 if (active[s] != 1)
                     continue;
@@ -326,7 +291,7 @@ void SeasonStatsOut(const Project& project, ReportWriter& w)
                 }
                 const auto record = records.Item(link.ID());
                 w.RT("");
-                WriteElementHeading(w, "********** Link: " + link.LinkName + series.ending);
+                WriteBold(w, "********** Link: " + link.LinkName + series.ending);
                 for (int s = 0; s < SeasonCount; ++s) {
                     if (active[s] != 1)
                         continue;

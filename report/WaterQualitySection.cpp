@@ -171,15 +171,11 @@ void WriteVolumes(ReportWriter& w, const Link& link)
 void WQSummary(const Project& project, ReportWriter& w)
 {
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(" ***********Water Quality Facility Data ************* ");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, " ***********Water Quality Facility Data ************* ");
     for (int16_t n = 1; n <= project.Settings.ScenarioCount && n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
         w.RT("");
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT("----------------------SCENARIO: " + Upper(scenario.ScenarioName));
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, ScenarioLine(scenario.ScenarioName));
         w.RT("");
         w.RT("Number of Links:  " + IntText(scenario.Links().Count()));
         w.RT("");

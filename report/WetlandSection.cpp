@@ -48,9 +48,7 @@ void WLHydroSummary(const Project& project, ReportWriter& w)
         months = static_cast<int16_t>(months + (Breaks(r.MonthlyDiff[m], MonthLimit) ? 1 : 0));
 
     w.RT("");
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT(" ***********Wetland Hydrologic Loading Analysis Results ************* ");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, " ***********Wetland Hydrologic Loading Analysis Results ************* ");
     w.RT("");
     w.RT("Predeveloped Wetland Location: " + r.WH_DescrPre);
     w.RT("Postdeveloped Wetland Location: " + r.WH_DescrPost);

@@ -89,6 +89,7 @@ TEST(RtfWriter, FontAndColourTablesAndParagraphProperties)
     EXPECT_EQ(rtf, "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n"
                    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern\\fcharset0 Courier;}}\r\n"
                    "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}\r\n"
+                   "\\paperw12240\\paperh15840\\margl720\\margr720\\margt720\\margb720\r\n"
                    "\\pard\\tx720\\tx1440\\li20\\qc{\\f0\\fs28\\b\\cf0 RAINMERE}\\par\r\n"
                    "\\pard\\ql{\\f1\\fs18\\cf1 row}{\\f0\\fs18\\cf2 row}\\par\r\n"
                    "}\r\n");
