@@ -10,9 +10,11 @@
 // soil area at that stage) or the underdrain orifice; the record's control list names it
 // per row ("Biosoil", "Native Soil", "Underdrain Orifice").
 //
-// Limits kept: the table has at most 100 rows and the soil grid (five rows in the soil,
-// then one per rating row above the floor) at most 100; a rating row whose soil row would
-// lie past the grid takes the grid's last row. Inputs the table cannot be built from
+// Limits kept: the table has at most 100 rows. The soil grid (five rows in the soil, then
+// one per rating row above the floor) is worked out for every rating row, up to 104 rows,
+// so that each row of the table, the top ones too, is judged against the soil at its own
+// stage; when the native soil limits from the start the table holds the grid's first 100
+// rows. Inputs the table cannot be built from
 // (a length, width or soil thickness that is not a positive number, negative slopes or
 // conductivities, more than 7 outlet devices) are refused with a failure, and nothing of
 // the link or the record changes.

@@ -54,12 +54,75 @@ libbind::BoundFunction<compstrip::CompstripFunction>& Compstrip()
 
 }  // namespace lib
 
+namespace {
+
+// What a status of the table libraries means, for the message.
+const char* StatusMeaning(int32_t status)
+{
+    switch (status) {
+    case 1:
+        return "A V-notch weir angle must lie above 0 and at most 150 degrees.";
+    case 2:
+        return "The number of outlet devices or tailwater rows is out of range.";
+    case 181:
+        return "The discharges of the rating do not rise from row to row.";
+    case 182:
+        return "The stages of the rating do not rise from row to row.";
+    case 281:
+        return "A side slope of the channel lies below 0.2 or above 1000.";
+    case 282:
+        return "A width of the channel cross-section is not above 0.";
+    case 283:
+    case 521:
+        return "The depth to the water table must be above 0.";
+    case 285:
+    case 522:
+        return "The bio-fouling and maintenance settings must each be 0 or 1.";
+    case 511:
+        return "The pond length must be above 0.";
+    case 512:
+        return "The pond length/width ratio must be above 0.";
+    case 513:
+        return "The dam crest must lie above the pond floor.";
+    case 514:
+        return "The side slopes must not be negative.";
+    case 515:
+        return "A pond dimension is not a number.";
+    case 523:
+        return "The hydraulic conductivity and the infiltration rate must not be negative.";
+    case 524:
+        return "The pond length and width must be above 0 and its side slopes not negative.";
+    case 525:
+        return "The table stages do not rise from row to row.";
+    case 526:
+        return "The Elevation-Volume Table must have 1 to 100 rows of rising stages and areas not below 0.";
+    case 531:
+        return "The trench length, width and depth must be above 0.";
+    case 532:
+        return "The rock-fill porosity must lie above 0 and at most 100 percent.";
+    case 533:
+        return "The ditch side slopes must not be negative and its bed slope and roughness must be above 0.";
+    case 541:
+        return "The strip length, width, depth and slope must be above 0.";
+    case 542:
+        return "The porosity must lie above 0 and at most 100 percent.";
+    case 543:
+        return "The conductivity and the soil infiltration rate must not be negative.";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 std::optional<SSDTableFailure> LibraryFailure(const char* routine, int32_t status)
 {
     if (status == 0)
         return std::nullopt;
-    return SSDTableFailure{status,
-                           std::string("Error in ") + routine + " Routine\r\nError Number: " + std::to_string(status)};
+    std::string text = std::string("Error in ") + routine + " Routine\r\nError Number: " + std::to_string(status);
+    if (const char* meaning = StatusMeaning(status))
+        text += std::string("\r\n") + meaning;
+    return SSDTableFailure{status, std::move(text)};
 }
 
 SSDTableFailure InputFailure(std::string text)

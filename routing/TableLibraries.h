@@ -59,7 +59,8 @@ libbind::BoundFunction<soakditch::SoakditchFunction>& Soakditch();
 libbind::BoundFunction<compstrip::CompstripFunction>& Compstrip();
 }  // namespace lib
 
-// A failure when `status` is not 0: "Error in " + routine + " Routine" / "Error Number: " status.
+// A failure when `status` is not 0: "Error in " + routine + " Routine" / "Error Number: " status,
+// then what the status means where it is one the table libraries are known to give.
 std::optional<SSDTableFailure> LibraryFailure(const char* routine, int32_t status);
 
 // A failure of the input, not of a library.

@@ -128,6 +128,46 @@ TEST(BioretentionSSDTableTest, SlopedSidesWidenTheSoilBelowTheFloor)
     EXPECT_NEAR(t.infiltration[1], 0.5 * s2 / 43200.0 * 0 + 0.5 * s1 / 43200.0, 1e-8);  // bottom area only
 }
 
+TEST(BioretentionSSDTableTest, RowsNearTheTopOfAFullTableSwitchToTheNativeSoilToo)
+{
+    // A deep cell whose rating fills (nearly) 100 rows; 3:1 sides lined with 1.5 ft of soil up
+    // to 115 ft, so the soil reaches Y = 1.5 / sin(atan(1/3)) = 4.743416 ft further out on each
+    // side. The biosoil (1.2925 in/hr over the ponded area) passes more than the native soil
+    // (1 in/hr over the soil area) only near the top: those rows, past the 100 rows of the
+    // soil grid, switch to the native soil as well.
+    BioRetention cell;
+    DeviceTypeArray types{};
+    types[0] = 3;
+    types[1] = 3;
+    types[2] = 6;
+    types[3] = 9;
+    DeviceParameterArray parameters{};
+    parameters[0] = {100.0f, 0.2f, 0.0f, 0.0f, 0.0f};
+    parameters[1] = {102.05f, 0.2f, 0.0f, 0.0f, 0.0f};
+    parameters[2] = {104.03f, 0.5f, 0.0f, 0.0f, 0.0f};
+    cell.SetDeviceParameters(4, types, parameters, {106.01f, 2.0f, 0.0f, 0.0f, 0.0f, 1.0f}, 106.01f);
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {0.0f, 3.0f, 3.0f, 3.0f, 3.0f}, 100.0f, 108.0f, true, 115.0f);
+    cell.SetSoilParameters(1.2925f, 30.0f, 1.0f, 1.5f);
+    BioretentionTable t;
+    ASSERT_FALSE(ComputeBioretentionSSDTable(cell, t).has_value());
+    ASSERT_GE(t.rows, 98);
+    int firstNative = -1;
+    for (int k = 0; k < t.rows; ++k) {
+        if (firstNative < 0 && t.control[k] == "Native Soil")
+            firstNative = k;
+        if (k > 0)
+            EXPECT_GE(t.storage[k], t.storage[k - 1]) << k;
+        if (firstNative >= 0 && k > 0) {
+            EXPECT_EQ(t.control[k], "Native Soil") << k;
+            const double d = t.stage[k] - 100.0, y = 4.743416;
+            const double soilArea = (10.0 + 2.0 * y + 6.0 * d) * (20.0 + 2.0 * y + 6.0 * d);
+            EXPECT_NEAR(t.infiltration[k], 1.0 * soilArea / 43200.0, 1e-4 * soilArea / 43200.0) << k;
+        }
+    }
+    EXPECT_GE(firstNative, 96);  // row 97 or later
+    EXPECT_LT(firstNative, t.rows - 1);
+}
+
 TEST(BioretentionSSDTableTest, InputsWithoutATableAreRefusedAndChangeNothing)
 {
     struct Case {
@@ -244,6 +284,34 @@ TEST(BioretentionVADSurfaceTableTest, SidesInfiltrateAtTheLesserRateAndASlopedFl
     EXPECT_GT(below, 5);
 }
 
+TEST(BioretentionVADSurfaceTableTest, TheSoilLiningSlopedSidesAddsItsPores)
+{
+    // One 1 ft layer (porosity 0.3) on 3:1 sides, soil 2 ft up the slopes: the layer lines
+    // the slopes in a band T Z = 3 ft wide, so below the layer's reach H = 2 - T cos(atan(1/3))
+    // = 1.051317 ft the lining under the water surface of (10 + 6d)(20 + 6d) has the area
+    // (16 + 6d)(26 + 6d) - (10 + 6d)(20 + 6d) = 216 + 72d sq ft.
+    BioRetentionVAD cell = MakeLayered({1.0f}, {2.0f}, {0.3f});
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {0.0f, 3.0f, 3.0f, 3.0f, 3.0f}, 100.0f, 102.0f, false, 102.0f, 0.0f);
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSurfaceTable(cell, t).has_value());
+    const auto frustumStep = [](double a0, double a1, double dd) { return (a0 + a1 + std::sqrt(a0 * a1)) / 3.0 * dd; };
+    const auto ponded = [](double d) { return (10.0 + 6.0 * d) * (20.0 + 6.0 * d); };
+    const auto lining = [](double d) { return 216.0 + 72.0 * d; };
+    double water = 0.0, pores = 0.0;
+    int checked = 0;
+    for (int k = 1; k < t.rows; ++k) {
+        const double d0 = t.depth[k - 1] - 100.0, d1 = t.depth[k] - 100.0;
+        if (d1 > 1.05)
+            break;
+        water += frustumStep(ponded(d0), ponded(d1), d1 - d0);
+        pores += frustumStep(lining(d0), lining(d1), d1 - d0) * 0.3;
+        EXPECT_NEAR(t.volume[k] * Acre, water + pores, 1e-4 * (water + pores)) << k;
+        EXPECT_NEAR(t.area[k] * Acre, ponded(d1), 1e-3) << k;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 TEST(BioretentionVADSubsurfaceTableTest, GridRowsLandOnTheLayerBottoms)
 {
     // The native soil (0.1 in/hr) passes less than any layer: every row is kept.
@@ -300,6 +368,37 @@ TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsThePublishedVanGenuchten
     // The last row holds one 15-minute step of its outflow.
     const double soil = 200.0 / Acre * 0.4 * (0.01 / 3.0 + 0.99);
     EXPECT_NEAR(t.volume[100], soil + (t.q1[100] + t.q2[100]) * 900.0 / Acre, 1e-6);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, ALimitingThirdLayerKeepsEveryRowAndUsesTheRiserHead)
+{
+    // Layer 3 passes least (1 cm/hr) and less than the native soil: its bottom row, the last,
+    // drains under the riser's 1 ft over the floor plus the soil's 3 ft, over its 1 ft.
+    BioRetentionVAD cell = MakeLayered({1.0f, 1.0f, 1.0f}, {10.0f, 10.0f, 1.0f}, {0.4f, 0.4f, 0.4f}, 0.5f);
+    cell.NativeInfiltRate = 10.0f;
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 101);
+    const double Ks = 1.0 / 2.54;  // at the bottom row Se = 1: K = Ks, suction 0
+    EXPECT_NEAR(t.q1[100], Ks * 200.0 * (1.0 + 3.0) / 1.0 / 43200.0, 1e-7);
+    // Every row above is held to layer 3's saturated flow.
+    for (int r = 0; r < 100; ++r)
+        EXPECT_LE(t.q1[r], Ks * 200.0 / 43200.0 * (1.0 + 1e-6)) << r;
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, AVerticalThirdLayerWidensTheNativeContactByItsWalls)
+{
+    // Sides infiltrate; the first two layers (2 ft) slope, the third has vertical walls: below
+    // 2 ft the contact grows by 2 (10 + 20) x 1 ft over the third layer's depth.
+    BioRetentionVAD cell = MakeLayered({1.0f, 1.0f, 1.0f}, {10.0f, 10.0f, 10.0f}, {0.4f, 0.4f, 0.4f}, 0.5f);
+    cell.SetGeometry(20.0f, 10.0f, 2.0f, 1.0f, {}, 100.0f, 102.0f, true, 103.0f, 0.0f);
+    cell.NativeInfiltRate = 0.01f;  // the native soil limits every row
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 101);
+    // Vertical sides: D = Ef - Es = -3, so each slant is Hs = 2 ft high: the sides' contact is
+    // 2 (10 + 20) x 2 = 120 sq ft; at the bottom (3 ft) 120 + 60 more and the floor's 200.
+    EXPECT_NEAR(t.q1[100], 0.01 * (120.0 + 60.0 + 200.0) / 43200.0, 1e-9);
 }
 
 TEST(BioretentionVADSubsurfaceTableTest, AnUnderdrainOutsideTheSoilIsRefused)

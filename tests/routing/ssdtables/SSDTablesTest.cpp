@@ -342,7 +342,8 @@ TEST_F(SSDTablesTest, ScenarioPassStopsAtTheFirstFailureAndNamesIt)
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].text,
               "Scenario: Mitigated\r\nLink: Channel 2\r\nStage-Storage-Discharge Table not Built.\r\n"
-              "Error in Channel Table Routine\r\nError Number: 283");
+              "Error in Channel Table Routine\r\nError Number: 283\r\n"
+              "The depth to the water table must be above 0.");
     EXPECT_EQ(TableOf(good).rows, 100);
     EXPECT_EQ(TableOf(after).rows, 0);
 
