@@ -285,6 +285,28 @@ TEST_F(RoutingDriverTest, WorkFilesGoToTheWorkingFolder)
     EXPECT_GT(Sum(SinkSeries()), 0.0);
 }
 
+TEST_F(RoutingDriverTest, ACompressedRecordIsRoutedInItsOwnFolder)
+{
+    AddPond();
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 500, {Storms(1.0)});
+    fs::rename("TSRunoff1.da", "TSRunoff1VTS.da");
+    fs::rename("PPTEvapFile.da", "PPTEvapFileVTS.da");
+    context.run.Compression = 2;
+    context.run.RunoffFileName = "TSRunoff1VTS.da";
+    context.run.PPTEvapFileName = "PPTEvapFileVTS.da";
+    EXPECT_EQ(RouteNetwork(1), 0);
+    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(context.LinkFileFolder, "LinkDAComp\\");
+    EXPECT_EQ(context.ComplyPostFileName, "LinkDAComp\\ComplyPostFile.da");
+    EXPECT_FALSE(fs::exists("LinkDA"));
+    EXPECT_GT(Sum(ReadSeries("LinkDAComp/Dummy.da", 1)), 0.0);
+    double runoff = 0.0;
+    for (std::int64_t t = 1; t <= steps; ++t)
+        runoff += Storms(1.0)(t);
+    EXPECT_NEAR(Sum(ReadSeries("LinkDAComp/Scn1Lnk1.da", 1)), runoff, 1e-6 * runoff);
+}
+
 TEST_F(RoutingDriverTest, ALayoutErrorHidesTheStatusFrame)
 {
     AddLink(LinkTypeStructure, {"Lnk2"});

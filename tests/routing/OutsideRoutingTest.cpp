@@ -59,6 +59,41 @@ TEST(Flowfork, RefusesTablesItCannotUse)
     EXPECT_EQ(flowfork::RouteSplitter(run, {falling, two, two}).status, flowfork::FlowforkBadTable);
 }
 
+class FlowforkFiles : public RoutingFixture {};
+
+TEST_F(FlowforkFiles, BothOutletsIntoOneFileReceiveBothShares)
+{
+    WriteRun(1, 12, {});
+    statcal::SeriesFile link, down;
+    const std::int32_t n = statcal::SeriesBlockLength;
+    ASSERT_TRUE(link.Open("split.da", statcal::FileMode::Create, 7, n));
+    ASSERT_TRUE(down.Open("down.da", statcal::FileMode::Create, 7, n));
+    std::vector<float> record(7 * static_cast<std::size_t>(n), 0.0f);
+    ASSERT_TRUE(down.WriteRecord(1, record));
+    for (int i = 0; i < 12; ++i)
+        record[i] = static_cast<float>(i);
+    ASSERT_TRUE(link.WriteRecord(1, record));
+    link.Close();
+    down.Close();
+    flowfork::SplitRun run;
+    run.linkFile = "split.da";
+    run.outlet1File = run.outlet2File = "down.da";
+    run.stepCount = 12;
+    const flowfork::SplitResult result = flowfork::RouteSplitter(run, {In, Out1, Out2});
+    ASSERT_EQ(result.status, flowfork::FlowforkOk);
+    const auto into = ReadSeries("down.da", 1), first = ReadSeries("split.da", 2), second = ReadSeries("split.da", 3);
+    for (int t = 0; t < 12; ++t) {
+        EXPECT_EQ(into[t], static_cast<float>(t));
+        EXPECT_FLOAT_EQ(first[t], std::min(2.0f, static_cast<float>(t)));
+        EXPECT_FLOAT_EQ(first[t] + second[t], static_cast<float>(t));
+    }
+    // 66 cfs over quarter-hour steps: 66 x 900 / 43560 acre-ft, 0 + 1 + 10 x 2 = 21 of it to outlet 1.
+    EXPECT_NEAR(result.volume[0] + result.volume[1], 66.0 * 900.0 / 43560.0, 1e-9);
+    EXPECT_NEAR(result.fraction[0], 21.0 / 66.0, 1e-9);
+    run.outlet2File = "split.da";
+    EXPECT_EQ(flowfork::RouteSplitter(run, {In, Out1, Out2}).status, flowfork::FlowforkSameFile);
+}
+
 class PermapaveHandCase : public RoutingFixture {
 protected:
     // One flat cell 10 ft x 5 ft x 2 ft deep under 10 ft x 5 ft of flat pavement; gravel
