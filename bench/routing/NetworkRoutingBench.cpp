@@ -1,11 +1,10 @@
 // Network routing speed over 61 years of 15-minute steps (2,137,000 steps, 214 records):
-// the whole routing of a scenario (order, work files, tables, every link routed through its
-// library as the program binds it) for a single pond, and for a network of ten links (five
+// the routing of a scenario (order, work files, every link routed through its library as the
+// program binds it) for a single pond, and for a network of ten links (five
 // ponds, a bioretention cell, a splitter, a trench and two channels).
 #include "routing/LinkFiles.h"
 #include "routing/LinkOrder.h"
 #include "routing/LinkRouter.h"
-#include "routing/RoutingDriver.h"
 #include "routing/SSDTables.h"
 
 #include "calc/statcal/SeriesFile.h"
@@ -42,10 +41,12 @@ public:
     std::string last;
 };
 
-// Writes the runoff file of `columns` subbasins and the step index file in the working
-// folder: a storm of some hours every few days, rain with it, a little evaporation always.
-void WriteClimate(int columns)
+// Writes the runoff file of subbasins with storms of these peaks (cfs) and the step index
+// file in the working folder: a storm of some hours every few days, rain with it, a little
+// evaporation always.
+void WriteClimate(const std::vector<double>& peaks)
 {
+    const auto columns = static_cast<int>(peaks.size());
     const auto records = statcal::RecordCountForSteps(Steps, Block);
     statcal::SeriesFile runoff;
     statcal::StepIndexFile steps;
@@ -60,7 +61,7 @@ void WriteClimate(int columns)
             const double x = static_cast<double>(t % 431) / 30.0;
             const double storm = inRun && x < 1.0 ? std::sin(3.14159265 * x) * (1.0 + 0.5 * std::sin(t * 0.0013)) : 0.0;
             for (int c = 0; c < columns; ++c)
-                record[static_cast<std::size_t>(c) * Block + p] = static_cast<float>((0.5 + 0.3 * c) * storm);
+                record[static_cast<std::size_t>(c) * Block + p] = static_cast<float>(peaks[c] * storm);
             minutes[p] = inRun ? 15 : 0;
             precipitation[p] = storm > 0.0 ? 0.02f : 0.0f;
             evaporation[p] = inRun ? 0.0015f : 0.0f;
@@ -131,20 +132,17 @@ struct Network {
     }
 };
 
-void Run(benchmark::State& state, Network& network, bool buildTables)
+// Orders the links, sets up their work files and routes them (the tables are the ones set).
+void Run(benchmark::State& state, Network& network)
 {
     for (auto _ : state) {
         std::int32_t flag = 0;
-        if (buildTables) {
-            routing::RouteNetwork(network.context, 1, flag);
-        } else {
-            routing::OrderLinks(network.context, 1, flag);
-            network.context.RouteStepCount = network.context.run.SimStepCount;
-            if (flag == 0)
-                routing::SetupLinkDAFiles(network.context, 1, flag);
-            if (flag == 0)
-                routing::RouteLinks(network.context, 1, 0, flag);
-        }
+        routing::OrderLinks(network.context, 1, flag);
+        network.context.RouteStepCount = network.context.run.SimStepCount;
+        if (flag == 0)
+            routing::SetupLinkDAFiles(network.context, 1, flag);
+        if (flag == 0)
+            routing::RouteLinks(network.context, 1, 0, flag);
         if (flag != 0)
             state.SkipWithError(network.prompter.last.c_str());
     }
@@ -157,8 +155,8 @@ void BM_SinglePond(benchmark::State& state)
     Link& pond = network.Add(LinkTypeStructure, {});
     Network::PondTable(pond, 1.0, 3.0);
     network.Drain("Lnk1");
-    WriteClimate(1);
-    Run(state, network, false);
+    WriteClimate({1.0});
+    Run(state, network);
 }
 
 void BM_TenLinkNetwork(benchmark::State& state)
@@ -179,18 +177,16 @@ void BM_TenLinkNetwork(benchmark::State& state)
         network.Drain(id);
     const std::vector<float> in{0.0f, 0.3f, 1000.0f}, channel{0.0f, 0.0f, 999.7f}, trench{0.0f, 0.3f, 0.3f};
     network.Scenario().Flowforks().Item("Lnk6")->SetDeviceParameters(3, in, channel, trench);
-    // The tables the builders make from the records' defaults; ponds of the program's sizes
-    // where a default pond could not hold these storms, and a cell by hand until its builder
-    // makes one.
+    // The tables the builders make from the records' defaults (the cell's small subbasin
+    // keeps within its default table), and larger ponds than the default one.
     routing::SSDTableRun tableRun;
     for (Link& link : network.Scenario().Links())
-        if (routing::TryBuildSSDTable(network.Scenario(), link, tableRun) && link.LinkType == LinkTypeBioRetention) {
+        if (routing::TryBuildSSDTable(network.Scenario(), link, tableRun))
             Network::PondTable(link, 0.05, 0.2);
-        }
     for (const char* id : {"Lnk1", "Lnk2", "Lnk3", "Lnk5", "Lnk9"})
         Network::PondTable(*network.Scenario().Links().Item(id), 2.0, 4.0);
-    WriteClimate(6);
-    Run(state, network, false);
+    WriteClimate({0.8, 1.1, 1.4, 0.05, 2.0, 2.3});
+    Run(state, network);
 }
 
 }  // namespace
