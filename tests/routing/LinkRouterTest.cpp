@@ -193,6 +193,38 @@ TEST_F(LinkRouterTest, PorousPavementWithoutCheckDamsIsOneCell)
     EXPECT_NEAR(overflow(false), run - 40.0, 1e-3);
 }
 
+TEST_F(LinkRouterTest, PavementAndLayeredCellFailuresNameTheLink)
+{
+    // A pavement whose gravel has no pores.
+    AddLink(LinkTypePermapave);
+    Scenario().Permapaves().Item("Lnk1")->SetDeviceParameters(100.0f, 10.0f, 0.0f, 20.0f, 2, 50.0f, 10.0f, 3.0f, 0.0f,
+                                                              0.0f, 1.0f, true);
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 50, {Storms(0.1)});
+    EXPECT_EQ(Route(), 341);
+    EXPECT_EQ(OnlyMessage().text,
+              "Scenario: Predeveloped\r\nLink: L1\r\nError in Pervious Pavement Routine\r\nError Number: 341");
+
+    // A layered cell without rating tables, then one too small for its storms.
+    Scenario().Links().Delete("Lnk1");
+    AddLink(LinkTypeBioRetentionVAD);
+    prompter.Clear();
+    EXPECT_EQ(Route(), 208);
+    EXPECT_EQ(OnlyMessage().title, "Routing Error");
+    EXPECT_EQ(OnlyMessage().text.rfind("Scenario: Predeveloped\r\nLink: L1\r\nError Number: 208\r\n", 0), 0u)
+        << OnlyMessage().text;
+    const std::vector<float> depth{0.0f, 0.1f}, area{0.0001f, 0.0001f}, volume{0.0f, 0.00001f}, none{0.0f, 0.0f};
+    const auto record = Scenario().BioretentionVADs().Item("Lnk1");
+    record->SetRatingTableSurface(2, depth, area, volume, none, none, none);
+    record->SetRatingTableSubSurface(2, depth, area, volume, none, none, none);
+    prompter.Clear();
+    EXPECT_EQ(Route(), 202);
+    EXPECT_EQ(OnlyMessage().text,
+              "Scenario: Predeveloped\r\nLink: L1\r\nRouting Failed.\r\nRouted Outflow is Greater than Maximum "
+              "Outflow in Storage Discharge Table.\r\nIncrease facility size and/or Overflow Riser.");
+    EXPECT_FALSE(Scenario().Links().Item("Lnk1")->StatsComputedInfilt);
+}
+
 TEST_F(LinkRouterTest, LayeredBioretentionStoresItsVolumes)
 {
     Link& cell = AddLink(LinkTypeBioRetentionVAD);
