@@ -2,12 +2,12 @@
 
 #include "statistics/DurationCompliance.h"
 
+#include "routing/LinkFiles.h"
 #include "simulation/RunTime.h"
 
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
 
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -33,16 +33,6 @@ OleDate FirstOfOctober(int year)
 int32_t RoundHalfEven(double value)
 {
     return static_cast<int32_t>(std::nearbyint(value));
-}
-
-bool IsFileSafeLinkId(const std::string& id)
-{
-    if (id.size() < 4 || id.size() > 12 || id.compare(0, 3, "Lnk") != 0)
-        return false;
-    for (std::size_t i = 3; i < id.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(id[i])))
-            return false;
-    return true;
 }
 
 template <class Collection>
@@ -131,7 +121,7 @@ SeriesFileRef SubbasinSeriesFile(const Project& project, int16_t scenarioNo, con
 
 std::optional<SeriesFileRef> LinkSeriesFile(int16_t scenarioNo, const std::string& linkId, int16_t selector)
 {
-    if (!IsFileSafeLinkId(linkId))
+    if (!routing::IsFileSafeLinkId(linkId))
         return std::nullopt;
     return SeriesFileRef{"LinkDA\\Scn" + std::to_string(scenarioNo) + linkId + ".da", 7, selector};
 }
