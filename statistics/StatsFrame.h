@@ -17,6 +17,14 @@
 //  - ClearAllStats: empties a scenario's statistics (and the compliance record) before
 //    a run computes them again.
 //
+// A procedure on the frame, in order: announce on context.display; CheckTimeSpan (stop
+// on false); EnterWorkFolder; for each element of SubbasinsInScope / LinksInScope: its
+// series file (SubbasinSeriesFile / LinkSeriesFile), ExpandWhenCompressed for a link,
+// a WorkBuffer, the library call with context.StatsWindow and BaseStepMinutes, the
+// status turned into a message through context.prompter, the results stored through
+// the element's Set operations and its computed flag set; finally the display cleared.
+// FloodStats.cpp and DurationStats.cpp are the models.
+//
 // Result flag of a procedure (16-bit, by reference): unchanged or 0 no failure; 1 a
 // library failure, its message shown; 99 the period is too short; 124 a series without
 // flow (flow duration). Library statuses become messages through the prompter; work

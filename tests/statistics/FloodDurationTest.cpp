@@ -175,3 +175,20 @@ TEST(DurationStats, NegativeAndZeroFlows)
     EXPECT_EQ(p.prompter.Messages()[0].title, "Predeveloped Flow Duration Routine");
     EXPECT_EQ(p.prompter.Messages()[0].text, "Streamflows < Zero");
 }
+
+TEST(StatsFrame, EmptyScenariosComputeNothingAfterTheSpanCheck)
+{
+    StatsProject p("empty_scenarios", 1949, 5);
+    int16_t flag = 5;
+    SubbasinFloodStats(p.context, "", 2, flag);
+    LinkFloodStats(p.context, "", 1, flag);
+    EXPECT_EQ(flag, 5);
+    SubbasinDurStatsPre(p.context, "", 2, flag);
+    EXPECT_EQ(flag, 0);
+    flag = 5;
+    LinkDurStatsPre(p.context, "", 2, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    EXPECT_EQ(p.context.StatsWindow.FirstWaterYear, 1949);
+    EXPECT_EQ(p.context.StatsWindow.StepCount, static_cast<int32_t>(p.steps));
+}
