@@ -7,6 +7,7 @@
 
 #include "outside/routeprep/RouteprepFace.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <filesystem>
@@ -80,6 +81,15 @@ std::string TemplateFileName(const RoutingContext& context)
 std::string RunoffFileName(const RoutingContext& context, std::int16_t scenarioNo)
 {
     return "TSRunoff" + std::to_string(scenarioNo) + (context.run.Compression == 2 ? "VTS.da" : ".da");
+}
+
+DownstreamArray DownstreamInUse(const Link& link)
+{
+    DownstreamArray entries;
+    link.GetDownstreamConnections(entries);
+    for (int j = std::max<int>(link.NoDownstreamLinks, 0); j < MaxDownstreamLinks; ++j)
+        entries[static_cast<std::size_t>(j)].clear();
+    return entries;
 }
 
 std::string LocalPath(const std::string& name)

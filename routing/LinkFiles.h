@@ -10,6 +10,8 @@
 
 #include "routing/RoutingContext.h"
 
+#include "model/Link.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,6 +27,11 @@ std::string LinkFileName(const RoutingContext& context, std::int16_t scenarioNo,
 std::string TemplateFileName(const RoutingContext& context);
 // "TSRunoff" + s + ".da", or + "VTS.da" for a compressed record.
 std::string RunoffFileName(const RoutingContext& context, std::int16_t scenarioNo);
+
+// The downstream entries of a link that are in use (1 .. NoDownstreamLinks); the entries
+// beyond them are empty, whatever the link still keeps there, so that a link is routed
+// where it is ordered.
+DownstreamArray DownstreamInUse(const Link& link);
 
 // The name with its folder separators as this platform writes them.
 std::string LocalPath(const std::string& name);

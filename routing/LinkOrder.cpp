@@ -1,5 +1,7 @@
 #include "routing/LinkOrder.h"
 
+#include "routing/LinkFiles.h"
+
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
 
@@ -35,8 +37,7 @@ void OrderLinks(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& 
     std::vector<Node> nodes;
     nodes.reserve(links.size());
     for (const auto& link : links) {
-        Node node{link.get(), {}, {}};
-        link->GetDownstreamConnections(node.downstream);
+        Node node{link.get(), DownstreamInUse(*link), {}};
         nodes.push_back(std::move(node));
     }
     std::unordered_map<std::string, Node*> byId;

@@ -82,7 +82,7 @@ public:
         : context_(context), scenario_(context.project.ProjectScenarios(scenarioNo)), scenarioNo_(scenarioNo),
           link_(link)
     {
-        link.GetDownstreamConnections(downstream_);
+        downstream_ = DownstreamInUse(link);
         linkFile_ = LinkFileName(context, scenarioNo, link.ID());
     }
 

@@ -61,8 +61,7 @@ bool OptimizeLinkHasInflow(const RoutingContext& context, std::int16_t scenarioN
 bool CopyComplyPostFile(const RoutingContext& context, std::int16_t scenarioNo)
 {
     const auto link = context.project.ProjectScenarios(scenarioNo).Links().Item(context.project.OptimizerLinkID);
-    DownstreamArray downstream;
-    link->GetDownstreamConnections(downstream);
+    const DownstreamArray downstream = DownstreamInUse(*link);
     std::string source = TemplateFileName(context);
     if (!downstream[0].empty()) {
         if (!IsFileSafeLinkId(downstream[0]))
@@ -121,8 +120,7 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
         simulation::ExpansionView view;
         simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo, optimised->ID());
         simulation::ExpandComplianceSeries(context.prompter, context.run);
-        DownstreamArray downstream;
-        optimised->GetDownstreamConnections(downstream);
+        const DownstreamArray downstream = DownstreamInUse(*optimised);
         if (!downstream[0].empty())
             simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo,
                                          downstream[0]);

@@ -9,6 +9,7 @@ namespace {
 struct LinkSpec {
     std::int16_t type;
     std::vector<std::string> downstream;
+    int inUse = -1;  // NoDownstreamLinks; -1: every entry given
 };
 
 struct OrderCase {
@@ -30,6 +31,8 @@ TEST_P(LinkOrderTest, OrdersOrRefusesTheLayout)
             entries[j] = spec.downstream[j];
         link.NoDownstreamLinks = static_cast<std::int16_t>(spec.downstream.size());
         link.SetDownstreamConnections(entries);
+        if (spec.inUse >= 0)
+            link.NoDownstreamLinks = static_cast<std::int16_t>(spec.inUse);
     }
     std::int32_t flag = -5;
     routing::OrderLinks(context, 1, flag);
@@ -85,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Split, {"", "Lnk2"}}, {Pond, {"Lnk3"}}, {Pond, {}}},
                   {},
                   "Predeveloped\r\nThe following Links were Found to flow to Upstream Links:\r\nL2\r\n"},
+        // An entry beyond the entries in use counts as empty: the link is an outlet.
+        OrderCase{"EntryNotInUseIsNoOutlet", {{Pond, {"Lnk2"}, 0}, {Pond, {}}}, {1, 1}, nullptr},
         OrderCase{"DownstreamLinkMissing", {{Pond, {"Lnk7"}}, {Pond, {}}}, {}, "does not exist: Lnk7"}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 

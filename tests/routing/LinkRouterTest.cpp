@@ -64,6 +64,18 @@ TEST_F(LinkRouterTest, PondThenChannelDeliverTheirWholeOutflowToTheOutlet)
     EXPECT_EQ(progress.values.back(), 4);  // two subbasins and two links
 }
 
+TEST_F(LinkRouterTest, ALinkWithNoEntryInUseDrainsIntoTheSink)
+{
+    Link& copy = AddLink(LinkTypeCopy, {"Lnk2"});
+    copy.NoDownstreamLinks = 0;  // the old entry stays in the record
+    AddLink(LinkTypeCopy);
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 20, {[](std::int64_t) { return 1.5f; }});
+    ASSERT_EQ(Route(), 0);
+    EXPECT_EQ(SinkSeries()[4], 1.5f);
+    EXPECT_EQ(LinkSeries(1, "Lnk2", 1)[4], 0.0f);
+}
+
 TEST_F(LinkRouterTest, SplitterDividesByItsTableIntoBothOutlets)
 {
     AddLink(LinkTypeFlowfork, {"Lnk2", "Lnk3"});
