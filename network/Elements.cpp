@@ -94,14 +94,15 @@ void DeleteFacility(RainmereClass& s, int16_t t, const std::string& id)
     });
 }
 
-std::string NextSubbasinId(const RainmereClass& s)
+std::string NextSubbasinId(const RainmereClass& s, const std::set<std::string>& reserved)
 {
-    return NextId(s.Subbasins(), "Sub", [](const std::string&) { return true; });
+    return NextId(s.Subbasins(), "Sub", [&](const std::string& id) { return !reserved.count(id); });
 }
 
-std::string NextLinkId(const RainmereClass& s, int16_t linkType)
+std::string NextLinkId(const RainmereClass& s, int16_t linkType, const std::set<std::string>& reserved)
 {
-    return NextId(s.Links(), "Lnk", [&](const std::string& id) { return !HasFacility(s, linkType, id); });
+    return NextId(s.Links(), "Lnk",
+                  [&](const std::string& id) { return !reserved.count(id) && !HasFacility(s, linkType, id); });
 }
 
 std::shared_ptr<Subbasin> NewSubbasin(RainmereClass& s, const RunoffComponents& defaults)
@@ -149,13 +150,13 @@ std::shared_ptr<Subbasin> AddSubbasinLike(RainmereClass& s, const std::string& i
 }
 
 std::shared_ptr<Link> AddLinkLike(RainmereClass& s, const std::string& id, const RainmereClass& source,
-                                  const Link& from, const std::string& name)
+                                  const Link& from, const std::optional<std::string>& name)
 {
     const int16_t t = from.LinkType;
     std::shared_ptr<Link> link = s.Links().Add(id);
     link->LinkType = t;
     link->NoDownstreamLinks = from.NoDownstreamLinks;
-    link->LinkName = name.empty() ? "Copy of " + from.LinkName : name;
+    link->LinkName = name ? *name : "Copy of " + from.LinkName;
     try {
         WithFacilities(s, t, [&](auto& records) {
             using Records = std::remove_reference_t<decltype(records)>;
@@ -167,8 +168,8 @@ std::shared_ptr<Link> AddLinkLike(RainmereClass& s, const std::string& id, const
             auto record = sourceRecords && sourceRecords->Contains(from.ID())
                               ? records.Copy(*sourceRecords->Item(from.ID()), id)
                               : records.Add(id);
-            if (!name.empty())
-                record->LinkName = name;
+            if (name)
+                record->LinkName = *name;
             link->LinkName = record->LinkName;
         });
     } catch (...) {

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -78,9 +80,10 @@ std::string FacilityLinkName(const RainmereClass& s, int16_t t, const std::strin
 // Removes the facility record of type t under id when there is one.
 void DeleteFacility(RainmereClass& s, int16_t t, const std::string& id);
 
-std::string NextSubbasinId(const RainmereClass& s);
+// The next free ID, also passing over the IDs in `reserved`.
+std::string NextSubbasinId(const RainmereClass& s, const std::set<std::string>& reserved = {});
 // Free in Links and, for a type 0..10, in that type's facility collection.
-std::string NextLinkId(const RainmereClass& s, int16_t linkType);
+std::string NextLinkId(const RainmereClass& s, int16_t linkType, const std::set<std::string>& reserved = {});
 
 // A new subbasin ("Subbasin " + its number) with the region's default runoff
 // components and no areas.
@@ -95,10 +98,10 @@ std::shared_ptr<Subbasin> AddSubbasinLike(RainmereClass& s, const std::string& i
                                           const std::string& name);
 // A link under `id` with the type and outlet count of `from` and, for a type 0..10, a
 // facility record under `id` filled from the record of `from` in `source`; both named
-// `name` (when empty, "Copy of " + the source record's name). Without a source record
+// `name` (without one, "Copy of " + the source record's name). Without a source record
 // the link gets a fresh record of its type.
 std::shared_ptr<Link> AddLinkLike(RainmereClass& s, const std::string& id, const RainmereClass& source,
-                                  const Link& from, const std::string& name = {});
+                                  const Link& from, const std::optional<std::string>& name = std::nullopt);
 
 // Blanks every outlet entry 1..NoDownstreamLinks of `link` that names `id`.
 void ClearDownstream(Link& link, const std::string& id);

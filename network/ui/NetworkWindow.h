@@ -5,6 +5,8 @@
 // widget: shown on its own, or as a child of the main window's frame.
 
 #include "network/NetworkEditor.h"
+#include "network/NetworkImport.h"
+#include "network/ui/ImportDialog.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QMimeData;
@@ -71,8 +74,10 @@ public:
     void PrintSchematic();
     QString PrintToPdf;
 
-    // The import command (the dialog and the file dialog come from ui/ImportDialog).
+    // "Import...": the import dialog, then one of the two imports.
     void ImportSubbasins();
+    void ImportSubbasinCSV();
+    void ImportRainmere(int16_t sourceScenario);
 
     // The context menu as the last right-click left it (also shown, non-blocking).
     QMenu& ContextMenu() { return *menu_; }
@@ -80,8 +85,9 @@ public:
     QComboBox* Picker() const;
     void ClosePicker();
 
-    // The file dialog of the imports; tests put their answer here.
+    // The file dialog of the imports and the import dialog; tests put their answers here.
     std::function<QString(QWidget*, const QString& caption, const QString& filter)> cdlSubbasinImport;
+    std::function<std::optional<ImportChoice>(QWidget*)> importChoice;
 
 signals:
     void Closed();
@@ -98,6 +104,8 @@ private:
     void OpenPicker(int16_t slot);
     void Edit();
     void Print(QPrinter& printer);
+    QString AskImportFile(const QString& caption, const QString& filter);
+    void ShowImportReport(const ImportReport& report, const char* title);
 
     NetworkContext& context_;
     NetworkEditor editor_;

@@ -16,10 +16,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -167,6 +170,43 @@ TEST_F(NetworkWindowTest, CopyInOneWindowPasteInTheOther)
     EXPECT_EQ(s1.Subbasins().Count(), 1);
     EXPECT_EQ(post->Editor().WebView1().NodeCount(), 1);
     EXPECT_EQ(SceneCount(*post, QGraphicsPathItem::Type), 0);
+}
+
+TEST_F(NetworkWindowTest, ImportButtonRunsTheChosenImportAndRedraws)
+{
+    project.Settings.ImplndParms.ImplndName[0] = "ROADS/FLAT";
+    const QString file = QString::fromStdString(::testing::TempDir()) + "subbasins.csv";
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Name,ROADS/FLAT\r\nWest,1.5\r\nEast,x\r\n");
+    }
+    pre->show();
+    QString caption;
+    pre->importChoice = [](QWidget*) { return std::optional<ImportChoice>(ImportChoice{false, 2}); };
+    pre->cdlSubbasinImport = [&](QWidget*, const QString& c, const QString&) {
+        caption = c;
+        return file;
+    };
+    pre->findChild<QPushButton*>("cmdImportSubbasins")->click();
+    EXPECT_EQ(caption, "Import Subbasins");
+    ASSERT_EQ(project.ProjectScenarios(1).Subbasins().Count(), 1);
+    EXPECT_EQ(pre->Editor().WebView1().NodeCount(), 1);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Import Subbasins");
+    EXPECT_EQ(prompter.Messages()[0].text, "1 subbasin imported.\r\n1 line was left out:\r\n"
+                                           "Line 3: \"x\" under \"ROADS/FLAT\" is not an area in acres.");
+    // Cancel in the file dialog imports nothing.
+    pre->cdlSubbasinImport = [](QWidget*, const QString&, const QString&) { return QString(); };
+    pre->findChild<QPushButton*>("cmdImportSubbasins")->click();
+    EXPECT_EQ(prompter.Messages().size(), 1u);
+
+    ImportDialog dialog;
+    EXPECT_FALSE(dialog.Choice().project);
+    dialog.findChild<QRadioButton*>("optImportRainmere")->setChecked(true);
+    EXPECT_TRUE(dialog.findChild<QComboBox*>("cmboImportScenario")->isEnabled());
+    EXPECT_TRUE(dialog.Choice().project);
+    EXPECT_EQ(dialog.Choice().sourceScenario, 2);
 }
 
 TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
