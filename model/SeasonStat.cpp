@@ -13,14 +13,14 @@ SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series)
 {
     RequireIndex(season, 1, SeasonCount, "Season number");
     RequireIndex(series, 1, SeasonSeriesCount, "Seasonal series number");
-    return stores_[static_cast<size_t>((season - 1) * SeasonSeriesCount + (series - 1))];
+    return stores_[static_cast<size_t>(season - 1) * SeasonSeriesCount + static_cast<size_t>(series - 1)];
 }
 
 const SeasonStat::Store& SeasonStat::At(int32_t season, int16_t series) const
 {
     RequireIndex(season, 1, SeasonCount, "Season number");
     RequireIndex(series, 1, SeasonSeriesCount, "Seasonal series number");
-    return stores_[static_cast<size_t>((season - 1) * SeasonSeriesCount + (series - 1))];
+    return stores_[static_cast<size_t>(season - 1) * SeasonSeriesCount + static_cast<size_t>(series - 1)];
 }
 
 void SeasonStat::SetFloodFrequencyAMS(int32_t SeasonNo, int16_t lnkIOTS, int32_t NumberAMSin,

@@ -15,9 +15,11 @@ const std::shared_ptr<const ModelContext>& NewProjectContext()
 }
 }  // namespace
 
-Subbasin::Subbasin(std::shared_ptr<const ModelContext> context)
-    : context_(context ? std::move(context) : NewProjectContext())
-{}
+Subbasin::Subbasin(std::shared_ptr<const ModelContext> context) : context_(std::move(context))
+{
+    if (!context_)
+        context_ = NewProjectContext();
+}
 
 int16_t Subbasin::NoPerlnds() const
 {

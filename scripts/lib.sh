@@ -43,3 +43,21 @@ check_format() {
     return 1
   fi
 }
+
+# run_tidy BUILD_DIR: clang-tidy over every tracked .cpp file with the build's compile commands.
+# GCC-only options are dropped from a copy of the commands, since clang does not know them.
+run_tidy() {
+  local build="$1" db="$1/tidy"
+  mkdir -p "$db"
+  sed -e 's/ -ftree-loop-vectorize//g' -e 's/ -fvect-cost-model=[a-z]*//g' \
+      "$build/compile_commands.json" >"$db/compile_commands.json"
+  local out="$db/findings.txt"
+  (cd "$ROOT" && git ls-files -z '*.cpp' |
+     xargs -0 -r -P "$(nproc)" -n 8 clang-tidy -p "$db" --quiet 2>/dev/null) >"$out" || true
+  if grep -q ': warning:\|: error:' "$out"; then
+    grep ': warning:\|: error:' "$out" | sort -u >&2
+    echo "clang-tidy findings above (all of them with notes in $out)." >&2
+    return 1
+  fi
+  echo "clang-tidy: no findings."
+}

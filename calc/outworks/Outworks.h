@@ -64,7 +64,8 @@ struct OutletRatingInput {
 
     float DeviceParameter(int32_t entry, int32_t parameter) const
     {
-        return deviceParameter[static_cast<std::size_t>((parameter - 1) * MaxDevices + (entry - 1))];
+        return deviceParameter[static_cast<std::size_t>(parameter - 1) * MaxDevices +
+                               static_cast<std::size_t>(entry - 1)];
     }
 };
 

@@ -66,13 +66,15 @@ inline int LocateInterval(int& cursor, int n, double x, RowValue&& rowValue)
 // Piecewise-linear Y over X with extrapolation above the table: below X(0) the first
 // row's Y; above X(n-1) the slope of the last interval; an interval of zero width
 // gives its lower row's Y.
+// The analyzer cannot see that callers pass only tables of ValidTable rows, all filled.
 template <typename T>
 inline double TableLookup(double x, const T* X, const T* Y, int n, int& cursor)
 {
-    if (x <= X[0])
+    if (x <= X[0])  // NOLINT(clang-analyzer-core.UndefinedBinaryOperatorResult)
         return Y[0];
     const int i = LocateInterval(cursor, n, x, [X](int row) { return static_cast<double>(X[row]); });
-    const double width = static_cast<double>(X[i + 1]) - X[i];
+    const double width =
+        static_cast<double>(X[i + 1]) - X[i];  // NOLINT(clang-analyzer-core.UndefinedBinaryOperatorResult)
     if (width <= 0.0)
         return Y[i];
     return Y[i] + (static_cast<double>(Y[i + 1]) - Y[i]) * (x - X[i]) / width;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -162,7 +163,7 @@ StationSummary WriteStation(db::Database& database, const Station& s,
     db::TableDef def;
     def.name = s.table;
     def.Add(db::Field{"DateTime", db::Type::Date, 0, true});
-    const int years = static_cast<int>((s.endDay - s.startDay) / 365.25 + 0.5);
+    const int years = static_cast<int>(std::lround((s.endDay - s.startDay) / 365.25));
 
     if (s.kind == "EVAP") {
         const auto it = evapModels.find(s.model);

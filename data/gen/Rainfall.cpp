@@ -158,6 +158,7 @@ std::vector<double> WaterYearMaxima24h(const std::vector<double>& values, long s
             it->second = total;
     }
     std::vector<double> out;
+    out.reserve(maxima.size());
     for (const auto& [wy, v] : maxima)
         out.push_back(v);
     return out;

@@ -100,7 +100,7 @@ std::string DeclaredType(const Field& f)
     return "JET_MEMO_TEXT";
 }
 
-Field FieldFromDeclared(std::string name, std::string declared, bool notNull)
+Field FieldFromDeclared(std::string name, const std::string& declared, bool notNull)
 {
     Field f;
     f.name = std::move(name);

@@ -36,6 +36,7 @@ TableDef SinglesTable()
 std::vector<std::string> SingleNames()
 {
     std::vector<std::string> names;
+    names.reserve(kFields);
     for (int f = 0; f < kFields; ++f)
         names.push_back("V" + std::to_string(f));
     return names;

@@ -41,7 +41,7 @@ TEST(LevelPoolShared, LookupResultDoesNotDependOnTheRememberedPosition)
 {
     std::vector<float> x, y;
     for (int i = 0; i < 100; ++i) {
-        x.push_back(static_cast<float>(i * i * 0.01 + (i > 50 ? 0.0 : 0.0)));
+        x.push_back(static_cast<float>(i * i * 0.01));
         y.push_back(static_cast<float>(std::sqrt(i) + (i % 7)));
     }
     x[40] = x[41] = x[42];  // a run of equal values

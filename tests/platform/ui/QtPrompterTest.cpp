@@ -25,7 +25,7 @@ struct App {
 };
 
 // Looks at the open box once it is shown, then presses `press` on it.
-void WhenShown(std::function<void(QMessageBox&)> look, QMessageBox::StandardButton press)
+void WhenShown(const std::function<void(QMessageBox&)>& look, QMessageBox::StandardButton press)
 {
     QTimer::singleShot(0, [look, press] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -277,7 +277,7 @@ TEST_F(ProjectFileWriterTest, RunningNumbersAndNestingOfRows)
     lnk2.GetSSDTable(n, stage, area, storage, discharge, infiltQ);
     ASSERT_EQ(At(ssd[1], "LinkSSDTable", "NumberSSDTable").AsLong(), n);
     for (int32_t k = 0; k < n; ++k) {
-        const Row& r = ssd[static_cast<size_t>(2 + k)];
+        const Row& r = ssd[2 + static_cast<size_t>(k)];
         EXPECT_TRUE(At(r, "LinkSSDTable", "NumberSSDTable").IsNull());
         EXPECT_EQ(At(r, "LinkSSDTable", "LinkID").AsText(), "Lnk2");
         EXPECT_EQ(Bits(At(r, "LinkSSDTable", "StorageTable").AsSingle()), Bits(storage[static_cast<size_t>(k)]));
