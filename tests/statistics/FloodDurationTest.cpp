@@ -192,3 +192,64 @@ TEST(StatsFrame, EmptyScenariosComputeNothingAfterTheSpanCheck)
     EXPECT_EQ(p.context.StatsWindow.FirstWaterYear, 1949);
     EXPECT_EQ(p.context.StatsWindow.StepCount, static_cast<int32_t>(p.steps));
 }
+
+namespace {
+
+class CountingExpansion : public simulation::ExpansionView {
+public:
+    void ShowWaitWindow() override { ++shown; }
+    int shown = 0;
+};
+
+}  // namespace
+
+TEST(FloodStats, CompressedRunExpandsALinkOnceBeforeReadingIt)
+{
+    StatsProject p("flood_compressed", 1949, 5);
+    CountingExpansion expansion;
+    StatsContext context(p.project, p.prompter, p.display, expansion);
+    fs::create_directories(p.work / "LinkDAComp");
+    fs::current_path(p.work);
+    // A daily compressed record: flow 1 with a peak of 10 + y on day 100 of water year y.
+    const auto yearSteps = WaterYearSteps(1949, 5);
+    std::vector<std::int32_t> minutes(10000, 0);
+    std::vector<float> zero(10000, 0.0f), link(70000, 0.0f);
+    int day = 0;
+    for (std::size_t y = 0; y < yearSteps.size(); ++y) {
+        for (std::int64_t d = 0; d < yearSteps[y] / 24; ++d, ++day) {
+            minutes[static_cast<std::size_t>(day)] = 1440;
+            link[static_cast<std::size_t>(day)] = d == 100 ? 10.0f + static_cast<float>(y) : 1.0f;
+        }
+    }
+    statcal::StepIndexFile index;
+    ASSERT_TRUE(index.Open("PPTEvapFile1VTS.da", statcal::FileMode::Create));
+    ASSERT_TRUE(index.WriteRecord(1, minutes, zero, zero));
+    statcal::SeriesFile compressed;
+    ASSERT_TRUE(compressed.Open("LinkDAComp/Scn1Lnk1.da", statcal::FileMode::Create, 7));
+    ASSERT_TRUE(compressed.WriteRecord(1, link));
+    compressed.Close();
+    index.Close();
+    simulation::RunoffRunValues& run = context.RunValues[0];
+    run.PPTEvapFileName = "PPTEvapFile1VTS.da";
+    run.TSBlockCount = 1;
+    run.TimeStepMinutes = 60;
+    run.SimStepCount = day;
+    p.project.Settings.Compression = 2;
+    auto lnk = p.project.ProjectScenarios(1).Links().Add("Lnk1");
+
+    int16_t flag = 0;
+    p.project.Settings.CurrentScenarioNo = 1;
+    LinkFloodStats(context, "Lnk1", 1, flag);
+    LinkFloodStats(context, "Lnk1", 1, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    EXPECT_TRUE(lnk->TSExpanded);
+    EXPECT_EQ(expansion.shown, 1) << "expanded once per run";
+    int32_t count = 0;
+    std::vector<float> a(250), r(250), pp(250);
+    std::vector<int32_t> y(250), m(250), d(250), h(250);
+    lnk->GetFloodFrequencyAMS(1, count, a, y, m, d, h, r, pp);
+    ASSERT_EQ(count, 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(a[static_cast<std::size_t>(i)], 10.0f + static_cast<float>(i), 1e-5f) << i;
+}
