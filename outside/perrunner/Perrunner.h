@@ -126,8 +126,8 @@ struct PerviousFluxes {
 // One PWATER step of one land type. precipitation and pet are inches over the step. Updates the
 // storages and the carry in place and returns the fluxes. Returns false (and changes nothing)
 // when the parameters cannot be stepped: LZSN or UZSN not above 0, or a step length not above 0.
-bool PwaterStep(const PerviousParameters& parameters, const StepCoefficients& step, double precipitation, double pet,
-                PerviousStorages& storages, PerviousCarry& carry, PerviousFluxes& fluxes);
+inline bool PwaterStep(const PerviousParameters& parameters, const StepCoefficients& step, double precipitation,
+                       double pet, PerviousStorages& storages, PerviousCarry& carry, PerviousFluxes& fluxes);
 
 // Building blocks of the step, exposed for tests and for readers of the method.
 
@@ -156,3 +156,5 @@ struct InterflowCoefficients {
 InterflowCoefficients InterflowRecession(double irc, double hours);
 
 }  // namespace rainmere::perrunner
+
+#include "PerrunnerStep.h"  // IWYU pragma: export
