@@ -1,10 +1,20 @@
 // The exported face of Perrunner; the argument list is documented in PerrunnerFace.h.
 #include <cstdint>
-#include <initializer_list>
 #include <type_traits>
 
 #include "Perrunner.h"
 #include "PerrunnerFace.h"
+
+namespace {
+
+// True when no argument is a null pointer: one test per argument, no list built.
+template <typename... Pointers>
+bool AllGiven(const Pointers*... pointers)
+{
+    return ((pointers != nullptr) && ...);
+}
+
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) void
 PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryLzFraction,
@@ -24,33 +34,13 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         return;
     }
     *result = 0;
-    for (const void* argument : {static_cast<const void*>(stepCount),     static_cast<const void*>(precipitation),
-                                 static_cast<const void*>(pet),           static_cast<const void*>(carryLzFraction),
-                                 static_cast<const void*>(carryLzEtRate), static_cast<const void*>(carryHours),
-                                 static_cast<const void*>(carryLzRatio),  static_cast<const void*>(carryDayMinutes),
-                                 static_cast<const void*>(stepHours),     static_cast<const void*>(workK1),
-                                 static_cast<const void*>(workK2),        static_cast<const void*>(workIrc),
-                                 static_cast<const void*>(workTaet),      static_cast<const void*>(workIgwi),
-                                 static_cast<const void*>(LZSN),          static_cast<const void*>(infiltStep),
-                                 static_cast<const void*>(LSUR),          static_cast<const void*>(SLSUR),
-                                 static_cast<const void*>(KVARY),         static_cast<const void*>(AGWRC),
-                                 static_cast<const void*>(DEEPFR),        static_cast<const void*>(kgw),
-                                 static_cast<const void*>(INFEXP),        static_cast<const void*>(INFILD),
-                                 static_cast<const void*>(BASETP),        static_cast<const void*>(AGWETP),
-                                 static_cast<const void*>(CEPSC),         static_cast<const void*>(UZSN),
-                                 static_cast<const void*>(NSUR),          static_cast<const void*>(INTFW),
-                                 static_cast<const void*>(IRC),           static_cast<const void*>(LZETP),
-                                 static_cast<const void*>(CEPS),          static_cast<const void*>(SURS),
-                                 static_cast<const void*>(UZS),           static_cast<const void*>(IFWS),
-                                 static_cast<const void*>(LZS),           static_cast<const void*>(AGWS),
-                                 static_cast<const void*>(GWVS),          static_cast<const void*>(activeCount),
-                                 static_cast<const void*>(activeTypes),   static_cast<const void*>(SURO),
-                                 static_cast<const void*>(IFWO),          static_cast<const void*>(AGWO),
-                                 static_cast<const void*>(recharge)}) {
-        if (argument == nullptr) {
-            *result = 2;
-            return;
-        }
+    if (!AllGiven(stepCount, precipitation, pet, carryLzFraction, carryLzEtRate, carryHours, carryLzRatio,
+                  carryDayMinutes, stepHours, workK1, workK2, workIrc, workTaet, workIgwi, LZSN, infiltStep, LSUR,
+                  SLSUR, KVARY, AGWRC, DEEPFR, kgw, INFEXP, INFILD, BASETP, AGWETP, CEPSC, UZSN, NSUR, INTFW, IRC,
+                  LZETP, CEPS, SURS, UZS, IFWS, LZS, AGWS, GWVS, activeCount, activeTypes, SURO, IFWO, AGWO,
+                  recharge)) {
+        *result = 2;
+        return;
     }
     if (*stepCount != 1 || !(*stepHours > 0)) {
         *result = 2;

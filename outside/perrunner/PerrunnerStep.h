@@ -27,8 +27,9 @@ inline constexpr double InterflowFloor = 0.00002;
 
 }  // namespace step_detail
 
-[[gnu::always_inline]] inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, double precipitation, double pet,
-                       PerviousStorages& storages, PerviousCarry& carry, PerviousFluxes& f)
+[[gnu::always_inline]] inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step,
+                                              double precipitation, double pet, PerviousStorages& storages,
+                                              PerviousCarry& carry, PerviousFluxes& f)
 {
     const double lzsn = p.LZSN;
     const double uzsn = p.UZSN;
@@ -71,8 +72,8 @@ inline constexpr double InterflowFloor = 0.00002;
     const double moistureSupply = cepo + surs;
     double psur = 0;
     if (moistureSupply > 0) {
-        const double ibar =
-            step.InfiltStep / std::pow(std::max(lzRatio, step_detail::MinimumLowerZoneRatio), static_cast<double>(p.INFEXP));
+        const double ibar = step.InfiltStep / std::pow(std::max(lzRatio, step_detail::MinimumLowerZoneRatio),
+                                                       static_cast<double>(p.INFEXP));
         const double imax = ibar * p.INFILD;
         const double imin = ibar - (imax - ibar);
         infil = DivideUnderLine(imin, imax, moistureSupply);
