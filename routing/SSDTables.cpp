@@ -14,13 +14,12 @@ namespace {
 
 constexpr double SquareFeetPerAcre = 43560.0;
 
-// The five columns of a table being built, rows 1..rows in elements [0, rows).
-struct Table {
-    int32_t rows = 0;
-    SSDColumn stage{}, area{}, storage{}, discharge{}, infiltration{};
+using Table = LevelPoolTable;
 
-    void StoreOn(Link& link) const { link.SetSSDTable(rows, stage, area, storage, discharge, infiltration); }
-};
+void StoreOn(const Table& t, Link& link)
+{
+    link.SetSSDTable(t.rows, t.stage, t.area, t.storage, t.discharge, t.infiltration);
+}
 
 bool Finite(float v)
 {
@@ -132,7 +131,7 @@ std::optional<SSDTableFailure> BuildStructureTable(Structure& st, Link& link)
                 return failure;
         }
     }
-    t.StoreOn(link);
+    StoreOn(t, link);
     return std::nullopt;
 }
 
@@ -178,7 +177,7 @@ std::optional<SSDTableFailure> BuildChannelTable(const OpenChannel& ch, Link& li
     Table t;
     if (auto failure = NormalDepthTable(c, t))
         return failure;
-    t.StoreOn(link);
+    StoreOn(t, link);
     return std::nullopt;
 }
 
@@ -211,7 +210,7 @@ std::optional<SSDTableFailure> BuildFilterStripTable(const FilterStrip& fs, Link
     const float area = std::cos(std::atan(1.0f / slope)) * width * length / 43560.0f;
     for (int32_t r = 0; r < t.rows; ++r)
         t.area[static_cast<std::size_t>(r)] = area;
-    t.StoreOn(link);
+    StoreOn(t, link);
     return std::nullopt;
 }
 
@@ -236,25 +235,10 @@ std::optional<SSDTableFailure> BuildTrenchTable(InfiltTrench& tr, Link& link)
         return failure;
     if (lib.rows < 2 || lib.rows > SSDTableRows)
         return InputFailure("The trench table has " + std::to_string(lib.rows) + " rows; a table needs 2 to 100.");
-    // Keep one dry row, at the stage just below the first wet row, then the wet rows.
-    int32_t firstWet = 0;  // 0-based
-    while (firstWet < lib.rows && !(lib.storage[static_cast<std::size_t>(firstWet)] > 0.00001f))
-        ++firstWet;
-    if (firstWet == 0)
-        return InputFailure("The trench table holds water in its first row; it must start dry.");
-    if (firstWet == lib.rows)
-        return InputFailure("No row of the trench table holds water.");
     Table t;
-    t.stage[0] = lib.stage[static_cast<std::size_t>(firstWet - 1)];
-    t.rows = 1;
-    for (int32_t r = firstWet; r < lib.rows; ++r, ++t.rows) {
-        const auto from = static_cast<std::size_t>(r), to = static_cast<std::size_t>(t.rows);
-        t.stage[to] = lib.stage[from];
-        t.storage[to] = lib.storage[from];
-        t.discharge[to] = lib.discharge[from];
-        t.infiltration[to] = lib.infiltration[from];
-    }
-    t.StoreOn(link);
+    if (auto failure = KeepOneDryRow(lib, t))
+        return failure;
+    StoreOn(t, link);
     tr.NewBaseRate = baseRate;
     return std::nullopt;
 }
@@ -281,7 +265,7 @@ std::optional<SSDTableFailure> BuildCompstripTable(Compstrip& cs, Link& link)
         return failure;
     if (t.rows < 2 || t.rows > SSDTableRows)
         return InputFailure("The compost strip table has " + std::to_string(t.rows) + " rows; a table needs 2 to 100.");
-    t.StoreOn(link);
+    StoreOn(t, link);
     cs.QCompstripMaxFilter = maxFiltered;
     return std::nullopt;
 }

@@ -130,6 +130,28 @@ SSDTableFailure InputFailure(std::string text)
     return SSDTableFailure{0, std::move(text)};
 }
 
+std::optional<SSDTableFailure> KeepOneDryRow(const LevelPoolTable& lib, LevelPoolTable& t)
+{
+    int32_t firstWet = 0;  // 0-based
+    while (firstWet < lib.rows && !(lib.storage[static_cast<std::size_t>(firstWet)] > 0.00001f))
+        ++firstWet;
+    if (firstWet == 0)
+        return InputFailure("The trench table holds water in its first row; it must start dry.");
+    if (firstWet == lib.rows)
+        return InputFailure("No row of the trench table holds water.");
+    t = LevelPoolTable{};
+    t.stage[0] = lib.stage[static_cast<std::size_t>(firstWet - 1)];
+    t.rows = 1;
+    for (int32_t r = firstWet; r < lib.rows; ++r, ++t.rows) {
+        const auto from = static_cast<std::size_t>(r), to = static_cast<std::size_t>(t.rows);
+        t.stage[to] = lib.stage[from];
+        t.storage[to] = lib.storage[from];
+        t.discharge[to] = lib.discharge[from];
+        t.infiltration[to] = lib.infiltration[from];
+    }
+    return std::nullopt;
+}
+
 std::optional<SSDTableFailure> RateOutlet(const OutletDevices& devices, float floorElevation, float topElevation,
                                           float length, float width, const SideSlopeArray& sideSlopes,
                                           const std::array<float, 5>& bioretention, int32_t tailwaterRows,

@@ -66,6 +66,18 @@ std::optional<SSDTableFailure> LibraryFailure(const char* routine, int32_t statu
 // A failure of the input, not of a library.
 SSDTableFailure InputFailure(std::string text);
 
+// The five columns of a level-pool table being built, rows 1..rows in elements [0, rows).
+struct LevelPoolTable {
+    int32_t rows = 0;
+    SSDColumn stage{}, area{}, storage{}, discharge{}, infiltration{};
+};
+
+// The trench's table as it is stored: one dry row at the stage just below the first row
+// whose storage exceeds 0.00001 acre-ft (storage, discharge and infiltration 0), then that
+// row and every row after it. A table whose first row already holds water, or none of
+// whose rows does, is refused.
+std::optional<SSDTableFailure> KeepOneDryRow(const LevelPoolTable& library, LevelPoolTable& kept);
+
 // Outlet rating columns as the builders use them.
 struct OutletRating {
     int32_t rows = 0;

@@ -1,6 +1,7 @@
 // The stage-storage-discharge tables of ponds, channels, trenches and strips, built through
 // the libraries in LIB/ as the routing builds them, against hand-computed values.
 #include "routing/SSDTables.h"
+#include "routing/TableLibraries.h"
 
 #include "model/RainmereClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -267,6 +268,38 @@ TEST_F(SSDTablesTest, TrenchTableKeepsOneDryRowAndTheBaseRate)
     EXPECT_NEAR(t.storage[1] * 43560.0, 3.0 * 3.0 * 4.0 / 59.0, 1e-3);
     EXPECT_NEAR(t.infiltration[1], 2.0 * (300.0 + 206.0 * 3.0 * 4.0 / 59.0) / 43200.0, 1e-6);
     EXPECT_FLOAT_EQ(tr.NewBaseRate, 2.0f);
+}
+
+TEST(KeepOneDryRowTest, TrenchTablesKeepTheLastDryRowOrAreRefused)
+{
+    LevelPoolTable library;
+    library.rows = 6;
+    for (int r = 0; r < 6; ++r) {
+        library.stage[r] = 10.0f + r;
+        library.storage[r] = r < 3 ? 0.000005f : 0.1f * r;
+        library.discharge[r] = 0.5f * r;
+        library.infiltration[r] = 0.01f * r;
+    }
+    LevelPoolTable kept;
+    ASSERT_FALSE(KeepOneDryRow(library, kept).has_value());
+    // Three dry rows: the third stays, emptied, below rows 4 to 6.
+    ASSERT_EQ(kept.rows, 4);
+    EXPECT_FLOAT_EQ(kept.stage[0], 12.0f);
+    EXPECT_FLOAT_EQ(kept.storage[0], 0.0f);
+    EXPECT_FLOAT_EQ(kept.discharge[0], 0.0f);
+    EXPECT_FLOAT_EQ(kept.infiltration[0], 0.0f);
+    EXPECT_FLOAT_EQ(kept.stage[1], 13.0f);
+    EXPECT_FLOAT_EQ(kept.discharge[3], 2.5f);
+    EXPECT_FLOAT_EQ(kept.stage[4], 0.0f);
+
+    library.storage[0] = 0.01f;  // wet from the first row: no stage to start dry from
+    auto failure = KeepOneDryRow(library, kept);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->text, "The trench table holds water in its first row; it must start dry.");
+    library.storage.fill(0.0f);
+    failure = KeepOneDryRow(library, kept);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->text, "No row of the trench table holds water.");
 }
 
 TEST_F(SSDTablesTest, CompostStripWeighsCompostAndGravelByWidth)
