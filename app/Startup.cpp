@@ -5,6 +5,8 @@
 #include "shell/ui/UiSeams.h"
 
 #include "model/Project.h"
+#include "network/NetworkContext.h"
+#include "network/ui/NetworkWindow.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/QtPrompter.h"
@@ -27,6 +29,23 @@ public:
     bool HasSelection() override { return FrmReport::HasSelection(); }
     void Print(QPrinter& printer, bool selectionOnly) override { FrmReport::Print(printer, selectionOnly); }
 };
+
+// A network editor as the main window reaches it: loaded when made; closing it brings
+// the main window to the front.
+class NetworkEditorWindow : public network::ui::NetworkWindow, public shell::ui::NetworkView {
+public:
+    NetworkEditorWindow(network::NetworkContext& context, int scenarioNo, shell::ui::MainWindow& main)
+        : NetworkWindow(context, static_cast<int16_t>(scenarioNo))
+    {
+        QObject::connect(this, &NetworkWindow::Closed, &main, [&main] {
+            main.raise();
+            main.activateWindow();
+        });
+        Load();
+    }
+    QWidget* Widget() override { return this; }
+    void PrintDiagram() override { PrintSchematic(); }
+};
 }  // namespace
 
 void RegisterWindows(shell::ui::MainWindow& main)
@@ -34,6 +53,11 @@ void RegisterWindows(shell::ui::MainWindow& main)
     // The scenario window and the network editors register here as their folders build
     // them (main.RegisterScenarioWindow(...) and the like).
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
+    // Both network editors share one selection state and copy buffer for the program.
+    auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());
+    main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
+        return new NetworkEditorWindow(*editors, scenarioNo, m);
+    });
 }
 
 Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
