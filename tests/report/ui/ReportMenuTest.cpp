@@ -53,8 +53,11 @@ TEST(ReportMenu, ViewReportOpensTheBuiltReportAndPrintReportPrintsIt)
     EXPECT_TRUE(std::filesystem::exists(dir / "siteRPT.RTF"));
 
     seams.printAnswers.push_back(false);
+    // After the report, the schematics of the network editors are offered.
+    prompter.Expect("Print Schematic?", prompt::Answer::No);
+    prompter.Expect("Print Schematic?", prompt::Answer::No);
     main.PrintReport();
     EXPECT_TRUE(std::filesystem::exists(testing_ui::ArtifactFolder() / "print.pdf"));
-    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Print Schematic?", "Print Schematic?"}));
     delete report.data();
 }
