@@ -253,3 +253,31 @@ TEST(FloodStats, CompressedRunExpandsALinkOnceBeforeReadingIt)
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(a[static_cast<std::size_t>(i)], 10.0f + static_cast<float>(i), 1e-5f) << i;
 }
+
+TEST(FloodStats, ALinkWithoutFlowIsNoFailureAndTheDisplayIsEnded)
+{
+    StatsProject p("flood_dry_link", 1949, 5);
+    p.WriteFile("LinkDA/Scn2Lnk7.da", std::vector<std::vector<float>>(7, std::vector<float>(p.steps, 0.0f)));
+    auto dry = p.project.ProjectScenarios(2).Links().Add("Lnk7");
+    dry->LinkName = "Outlet pond of the eastern subdivision";
+    p.project.Settings.CurrentScenarioNo = 2;
+    int16_t flag = 8;
+    LinkFloodStats(p.context, "Lnk7", 1, flag);
+    EXPECT_EQ(flag, 8);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    EXPECT_TRUE(dry->StatsComputedInflow);
+    QuantileArray q{};
+    float flowMax = -1.0f;
+    dry->GetFloodPeakValues(1, q, flowMax);
+    EXPECT_EQ(flowMax, 0.0f);
+    const std::vector<std::string> expected{"bar:Computing Link Stats...",
+                                            "label:Computing Link Stats...",
+                                            "tools shown",
+                                            "frame shown",
+                                            "tools:Computing Stats Outlet pon ...",
+                                            "label:Computing Stats Outlet pon ...",
+                                            "tools hidden",
+                                            "bar:",
+                                            "frame hidden"};
+    EXPECT_EQ(p.display.calls, expected);
+}
