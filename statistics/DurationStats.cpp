@@ -93,12 +93,8 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
     EnterWorkFolder();
     const Reference reference = phase == Phase::Post ? ReadReference(context.project) : Reference{};
 
-    std::vector<ScopedElement<Element>> elements;
     const Scope scope = phase == Phase::Pre ? Scope::Predeveloped : Scope::Postdeveloped;
-    if constexpr (isLink)
-        elements = LinksInScope(context.project, id, scope);
-    else
-        elements = SubbasinsInScope(context.project, id, scope);
+    const auto elements = ElementsInScope<Element>(context.project, id, scope);
 
     const std::string title =
         phase == Phase::Pre ? "Predeveloped Flow Duration Routine" : "Postdeveloped Flow Duration Routine";

@@ -114,11 +114,7 @@ void FloodStats(StatsContext& context, const std::string& id, int16_t selector, 
         return;
     EnterWorkFolder();
 
-    std::vector<ScopedElement<Element>> elements;
-    if constexpr (isLink)
-        elements = LinksInScope(context.project, id, Scope::BothScenarios);
-    else
-        elements = SubbasinsInScope(context.project, id, Scope::BothScenarios);
+    const auto elements = ElementsInScope<Element>(context.project, id, Scope::BothScenarios);
 
     auto results = std::make_unique<CrestrateResults>();
     for (const auto& [scenarioNo, element] : elements) {

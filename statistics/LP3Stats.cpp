@@ -55,12 +55,7 @@ bool ReadFields(const std::string& line, std::size_t count, std::vector<float>& 
 template <class Element>
 void LP3Stats(StatsContext& context, const std::string& id, int16_t selector)
 {
-    constexpr bool isLink = std::is_same_v<Element, Link>;
-    std::vector<ScopedElement<Element>> elements;
-    if constexpr (isLink)
-        elements = LinksInScope(context.project, id, Scope::BothScenarios);
-    else
-        elements = SubbasinsInScope(context.project, id, Scope::BothScenarios);
+    const auto elements = ElementsInScope<Element>(context.project, id, Scope::BothScenarios);
 
     if (context.project.Settings.LP3Enabled == 0) {
         for (const auto& scoped : elements)

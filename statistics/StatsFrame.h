@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace rainmere::prompt {
@@ -130,6 +131,16 @@ struct ScopedElement {
 // scenario. A scenario made on first access is empty and gives nothing.
 std::vector<ScopedElement<Subbasin>> SubbasinsInScope(Project& project, const std::string& id, Scope scope);
 std::vector<ScopedElement<Link>> LinksInScope(Project& project, const std::string& id, Scope scope);
+
+// The same for a procedure written once for both kinds of element.
+template <class Element>
+std::vector<ScopedElement<Element>> ElementsInScope(Project& project, const std::string& id, Scope scope)
+{
+    if constexpr (std::is_same_v<Element, Link>)
+        return LinksInScope(project, id, scope);
+    else
+        return SubbasinsInScope(project, id, scope);
+}
 
 // ---- Series files and library arguments --------------------------------------------
 
