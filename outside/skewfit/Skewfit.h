@@ -23,8 +23,8 @@
 //     K_U,L = (K +- sqrt(K^2 - a b)) / a, a = 1 - z^2 / (2 (n - 1)), b = K^2 - z^2 / n,
 //     z = 1.645 (the 5 and 95 percent limits), n the peaks of the fit (N'), applied to
 //     the final mean and standard deviation.
-// K(G, P) is read from the grid: a cubic through the four skew rows nearest G (three or
-// two at the ends of the grid; G beyond the grid is held at its end).
+// K(G, P) is read from the grid: a cubic in G through the four skew rows around it (the
+// last four at either end of the grid); G beyond the grid is held at its end.
 //
 // Station skew only: no generalized (regional) skew reaches the fit, so none is
 // weighted in. A caller may give the skew to use in place of the station skew (the
