@@ -56,7 +56,8 @@ Reference ReadReference(Project& project)
         subbasin->GetDurStats(2, r.step, levels, probabilities);
     } else {
         const auto link = project.ProjectScenarios(1).Links().Item(project.POCLinkID[1]);
-        const auto series = static_cast<int16_t>(link->POCStatus);
+        // Inflow at status 1; the outflow otherwise, as the compliance comparison reads it.
+        const int16_t series = link->POCStatus == 1 ? 1 : 2;
         r.flows = ReadDesignFlows(*link, series);
         link->GetDurStats(series, r.step, levels, probabilities);
     }

@@ -281,3 +281,33 @@ TEST(FloodStats, ALinkWithoutFlowIsNoFailureAndTheDisplayIsEnded)
                                             "frame hidden"};
     EXPECT_EQ(p.display.calls, expected);
 }
+
+TEST(DurationStats, PostCurvesTakeTheReferencesSeriesAndStep)
+{
+    StatsProject p("duration_reference", 1949, 5);
+    std::vector<std::vector<float>> file(7, std::vector<float>(p.steps, 0.0f));
+    file[1] = StormSeries(p.steps, 9);
+    p.WriteFile("LinkDA/Scn2Lnk2.da", file);
+    auto reference = p.project.ProjectScenarios(1).Links().Add("Lnk1");
+    reference->POCStatus = 1;
+    p.project.POCLinkID[1] = "Lnk1";
+    const DurationArray none{};
+    reference->SetFloodPeakValues(1, QuantileArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 12.0f);
+    reference->SetDurStats(1, 0.06f, none, none);
+    reference->SetDurStats(2, 0.5f, none, none);
+    auto post = p.project.ProjectScenarios(2).Links().Add("Lnk2");
+    post->SetFloodPeakValues(2, QuantileArray{}, *std::max_element(file[1].begin(), file[1].end()));
+
+    int16_t flag = 0;
+    LinkDurStatsPost(p.context, "Lnk2", 2, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    EXPECT_TRUE(post->StatsComputedOutflow1);
+    float step = 0.0f;
+    DurationArray levels{}, probabilities{};
+    post->GetDurStats2(2, step, levels, probabilities);
+    EXPECT_EQ(step, 0.06f) << "the inflow's step of a reference at status 1";
+    EXPECT_NEAR(levels[100], 6.0f, 1e-5f);
+    post->GetDurStats(2, step, levels, probabilities);
+    EXPECT_EQ(step, 0.06f);
+}
