@@ -11,7 +11,8 @@
 // (van Genuchten, M. Th., 1980, Soil Sci. Soc. Am. J. 44: 892-898; the soil library's
 // parameters follow Carsel and Parrish, 1988, Water Resour. Res. 24: 755-769). The moisture
 // is taken to rise linearly from the wilting point at the top of each layer to saturation
-// at its bottom.
+// at its bottom. The underdrain lies its offset above the bottom of the soil column; the
+// grid row nearest above it is moved onto it (never a row that closes a layer).
 #pragma once
 
 #include "BioretentionVADSurfaceTable.h"

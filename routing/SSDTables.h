@@ -20,7 +20,7 @@
 // whose table cannot be built keeps its previous table and records; the failure is shown
 // once, through the prompter, titled "Routing Error" with the critical icon:
 //   "Scenario: " name / "Link: " link name / "Stage-Storage-Discharge Table not Built." /
-//   what is wrong (for a library: its routine and "Error Number: " status)
+//   what is wrong (for a library: its routine, "Error Number: " status and what that means)
 // and the flag is set above 0 (the library's status, or 1), which ends the routing.
 #pragma once
 
