@@ -19,6 +19,27 @@ std::shared_ptr<Subbasin> FindSubbasin(const RainmereClass& s, const std::string
     return !id.empty() && s.Subbasins().Contains(id) ? s.Subbasins().Item(id) : nullptr;
 }
 
+// The link is no point of compliance and looks plain.
+void UnmarkLink(NetworkEditor& editor, Link& link)
+{
+    link.POCStatus = 0;
+    if (Node* node = editor.NodeOf(link))
+        PlainLinkLook(*node, link.LinkType);
+}
+
+// The scenario's point-of-compliance subbasin, if any, is one no longer.
+void UnmarkSubbasin(NetworkEditor& editor, std::string& pocSubbasin)
+{
+    if (pocSubbasin.empty())
+        return;
+    if (const std::shared_ptr<Subbasin> q = FindSubbasin(editor.Scenario(), pocSubbasin)) {
+        q->POCStatus = 0;
+        if (Node* node = editor.NodeOf(*q))
+            PlainSubbasinLook(*node);
+    }
+    pocSubbasin.clear();
+}
+
 }  // namespace
 
 // The marks name elements of the scenario and nodes of this diagram; where a stored ID
@@ -31,10 +52,6 @@ void NetworkEditor::POC1()
     const std::shared_ptr<Link> selected = FindLink(s, CurrentLinkID());
     if (!selected)
         return;
-    auto plainLink = [&](Link& link) {
-        if (Node* node = NodeOf(link))
-            PlainLinkLook(*node, link.LinkType);
-    };
 
     std::string& pocLink = project.POCLinkID[scenarioNo_];
     if (!pocLink.empty()) {
@@ -44,12 +61,11 @@ void NetworkEditor::POC1()
             DownstreamArray entries{};
             target->GetDownstreamConnections(entries);
             if (CurrentLinkID() != entries[0]) {
-                plainLink(*target);
+                if (Node* node = NodeOf(*target))
+                    PlainLinkLook(*node, target->LinkType);
                 project.OptimizerLinkID.clear();
-                if (p) {
-                    plainLink(*p);
-                    p->POCStatus = 0;
-                }
+                if (p)
+                    UnmarkLink(*this, *p);
             } else {
                 // The target stays, with the point of compliance at the inflow of its outlet.
                 if (Node* node = NodeOf(*target)) {
@@ -61,19 +77,11 @@ void NetworkEditor::POC1()
                 target->POCStatus = 0;
             }
         } else if (p) {
-            p->POCStatus = 0;
-            plainLink(*p);
+            UnmarkLink(*this, *p);
         }
     }
     std::string& pocSubbasin = project.POCSubbasinID[scenarioNo_];
-    if (!pocSubbasin.empty()) {
-        if (const std::shared_ptr<Subbasin> q = FindSubbasin(s, pocSubbasin)) {
-            q->POCStatus = 0;
-            if (Node* node = NodeOf(*q))
-                PlainSubbasinLook(*node);
-        }
-        pocSubbasin.clear();
-    }
+    UnmarkSubbasin(*this, pocSubbasin);
     selected->POCStatus = 1;
     pocLink = CurrentLinkID();
     if (Node* node = NodeOf(*selected))
@@ -103,22 +111,12 @@ void NetworkEditor::POC2()
     }
     std::string& pocLink = project.POCLinkID[scenarioNo_];
     if (!pocLink.empty()) {
-        if (const std::shared_ptr<Link> p = FindLink(s, pocLink)) {
-            p->POCStatus = 0;
-            if (Node* node = NodeOf(*p))
-                PlainLinkLook(*node, p->LinkType);
-        }
+        if (const std::shared_ptr<Link> p = FindLink(s, pocLink))
+            UnmarkLink(*this, *p);
         pocLink.clear();
     }
     std::string& pocSubbasin = project.POCSubbasinID[scenarioNo_];
-    if (!pocSubbasin.empty()) {
-        if (const std::shared_ptr<Subbasin> q = FindSubbasin(s, pocSubbasin)) {
-            q->POCStatus = 0;
-            if (Node* node = NodeOf(*q))
-                PlainSubbasinLook(*node);
-        }
-        pocSubbasin.clear();
-    }
+    UnmarkSubbasin(*this, pocSubbasin);
     if (selectedLink) {
         selectedLink->POCStatus = 2;
         pocLink = selectedLink->ID();
@@ -148,16 +146,10 @@ void NetworkEditor::Optimize()
     std::string& target = project.OptimizerLinkID;
     std::string& pocLink = project.POCLinkID[scenarioNo_];
     if (target != selected->ID()) {
-        if (const std::shared_ptr<Link> old = FindLink(s, target)) {
-            if (Node* node = NodeOf(*old))
-                PlainLinkLook(*node, old->LinkType);
-            old->POCStatus = 0;
-        }
-        if (const std::shared_ptr<Link> p = FindLink(s, pocLink)) {
-            p->POCStatus = 0;
-            if (Node* node = NodeOf(*p))
-                PlainLinkLook(*node, p->LinkType);
-        }
+        if (const std::shared_ptr<Link> old = FindLink(s, target))
+            UnmarkLink(*this, *old);
+        if (const std::shared_ptr<Link> p = FindLink(s, pocLink))
+            UnmarkLink(*this, *p);
         target = selected->ID();
         pocLink = selected->ID();
         selected->POCStatus = 2;
@@ -165,15 +157,7 @@ void NetworkEditor::Optimize()
             if (Node* node = NodeOf(*selected))
                 TargetOutflowLook(*node, selected->LinkType);
         }
-        std::string& pocSubbasin = project.POCSubbasinID[scenarioNo_];
-        if (!pocSubbasin.empty()) {
-            if (const std::shared_ptr<Subbasin> q = FindSubbasin(s, pocSubbasin)) {
-                q->POCStatus = 0;
-                if (Node* node = NodeOf(*q))
-                    PlainSubbasinLook(*node);
-            }
-            pocSubbasin.clear();
-        }
+        UnmarkSubbasin(*this, project.POCSubbasinID[scenarioNo_]);
     } else {
         if (Node* node = NodeOf(*selected)) {
             if (selected->POCStatus == 2)

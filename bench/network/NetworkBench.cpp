@@ -68,6 +68,15 @@ struct Network {
     }
 };
 
+// The post-developed window over the network, at a usual screen size.
+std::unique_ptr<ui::NetworkWindow> Window(Network& network)
+{
+    App();
+    auto window = std::make_unique<ui::NetworkWindow>(network.context, 2);
+    window->resize(1280, 800);
+    return window;
+}
+
 void BM_DrawNetwork200(benchmark::State& state)
 {
     Network network;
@@ -83,14 +92,12 @@ BENCHMARK(BM_DrawNetwork200)->Unit(benchmark::kMillisecond);
 // scene, and the first paint of the view.
 void BM_DrawSyncPaint200(benchmark::State& state)
 {
-    App();
     Network network;
-    ui::NetworkWindow window(network.context, 2);
-    window.resize(1280, 800);
-    window.show();
+    auto window = Window(network);
+    window->show();
     for (auto _ : state) {
-        window.DrawNetwork();
-        QPixmap picture = window.View().viewport()->grab();
+        window->DrawNetwork();
+        QPixmap picture = window->View().viewport()->grab();
         benchmark::DoNotOptimize(picture.width());
     }
 }
@@ -99,13 +106,11 @@ BENCHMARK(BM_DrawSyncPaint200)->Unit(benchmark::kMillisecond);
 // Opening the window: every item made afresh, icons drawn, first paint.
 void BM_OpenWindow200(benchmark::State& state)
 {
-    App();
     Network network;
     for (auto _ : state) {
-        ui::NetworkWindow window(network.context, 2);
-        window.resize(1280, 800);
-        window.Load();
-        QPixmap picture = window.View().viewport()->grab();
+        auto window = Window(network);
+        window->Load();
+        QPixmap picture = window->View().viewport()->grab();
         benchmark::DoNotOptimize(picture.width());
     }
 }
@@ -114,21 +119,18 @@ BENCHMARK(BM_OpenWindow200)->Unit(benchmark::kMillisecond);
 // One mouse-move step of dragging a node that has arrows: move, arrows follow, repaint.
 void BM_DragStep200(benchmark::State& state)
 {
-    App();
     Network network;
-    ui::NetworkWindow window(network.context, 2);
-    window.resize(1280, 800);
-    window.show();
-    window.Load();
+    auto window = Window(network);
+    window->show();
     const int32_t id = network.project.ProjectScenarios(2).Links().Item("Lnk20")->IconID;
     QGraphicsItem* item = nullptr;
-    for (QGraphicsItem* i : window.Scene().items())
-        if (i->flags() & QGraphicsItem::ItemIsMovable && window.Scene().NodeAt(i->scenePos() + QPointF(16, 16)) == id)
+    for (QGraphicsItem* i : window->Scene().items())
+        if (i->flags() & QGraphicsItem::ItemIsMovable && window->Scene().NodeAt(i->scenePos() + QPointF(16, 16)) == id)
             item = i;
     int k = 0;
     for (auto _ : state) {
         item->setPos(item->pos() + QPointF((k++ % 2) ? 3 : -3, 1));
-        QPixmap picture = window.View().viewport()->grab();
+        QPixmap picture = window->View().viewport()->grab();
         benchmark::DoNotOptimize(picture.width());
     }
 }
