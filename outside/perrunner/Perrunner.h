@@ -18,7 +18,7 @@
 //      UZRAT the ratio UZS/UZSN from before this step's inflow, when UZRAT - LZRAT > 0.01;
 //   5. lower zone: INFIL + PERC is split by LZFRAC(LZS/LZSN) into LZI and groundwater inflow GWI;
 //      the share is recomputed only when LZS/LZSN has moved more than 0.02 since it was last
-//      computed (always on the first step of a run);
+//      computed (always on the first step of a run with lower-zone inflow);
 //   6. groundwater: GWI splits by DEEPFR into deep percolation IGWI and active inflow AGWI;
 //      AGWO = KGW (1 + KVARY GWVS) AGWS with KGW = 1 - AGWRC^(h/24), at most AGWS + AGWI;
 //   7. evapotranspiration, in this order: from base flow (BASETP), interception, upper zone,
