@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -1017,8 +1018,11 @@ protected:
         const fs::path again = dir_ / "Again.rnm";
         const std::string path = project.Settings.ProjectFilePath;
         project.Settings.ProjectFilePath = again.string();
-        fs::remove(again);
-        CreateProjectFile(again);
+        // A copy of one empty file in the current layout, made once: as a new file is.
+        const fs::path empty = dir_ / "Empty.rnm";
+        if (!fs::exists(empty))
+            CreateProjectFile(empty);
+        fs::copy_file(empty, again, fs::copy_options::overwrite_existing);
         prompt::ScriptedPrompter quiet;
         const bool written = FileWrite(project, 1, FileWriteServices{quiet, nullptr, nullptr});
         project.Settings.ProjectFilePath = path;
@@ -1158,6 +1162,232 @@ TEST_F(DamagedValuesTest, DuplicatedInfiltratedVolumeRowTakesNothingFromTheLater
             EXPECT_EQ(infilt, expected) << s << " " << link.ID();
         }
     }
+}
+
+}  // namespace
+}  // namespace rainmere::projectfile
+
+// ---- Mutated files: a failed read changes nothing, a successful one saves and reads back ----
+
+namespace rainmere::projectfile {
+namespace {
+
+// Answers every question with its refusal and keeps the messages.
+class RefusingPrompter : public prompt::Prompter {
+public:
+    using prompt::Prompter::Ask;
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        ++messages;
+        switch (message.buttons) {
+        case prompt::Buttons::OK:
+            return prompt::Answer::OK;
+        case prompt::Buttons::YesNo:
+        case prompt::Buttons::YesNoCancel:
+            return prompt::Answer::No;
+        default:
+            return prompt::Answer::Cancel;
+        }
+    }
+    int messages = 0;
+};
+
+struct TableShape {
+    std::string name;
+    std::vector<FieldDef> columns;
+    int64_t rows = 0;
+};
+
+std::vector<TableShape> Shapes(const fs::path& file)
+{
+    std::vector<TableShape> shapes;
+    db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
+    for (const TableDef& t : ProjectTables()) {
+        // The version decides which questions a read asks; it has tests of its own.
+        if (t.Name == "ProgVersion")
+            continue;
+        TableShape shape{std::string(t.Name), {}, database.OpenRecordset(t.Name).RecordCount()};
+        shape.columns.assign(t.Fields.begin(), t.Fields.end());
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
+// One random damage of the kinds a disk, a tool or a hand edit leaves: a field set to a
+// value of another kind, size or sign, a row deleted or repeated, a table emptied or gone.
+std::string Mutation(std::mt19937& rng, const std::vector<TableShape>& shapes)
+{
+    static const char* const values[] = {
+        "-1",
+        "-0.001",
+        "-99",
+        "99999",
+        "0",
+        "0.5",
+        "1",
+        "2.5",
+        "32767",
+        "70000",
+        "-40000",
+        "3000000000",
+        "1e30",
+        "-1e30",
+        "1e39",
+        "NULL",
+        "''",
+        "'text'",
+        "'Lnk1'",
+        "'Sub2'",
+        "'12.5'",
+        "x'00ff'",
+        "13",
+        "-2147483649",
+        "printf('%.300c', 'S')",
+        "hex(zeroblob(40000))",
+    };
+    const auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    const TableShape& t = shapes[pick(shapes.size())];
+    const std::string table = "\"" + t.name + "\"";
+    const std::string row = t.rows > 0 ? std::to_string(1 + pick(static_cast<size_t>(t.rows))) : "1";
+    const std::string where =
+        " WHERE rowid = (SELECT rowid FROM " + table + " LIMIT 1 OFFSET " + std::to_string(std::stoll(row) - 1) + ")";
+    switch (pick(20)) {
+    case 0:
+        return "DROP TABLE " + table;
+    case 1:
+        return "DELETE FROM " + table;
+    case 2:
+    case 3:
+        return "DELETE FROM " + table + where;
+    case 4:
+    case 5:
+        return "DROP TABLE IF EXISTS Dup; CREATE TEMP TABLE Dup AS SELECT * FROM " + table + where +
+               "; UPDATE Dup SET \"__rmseq\" = NULL; INSERT INTO " + table + " SELECT * FROM Dup";
+    default: {
+        const FieldDef& column = t.columns[pick(t.columns.size())];
+        // Half of the values lie just outside what the field's type stores.
+        std::string value = values[pick(std::size(values))];
+        if (rng() % 2 == 0) {
+            switch (column.Type) {
+            case FieldType::Integer:
+                value = rng() % 2 ? "32768" : "-40000";
+                break;
+            case FieldType::Long:
+                value = rng() % 2 ? "2147483648" : "-3000000000";
+                break;
+            case FieldType::Single:
+                value = rng() % 2 ? "3.5e38" : "-1e39";
+                break;
+            case FieldType::Date:
+                value = rng() % 2 ? "2958466" : "-657435";
+                break;
+            case FieldType::Text:
+                value = "printf('%." + std::to_string(column.TextSize() + 1) + "c', 'T')";
+                break;
+            case FieldType::Boolean:
+                value = "'on'";
+                break;
+            }
+        }
+        return "UPDATE " + table + " SET \"" + std::string(column.Name) + "\" = " + value + where;
+    }
+    }
+}
+
+class MutatedFileTest : public DamagedValuesTest {
+protected:
+    // Hundreds of small databases are written and read: in memory where the system
+    // offers a memory file system, so that the test stays quick.
+    void SetUp() override
+    {
+        DamagedValuesTest::SetUp();
+        const fs::path memory = "/dev/shm";
+        std::error_code ec;
+        if (fs::is_directory(memory, ec)) {
+            fs::remove_all(dir_);
+            dir_ = memory / dir_.filename();
+            fs::remove_all(dir_, ec);
+            fs::create_directories(dir_, ec);
+            if (ec)
+                dir_ = fs::path(testing::TempDir()) / dir_.filename();
+            fs::create_directories(dir_);
+            file_ = dir_ / "Site.rnm";
+        }
+    }
+
+    // `count` files, each the fixture with one to three damages of `seed`'s sequence.
+    void RunMutations(unsigned seed, int count)
+    {
+        fixture::FixtureSize size = Light();
+        size.AnnualMaxima = 2;
+        size.Peaks = 2;
+        size.Seasons = false;
+        const fs::path whole = dir_ / "Whole.rnm";
+        WriteFixture(whole, fixture_, size);
+        const std::vector<TableShape> shapes = Shapes(whole);
+        std::mt19937 rng(seed);
+        int opened = 0;
+        for (int i = 0; i < count; ++i) {
+            fs::copy_file(whole, file_, fs::copy_options::overwrite_existing);
+            std::string applied;
+            const int damages = 1 + static_cast<int>(rng() % 3);
+            for (int d = 0; d < damages; ++d) {
+                const std::string sql = Mutation(rng, shapes);
+                applied += sql + "; ";
+                ExecQuietly(file_, sql);
+            }
+            SCOPED_TRACE(applied);
+            const std::string before = Bytes(file_);
+            Project read;
+            read.Settings.ProgramFolder = dir_.string() + "/";
+            read.ProjectScenarios(1).Links().Add("Lnk77")->LinkName = "Open link";
+            RefusingPrompter prompter;
+            const ReadFileResult result = ReadFile(read, file_.string(), ReadFileServices{prompter, nullptr, nullptr});
+            if (result == ReadFileResult::Opened) {
+                ++opened;
+                EXPECT_LE(prompter.messages, 1);  // at most the one list of values not taken
+                ExpectSavesAndReadsBackTheSame(read);
+            } else {
+                EXPECT_EQ(prompter.messages, 1);
+                EXPECT_TRUE(read.ProjectScenarios(1).Links().Contains("Lnk77"));
+                EXPECT_EQ(read.ProjectScenarios(1).Links().Count(), 1);
+                EXPECT_EQ(read.Settings.ProjectFileOpen, VbFalse);
+            }
+            EXPECT_EQ(Bytes(file_), before);  // the file is never changed by a read of its own version
+            if (HasFailure())
+                return;  // the first damage that shows a fault is the one to look at
+        }
+        // Most damage leaves a usable project; the rest is refused.
+        EXPECT_GT(opened, count / 3);
+    }
+
+    // A damage that the database refuses (a column a table lacks after an earlier drop) is
+    // no damage at all: the file stays as it was.
+    static void ExecQuietly(const fs::path& file, const std::string& sql)
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK)
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+// Seeded, so that a failure names the same file on every run; four parts run side by side.
+TEST_F(MutatedFileTest, FirstSeries)
+{
+    RunMutations(1, 30);
+}
+TEST_F(MutatedFileTest, SecondSeries)
+{
+    RunMutations(2, 30);
+}
+TEST_F(MutatedFileTest, ThirdSeries)
+{
+    RunMutations(3, 30);
+}
+TEST_F(MutatedFileTest, FourthSeries)
+{
+    RunMutations(4, 30);
 }
 
 }  // namespace
