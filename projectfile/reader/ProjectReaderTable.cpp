@@ -288,17 +288,8 @@ void ReaderTable::Reject(int column)
         c_.Reject(name_, fields_[static_cast<size_t>(column)]);
 }
 
-bool ReaderTable::Accept(int column, double value)
-{
-    const ColumnRule& rule = rules_[static_cast<size_t>(column)];
-    if (!StorableAs(rule.LayoutType, value) || (rule.Range && !rule.Range->Holds(value))) {
-        Reject(column);
-        return false;
-    }
-    return true;
-}
-
-bool ReaderTable::Accept(int column, float value)
+template <class Number>
+bool ReaderTable::Accept(int column, Number value)
 {
     const ColumnRule& rule = rules_[static_cast<size_t>(column)];
     if (!StorableAs(rule.LayoutType, value) || (rule.Range && !rule.Range->Holds(value))) {

@@ -110,8 +110,10 @@ private:
     // Whether the number read from `column` may be taken; notes it when not.
     template <class Int>
     bool GetWhole(std::string_view field, Int& out);
-    bool Accept(int column, double value);
-    bool Accept(int column, float value);
+    // Single-precision values compare with single-precision bounds, whole numbers and
+    // dates with the bounds as they are.
+    template <class Number>
+    bool Accept(int column, Number value);
     void Reject(int column);
 
     // What the layout and the physical ranges allow in one column of the file.

@@ -67,6 +67,22 @@ void AddPerlndTable(db::Database& database, const std::string& name, int rows, f
     }
 }
 
+struct MinimumSizes {
+    std::int16_t check;
+    float circular, slot;
+};
+
+void AddMinimumSizes(db::Database& database, std::initializer_list<MinimumSizes> rows)
+{
+    database.CreateTable(Table("StructureMinimumSizes", {{"StrSizeCheck", db::Type::Integer},
+                                                         {"StrOrificeCircMinDia", db::Type::Single},
+                                                         {"StrOrificeSlotMinL", db::Type::Single}}));
+    for (const MinimumSizes& r : rows) {
+        AddRow(database, "StructureMinimumSizes",
+               {{"StrSizeCheck", r.check}, {"StrOrificeCircMinDia", r.circular}, {"StrOrificeSlotMinL", r.slot}});
+    }
+}
+
 void AddImplndTable(db::Database& database, const std::string& name, int rows)
 {
     database.CreateTable(Table(name, {{"ImplndName", db::Type::Text},
@@ -331,17 +347,7 @@ TEST_F(ReferenceFixture, ProgramOptionsReadFirstRowsAndWriteBack)
 {
     {
         db::Database database = Create();
-        database.CreateTable(Table("StructureMinimumSizes", {{"StrSizeCheck", db::Type::Integer},
-                                                             {"StrOrificeCircMinDia", db::Type::Single},
-                                                             {"StrOrificeSlotMinL", db::Type::Single}}));
-        AddRow(database, "StructureMinimumSizes",
-               {{"StrSizeCheck", static_cast<std::int16_t>(1)},
-                {"StrOrificeCircMinDia", 0.5f},
-                {"StrOrificeSlotMinL", 0.25f}});
-        AddRow(database, "StructureMinimumSizes",
-               {{"StrSizeCheck", static_cast<std::int16_t>(0)},
-                {"StrOrificeCircMinDia", 9.0f},
-                {"StrOrificeSlotMinL", 9.0f}});
+        AddMinimumSizes(database, {{1, 0.5f, 0.25f}, {0, 9.0f, 9.0f}});
         database.CreateTable(
             Table("Options", {{"KSatFlag", db::Type::Integer}, {"DualClimateEnable", db::Type::Boolean}}));
         AddRow(database, "Options", {{"KSatFlag", static_cast<std::int16_t>(0)}, {"DualClimateEnable", true}});
@@ -390,13 +396,7 @@ TEST_F(ReferenceFixture, NegativeStructureMinimumSizesAreRefused)
 {
     {
         db::Database database = Create();
-        database.CreateTable(Table("StructureMinimumSizes", {{"StrSizeCheck", db::Type::Integer},
-                                                             {"StrOrificeCircMinDia", db::Type::Single},
-                                                             {"StrOrificeSlotMinL", db::Type::Single}}));
-        AddRow(database, "StructureMinimumSizes",
-               {{"StrSizeCheck", static_cast<std::int16_t>(1)},
-                {"StrOrificeCircMinDia", 0.5f},
-                {"StrOrificeSlotMinL", -0.25f}});
+        AddMinimumSizes(database, {{1, 0.5f, -0.25f}});
     }
     project.Settings.StrOrificeSlotMinL = 0.125f;
     try {

@@ -1372,22 +1372,29 @@ protected:
     }
 };
 
-// Seeded, so that a failure names the same file on every run; four parts run side by side.
+// Seeded, so that a failure names the same file on every run; four parts run side by
+// side. The sanitizer build, many times slower, checks the first files of each part.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int FilesPerSeries = 6;
+#else
+constexpr int FilesPerSeries = 30;
+#endif
+
 TEST_F(MutatedFileTest, FirstSeries)
 {
-    RunMutations(1, 30);
+    RunMutations(1, FilesPerSeries);
 }
 TEST_F(MutatedFileTest, SecondSeries)
 {
-    RunMutations(2, 30);
+    RunMutations(2, FilesPerSeries);
 }
 TEST_F(MutatedFileTest, ThirdSeries)
 {
-    RunMutations(3, 30);
+    RunMutations(3, FilesPerSeries);
 }
 TEST_F(MutatedFileTest, FourthSeries)
 {
-    RunMutations(4, 30);
+    RunMutations(4, FilesPerSeries);
 }
 
 }  // namespace
