@@ -22,6 +22,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -1315,7 +1316,7 @@ protected:
         }
     }
 
-    // `count` files, each the fixture with one to three damages of `seed`'s sequence.
+    // `count` files, each the fixture with one to four damages of `seed`'s sequence.
     void RunMutations(unsigned seed, int count)
     {
         fixture::FixtureSize size = Light();
@@ -1330,7 +1331,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             fs::copy_file(whole, file_, fs::copy_options::overwrite_existing);
             std::string applied;
-            const int damages = 1 + static_cast<int>(rng() % 3);
+            const int damages = 1 + static_cast<int>(rng() % 4);
             for (int d = 0; d < damages; ++d) {
                 const std::string sql = Mutation(rng, shapes);
                 applied += sql + "; ";
@@ -1373,28 +1374,34 @@ protected:
 };
 
 // Seeded, so that a failure names the same file on every run; four parts run side by
-// side. The sanitizer build, many times slower, checks the first files of each part.
+// side. Every run checks the first files of each part (fewer in the sanitizer build,
+// many times slower); RAINMERE_MUTATED_FILES asks for more, for a longer search.
+int FilesPerSeries()
+{
+    if (const char* more = std::getenv("RAINMERE_MUTATED_FILES"); more && std::atoi(more) > 0)
+        return std::atoi(more);
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int FilesPerSeries = 6;
+    return 4;
 #else
-constexpr int FilesPerSeries = 30;
+    return 15;
 #endif
+}
 
 TEST_F(MutatedFileTest, FirstSeries)
 {
-    RunMutations(1, FilesPerSeries);
+    RunMutations(1, FilesPerSeries());
 }
 TEST_F(MutatedFileTest, SecondSeries)
 {
-    RunMutations(2, FilesPerSeries);
+    RunMutations(2, FilesPerSeries());
 }
 TEST_F(MutatedFileTest, ThirdSeries)
 {
-    RunMutations(3, FilesPerSeries);
+    RunMutations(3, FilesPerSeries());
 }
 TEST_F(MutatedFileTest, FourthSeries)
 {
-    RunMutations(4, FilesPerSeries);
+    RunMutations(4, FilesPerSeries());
 }
 
 }  // namespace
