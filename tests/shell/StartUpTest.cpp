@@ -131,6 +131,17 @@ TEST(FlowStandardsFile, ReadsLinesFourToSixAndTenToEleven)
     EXPECT_EQ(r.lid[1].Name, "LID high");
 }
 
+TEST(FlowStandardsFile, AStandardOutsideTheHeadersRangesIsAReadErrorAtItsLine)
+{
+    const fs::path dir = FreshFolder("standards_range");
+    std::vector<std::string> lines = GoodStandardsFile();
+    lines[10] = StandardLine("LID high", "+0.5", "0.5");
+    WriteLines(dir / FlowStandardsFileName, lines);
+    const FlowStandardsRead r = ReadFlowStandardsFile(dir / FlowStandardsFileName);
+    EXPECT_EQ(r.status, FlowStandardsRead::Status::ReadError);
+    EXPECT_EQ(r.lastLine, lines[10]);
+}
+
 TEST(FlowStandardsFile, FatalCasesEndTheStartUp)
 {
     const fs::path dir = FreshFolder("standards_bad");
