@@ -1,5 +1,6 @@
 #include "network/ui/NetworkWindow.h"
 
+#include "network/Twips.h"
 #include "network/ui/DiagramView.h"
 #include "network/ui/NetworkIcons.h"
 
@@ -195,7 +196,7 @@ void NetworkWindow::BuildMenu()
 
 void NetworkWindow::ShowContextMenu(const QPoint& globalPos)
 {
-    pickerPosition_ = globalPos + QPoint(500 / TwipsPerPixel, 0);
+    pickerPosition_ = globalPos + QPoint(fTwipsToPixels(500, logicalDpiX()), 0);
     for (QAction* action : menu_->actions()) {
         if (const MenuItem* item = editor_.Menu(action->objectName().toStdString())) {
             action->setVisible(item->Visible);
@@ -210,8 +211,6 @@ void NetworkWindow::Load()
     loaded_ = true;
     editor_.Load();
     setWindowTitle(QString::fromStdString(editor_.Caption()));
-    if (isWindow())
-        move(LeftPos1 / TwipsPerPixel, TopPos1 / TwipsPerPixel);
 }
 
 void NetworkWindow::DrawNetwork()
@@ -223,6 +222,11 @@ void NetworkWindow::showEvent(QShowEvent* event)
 {
     if (!loaded_)
         Load();
+    // The window opens where its opener asked, also when it was loaded hidden before
+    // (by Print Report); once shown, it stays where the user puts it.
+    if (!placed_ && isWindow())
+        move(fTwipsToPixels(LeftPos1, logicalDpiX()), fTwipsToPixels(TopPos1, logicalDpiY()));
+    placed_ = true;
     QWidget::showEvent(event);
 }
 
@@ -287,7 +291,8 @@ void NetworkWindow::ClosePicker()
 void NetworkWindow::Edit()
 {
     const QPoint corner = isWindow() ? frameGeometry().topLeft() : mapToGlobal(QPoint(0, 0));
-    editor_.Edit(corner.x() * TwipsPerPixel, corner.y() * TwipsPerPixel);
+    editor_.Edit(fPixelsToTwips(corner.x(), logicalDpiX(), context_.prompter),
+                 fPixelsToTwips(corner.y(), logicalDpiY(), context_.prompter));
 }
 
 void NetworkWindow::CopyImage()

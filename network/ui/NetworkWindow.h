@@ -115,6 +115,7 @@ private:
     QPointer<QFrame> picker_;
     QPoint pickerPosition_;
     bool loaded_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace rainmere::network::ui

@@ -2,6 +2,8 @@
 
 #include "NetworkFixture.h"
 
+#include "network/Twips.h"
+
 #include <functional>
 
 namespace rainmere::network::testing {
@@ -158,6 +160,22 @@ TEST_F(ElementCommands, StatisticsCommandsCheckStatusAskAndRunInOrder)
     post.LinkStatsInflow();
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"LinkFloodStats 2 " + postLink + " 1",
                                                           "LinkDurStatsPost 2 " + postLink + " 1"}));
+}
+
+TEST(Twips, ConversionsRoundAndReportOverflow)
+{
+    prompt::ScriptedPrompter prompter;
+    EXPECT_EQ(fTwipsToPixels(1440, 96), 96);
+    EXPECT_EQ(fTwipsToPixels(500, 96), 33);
+    EXPECT_EQ(fTwipsToPixels(1440, 0), 0);
+    EXPECT_EQ(fPixelsToTwips(96, 96, prompter), 1440);
+    EXPECT_EQ(fPixelsToTwips(1491308, 96, prompter), 22369620);
+    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(fPixelsToTwips(1491309, 96, prompter), 0);
+    EXPECT_EQ(fPixelsToTwips(10, 0, prompter), 0);
+    ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Error: 6", "Error: 11"}));
+    EXPECT_EQ(prompter.Messages()[0].text, "Overflow");
+    EXPECT_EQ(prompter.Messages()[0].icon, prompt::Icon::Critical);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the two windows, the pictures (screenshots, clipboard, PDF).
 
 #include "network/ui/NetworkWindow.h"
+#include "network/Twips.h"
 #include "network/ui/DiagramView.h"
 
 #include "model/Project.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -147,6 +150,26 @@ TEST_F(NetworkWindowTest, DropConnectThroughTheMenuAndDelete)
     EXPECT_TRUE(Action(*post, "mnuPaste")->isEnabled());
     EXPECT_FALSE(Action(*post, "mnuDelete")->isEnabled());
     EXPECT_FALSE(Action(*post, "mnuPOC2")->isVisible());
+}
+
+TEST_F(NetworkWindowTest, OpensAtTheOpenersPlaceAndWorksInsideAFrame)
+{
+    pre->LeftPos1 = 1500;
+    pre->TopPos1 = 3000;
+    pre->Load();  // loaded hidden first, as Print Report does
+    pre->show();
+    EXPECT_EQ(pre->pos(), QPoint(fTwipsToPixels(1500, pre->logicalDpiX()), fTwipsToPixels(3000, pre->logicalDpiY())));
+
+    QMdiArea frame;
+    frame.resize(900, 700);
+    frame.show();
+    QMdiSubWindow* child = frame.addSubWindow(post.release());
+    auto* window = qobject_cast<NetworkWindow*>(child->widget());
+    child->show();
+    EXPECT_TRUE(window->Loaded());
+    DropFromPalette(*window, "ImgLink(3)", {100, 100});
+    EXPECT_EQ(project.ProjectScenarios(2).Links().Count(), 1);
+    EXPECT_EQ(window->Editor().WebView1().NodeCount(), 1);
 }
 
 TEST_F(NetworkWindowTest, CopyInOneWindowPasteInTheOther)
