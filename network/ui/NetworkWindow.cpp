@@ -27,6 +27,9 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
 
+// The index of each palette caption (LblLegend), in palette order.
+constexpr int kLegendIndex[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 7, 11, 8};
+
 // A Windows colour value as the window's background.
 void SetBackground(QWidget& widget, uint32_t colour)
 {
@@ -111,8 +114,7 @@ NetworkWindow::NetworkWindow(NetworkContext& context, int16_t scenarioNo, QWidge
     for (size_t i = 0; i < std::size(Palette); ++i) {
         auto* image = new PaletteImage(Palette[i].Kind, frame);
         auto* caption = new QLabel(Palette[i].Caption, frame);
-        const int legend = Palette[i].Kind == PaletteSubbasin ? 0 : static_cast<int>(i);
-        caption->setObjectName(QString("LblLegend(%1)").arg(legend));
+        caption->setObjectName(QString("LblLegend(%1)").arg(kLegendIndex[i]));
         caption->setFont(plain);
         caption->setWordWrap(true);
         grid->addWidget(image, static_cast<int>(i), 0);

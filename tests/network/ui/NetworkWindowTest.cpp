@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -118,6 +119,7 @@ TEST_F(NetworkWindowTest, DropConnectThroughTheMenuAndDelete)
     EXPECT_FALSE(Action(*post, "mnuSubStats")->isVisible());
     EXPECT_FALSE(Action(*post, "mnuEditSubLink")->isEnabled());  // no editor registered
     EXPECT_EQ(Action(*post, "mnuOptimize")->text(), "Use Optimizer to Size this Structure (Toggle On/Off)");
+    EXPECT_TRUE(menu.grab().save(Artifact("mnuRightClick.png")));
     menu.hide();
     Action(*post, "mnuLinkConnection1")->trigger();
     QComboBox* picker = post->Picker();
@@ -280,6 +282,8 @@ TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
         EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     }
     EXPECT_EQ(pre->windowTitle(), "Scenario 1 : Pre Developed");
+    EXPECT_EQ(pre->findChild<QLabel*>("LblLegend(9)")->text(), "Compstrip");
+    EXPECT_EQ(pre->findChild<QLabel*>("LblLegend(8)")->text(), "Porous Pavement");
 }
 
 }  // namespace
