@@ -34,14 +34,14 @@ SplashWindow::SplashWindow(QWidget* parent)
     auto* line = new QLabel("Continuous Runoff Time Series Model", this);
     line->setObjectName("lblProductLine");
     QFont mid = line->font();
-    mid.setPixelSize(15);
+    mid.setPixelSize(14);
     line->setFont(mid);
     auto* version = new QLabel(QString("Version - ") + QString::fromStdString(VersionDigits()), this);
     version->setObjectName("lblVersion");
     for (QLabel* l : {product, line, version})
         l->setStyleSheet("color: #12324f; background: transparent;");
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(200, 60, 20, 30);
+    layout->setContentsMargins(190, 60, 12, 30);
     layout->addWidget(product);
     layout->addWidget(line);
     layout->addStretch();
