@@ -508,13 +508,26 @@ TEST_F(MainWindowTest, HelpAndAbout)
     Start();
     EXPECT_EQ(main_->HelpFile().toStdString(),
               (fs::path(project_.Settings.ProgramFolder) / "help/index.html").string());
+    ASSERT_TRUE(fs::exists(main_->HelpFile().toStdString()));
     main_->HelpContents();
-    if (fs::exists(main_->HelpFile().toStdString())) {
-        ASSERT_EQ(seams_.openedUrls.size(), 1u);
-        EXPECT_EQ(seams_.openedUrls[0].toLocalFile(), main_->HelpFile());
-    }
-    main_->HelpAbout();
-    ASSERT_FALSE(prompter_.Messages().empty());
+    ASSERT_EQ(seams_.openedUrls.size(), 1u);
+    EXPECT_EQ(seams_.openedUrls[0].toLocalFile(), main_->HelpFile());
+    EXPECT_TRUE(prompter_.Messages().empty());
+    // A viewer that cannot be started, and a program folder without the help: a message.
+    seams_.urlOpens = false;
+    main_->HelpContents();
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_NE(prompter_.Messages()[0].text.find("could not be started"), std::string::npos);
+    main_.reset();
+    project_.Settings.ProgramFolder = WithTrailingSeparator(root_);
+    MainWindow bare(project_, store_, prompter_, seams_);
+    bare.Load();
+    bare.HelpContents();
+    ASSERT_EQ(prompter_.Messages().size(), 2u);
+    EXPECT_EQ(prompter_.Messages()[1].title, bare.windowTitle().toStdString());
+    EXPECT_EQ(prompter_.Messages()[1].text.substr(0, std::string(NoHelpText).size()), NoHelpText);
+    EXPECT_EQ(prompter_.Messages()[1].icon, prompt::Icon::Information);
+    bare.HelpAbout();
     EXPECT_EQ(prompter_.Messages().back().title, "Rainmere");
     EXPECT_EQ(prompter_.Messages().back().text.substr(0, 24), "Rainmere Version - 4.66\r");
 }

@@ -33,9 +33,9 @@ inline std::filesystem::path OptionsProgramFolder(Project& project, const std::s
     db::TableDef soils;
     soils.name = "BioretentionVADDefaultSoils";
     soils.Add(db::Field{"BioVADSoilIdxDef", db::Type::Integer}).Add(db::Field{"BioVADSoilNameDef", db::Type::Text});
-    for (const char* f : {"BioVADsoilMoistureDef", "BioVADsoilWiltPointDef", "BioVADsoilPorosityDef",
-                          "BioVADsoilVGnDef", "BioVADsoilKsatDef", "BioVADsoilAlphaDef", "BioVADsoilLambdaDef",
-                          "BioVADsoilBPHDef"})
+    for (const char* f :
+         {"BioVADsoilMoistureDef", "BioVADsoilWiltPointDef", "BioVADsoilPorosityDef", "BioVADsoilVGnDef",
+          "BioVADsoilKsatDef", "BioVADsoilAlphaDef", "BioVADsoilLambdaDef", "BioVADsoilBPHDef"})
         soils.Add(db::Field{f, db::Type::Single});
     d.CreateTable(soils);
     db::Recordset rs = d.OpenRecordset("StructureMinimumSizes");

@@ -31,8 +31,8 @@ namespace {
 class OptionsTest : public ::testing::Test {
 protected:
     OptionsTest()
-        : folder_(testing_ui::OptionsProgramFolder(
-              project_, ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : folder_(testing_ui::OptionsProgramFolder(project_,
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           store_(folder_ / "settings")
     {
         fs::remove(UserOptionsPath());
@@ -172,8 +172,7 @@ TEST_F(OptionsTest, DialogShowsTheOptionsAndAppliesThem)
     std::vector<std::string> captions;
     for (int i = 0; i < tabs->count(); ++i)
         captions.push_back(tabs->tabText(i).toStdString());
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"Directory", "Structures ", "Units", "LID Duration", "Log Pearson"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Directory", "Structures ", "Units", "LID Duration", "Log Pearson"}));
     EXPECT_TRUE(dialog.findChild<QRadioButton*>("OptLP3Disable")->isChecked());
     EXPECT_TRUE(dialog.findChild<QRadioButton*>("Optinhr")->isChecked());
     testing_ui::SaveScreenshot(dialog, "OptionsDialog");
