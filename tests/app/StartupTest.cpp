@@ -74,7 +74,8 @@ TEST(Startup, GoodStartShowsTheMainWindowWithTheSplashAboveIt)
     settings::SettingsStore store(fs::path(testing::TempDir()) / "good");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 100);
+    // A splash time no loaded machine outlasts before the look below.
+    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 600000);
     ASSERT_TRUE(started.window);
     EXPECT_TRUE(started.window->isVisible());
     QWidget* splash = nullptr;
@@ -85,6 +86,7 @@ TEST(Startup, GoodStartShowsTheMainWindowWithTheSplashAboveIt)
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(7455 / 15, 4635 / 15));
     testing_ui::SaveScreenshot(*splash, "Splash");
+    splash->close();
     EXPECT_TRUE(prompter.Messages().empty());
     EXPECT_EQ(project.Settings.ProgramVersion, 4.66f);
 }
