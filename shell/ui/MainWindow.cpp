@@ -1,4 +1,5 @@
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/Twips.h"
 
 #include "shell/ui/OptionsDialog.h"
 #include "shell/ui/UiSeams.h"
@@ -48,8 +49,6 @@ namespace rainmere::shell::ui {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 QString Q(const std::string& s)
 {

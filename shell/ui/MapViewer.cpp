@@ -1,4 +1,5 @@
 #include "shell/ui/MapViewer.h"
+#include "shell/ui/Twips.h"
 
 #include "shell/ui/MainWindow.h"
 
@@ -19,8 +20,6 @@
 namespace rainmere::shell::ui {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 QWidget* FindViewer(const std::string& window)
 {

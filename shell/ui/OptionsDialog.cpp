@@ -1,4 +1,5 @@
 #include "shell/ui/OptionsDialog.h"
+#include "shell/ui/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,8 +23,6 @@
 namespace rainmere::shell::ui {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 // Selects a box's text when it gains the focus and tells when it loses it.
 class FocusWatcher : public QObject {

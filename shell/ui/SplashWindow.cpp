@@ -1,4 +1,5 @@
 #include "shell/ui/SplashWindow.h"
+#include "shell/ui/Twips.h"
 
 #include "shell/ProgramVersion.h"
 #include "shell/RecentFiles.h"
@@ -11,10 +12,6 @@
 #include <QVBoxLayout>
 
 namespace rainmere::shell::ui {
-
-namespace {
-constexpr int TwipsPerPixel = 15;
-}
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
