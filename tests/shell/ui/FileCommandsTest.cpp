@@ -1,0 +1,107 @@
+// The file commands' rules without a window: the save questions, the recent-file check
+// and where Save As puts a project.
+#include "shell/FileCommands.h"
+
+#include "model/ProjectSettings.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace rainmere;
+using namespace rainmere::shell;
+using prompt::Answer;
+
+namespace {
+
+fs::path Folder(const std::string& name)
+{
+    const fs::path p = fs::path(testing::TempDir()) / ("filecommands_" + name);
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+TEST(FileCommands, SaveQuestionsOnlyWhileAFileIsOpen)
+{
+    ProjectSettings s;
+    prompt::ScriptedPrompter prompter;
+    EXPECT_EQ(AskSaveQuestion(s, prompter, SaveQuestionFor::New), Answer::No);
+    EXPECT_TRUE(prompter.Messages().empty());
+    s.ProjectFileOpen = VbTrue;
+    prompter.Expect("Save Current Project File", Answer::Yes);
+    prompter.Expect("Save File", Answer::Cancel);
+    prompter.Expect("Exit Program?", Answer::No);
+    EXPECT_EQ(AskSaveQuestion(s, prompter, SaveQuestionFor::New), Answer::Yes);
+    EXPECT_EQ(AskSaveQuestion(s, prompter, SaveQuestionFor::Open), Answer::Cancel);
+    EXPECT_EQ(AskSaveQuestion(s, prompter, SaveQuestionFor::Exit), Answer::No);
+    EXPECT_EQ(prompter.Messages()[0].text, "Save Current File?");
+    EXPECT_EQ(prompter.Messages()[1].text, "Save Current File?\r\nClick Ok to Save the Current File");
+    EXPECT_EQ(prompter.Messages()[2].text,
+              "Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving");
+    for (const auto& m : prompter.Messages())
+        EXPECT_EQ(m.buttons, prompt::Buttons::YesNoCancel);
+}
+
+TEST(FileCommands, RecentFileIsFoundWithoutRegardToCase)
+{
+    const fs::path f = Folder("recent");
+    std::ofstream(f / "Site.rnm") << "x";
+    fs::create_directories(f / "Folder.rnm");
+    EXPECT_EQ(FindFileIgnoringCase((f / "Site.rnm").string()), f / "Site.rnm");
+    EXPECT_EQ(FindFileIgnoringCase((f / "SITE.RNM").string()), f / "Site.rnm");
+    EXPECT_FALSE(FindFileIgnoringCase((f / "Other.rnm").string()));
+    EXPECT_FALSE(FindFileIgnoringCase((f / "Folder.rnm").string()));  // a folder is no file
+    EXPECT_FALSE(FindFileIgnoringCase((f / "gone" / "Site.rnm").string()));
+    EXPECT_FALSE(FindFileIgnoringCase(""));
+}
+
+TEST(FileCommands, SaveAsTargets)
+{
+    const fs::path f = Folder("saveas");
+    const std::string dir = f.string() + "/";
+    fs::create_directories(f / "SITE");
+    std::ofstream(f / "Pond") << "a plain file, not a folder";
+    std::ofstream(f / "Kept.rnm") << "an existing project";
+    prompt::ScriptedPrompter prompter;
+
+    // A folder of the base name, found without regard to case: no question.
+    SaveAsTarget t = PlanSaveAs(dir + "Site.rnm", prompter);
+    EXPECT_EQ(t.projectFilePath, (f / "SITE" / "Site.rnm").string());
+    EXPECT_EQ(t.dataDir, (f / "SITE").string() + "/");
+    // An existing file: no question, the chosen path.
+    t = PlanSaveAs(dir + "Kept.rnm", prompter);
+    EXPECT_EQ(t.projectFilePath, dir + "Kept.rnm");
+    // A short name without the extension gets it; No keeps the chosen folder.
+    prompter.Expect(NewFolderTitle, Answer::No, "Do you want to create a new Directory called: ab?");
+    t = PlanSaveAs(dir + "ab", prompter);
+    EXPECT_EQ(t.projectFileTitle, "ab.rnm");
+    EXPECT_EQ(t.projectFilePath, dir + "ab.rnm");
+    EXPECT_EQ(t.dataDir, dir);
+    EXPECT_NE(prompter.Messages().back().text.find("No Stores your project in selected directory:\r\n" + dir),
+              std::string::npos);
+    // A plain file where the folder would go: Yes cannot make it; told, and nothing is saved.
+    prompter.Expect(NewFolderTitle, Answer::Yes);
+    t = PlanSaveAs(dir + "Pond.rnm", prompter);
+    EXPECT_TRUE(t.cancelled);
+    EXPECT_EQ(prompter.Messages().back().icon, prompt::Icon::Critical);
+    // Yes makes the folder.
+    prompter.Expect(NewFolderTitle, Answer::Yes);
+    t = PlanSaveAs(dir + "North.RNM", prompter);
+    EXPECT_FALSE(t.cancelled);
+    EXPECT_TRUE(fs::is_directory(f / "North"));
+    EXPECT_EQ(t.projectFilePath, (f / "North" / "North.RNM").string());
+    EXPECT_TRUE(prompter.ScriptDone());
+}
+
+TEST(FileCommands, AboutNamesTheVersion)
+{
+    const AboutText about = AboutBox();
+    EXPECT_EQ(about.title, "Rainmere");
+    EXPECT_EQ(about.text.rfind("Rainmere Version - 4.66\r\n", 0), 0u);
+}
+
+}  // namespace
