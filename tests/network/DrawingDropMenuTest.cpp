@@ -104,6 +104,20 @@ TEST_F(DrawingDropMenu, NewIdsTakeTheSmallestFreeNumberPastForeignIdsAndStrayRec
     EXPECT_EQ(B(post, "Sub1").SubbasinName, "Subbasin 1");
 }
 
+TEST_F(DrawingDropMenu, ADropThatCannotAddItsNodeLeavesNoElement)
+{
+    Diagram& diagram = pre.WebView1();
+    for (int32_t id = 1; id <= MaxNodeNumber; ++id)
+        diagram.AddNode(0, 0, "", id);
+    EXPECT_EQ(pre.Drop(LinkTypeStructure, 5, 5), 0);
+    EXPECT_EQ(pre.Drop(PaletteSubbasin, 5, 5), 0);
+    EXPECT_EQ(S(1).Links().Count(), 0);
+    EXPECT_EQ(S(1).Structures().Count(), 0);
+    EXPECT_EQ(S(1).Subbasins().Count(), 0);
+    EXPECT_TRUE(project.POCLinkID[1].empty());
+    EXPECT_EQ(diagram.NodeCount(), MaxNodeNumber);
+}
+
 TEST_F(DrawingDropMenu, DropsLowerTheRunStatusAsTheirKindSays)
 {
     struct Row {
