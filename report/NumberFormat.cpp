@@ -218,6 +218,20 @@ std::string FormatNumber(double value, std::string_view patternText)
     return out;
 }
 
+std::string FormatSingle(float value, std::string_view pattern)
+{
+    if (!std::isfinite(value))
+        return FormatNumber(value, pattern);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    double decimal = value;
+    std::from_chars(text, written.ptr, decimal);
+    // The text is decimal: a tie in it (1.005 to two decimals) goes away from zero,
+    // though the nearest double lies just below it. A text of seven digits that is not a
+    // tie lies far further from one than this nudge.
+    return FormatNumber(decimal * (1.0 + 1e-12), pattern);
+}
+
 std::string IntText(long long value)
 {
     return std::to_string(value);

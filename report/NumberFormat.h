@@ -30,6 +30,12 @@ namespace rainmere::report {
 
 std::string FormatNumber(double value, std::string_view pattern);
 
+// A single-precision value first turned into its shortest text with at most seven
+// significant digits, as the land-segment editors hold it, then that decimal text
+// formatted: 0.45f (in binary 0.449999988) prints with "0.0" as 0.5, where FormatNumber
+// gives 0.4.
+std::string FormatSingle(float value, std::string_view pattern);
+
 // An integer as plain decimal digits.
 std::string IntText(long long value);
 

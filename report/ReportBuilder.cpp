@@ -160,7 +160,7 @@ void WriteReportHeader(const Project& project, ReportWriter& w, OleDate now)
 
     if (s.FlagHSPFDefault == VbTrue)
         w.RT(" ********** Default HSPF Parameters Used (Not Modified by User) ***************");
-    // Otherwise the HSPF parameter changes section follows here.
+    // Otherwise BuildReport writes the HSPF parameter changes section next.
 }
 
 void BuildReport(const Project& project, ReportWriter& w, OleDate now)
@@ -180,7 +180,10 @@ void BuildReport(const Project& project, ReportWriter& w, OleDate now)
     };
 
     run("Report Header", [&] { WriteReportHeader(project, w, now); });
-    // The watershed definition and link data sections come here, in that order.
+    if (project.Settings.FlagHSPFDefault != VbTrue)
+        run("HSPF Parameter Changes", [&] { WriteHSPFParms(project, w); });
+    run("Watershed Definition", [&] { WriteSubbasins(project, w); });
+    run("Link Data", [&] { StructureOutput(project, w); });
     run("Flood Frequency and Duration Statistics", [&] { StatsOut(project, w); });
     run("Groundwater Recharge Summary", [&] { RechargeSummary(project, w); });
     run("Water Quality Facility Data", [&] { WQSummary(project, w); });

@@ -17,6 +17,19 @@
 
 namespace rainmere::report {
 
+// The HSPF parameters of every land-segment type, each shown only where it differs from
+// the region's default, in two fixed-column tables. The header calls it unless every
+// parameter is the default (FlagHSPFDefault).
+void WriteHSPFParms(const Project& project, ReportWriter& w);
+
+// WATERSHED DEFINITION: the area totals of both scenarios, every subbasin's land-use
+// areas and the runoff components that differ from the region's defaults.
+void WriteSubbasins(const Project& project, ReportWriter& w);
+
+// LINK DATA: every link of both scenarios with its facility parameters and, at output
+// level 3, the stage-storage-discharge and rating tables of the scenario's links.
+void StructureOutput(const Project& project, ReportWriter& w);
+
 // Flood frequency and duration statistics of every subbasin and link series outside the
 // point of compliance ("FLOOD FREQUENCY AND DURATION STATISTICS").
 void StatsOut(const Project& project, ReportWriter& w);
