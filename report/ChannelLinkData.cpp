@@ -72,8 +72,8 @@ void WriteOpenChannel(ReportWriter& w, const RainmereClass& scenario, const Link
     float zULO = 0, wULO = 0, zMLO = 0, wMLO = 0, nLO = 0, zLMC = 0, wLMC = 0, baseMC = 0, elevMC = 0, length = 0,
           slope = 0, nMC = 0, zRMC = 0, wRMC = 0, zMRO = 0, wMRO = 0, zURO = 0, wURO = 0, nRO = 0;
     Infiltration in;
-    record->GetDeviceParameters(zULO, wULO, zMLO, wMLO, nLO, zLMC, wLMC, baseMC, elevMC, length, slope, nMC, zRMC,
-                                wRMC, zMRO, wMRO, zURO, wURO, nRO, in.Conductivity, in.DepthWaterTable, in.BioFoul,
+    record->GetDeviceParameters(zULO, wULO, zMLO, wMLO, nLO, zLMC, wLMC, baseMC, elevMC, length, slope, nMC, zRMC, wRMC,
+                                zMRO, wMRO, zURO, wURO, nRO, in.Conductivity, in.DepthWaterTable, in.BioFoul,
                                 in.Maintenance, in.InfiltConst, in.InfiltOption, in.OptHydGradUser, in.UserHydGrad,
                                 in.OptHydGradUserMass);
     w.RT(" ----------Left Overbank");
@@ -110,8 +110,7 @@ void WriteInfiltTrench(ReportWriter& w, const RainmereClass& scenario, const Lin
     if (!record)
         return;
     int16_t option = 0;
-    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, zLeft = 0, zRight = 0, ditchSlope = 0,
-          ditchN = 0;
+    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, zLeft = 0, zRight = 0, ditchSlope = 0, ditchN = 0;
     Infiltration in;
     record->GetDeviceParameters(option, bottom, length, depth, width, porosity, in.Conductivity, in.DepthWaterTable,
                                 zLeft, zRight, ditchSlope, ditchN, in.BioFoul, in.Maintenance, in.InfiltConst,

@@ -40,8 +40,8 @@ void WritePermapave(ReportWriter& w, const RainmereClass& scenario, const Link& 
     const auto record = FindRecord(w, scenario.Permapaves(), link);
     if (!record)
         return;
-    float length = 0, width = 0, slope = 0, surfaceRate = 0, cellLength = 0, cellWidth = 0, cellDepth = 0,
-          porosity = 0, bedSlope = 0, nativeRate = 0;
+    float length = 0, width = 0, slope = 0, surfaceRate = 0, cellLength = 0, cellWidth = 0, cellDepth = 0, porosity = 0,
+          bedSlope = 0, nativeRate = 0;
     int32_t cells = 0;
     bool checkDams = false;
     record->GetDeviceParameters(length, width, slope, surfaceRate, cells, cellLength, cellWidth, cellDepth, porosity,

@@ -14,8 +14,7 @@ namespace rainmere::report {
 namespace {
 
 const std::string EmptyCell(7, ' ');
-const char* const TableRule =
-    "_______________|_______|_______|_______|_______|_______|_______|_______|_______|_______";
+const char* const TableRule = "_______________|_______|_______|_______|_______|_______|_______|_______|_______|_______";
 
 // One pervious column: the parameter, its default and the cell pattern.
 struct PerlndColumn {

@@ -16,8 +16,7 @@
 namespace rainmere::report::linkdata {
 
 // Label, TABs, separator and the value in the pattern, joined with nothing between.
-std::string Param(std::string_view label, int tabs, std::string_view separator, double value,
-                  std::string_view pattern);
+std::string Param(std::string_view label, int tabs, std::string_view separator, double value, std::string_view pattern);
 // The same for a value that may not be computable: without one, "Cannot be Computed"
 // stands after the separator.
 std::string Param(std::string_view label, int tabs, std::string_view separator, std::optional<double> value,

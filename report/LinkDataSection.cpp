@@ -12,8 +12,7 @@ namespace rainmere::report {
 
 namespace linkdata {
 
-std::string Param(std::string_view label, int tabs, std::string_view separator, double value,
-                  std::string_view pattern)
+std::string Param(std::string_view label, int tabs, std::string_view separator, double value, std::string_view pattern)
 {
     return std::string(label) + Tabs(tabs) + std::string(separator) + FormatNumber(value, pattern);
 }

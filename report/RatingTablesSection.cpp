@@ -72,8 +72,8 @@ void WritePlainTable(ReportWriter& w, const Link& link)
     w.RT(Heading2);
     w.RT(Rule('-', 87));
     for (int32_t k = 0; k < t.rows; ++k)
-        w.RT(Stage(t.stage[k]) + Tabs(2) + SmallValue(t.storage[k]) + Tabs(1) + SmallValue(t.discharge[k]) +
-             Tabs(1) + SmallValue(t.infiltQ[k]));
+        w.RT(Stage(t.stage[k]) + Tabs(2) + SmallValue(t.storage[k]) + Tabs(1) + SmallValue(t.discharge[k]) + Tabs(1) +
+             SmallValue(t.infiltQ[k]));
     w.RT("");
 }
 

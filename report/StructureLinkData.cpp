@@ -33,10 +33,9 @@ SliceSum AddSlices(const Prism& prism, float width, SliceSum from, float h, int 
     float z = from.LastDepth + h;
     for (int i = 0; i < slices; ++i) {
         const float a = prism.Area(width, z);
-        sum.Volume = static_cast<float>(sum.Volume + static_cast<double>(h) *
-                                                         (static_cast<double>(a + sum.Area) +
-                                                          std::sqrt(static_cast<double>(a * sum.Area))) /
-                                                         3.0);
+        sum.Volume = static_cast<float>(
+            sum.Volume + static_cast<double>(h) *
+                             (static_cast<double>(a + sum.Area) + std::sqrt(static_cast<double>(a * sum.Area))) / 3.0);
         sum.Area = a;
         sum.LastDepth = z;
         z += h;
@@ -46,8 +45,8 @@ SliceSum AddSlices(const Prism& prism, float width, SliceSum from, float h, int 
 
 std::string SideSlopes(const SideSlopeArray& z)
 {
-    return "Z1=" + FormatNumber(z[1], " #0.00") + "   Z2=" + FormatNumber(z[2], " #0.00") + "  Z3=" +
-           FormatNumber(z[3], " #0.00") + "  Z4=" + FormatNumber(z[4], " #0.00");
+    return "Z1=" + FormatNumber(z[1], " #0.00") + "   Z2=" + FormatNumber(z[2], " #0.00") +
+           "  Z3=" + FormatNumber(z[3], " #0.00") + "  Z4=" + FormatNumber(z[4], " #0.00");
 }
 
 namespace {

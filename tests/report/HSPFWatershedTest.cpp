@@ -95,9 +95,9 @@ TEST(LandSegments, ParametersAtTheirDefaultsAndScenariosWithoutSubbasins)
             continue;
         EXPECT_EQ(line.find_first_not_of(" |", bar), std::string::npos) << line;
     }
-    EXPECT_EQ(Find(out.doc, "Forest         |       |       |       |       |       |       |       |       |       ")
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        Find(out.doc, "Forest         |       |       |       |       |       |       |       |       |       ").size(),
+        1u);
     EXPECT_EQ(Find(out.doc, "Roof           |       |       |       |       |       |       |       |       |").size(),
               1u);
     // The predeveloped scenario without subbasins: its SCENARIO line and the count 0.
@@ -125,8 +125,7 @@ TEST(LandSegments, TheReportListsChangedParametersAfterTheRegion)
     region = std::find(lines.begin(), lines.end(), "HSPF Parameter Region Name  : \tWestern Lowlands");
     ASSERT_NE(region, lines.end());
     EXPECT_EQ(*(region + 2), " ********** Default HSPF Parameters Used (Not Modified by User) ***************");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("PERLND") == 0; }),
-              0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("PERLND") == 0; }), 0);
 }
 
 TEST(LandSegments, ValuesPassThroughTheSevenDigitsOfTheEditors)
@@ -141,8 +140,8 @@ TEST(LandSegments, ValuesPassThroughTheSevenDigitsOfTheEditors)
         {400.0f, "  0000.", "  0400."},
         {400.0f, "   000.", "   400."},
         {0.75f, "   .00", "   .75"},
-        {0.45f, "0.0", "0.5"},                    // 0.449999988 in binary
-        {1.005f, "   0.00", "   1.01"},           // 1.00499999523 in binary
+        {0.45f, "0.0", "0.5"},                     // 0.449999988 in binary
+        {1.005f, "   0.00", "   1.01"},            // 1.00499999523 in binary
         {12345.678f, " ####0.000", " 12345.680"},  // seven digits: 12345.68
         {-2.5f, "0", "-3"},
         {0.0f, "0.00", "0.00"},

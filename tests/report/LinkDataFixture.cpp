@@ -98,8 +98,8 @@ void AddChannelsAndTrenches(RainmereClass& post)
 
     AddLink(post, "Lnk5", "Trench 31", LinkTypeInfiltTrench, "Lnk4");
     InfiltTrench& t31 = *post.InfiltTrenches().Add("Lnk5");
-    t31.SetDeviceParameters(31, 100.0f, 300.0f, 4.0f, 3.0f, 30.0f, 6.0f, 100.0f, 3.0f, 3.0f, 0.02f, 0.024f, 1, 1,
-                            2.0f, 0, 1, 0.5f, 1);
+    t31.SetDeviceParameters(31, 100.0f, 300.0f, 4.0f, 3.0f, 30.0f, 6.0f, 100.0f, 3.0f, 3.0f, 0.02f, 0.024f, 1, 1, 2.0f,
+                            0, 1, 0.5f, 1);
 
     AddLink(post, "Lnk6", "Trench 41", LinkTypeInfiltTrench, "Lnk4");
     InfiltTrench& t41 = *post.InfiltTrenches().Add("Lnk6");

@@ -201,14 +201,23 @@ TEST(LinkData, InfiltrationVariants)
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {0, 0, 0, 0,
+        {0,
+         0,
+         0,
+         0,
          {"Hydraulic Conductivity (in/hr)\t:  1.50", "Mounding Regression Used to Estimate Hydralic Gradient",
           "Depth to Water Table (ft)\t\t: 20.00", "Bio-Fouling Potential\t\t: Average to High",
           "Maintenance\t\t\t: Average or Better", ""}},
-        {1, 0, 1, 0,
+        {1,
+         0,
+         1,
+         0,
          {"Hydraulic Conductivity (ft/dy)\t:  3.00", "User Specified Hydraulic Gradient Option",
           "User Hydraulic Gradient (ft/ft)\t: 0.25", ""}},
-        {0, 0, 1, 1,
+        {0,
+         0,
+         1,
+         1,
          {"Hydraulic Conductivity (in/hr)\t:  1.50", "User Specified Hydraulic Gradient Option",
           "Bio-Fouling Potential\t\t: Average to High", "Maintenance\t\t\t: Average or Better",
           "User Hydraulic Gradient (ft/ft)\t: 0.25", ""}},
@@ -250,7 +259,7 @@ TEST(LinkData, PorousPavementWithoutCheckDamsLeavesTheRecordAlone)
     int32_t cells = 0;
     bool dams = true;
     project->ProjectScenarios(2).Permapaves().Item("Lnk12")->GetDeviceParameters(f, f, f, f, cells, f, f, f, f, f, f,
-                                                                                   dams);
+                                                                                 dams);
     EXPECT_EQ(cells, 4);
 }
 
@@ -361,9 +370,8 @@ TEST(LinkData, MissingRecordsAndDownstreamLinks)
     splitter.NoDownstreamLinks = 2;
     splitter.SetDownstreamConnections({"Lnk1", "Lnk98", "", ""});
     const ReportDocument doc = LinkData(*project);
-    for (const char* text :
-         {"Facility Data Not Found for Link: Channel", "Downstream Link Name: Lnk99 Not Found",
-          "Outflow 2 Connected to Link: Lnk98 Not Found"}) {
+    for (const char* text : {"Facility Data Not Found for Link: Channel", "Downstream Link Name: Lnk99 Not Found",
+                             "Outflow 2 Connected to Link: Lnk98 Not Found"}) {
         ASSERT_EQ(Find(doc, text).size(), 1u) << text;
         EXPECT_EQ(Find(doc, text)[0]->Runs[0].Color, ColorRed);
     }
@@ -386,8 +394,9 @@ TEST(LinkData, WholeReportOfEveryLinkKind)
         std::find(lines.begin(), lines.end(), "********************** WATERSHED DEFINITION ***********************");
     const auto linkData =
         std::find(lines.begin(), lines.end(), "************************* LINK DATA *******************************");
-    const auto stats = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& l) { return l.find("FLOOD FREQUENCY") != std::string::npos; });
+    const auto stats = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("FLOOD FREQUENCY") != std::string::npos;
+    });
     EXPECT_LT(watershed, linkData);
     EXPECT_LT(linkData, stats);
 
