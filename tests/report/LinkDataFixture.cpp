@@ -209,10 +209,16 @@ std::unique_ptr<Project> MakeEveryLinkProject()
 std::unique_ptr<Project> MakeLandSegmentProject()
 {
     auto project = MakeReportProject();
-    ProjectSettings& s = project->Settings;
+    SetLandSegments(*project);
+    return project;
+}
+
+void SetLandSegments(Project& project)
+{
+    ProjectSettings& s = project.Settings;
     s.FlagHSPFDefault = VbFalse;
-    project->Context().NoPerlnds = 5;
-    project->Context().NoImplnds = 2;
+    project.Context().NoPerlnds = 5;
+    project.Context().NoImplnds = 2;
     const std::array<std::string, 5> perlnds{"Forest", "Pasture", "C, Lawn, Steep", "A/B, Lawn, Flat",
                                              "Saturated Outwash Pasture"};
     for (int j = 0; j < 5; ++j) {
@@ -261,8 +267,8 @@ std::unique_ptr<Project> MakeLandSegmentProject()
     s.ImplndParms.SLSURi[1] = 0.05f;
     s.ImplndParms.RETSC[1] = 0.25f;
 
-    project->PrePostAreas[1] = {12.5f, 0.0f, 12.5f};
-    project->PrePostAreas[2] = {10.25f, 0.5f, 10.75f};
+    project.PrePostAreas[1] = {12.5f, 0.0f, 12.5f};
+    project.PrePostAreas[2] = {10.25f, 0.5f, 10.75f};
 
     std::array<PerlndComponentRow, MaxPerlnds> on{};
     for (auto& row : on)
@@ -273,14 +279,14 @@ std::unique_ptr<Project> MakeLandSegmentProject()
         return a;
     }();
 
-    Subbasin& forest = *project->ProjectScenarios(1).Subbasins().Item("Sub1");
+    Subbasin& forest = *project.ProjectScenarios(1).Subbasins().Item("Sub1");
     const std::array<float, 5> forestArea{12.5f, 0, 0, 0, 0};
     const std::array<float, 2> noImp{0, 0};
     forest.SetArea(forestArea, noImp);
     forest.SetPerlndComponents(on);
     forest.SetImplndComponents(impOn);
 
-    Subbasin& lots = *project->ProjectScenarios(2).Subbasins().Item("Sub1");
+    Subbasin& lots = *project.ProjectScenarios(2).Subbasins().Item("Sub1");
     const std::array<float, 5> lotsArea{0.25f, 1.5f, 2.0f, 3.0f, 12345.678f};
     const std::array<float, 2> lotsImp{3.5f, 0.0f};
     lots.SetArea(lotsArea, lotsImp);
@@ -292,12 +298,11 @@ std::unique_ptr<Project> MakeLandSegmentProject()
     impSwitches[1] = 0.0f;  // the roof's runoff left out
     lots.SetImplndComponents(impSwitches);
 
-    RainmereClass& post = project->ProjectScenarios(2);
+    RainmereClass& post = project.ProjectScenarios(2);
     auto empty = post.Subbasins().Add("Sub2");
     empty->SubbasinName = "Open Space";
     empty->SetPerlndComponents(on);
     empty->SetImplndComponents(impOn);
-    return project;
 }
 
 }  // namespace rainmere::report::testing

@@ -24,5 +24,7 @@ std::unique_ptr<Project> MakeEveryLinkProject();
 // switches differ from the defaults (interflow of the first type, groundwater of the
 // fifth, the second impervious type) and one without areas.
 std::unique_ptr<Project> MakeLandSegmentProject();
+// The same changes on a project made from the report test project.
+void SetLandSegments(Project& project);
 
 }  // namespace rainmere::report::testing

@@ -383,13 +383,17 @@ TEST(LinkData, MissingRecordsAndDownstreamLinks)
 TEST(LinkData, WholeReportOfEveryLinkKind)
 {
     auto project = MakeEveryLinkProject();
+    SetLandSegments(*project);
     ReportDocument doc;
     ReportWriter w(doc);
     BuildReport(*project, w, ReportNow());
     for (const Paragraph& p : doc.Paragraphs)
         EXPECT_EQ(p.Text().find("Report Section Incomplete"), std::string::npos) << p.Text();
-    // The watershed definition, then the link data, before the statistics.
+    // The parameter changes and the watershed definition, then the link data, before
+    // the statistics.
     const std::vector<std::string> lines = Lines(doc);
+    const auto parameters = std::find(lines.begin(), lines.end(),
+                                      "   The Following Table Lists HSPF Parameters that Differ from Default Values");
     const auto watershed =
         std::find(lines.begin(), lines.end(), "********************** WATERSHED DEFINITION ***********************");
     const auto linkData =
@@ -397,6 +401,7 @@ TEST(LinkData, WholeReportOfEveryLinkKind)
     const auto stats = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("FLOOD FREQUENCY") != std::string::npos;
     });
+    EXPECT_LT(parameters, watershed);
     EXPECT_LT(watershed, linkData);
     EXPECT_LT(linkData, stats);
 
