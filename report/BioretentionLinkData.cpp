@@ -15,11 +15,6 @@ namespace rainmere::report::linkdata {
 
 namespace {
 
-std::optional<double> AcresOf(std::optional<double> v)
-{
-    return v ? std::optional<double>(Acres(*v)) : std::nullopt;
-}
-
 // The area (sq-ft) and storage (cu-ft) at the riser crest, interpolated between the two
 // rows of the surface rating table that bracket it. A table without rows gives 0 for
 // both (the cell has not been routed yet). A crest equal to the first row's stage
@@ -116,12 +111,9 @@ void WriteBioRetention(ReportWriter& w, const RainmereClass& scenario, const Lin
     w.RT(Param("Bottom Width (ft)", 2, ":", width ? std::optional<double>(*width) : std::nullopt, "    ###0.0"));
     w.RT("Side Slopes (ft/ft)" + Tabs(2) + ": " + SideSlopes(z));
     w.RT(Param("Bottom Area (sq-ft)", 2, ": ", bottom, "   ###0."));
-    w.RT(Param("Area at Riser Crest El (sq-ft)", 1, ": ", areaRiser, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", AcresOf(areaRiser), "    ###0.000"));
-    w.RT(Param("Volume at Riser Crest (cu-ft)", 1, ": ", volRiser, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", AcresOf(volRiser), "   ###0.000"));
+    WriteCrestLines(w, areaRiser, volRiser);
     if (!width)
-        WriteMissing(w, "Bottom Width Cannot be Computed: the Length to Width Ratio is " + FormatNumber(ratio, "0.00"));
+        WriteNoWidth(w, "Bottom Width", ratio);
     else if (depth < 0.0f)
         WriteMissing(w, "Riser Crest Below the Base Elevation: Area and Volume Cannot be Computed");
     w.RT("");
@@ -185,10 +177,7 @@ void WriteBioRetentionVAD(ReportWriter& w, const RainmereClass& scenario, const 
     w.RT(Param("Bottom Slope (ft/ft)", 2, ":", bottomSlope, "    #0.000"));
     w.RT("Side Slopes (ft/ft)" + Tabs(2) + ": " + SideSlopes(z));
     w.RT(Param("Bottom Area (sq-ft)", 2, ": ", a0, "   ###0."));
-    w.RT(Param("Area at Riser Crest El (sq-ft)", 1, ": ", crest.area, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", AcresOf(crest.area), "    ###0.000"));
-    w.RT(Param("Volume at Riser Crest (cu-ft)", 1, ": ", crest.volume, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", AcresOf(crest.volume), "   ###0.000"));
+    WriteCrestLines(w, crest.area, crest.volume);
     if (crest.outside)
         WriteMissing(w, "Riser Crest Outside the Surface Rating Table: Area and Volume Cannot be Computed");
     w.RT(Param("Maximum Elevation of Biosoil (ft)", 1, ": ", maxBioSoil, "   ##0.00"));

@@ -72,6 +72,15 @@ std::string SideSlopes(const SideSlopeArray& z);
 
 // A value in sq-ft or cu-ft turned into acres or acre-feet.
 double Acres(double squareFeet);
+std::optional<double> Acres(std::optional<double> squareFeet);
+
+// The area at the riser crest (sq-ft) with its acres and the volume there (cu-ft) with
+// its acre-feet, as ponds and both bioretention cells print them; a value that cannot
+// be computed says so.
+void WriteCrestLines(ReportWriter& w, std::optional<double> areaSqFt, std::optional<double> volumeCuFt);
+// The red line saying why a basin without a positive length-to-width ratio has no
+// width (`what` names the width).
+void WriteNoWidth(ReportWriter& w, const std::string& what, float ratio);
 
 // The listing of the riser and the outlet devices of a pond or a bioretention cell:
 // "Riser Geometry" to the last device entry. The riser is the last device.

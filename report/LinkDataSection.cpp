@@ -50,6 +50,24 @@ double Acres(double squareFeet)
     return squareFeet / 43560.0;
 }
 
+std::optional<double> Acres(std::optional<double> squareFeet)
+{
+    return squareFeet ? std::optional<double>(Acres(*squareFeet)) : std::nullopt;
+}
+
+void WriteCrestLines(ReportWriter& w, std::optional<double> areaSqFt, std::optional<double> volumeCuFt)
+{
+    w.RT(Param("Area at Riser Crest El (sq-ft)", 1, ": ", areaSqFt, "   #,###0."));
+    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", Acres(areaSqFt), "    ###0.000"));
+    w.RT(Param("Volume at Riser Crest (cu-ft)", 1, ": ", volumeCuFt, "   #,###0."));
+    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", Acres(volumeCuFt), "   ###0.000"));
+}
+
+void WriteNoWidth(ReportWriter& w, const std::string& what, float ratio)
+{
+    WriteMissing(w, what + " Cannot be Computed: the Length to Width Ratio is " + FormatNumber(ratio, "0.00"));
+}
+
 }  // namespace linkdata
 
 namespace {

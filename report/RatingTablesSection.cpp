@@ -42,38 +42,24 @@ struct SSDTable {
     }
 };
 
-// T1, a pond or vault; its fourth column is the sand filter's flow when it has one.
-void WriteStructureTable(ReportWriter& w, const RainmereClass& scenario, const Link& link)
+// T1 of a pond or vault (its discharge always in " 0.000", its fourth column the sand
+// filter's flow when it has one) and T2 of channels, trenches and both kinds of filter
+// strip.
+void WriteSSDTable(ReportWriter& w, const Link& link, bool pond, bool sandFilter)
 {
     const SSDTable t(link);
     if (t.rows < 1)
         return;
-    const bool sandFilter =
-        scenario.Structures().Contains(link.ID()) && scenario.Structures().Item(link.ID())->FlagSandFilt == 1;
     WriteTitle(w, link);
     w.RT(" Elev" + Tabs(2) + "Storage" + Tabs(2) + "Discharge" + Tabs(1) +
          (sandFilter ? "Sand Filter Q" : "Infilt Discharge"));
     w.RT(Heading2);
     w.RT(Rule('-', 87));
-    for (int32_t k = 0; k < t.rows; ++k)
-        w.RT(Stage(t.stage[k]) + Tabs(2) + SmallValue(t.storage[k]) + Tabs(1) + Fixed(t.discharge[k]) + Tabs(2) +
+    for (int32_t k = 0; k < t.rows; ++k) {
+        const std::string discharge = pond ? Fixed(t.discharge[k]) + TAB : SmallValue(t.discharge[k]);
+        w.RT(Stage(t.stage[k]) + Tabs(2) + SmallValue(t.storage[k]) + Tabs(1) + discharge + Tabs(1) +
              SmallValue(t.infiltQ[k]));
-    w.RT("");
-}
-
-// T2, channels, trenches and both kinds of filter strip.
-void WritePlainTable(ReportWriter& w, const Link& link)
-{
-    const SSDTable t(link);
-    if (t.rows < 1)
-        return;
-    WriteTitle(w, link);
-    w.RT(" Elev" + Tabs(2) + "Storage" + Tabs(2) + "Discharge" + Tabs(1) + "Infilt Discharge");
-    w.RT(Heading2);
-    w.RT(Rule('-', 87));
-    for (int32_t k = 0; k < t.rows; ++k)
-        w.RT(Stage(t.stage[k]) + Tabs(2) + SmallValue(t.storage[k]) + Tabs(1) + SmallValue(t.discharge[k]) + Tabs(1) +
-             SmallValue(t.infiltQ[k]));
+    }
     w.RT("");
 }
 
@@ -161,13 +147,15 @@ void WriteRatingTables(ReportWriter& w, const RainmereClass& scenario)
     for (const Link& link : scenario.Links()) {
         switch (link.LinkType) {
         case LinkTypeStructure:
-            WriteStructureTable(w, scenario, link);
+            WriteSSDTable(w, link, true,
+                          scenario.Structures().Contains(link.ID()) &&
+                              scenario.Structures().Item(link.ID())->FlagSandFilt == 1);
             break;
         case LinkTypeOpenChannel:
         case LinkTypeInfiltTrench:
         case LinkTypeCompstrip:
         case LinkTypeFilterStrip:
-            WritePlainTable(w, link);
+            WriteSSDTable(w, link, false, false);
             break;
         case LinkTypeBioRetention:
             WriteBioRetentionTable(w, scenario, link);

@@ -187,7 +187,6 @@ void WritePrismaticPond(ReportWriter& w, const Structure& record, float riserCre
             }
         }
     }
-    const auto acres = [](std::optional<double> v) { return v ? std::optional<double>(Acres(*v)) : std::nullopt; };
 
     w.RT("Prismatic Pond Option Used");
     w.RT(Param("Pond Floor Elevation (ft)", 2, ": ", floor, "   ##0.00"));
@@ -198,16 +197,13 @@ void WritePrismaticPond(ReportWriter& w, const Structure& record, float riserCre
     w.RT(Param("Pond Bottom Width (ft)", 2, ": ", w0 ? std::optional<double>(*w0) : std::nullopt, "    ###0.0"));
     w.RT("Pond Side Slopes (ft/ft)" + Tabs(2) + ": " + SideSlopes(z));
     w.RT(Param("Bottom Area (sq-ft)", 2, ": ", bottom, "   ###0."));
-    w.RT(Param("Area at Riser Crest El (sq-ft)", 1, ": ", areaRiser, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", acres(areaRiser), "    ###0.000"));
-    w.RT(Param("Volume at Riser Crest (cu-ft)", 1, ": ", volRiser, "   #,###0."));
-    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", acres(volRiser), "   ###0.000"));
+    WriteCrestLines(w, areaRiser, volRiser);
     w.RT(Param("Area at Max Elevation  (sq-ft)", 1, ": ", areaMax, "   ###0."));
-    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", acres(areaMax), "    ###0.000"));
+    w.RT(Param(Tabs(3) + "(acres)", 1, ": ", Acres(areaMax), "    ###0.000"));
     w.RT(Param("Vol at Max Elevation  (cu-ft)", 1, ": ", volMax, "  #,###0."));
-    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", acres(volMax), "   ###0.000"));
+    w.RT(Param(Tabs(3) + "(ac-ft)", 1, ": ", Acres(volMax), "   ###0.000"));
     if (!w0)
-        WriteMissing(w, "Pond Width Cannot be Computed: the Length to Width Ratio is " + FormatNumber(ratio, "0.00"));
+        WriteNoWidth(w, "Pond Width", ratio);
     else if (dR < 0.0f)
         WriteMissing(w, "Riser Crest Below the Pond Floor: Area and Volume Cannot be Computed");
     else if (dM < 0.0f)

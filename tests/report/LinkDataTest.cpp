@@ -263,6 +263,40 @@ TEST(LinkData, PorousPavementWithoutCheckDamsLeavesTheRecordAlone)
     EXPECT_EQ(cells, 4);
 }
 
+TEST(LinkData, BioretentionSoilsAndUnderdrains)
+{
+    // The older cell without underdrain: the native soil line, two blank lines, the riser.
+    auto old = OneLink(LinkTypeBioRetention);
+    std::vector<std::string> lines = LinkLines(*old);
+    auto native = std::find(lines.begin(), lines.end(), "Native Soil Hydraulic Conductivity (in/hr)\t\t:      0.50");
+    ASSERT_NE(native, lines.end());
+    EXPECT_EQ(*(native + 1), "");
+    EXPECT_EQ(*(native + 2), "");
+    EXPECT_EQ(*(native + 3), "Riser Geometry");
+
+    // A layered cell read with two layers shows those two; a safety factor of 3 prints
+    // no line; without underdrain only that is said.
+    auto layered = OneLink(LinkTypeBioRetentionVAD);
+    BioRetentionVAD& vad = *layered->ProjectScenarios(2).BioretentionVADs().Item("Lnk1");
+    vad.NoLayers = 2;
+    std::vector<float> thickness{1.5f, 2.0f};
+    std::vector<int16_t> material{1, 2};
+    vad.SetLayers(thickness, material);
+    vad.SetSoilParms({true, true}, {1, 2}, {"Thirteen char", "Second"}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+                     {0, 0}, {0, 0});
+    vad.KSatSafety = 3;
+    lines = LinkLines(*layered);
+    const auto heading =
+        std::find(lines.begin(), lines.end(), "Layer No  Soil Name                      Thickness (ft) ");
+    ASSERT_NE(heading, lines.end());
+    EXPECT_EQ(*(heading + 1), "       1 Thirteen char       \t     1.500");
+    EXPECT_EQ(*(heading + 2), "       2 Second              \t     2.000");
+    EXPECT_EQ(*(heading + 3), "");
+    EXPECT_EQ(*(heading + 4), "Native Soil Infiltration Rate (in/hr)\t:      2.00");
+    EXPECT_TRUE(Has(lines, "Underdrain Not Present"));
+    EXPECT_TRUE(Starting(lines, "Underdrain Offset").empty());
+}
+
 // Mended: a length-to-width ratio of 0 made the width, areas and volumes infinite or
 // not a number; a riser crest or maximum elevation below the floor gave areas and
 // volumes of a basin that does not exist.
