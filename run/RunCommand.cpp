@@ -1,0 +1,597 @@
+#include "run/RunCommand.h"
+
+#include "routing/RoutingDriver.h"
+#include "statistics/DurationCompliance.h"
+#include "statistics/DurationStats.h"
+#include "statistics/FloodStats.h"
+#include "statistics/LP3Stats.h"
+
+#include "model/Project.h"
+#include "outside/serstore/SerstoreFace.h"
+
+#include "platform/db/Value.h"
+#include "platform/libbind/LibraryBinder.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/settings/WorkingFolder.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace rainmere::run {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Thrown from the progress relay when the window asks to cancel; it is no std::exception,
+// so the drivers' own failure handlers let it pass to the run.
+struct RunCancelled {};
+
+OleDate NowOleDate()
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return db::OleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec);
+}
+
+void IgnoreErrors(const std::function<void(std::error_code&)>& step)
+{
+    std::error_code error;
+    step(error);
+}
+
+// Every runoff file of both scenarios, the step index file and the contents of both link
+// folders; the recharge files and the compressed step index file stay (the drivers write
+// over them). Each deletion ignores its own failure.
+void DeleteRunoffWorkFiles(std::int16_t scenarioCount)
+{
+    const fs::path work = settings::WorkingFolder::Path();
+    for (std::int16_t n = 1; n <= scenarioCount; ++n)
+        IgnoreErrors([&](std::error_code& e) { fs::remove(work / ("TSRunoff" + std::to_string(n) + ".da"), e); });
+    for (std::int16_t n = 1; n <= scenarioCount; ++n)
+        IgnoreErrors([&](std::error_code& e) { fs::remove(work / ("TSRunoff" + std::to_string(n) + "VTS.da"), e); });
+    IgnoreErrors([&](std::error_code& e) { fs::remove(work / "PPTEvapFile.da", e); });
+    for (const char* folder : {"LinkDAComp", "LinkDA"})
+        IgnoreErrors([&](std::error_code& e) { fs::create_directories(work / folder, e); });
+    for (const char* folder : {"LinkDAComp", "LinkDA"}) {
+        std::error_code e;
+        for (fs::directory_iterator it(work / folder, e), end; !e && it != end; it.increment(e))
+            if (it->is_regular_file(e))
+                IgnoreErrors([&](std::error_code& r) { fs::remove(it->path(), r); });
+    }
+}
+
+// The series store's units of the runoff and recharge files of both scenarios.
+void CloseStoreUnits()
+{
+    try {
+        auto* close = libbind::Bind<serstore::TSSCLOSEFunction>("Serstore", "TSSCLOSE");
+        for (std::int16_t unit : {1, 2, 11, 12}) {
+            std::int16_t status = 0;
+            close(&unit, &status);
+        }
+    } catch (const std::exception&) {
+        // No store library: nothing of it is open either.
+    }
+}
+
+bool RunValuesCurrent(const simulation::RunoffRunValues& v, const ProjectSettings& s, std::int32_t minutes)
+{
+    return v.SimStepCount > 0 && v.TimeStepMinutes == minutes && v.DateStart == s.DateStart && v.DateEnd == s.DateEnd;
+}
+
+bool Call(const StatisticsProcedures::IdSelector& p, statistics::StatsContext& c, const std::string& id,
+          std::int16_t selector, std::int16_t& f)
+{
+    if (p)
+        p(c, id, selector, f);
+    return f == 99;
+}
+
+void Call(const StatisticsProcedures::IdOnly& p, statistics::StatsContext& c, const std::string& id, std::int16_t& f)
+{
+    if (p)
+        p(c, id, f);
+}
+
+}  // namespace
+
+// The prompter as the drivers see it: it counts what they show, so that a driver failure
+// that showed nothing can still be reported.
+class RunCommand::CountingPrompter : public prompt::Prompter {
+public:
+    explicit CountingPrompter(prompt::Prompter& inner) : inner_(inner) {}
+    using Prompter::Ask;
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        ++shown;
+        return inner_.Ask(message);
+    }
+    int shown = 0;
+
+private:
+    prompt::Prompter& inner_;
+};
+
+StatisticsProcedures LibraryProcedures()
+{
+    StatisticsProcedures p;
+    p.SubbasinFloodStats = statistics::SubbasinFloodStats;
+    p.LinkFloodStats = statistics::LinkFloodStats;
+    p.SubbasinLP3Stats = statistics::SubbasinLP3Stats;
+    p.LinkLP3Stats = statistics::LinkLP3Stats;
+    p.SubbasinDurStatsPre = statistics::SubbasinDurStatsPre;
+    p.SubbasinDurStatsPost = statistics::SubbasinDurStatsPost;
+    p.LinkDurStatsPre = statistics::LinkDurStatsPre;
+    p.LinkDurStatsPost = statistics::LinkDurStatsPost;
+    p.DurationCompliance = statistics::DurationCompliance;
+    // The facility statistics (water levels, infiltration, compost strips), the water
+    // quality design values and the seasonal statistics join here as statistics/ provides
+    // them: LinkWSELStats, LinkInfiltStats, LinkCompstripStats, WQDailyVolume91,
+    // WQDesignDischarge, WQInfiltTime, WQ2YearFlow and the eight Season procedures. The
+    // run already calls each of them in its place.
+    return p;
+}
+
+PointOfCompliance FindPointOfCompliance(const Project& project, std::int16_t scenarioNo)
+{
+    const RainmereClass& scenario = project.ProjectScenarios(scenarioNo);
+    const std::string& subbasinId = project.POCSubbasinID[scenarioNo];
+    const std::string& linkId = project.POCLinkID[scenarioNo];
+    if (!subbasinId.empty())
+        for (const Subbasin& s : scenario.Subbasins())
+            if (s.ID() == subbasinId)
+                return {subbasinId, true};
+    if (!linkId.empty())
+        for (const Link& l : scenario.Links())
+            if (l.ID() == linkId)
+                return {linkId, false};
+    return {};
+}
+
+void RemoveLinkFiles(std::int16_t scenarioNo)
+{
+    const fs::path work = settings::WorkingFolder::Path();
+    const std::string prefix = "Scn" + std::to_string(scenarioNo) + "Lnk";
+    for (const char* folder : {"LinkDAComp", "LinkDA"}) {
+        std::error_code e;
+        for (fs::directory_iterator it(work / folder, e), end; !e && it != end; it.increment(e)) {
+            const std::string name = it->path().filename().string();
+            if (name.starts_with(prefix) && name.ends_with(".da"))
+                IgnoreErrors([&](std::error_code& r) { fs::remove(it->path(), r); });
+        }
+    }
+}
+
+// The window's progress as the drivers are given it: every call passes on, and after each
+// repaint a cancel the window asked for ends the run.
+class RunCommand::Relay : public routing::RoutingProgress {
+public:
+    explicit Relay(RunWindow& window) : window_(window) {}
+    void ShowStatusFrame() override { window_.ShowStatusFrame(); }
+    void HideStatusFrame() override { window_.HideStatusFrame(); }
+    void SetStatusLabel(const std::string& text) override { window_.SetStatusLabel(text); }
+    void SetStatusBarText(const std::string& text) override { window_.SetStatusBarText(text); }
+    void ShowProgress(int minimum, int maximum, int value) override { window_.ShowProgress(minimum, maximum, value); }
+    void SetProgressValue(int value) override { window_.SetProgressValue(value); }
+    void ShowSubbasinAreaPage() override { window_.ShowSubbasinAreaPage(); }
+    void RefreshWindow() override
+    {
+        window_.RefreshWindow();
+        if (cancellable && window_.CancelRequested())
+            throw RunCancelled{};
+    }
+    bool cancellable = false;
+
+private:
+    RunWindow& window_;
+};
+
+RunCommand::RunCommand(Project& project, prompt::Prompter& prompter, RunWindow& window)
+    : project_(project), prompter_(prompter), window_(window), relay_(std::make_unique<Relay>(window)),
+      counting_(std::make_unique<CountingPrompter>(prompter)),
+      runoff_(std::make_unique<simulation::RunoffDriver>(project, *counting_, *relay_)),
+      stats_(std::make_unique<statistics::StatsContext>(project, prompter, window.StatsStatus(), window.Expansion())),
+      procedures_(LibraryProcedures())
+{}
+
+RunCommand::~RunCommand() = default;
+
+const simulation::RunoffRunValues& RunCommand::RunValues(std::int16_t scenarioNo) const
+{
+    return runoff_->ScenarioRunValues(scenarioNo);
+}
+
+RunOutcome RunCommand::Route(const RunOptions& options)
+{
+    if (running_)
+        return RunOutcome::Busy;
+    running_ = true;
+    struct Reset {
+        bool& flag;
+        Relay& relay;
+        ~Reset()
+        {
+            flag = false;
+            relay.cancellable = false;
+        }
+    } reset{running_, *relay_};
+    timings_ = {};
+    return Run(options);
+}
+
+void RunCommand::EndDisplay()
+{
+    window_.SetStatusBarText("");
+    window_.HideStatusFrame();
+}
+
+bool RunCommand::Checks()
+{
+    ProjectSettings& s = project_.Settings;
+    if (s.DateEnd - s.DateStart <= 0) {
+        prompter_.Show("Invalid Simulation Starting and/or End Date", "Invalid Simulation Time Span",
+                       prompt::Icon::Critical);
+        return false;
+    }
+    static const char* const noSubbasin[2] = {"No Subbasins Found in Predeveloped Scenario",
+                                              "No Subbasins Found in Post Developed Scenario"};
+    static const char* const inputTitle[2] = {"Predeveloped Input", "Post Developed Input"};
+    for (std::int16_t n = 1; n <= 2; ++n)
+        if (project_.ProjectScenarios(n).Subbasins().Count() == 0) {
+            prompter_.Show(std::string(noSubbasin[n - 1]) + "\r\nA minimum of one Subbasin is required.",
+                           inputTitle[n - 1], prompt::Icon::Critical);
+            window_.ShowNetworkEditor(n);
+            return false;
+        }
+    bool found[2] = {false, false};
+    for (std::int16_t n = 1; n <= s.ScenarioCount && n <= 2; ++n) {
+        RainmereClass& scenario = project_.ProjectScenarios(n);
+        for (const Subbasin& sub : scenario.Subbasins())
+            if (!found[n - 1] && !project_.POCSubbasinID[n].empty() && sub.ID() == project_.POCSubbasinID[n])
+                found[n - 1] = true;
+        for (const Link& link : scenario.Links())
+            if (!found[n - 1] && !project_.POCLinkID[n].empty() && link.ID() == project_.POCLinkID[n])
+                found[n - 1] = true;
+    }
+    for (std::int16_t n = 1; n <= 2; ++n) {
+        for (Subbasin& sub : project_.ProjectScenarios(n).Subbasins())
+            sub.TSExpanded = false;
+        for (Link& link : project_.ProjectScenarios(n).Links())
+            link.TSExpanded = false;
+    }
+    static const char* const noPoc[2] = {"Point of Compliance not Set for Predeveloped Scenario",
+                                         "Point of Compliance not Set for Post Developed Scenario"};
+    static const char* const pocTitle[2] = {"Prdeveloped Input", "Post Developed Input"};
+    for (std::int16_t n = 1; n <= 2; ++n)
+        if (!found[n - 1]) {
+            prompter_.Show(std::string(noPoc[n - 1]) + "\r\nPlease Set POC and Retry", pocTitle[n - 1],
+                           prompt::Icon::Critical);
+            window_.ShowNetworkEditor(n);
+            return false;
+        }
+    return true;
+}
+
+bool RunCommand::AskOptimizer(std::int32_t minutes)
+{
+    ProjectSettings& s = project_.Settings;
+    s.OptimizeFlag = 0;
+    const std::string& targetId = project_.OptimizerLinkID;
+    // A target that names no post-developed link is no target.
+    if (targetId.empty() || !project_.ProjectScenarios(2).Links().Contains(targetId))
+        return true;
+    const std::string lead = "Structure: " + project_.ProjectScenarios(2).Links().Item(targetId)->LinkName +
+                             "\r\nSelected for Optimization on Post Developed Scenario.";
+    if (minutes >= 15) {
+        const prompt::Answer a = prompter_.Ask(lead + "\r\nWould you Like to Optimize this Structure?"
+                                                      "\r\nClick Yes to Route flows and Optimize, No to Route flows "
+                                                      "Without Optimizing.",
+                                               "Optimizer Warning", prompt::Buttons::YesNo, prompt::Icon::None);
+        if (a == prompt::Answer::Yes)
+            s.OptimizeFlag = 1;
+    } else {
+        const prompt::Answer a =
+            prompter_.Ask(lead + "\r\nTime Step Must be Greater than 10-minutes for Optimizer to "
+                                 "Work.\r\nWould you Like to Continue without Optimizing Struture?",
+                          "Warning", prompt::Buttons::YesNoCancel, prompt::Icon::None);
+        if (a != prompt::Answer::Yes) {
+            EndDisplay();
+            return false;
+        }
+    }
+    if (s.OptimizeFlag == 1 && optimizer_ == nullptr) {
+        prompter_.Show(lead + "\r\nNo optimization target is set: the optimizer is not available.\r\nThe flows are "
+                              "routed without optimizing.",
+                       "Optimizer Warning", prompt::Icon::Information);
+        s.OptimizeFlag = 0;
+    }
+    return true;
+}
+
+bool RunCommand::ComputeRunoffWhenStale(std::int32_t minutes)
+{
+    ProjectSettings& s = project_.Settings;
+    RainmereClass& pre = project_.ProjectScenarios(1);
+    RainmereClass& post = project_.ProjectScenarios(2);
+    // Runoff files this program instance did not write (a project opened with its statuses
+    // at "current") or written for another step or period are stale as well.
+    bool stale = pre.SimUpdateStatus == 0 || post.SimUpdateStatus == 0;
+    for (std::int16_t n = 1; n <= 2; ++n)
+        if (!RunValuesCurrent(runoff_->ScenarioRunValues(n), s, minutes))
+            stale = true;
+    if (!stale)
+        return true;
+
+    const auto started = std::chrono::steady_clock::now();
+    DeleteRunoffWorkFiles(s.ScenarioCount);
+    pre.SimUpdateStatus = 0;
+    post.SimUpdateStatus = 0;
+
+    const int shownBefore = counting_->shown;
+    std::int32_t flag = 0;
+    relay_->cancellable = true;
+    if (s.DualClimate != 0) {
+        runoff_->ComputeRunoffScenario(1, s.PrecipTSTable, s.EvapTSTable, s.Compression, minutes, flag);
+        if (flag == 0)
+            runoff_->ComputeRunoffScenario(2, s.PrecipTSTablePost, s.EvapTSTablePost, s.Compression, minutes, flag);
+    } else {
+        runoff_->ComputeRunoff(minutes, flag);
+    }
+    relay_->cancellable = false;
+    timings_.runoff = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (flag != 0) {
+        if (counting_->shown == shownBefore)
+            prompter_.Show("The runoff could not be computed (status " + std::to_string(flag) +
+                               ").\r\nThe runoff files are incomplete; press Route again after correcting the input.",
+                           "Runoff Error", prompt::Icon::Critical);
+        EndDisplay();
+        return false;
+    }
+    pre.SimUpdateStatus = 1;
+    post.SimUpdateStatus = 1;
+    s.RunoffDateStart = s.DateStart;
+    s.RunoffDateEnd = s.DateEnd;
+    return true;
+}
+
+bool RunCommand::RouteStale()
+{
+    const auto started = std::chrono::steady_clock::now();
+    for (std::int16_t n = 1; n <= project_.Settings.ScenarioCount && n <= 2; ++n) {
+        RainmereClass& scenario = project_.ProjectScenarios(n);
+        if (scenario.SimUpdateStatus >= 3)
+            continue;
+        routing::RoutingContext context(project_, *counting_, *relay_);
+        context.run = runoff_->ScenarioRunValues(n);
+        if (n == 2 && project_.Settings.OptimizeFlag == 1)
+            context.optimizer = optimizer_;
+        const int shownBefore = counting_->shown;
+        std::int32_t flag = 0;
+        relay_->cancellable = true;
+        try {
+            routing::RouteNetwork(context, n, flag);
+        } catch (const RunCancelled&) {
+            // What this scenario's routing wrote so far must not be read as its result.
+            RemoveLinkFiles(n);
+            throw;
+        }
+        relay_->cancellable = false;
+        if (flag != 0) {
+            if (counting_->shown == shownBefore)
+                prompter_.Show("Scenario: " + scenario.ScenarioName +
+                                   "\r\nThe network could not be routed: a table library reported a failure.",
+                               "Routing Error", prompt::Icon::Critical);
+            RemoveLinkFiles(n);
+            EndDisplay();
+            timings_.routing = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            return false;
+        }
+        scenario.SimUpdateStatus = 3;
+    }
+    timings_.routing = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return true;
+}
+
+void RunCommand::PointOfComplianceStatistics(std::int16_t n, std::int32_t minutes, std::int16_t& f)
+{
+    StatisticsProcedures& p = procedures_;
+    statistics::StatsContext& c = *stats_;
+    const bool seasons = project_.ProjectScenarios(2).SeasonStats().SeasonsActive == 1;
+    const bool wq = minutes == 15 || minutes == 60;
+    const bool pre = n == 1;
+    project_.Settings.CurrentScenarioNo = n;
+    const PointOfCompliance poc = FindPointOfCompliance(project_, n);
+    const std::string& id = poc.id;
+    if (poc.subbasin) {
+        const auto& dur = pre ? p.SubbasinDurStatsPre : p.SubbasinDurStatsPost;
+        const auto& seasonDur = pre ? p.SubbasinSeasonDurStatsPre : p.SubbasinSeasonDurStatsPost;
+        if (pre) {
+            Call(p.SubbasinFloodStats, c, id, 2, f);
+            if (Call(p.SubbasinLP3Stats, c, id, 2, f))
+                return;
+        } else {
+            if (Call(p.SubbasinFloodStats, c, id, 2, f))
+                return;
+            Call(p.SubbasinLP3Stats, c, id, 2, f);
+        }
+        Call(dur, c, id, 2, f);
+        if (seasons) {
+            Call(p.SubbasinSeasonFloodStats, c, id, 2, f);
+            Call(p.SubbasinSeasonLP3Stats, c, id, 2, f);
+            Call(seasonDur, c, id, 2, f);
+        }
+        return;
+    }
+    auto link = project_.ProjectScenarios(n).Links().Item(id);
+    // The series compared is the inflow at status 1 and the outflow otherwise, as the
+    // compliance comparison reads it.
+    const std::int16_t s = link->POCStatus == 1 ? 1 : 2;
+    if (Call(p.LinkFloodStats, c, id, s, f))
+        return;
+    Call(p.LinkLP3Stats, c, id, s, f);
+    Call(pre ? p.LinkDurStatsPre : p.LinkDurStatsPost, c, id, s, f);
+    Call(p.LinkWSELStats, c, id, 7, f);
+    Call(p.LinkInfiltStats, c, id, f);
+    Call(p.LinkCompstripStats, c, id, f);
+    Call(p.WQ2YearFlow, c, id, f);
+    if (wq)
+        Call(p.WQDesignDischarge, c, id, f);
+    if (!pre && link->LinkType == 1) {
+        Call(p.WQDailyVolume91, c, id, f);
+        Call(p.WQInfiltTime, c, id, f);
+    }
+    // The seasonal statistics stay on the point of compliance in an optimisation run too:
+    // they describe the series the compliance is judged on, not the optimiser's target.
+    if (seasons) {
+        Call(p.LinkSeasonFloodStats, c, id, s, f);
+        Call(p.LinkSeasonLP3Stats, c, id, s, f);
+        Call(pre ? p.LinkSeasonDurStatsPre : p.LinkSeasonDurStatsPost, c, id, s, f);
+    }
+}
+
+void RunCommand::AllElementStatistics(std::int32_t minutes, std::int16_t& f)
+{
+    StatisticsProcedures& p = procedures_;
+    statistics::StatsContext& c = *stats_;
+    ProjectSettings& settings = project_.Settings;
+    const std::string all;
+    f = 0;
+    Call(p.SubbasinFloodStats, c, all, 2, f);
+    if (Call(p.SubbasinLP3Stats, c, all, 2, f))
+        return;
+    if (Call(p.LinkFloodStats, c, all, 1, f))
+        return;
+    Call(p.LinkLP3Stats, c, all, 1, f);
+    if (Call(p.LinkFloodStats, c, all, 2, f))
+        return;
+    Call(p.LinkLP3Stats, c, all, 2, f);
+    settings.CurrentScenarioNo = 1;
+    Call(p.SubbasinDurStatsPre, c, all, 2, f);
+    Call(p.LinkDurStatsPre, c, all, 1, f);
+    Call(p.LinkDurStatsPre, c, all, 2, f);
+    Call(p.LinkWSELStats, c, all, 7, f);
+    Call(p.LinkInfiltStats, c, all, f);
+    Call(p.LinkCompstripStats, c, all, f);
+    settings.CurrentScenarioNo = 2;
+    Call(p.SubbasinDurStatsPost, c, all, 2, f);
+    Call(p.LinkDurStatsPost, c, all, 1, f);
+    Call(p.LinkDurStatsPost, c, all, 2, f);
+    Call(p.LinkWSELStats, c, all, 7, f);
+    Call(p.LinkInfiltStats, c, all, f);
+    Call(p.LinkCompstripStats, c, all, f);
+    if (project_.ProjectScenarios(2).SeasonStats().SeasonsActive == 1) {
+        Call(p.SubbasinSeasonFloodStats, c, all, 2, f);
+        Call(p.SubbasinSeasonLP3Stats, c, all, 2, f);
+        Call(p.SubbasinSeasonDurStatsPre, c, all, 2, f);
+        Call(p.SubbasinSeasonDurStatsPost, c, all, 2, f);
+        Call(p.LinkSeasonFloodStats, c, all, 1, f);
+        Call(p.LinkSeasonFloodStats, c, all, 2, f);
+        Call(p.LinkSeasonLP3Stats, c, all, 1, f);
+        Call(p.LinkSeasonLP3Stats, c, all, 2, f);
+        Call(p.LinkSeasonDurStatsPre, c, all, 1, f);
+        Call(p.LinkSeasonDurStatsPost, c, all, 1, f);
+        Call(p.LinkSeasonDurStatsPre, c, all, 2, f);
+        Call(p.LinkSeasonDurStatsPost, c, all, 2, f);
+    }
+    const bool wq = minutes == 15 || minutes == 60;
+    for (std::int16_t n = 1; n <= settings.ScenarioCount && n <= 2; ++n) {
+        settings.CurrentScenarioNo = n;
+        for (const Link& link : project_.ProjectScenarios(n).Links()) {
+            const std::string id = link.ID();
+            if (link.LinkType == 1) {
+                Call(p.WQDailyVolume91, c, id, f);
+                Call(p.WQInfiltTime, c, id, f);
+            }
+            Call(p.WQ2YearFlow, c, id, f);
+            if (wq)
+                Call(p.WQDesignDischarge, c, id, f);
+        }
+    }
+}
+
+std::int16_t RunCommand::ComputeStatistics(const RunOptions& options)
+{
+    const auto started = std::chrono::steady_clock::now();
+    statistics::StatsContext& c = *stats_;
+    c.RunValues = {runoff_->ScenarioRunValues(1), runoff_->ScenarioRunValues(2)};
+    std::int16_t f = 0;
+    if (options.StatsAll) {
+        AllElementStatistics(options.TimeStepMinutes, f);
+    } else {
+        PointOfComplianceStatistics(1, options.TimeStepMinutes, f);
+        if (f != 99)
+            PointOfComplianceStatistics(2, options.TimeStepMinutes, f);
+    }
+    if (f != 99 && procedures_.DurationCompliance) {
+        const std::string pre = FindPointOfCompliance(project_, 1).id;
+        const std::string post = FindPointOfCompliance(project_, 2).id;
+        procedures_.DurationCompliance(c, pre, post, 0, f);
+        procedures_.DurationCompliance(c, pre, post, -1, f);
+    }
+    timings_.statistics = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return f;
+}
+
+void RunCommand::ShowResults(std::int16_t f)
+{
+    ProjectSettings& s = project_.Settings;
+    window_.LoadExtranLists();
+    s.GraphType = 2;
+    const ComplianceResults& r = project_.ComplianceResults;
+    window_.ShowComplianceGraph(ComplianceGraph{s.GraphType, r.DCSubLinkIDPre, r.DCSubLinkIDPost, r.DCLinkSubIOPre,
+                                                r.DCLinkSubIOPost, f != 99});
+    s.ProjectRunDate = NowOleDate();
+    EndDisplay();
+    window_.RefreshWindow();
+}
+
+RunOutcome RunCommand::Run(const RunOptions& options)
+{
+    if (!Checks())
+        return RunOutcome::Checked;
+    const std::int32_t minutes = options.TimeStepMinutes;
+    project_.Settings.DELT60 = static_cast<float>(minutes) / 60.0f;
+    if (!AskOptimizer(minutes))
+        return RunOutcome::Checked;
+    IgnoreErrors([](std::error_code& e) { fs::current_path(settings::WorkingFolder::Path(), e); });
+
+    try {
+        if (!ComputeRunoffWhenStale(minutes))
+            return RunOutcome::Failed;
+        RainmereClass& pre = project_.ProjectScenarios(1);
+        RainmereClass& post = project_.ProjectScenarios(2);
+        if (pre.SimUpdateStatus == 3 && post.SimUpdateStatus == 3)
+            post.SimUpdateStatus = 2;
+        statistics::ClearAllStats(project_, 1);
+        statistics::ClearAllStats(project_, 2);
+        if (!RouteStale())
+            return RunOutcome::Failed;
+    } catch (const RunCancelled&) {
+        relay_->cancellable = false;
+        CloseStoreUnits();
+        // Runoff cancelled: its files are incomplete, and both statuses are still 0 (the
+        // runoff step lowered them before it started), so the next run computes it again.
+        // Routing cancelled: that scenario stays below 3 and its link files are removed.
+        prompter_.Show("The run was cancelled.\r\nPress Route to compute what is not yet current.", "Run Cancelled",
+                       prompt::Icon::Information);
+        EndDisplay();
+        return RunOutcome::Cancelled;
+    }
+
+    CloseStoreUnits();
+    project_.Settings.ReportUptoDate = VbTrue;
+    window_.LoadScenarioExportList();
+    simulation::ResetLinkExpansion(project_, 1);
+    simulation::ResetLinkExpansion(project_, 2);
+
+    const std::int16_t f = ComputeStatistics(options);
+    ShowResults(f);
+    return f == 99 ? RunOutcome::StatsStopped : RunOutcome::Complete;
+}
+
+}  // namespace rainmere::run

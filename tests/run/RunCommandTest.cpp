@@ -1,0 +1,510 @@
+// The Route command without a window: a two-scenario project run from the data model to the
+// results on the model, the run-status table, every check message, the optimiser question,
+// a failed routing, a cancelled run, re-entry and the order of the statistics calls.
+#include "RunProject.h"
+
+#include "run/RunCommand.h"
+#include "statistics/DurationCompliance.h"
+
+#include "SeriesFile.h"
+
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace rainmere::runtest {
+namespace {
+
+namespace fs = std::filesystem;
+using prompt::Answer;
+using run::RunOutcome;
+
+class RecordingWindow : public run::RunWindow {
+public:
+    void ShowStatusFrame() override { frameShown = true; }
+    void HideStatusFrame() override { frameShown = false; }
+    void SetStatusLabel(const std::string& t) override { labels.push_back(t); }
+    void SetStatusBarText(const std::string& t) override { statusBar = t; }
+    void RefreshWindow() override
+    {
+        ++refreshes;
+        if (onRefresh)
+            onRefresh();
+    }
+    void ShowNetworkEditor(std::int16_t n) override { editors.push_back(n); }
+    void LoadScenarioExportList() override { calls.push_back("exports"); }
+    void LoadExtranLists() override { calls.push_back("extran"); }
+    void ShowComplianceGraph(const run::ComplianceGraph& g) override
+    {
+        calls.push_back("graph");
+        graph = g;
+    }
+    bool CancelRequested() override { return cancelAfter >= 0 && refreshes > cancelAfter; }
+
+    // Whether scenario n was routed: its routing names it in the status label.
+    bool Routed(int n) const
+    {
+        const std::string prefix = "Scenario: " + std::to_string(n) + ", Routing";
+        return std::any_of(labels.begin(), labels.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+    }
+    bool RunoffComputed() const { return std::find(labels.begin(), labels.end(), "Initializing....") != labels.end(); }
+
+    std::vector<std::string> labels, calls;
+    std::vector<std::int16_t> editors;
+    std::string statusBar = "busy";
+    bool frameShown = false;
+    int refreshes = 0;
+    int cancelAfter = -1;
+    std::function<void()> onRefresh;
+    run::ComplianceGraph graph;
+};
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        work = fs::path(::testing::TempDir()) / ("run-" + name);
+        ASSERT_TRUE(BuildTwoScenarioProject(project, prompter, work, work.string() + "_settings", shape));
+        prompter.Clear();
+    }
+    void TearDown() override { fs::current_path(fs::path(::testing::TempDir())); }
+
+    RunOutcome Route(std::int32_t minutes = 60, bool all = false)
+    {
+        window = RecordingWindow{};
+        return command.Route(run::RunOptions{minutes, all});
+    }
+    std::int32_t Status(std::int16_t n) { return project.ProjectScenarios(n).SimUpdateStatus; }
+    void SetStatuses(std::int32_t a, std::int32_t b)
+    {
+        project.ProjectScenarios(1).SimUpdateStatus = a;
+        project.ProjectScenarios(2).SimUpdateStatus = b;
+    }
+    std::shared_ptr<Link> Pond() { return project.ProjectScenarios(2).Links().Item("Lnk1"); }
+
+    ProjectShape shape;
+    fs::path work;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    RecordingWindow window;
+    run::RunCommand command{project, prompter, window};
+};
+
+std::vector<float> ReadColumn(const fs::path& file, int seriesCount, int column, std::int64_t steps)
+{
+    statcal::SeriesFile f;
+    EXPECT_TRUE(f.Open(file.string(), statcal::FileMode::Read, seriesCount));
+    std::vector<float> record(f.RecordValues()), out;
+    const std::int64_t n = statcal::SeriesBlockLength;
+    for (std::int64_t rec = 1; static_cast<std::int64_t>(out.size()) < steps; ++rec) {
+        EXPECT_TRUE(f.ReadRecord(rec, record));
+        for (std::int64_t p = 0; p < n && static_cast<std::int64_t>(out.size()) < steps; ++p)
+            out.push_back(record[static_cast<std::size_t>((column - 1) * n + p)]);
+    }
+    return out;
+}
+
+TEST_F(RunCommandTest, WholeRunLeavesRunoffLinkFilesStatisticsAndComplianceOnTheModel)
+{
+    const OleDate before = project.Settings.ProjectRunDate;
+    EXPECT_EQ(Route(), RunOutcome::Complete) << (prompter.Messages().empty() ? "" : prompter.Messages()[0].text);
+    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(Status(1), 3);
+    EXPECT_EQ(Status(2), 3);
+    EXPECT_TRUE(fs::exists(work / "TSRunoff1.da"));
+    EXPECT_TRUE(fs::exists(work / "TSRunoff2.da"));
+    EXPECT_TRUE(fs::exists(work / "LinkDA" / "Scn1Lnk1.da"));
+    EXPECT_TRUE(fs::exists(work / "LinkDA" / "Scn2Lnk1.da"));
+    EXPECT_EQ(project.Settings.ReportUptoDate, VbTrue);
+    EXPECT_GT(project.Settings.ProjectRunDate, before);
+    EXPECT_FLOAT_EQ(project.Settings.DELT60, 1.0f);
+    EXPECT_EQ(project.Settings.RunoffDateEnd, project.Settings.DateEnd);
+
+    // The routed pond's inflow is the sum of its subbasins' runoff columns, step by step.
+    const auto& v = command.RunValues(2);
+    const std::int64_t steps = v.SimStepCount;
+    EXPECT_EQ(steps, 6 * 8760 + 24);  // six water years with one leap day (1952), hourly
+    const auto a = ReadColumn(work / "TSRunoff2.da", 2, 1, steps);
+    const auto b = ReadColumn(work / "TSRunoff2.da", 2, 2, steps);
+    const auto inflow = ReadColumn(work / "LinkDA" / "Scn2Lnk1.da", 7, 1, steps);
+    double worst = 0.0, volume = 0.0;
+    for (std::int64_t t = 0; t < steps; ++t) {
+        worst = std::max(worst, std::abs(double(inflow[t]) - (a[t] + b[t])));
+        volume += inflow[t];
+    }
+    EXPECT_LT(worst, 1e-4);
+    EXPECT_GT(volume, 0.0);
+
+    // Statistics at both points of compliance and the comparison between them.
+    const Subbasin& sub = *project.ProjectScenarios(1).Subbasins().Item("Sub1");
+    EXPECT_TRUE(sub.StatsComputedOutflow1);
+    EXPECT_TRUE(Pond()->StatsComputedOutflow1);
+    const ComplianceResults& r = project.ComplianceResults;
+    EXPECT_EQ(r.DCSubLinkIDPre, "Sub1");
+    EXPECT_EQ(r.DCSubLinkIDPost, "Lnk1");
+    EXPECT_EQ(r.DCLinkSubIOPost, 2);
+    EXPECT_NE(statistics::FlowDurationVerdict(r), statistics::Verdict::NotComputed);
+
+    // The window: export list after routing, series lists and the flow-duration graph at
+    // the points of compliance after the statistics, its status cleared.
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"exports", "extran", "graph"}));
+    EXPECT_TRUE(window.graph.draw);
+    EXPECT_EQ(window.graph.GraphType, 2);
+    EXPECT_EQ(window.graph.PreId, "Sub1");
+    EXPECT_EQ(window.graph.PostId, "Lnk1");
+    EXPECT_EQ(window.statusBar, "");
+    EXPECT_FALSE(window.frameShown);
+}
+
+// The run-status table: what the run does with the statuses (scenario 1, scenario 2).
+TEST_F(RunCommandTest, RunStatusTable)
+{
+    ASSERT_EQ(Route(), RunOutcome::Complete);
+    struct Case {
+        std::int32_t pre, post;
+        bool runoff, routes1, routes2;
+    };
+    const Case cases[] = {
+        {0, 3, true, true, true},    // either 0: runoff of both, both routed
+        {3, 0, true, true, true},    //
+        {1, 2, false, true, true},   // both 1 or 2: both routed
+        {2, 1, false, true, true},   //
+        {3, 1, false, false, true},  // one at 3: only the other is routed
+        {2, 3, false, true, false},  // ... also when the one at 3 is scenario 2
+        {3, 3, false, false, true},  // both 3: scenario 2 is routed again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("before (" + std::to_string(c.pre) + ", " + std::to_string(c.post) + ")");
+        SetStatuses(c.pre, c.post);
+        EXPECT_EQ(Route(), RunOutcome::Complete);
+        EXPECT_EQ(window.RunoffComputed(), c.runoff);
+        EXPECT_EQ(window.Routed(1), c.routes1);
+        EXPECT_EQ(window.Routed(2), c.routes2);
+        EXPECT_EQ(Status(1), 3);
+        EXPECT_EQ(Status(2), 3);
+        EXPECT_TRUE(prompter.Messages().empty());
+    }
+}
+
+// A project opened with its statuses at "current" has no runoff files of this program
+// instance: the run computes them before it routes.
+TEST_F(RunCommandTest, CurrentStatusesWithoutRunoffOfThisRunComputeIt)
+{
+    SetStatuses(3, 3);
+    EXPECT_EQ(Route(), RunOutcome::Complete);
+    EXPECT_TRUE(window.RunoffComputed());
+    EXPECT_TRUE(window.Routed(1));
+    // A changed time step too.
+    EXPECT_EQ(Route(30), RunOutcome::Complete);
+    EXPECT_TRUE(window.RunoffComputed());
+    EXPECT_EQ(command.RunValues(1).TimeStepMinutes, 30);
+}
+
+// Every check: its message, its title and icon, the editor it opens, and what it leaves.
+TEST_F(RunCommandTest, ChecksStopTheRunWithTheirMessages)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Project&)> change;
+        std::string text, title;
+        std::vector<std::int16_t> editors;
+    };
+    const Case cases[] = {
+        {"end equals start",
+         [](Project& p) { p.Settings.DateEnd = p.Settings.DateStart; },
+         "Invalid Simulation Starting and/or End Date",
+         "Invalid Simulation Time Span",
+         {}},
+        {"end before start, no subbasins either",
+         [](Project& p) {
+             p.Settings.DateEnd = p.Settings.DateStart - 1;
+             p.ReplaceScenario(1);
+         },
+         "Invalid Simulation Starting and/or End Date",
+         "Invalid Simulation Time Span",
+         {}},
+        {"both scenarios empty",
+         [](Project& p) {
+             p.ReplaceScenario(1);
+             p.ReplaceScenario(2);
+         },
+         "No Subbasins Found in Predeveloped Scenario\r\nA minimum of one Subbasin is required.",
+         "Predeveloped Input",
+         {1}},
+        {"post-developed empty",
+         [](Project& p) { p.ReplaceScenario(2); },
+         "No Subbasins Found in Post Developed Scenario\r\nA minimum of one Subbasin is required.",
+         "Post Developed Input",
+         {2}},
+        {"no predeveloped point of compliance",
+         [](Project& p) { p.POCSubbasinID[1].clear(); },
+         "Point of Compliance not Set for Predeveloped Scenario\r\nPlease Set POC and Retry",
+         "Prdeveloped Input",
+         {1}},
+        {"post-developed point of compliance deleted",
+         [](Project& p) { p.ProjectScenarios(2).Links().Delete("Lnk1"); },
+         "Point of Compliance not Set for Post Developed Scenario\r\nPlease Set POC and Retry",
+         "Post Developed Input",
+         {2}},
+        {"point of compliance ID differs in case",
+         [](Project& p) { p.POCSubbasinID[1] = "sub1"; },
+         "Point of Compliance not Set for Predeveloped Scenario\r\nPlease Set POC and Retry",
+         "Prdeveloped Input",
+         {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        prompt::ScriptedPrompter quiet;
+        ASSERT_TRUE(BuildTwoScenarioProject(p, quiet, work, work.string() + "_settings", shape));
+        c.change(p);
+        prompt::ScriptedPrompter messages;
+        RecordingWindow w;
+        run::RunCommand cmd{p, messages, w};
+        EXPECT_EQ(cmd.Route(run::RunOptions{60, false}), RunOutcome::Checked);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, c.text);
+        EXPECT_EQ(messages.Messages()[0].title, c.title);
+        EXPECT_EQ(messages.Messages()[0].icon, prompt::Icon::Critical);
+        EXPECT_EQ(w.editors, c.editors);
+        EXPECT_FALSE(fs::exists(work / "LinkDA"));
+        EXPECT_EQ(p.Settings.ReportUptoDate, VbFalse);
+    }
+}
+
+TEST_F(RunCommandTest, OptimizerQuestionAtShortAndLongSteps)
+{
+    project.OptimizerLinkID = "Lnk1";
+    Pond()->LinkName = "North Pond";
+    const std::string lead = "Structure: North Pond\r\nSelected for Optimization on Post Developed Scenario.\r\n";
+    // 10 minutes: Yes, No, Cancel; Cancel and No end the run before any file is touched.
+    for (Answer answer : {Answer::Cancel, Answer::No}) {
+        prompter.Expect("Warning", answer, "Time Step Must be Greater than 10-minutes");
+        EXPECT_EQ(Route(10), RunOutcome::Checked);
+        EXPECT_EQ(prompter.Messages().back().text,
+                  lead + "Time Step Must be Greater than 10-minutes for Optimizer to Work.\r\nWould you Like to "
+                         "Continue without Optimizing Struture?");
+        EXPECT_EQ(prompter.Messages().back().buttons, prompt::Buttons::YesNoCancel);
+        EXPECT_FALSE(fs::exists(work / "TSRunoff1.da"));
+        EXPECT_EQ(project.Settings.OptimizeFlag, 0);
+        EXPECT_NEAR(project.Settings.DELT60, 10.0f / 60.0f, 1e-7);
+        EXPECT_EQ(window.statusBar, "");
+    }
+    // 60 minutes: Yes or No, both go on; with Yes and no optimiser the run says so and
+    // routes without it.
+    prompter.Expect("Optimizer Warning", Answer::No, "Would you Like to Optimize this Structure?");
+    EXPECT_EQ(Route(60), RunOutcome::Complete);
+    EXPECT_EQ(prompter.Messages().size(), 3u);
+    EXPECT_EQ(prompter.Messages().back().buttons, prompt::Buttons::YesNo);
+    EXPECT_EQ(prompter.Messages().back().icon, prompt::Icon::None);
+    EXPECT_EQ(prompter.Messages().back().text,
+              lead + "Would you Like to Optimize this Structure?\r\nClick Yes to Route flows and Optimize, No to "
+                     "Route flows Without Optimizing.");
+    prompter.Expect("Optimizer Warning", Answer::Yes);
+    EXPECT_EQ(Route(60), RunOutcome::Complete);
+    ASSERT_EQ(prompter.Messages().size(), 5u);
+    EXPECT_NE(prompter.Messages().back().text.find("No optimization target is set"), std::string::npos);
+    EXPECT_EQ(project.Settings.OptimizeFlag, 0);
+    // A target that names no post-developed link asks nothing.
+    project.OptimizerLinkID = "Lnk9";
+    EXPECT_EQ(Route(60), RunOutcome::Complete);
+    EXPECT_EQ(prompter.Messages().size(), 5u);
+}
+
+// A failed routing ends the run: earlier scenarios stay routed, the failed one below 3 with
+// no link files left of it, the statistics and the compliance record cleared, the report
+// and the run date untouched.
+TEST_F(RunCommandTest, FailedRoutingLeavesNothingToJudgeOn)
+{
+    ASSERT_EQ(Route(), RunOutcome::Complete);
+    ASSERT_TRUE(fs::exists(work / "LinkDA" / "Scn2Lnk1.da"));
+    project.Settings.ReportUptoDate = VbFalse;
+    const OleDate stamped = project.Settings.ProjectRunDate;
+    const SSDColumn empty{};
+    project.ProjectScenarios(2).UserRatingTables().Item("Lnk1")->SetRatingTable(0, 0.0f, empty, empty, empty, empty,
+                                                                                empty);
+    SetStatuses(1, 1);
+    EXPECT_EQ(Route(), RunOutcome::Failed);
+    ASSERT_FALSE(prompter.Messages().empty());
+    EXPECT_EQ(Status(1), 3);
+    EXPECT_EQ(Status(2), 1);
+    EXPECT_FALSE(fs::exists(work / "LinkDA" / "Scn2Lnk1.da"));
+    EXPECT_TRUE(fs::exists(work / "LinkDA" / "Scn1Lnk1.da"));
+    EXPECT_FALSE(project.ProjectScenarios(1).Subbasins().Item("Sub1")->StatsComputedOutflow1);
+    EXPECT_EQ(statistics::FlowDurationVerdict(project.ComplianceResults), statistics::Verdict::NotComputed);
+    EXPECT_EQ(project.Settings.ReportUptoDate, VbFalse);
+    EXPECT_EQ(project.Settings.ProjectRunDate, stamped);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.statusBar, "");
+}
+
+// Cancelled in the runoff: both statuses 0, so the next run computes it again; cancelled in
+// the routing: that scenario stays below 3. A second Route during a run does nothing.
+TEST_F(RunCommandTest, CancelAndReentry)
+{
+    window.cancelAfter = 1;
+    EXPECT_EQ(command.Route(run::RunOptions{60, false}), RunOutcome::Cancelled);
+    EXPECT_EQ(Status(1), 0);
+    EXPECT_EQ(Status(2), 0);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Run Cancelled");
+
+    EXPECT_EQ(Route(), RunOutcome::Complete);
+    SetStatuses(1, 1);
+    window = RecordingWindow{};
+    window.onRefresh = [this] {
+        if (window.Routed(1))
+            window.cancelAfter = 0;
+    };
+    EXPECT_EQ(command.Route(run::RunOptions{60, false}), RunOutcome::Cancelled);
+    EXPECT_EQ(Status(1), 1);
+    EXPECT_EQ(Status(2), 1);
+    EXPECT_FALSE(fs::exists(work / "LinkDA" / "Scn1Lnk1.da"));
+
+    std::vector<RunOutcome> inner;
+    window = RecordingWindow{};
+    window.onRefresh = [&] { inner.push_back(command.Route(run::RunOptions{60, false})); };
+    EXPECT_EQ(command.Route(run::RunOptions{60, false}), RunOutcome::Complete);
+    ASSERT_FALSE(inner.empty());
+    EXPECT_TRUE(std::all_of(inner.begin(), inner.end(), [](RunOutcome o) { return o == RunOutcome::Busy; }));
+    EXPECT_FALSE(command.Running());
+}
+
+// The statistics calls of both scopes, in order, recorded in place of the procedures.
+class StatisticsOrderTest : public RunCommandTest {
+protected:
+    void Record(std::int16_t failWith99At = -1)
+    {
+        run::StatisticsProcedures p;
+        auto sel = [this, failWith99At](const char* name) {
+            return [this, name, failWith99At](statistics::StatsContext&, const std::string& id, std::int16_t s,
+                                              std::int16_t& f) {
+                calls.push_back(std::string(name) + "(" + id + "," + std::to_string(s) + ")");
+                if (onCall)
+                    onCall();
+                if (static_cast<std::int16_t>(calls.size()) == failWith99At)
+                    f = 99;
+            };
+        };
+        auto one = [this](const char* name) {
+            return [this, name](statistics::StatsContext&, const std::string& id, std::int16_t&) {
+                calls.push_back(std::string(name) + "(" + id + ")");
+            };
+        };
+        p.SubbasinFloodStats = sel("SubFlood");
+        p.LinkFloodStats = sel("LinkFlood");
+        p.SubbasinLP3Stats = sel("SubLP3");
+        p.LinkLP3Stats = sel("LinkLP3");
+        p.SubbasinDurStatsPre = sel("SubDurPre");
+        p.SubbasinDurStatsPost = sel("SubDurPost");
+        p.LinkDurStatsPre = sel("LinkDurPre");
+        p.LinkDurStatsPost = sel("LinkDurPost");
+        p.LinkWSELStats = sel("WSEL");
+        p.LinkInfiltStats = one("Infilt");
+        p.LinkCompstripStats = one("Compstrip");
+        p.WQDailyVolume91 = one("WQVol91");
+        p.WQDesignDischarge = one("WQDesign");
+        p.WQInfiltTime = one("WQInfiltTime");
+        p.WQ2YearFlow = one("WQ2Year");
+        p.SubbasinSeasonFloodStats = sel("SSubFlood");
+        p.SubbasinSeasonLP3Stats = sel("SSubLP3");
+        p.SubbasinSeasonDurStatsPre = sel("SSubDurPre");
+        p.SubbasinSeasonDurStatsPost = sel("SSubDurPost");
+        p.LinkSeasonFloodStats = sel("SLinkFlood");
+        p.LinkSeasonLP3Stats = sel("SLinkLP3");
+        p.LinkSeasonDurStatsPre = sel("SLinkDurPre");
+        p.LinkSeasonDurStatsPost = sel("SLinkDurPost");
+        p.DurationCompliance = [this](statistics::StatsContext&, const std::string& a, const std::string& b,
+                                      std::int16_t s, std::int16_t&) {
+            calls.push_back("Compliance(" + a + "," + b + "," + std::to_string(s) + ")");
+        };
+        command.SetProcedures(p);
+    }
+    std::vector<std::string> calls;
+    std::function<void()> onCall;  // after every recorded call with a series selector
+};
+
+TEST_F(StatisticsOrderTest, PointsOfComplianceWithSeasonsAndWaterQuality)
+{
+    project.ProjectScenarios(2).SeasonStats().SeasonsActive = 1;
+    Pond()->POCStatus = 1;
+    // Routed as a rating table, judged as a pond: its water-quality volume and drain time.
+    onCall = [this] { Pond()->LinkType = LinkTypeStructure; };
+    Record();
+    ASSERT_EQ(Route(60), RunOutcome::Complete);
+    const std::vector<std::string> expected = {
+        "SubFlood(Sub1,2)",        "SubLP3(Sub1,2)",     "SubDurPre(Sub1,2)",    "SSubFlood(Sub1,2)",
+        "SSubLP3(Sub1,2)",         "SSubDurPre(Sub1,2)", "LinkFlood(Lnk1,1)",    "LinkLP3(Lnk1,1)",
+        "LinkDurPost(Lnk1,1)",     "WSEL(Lnk1,7)",       "Infilt(Lnk1)",         "Compstrip(Lnk1)",
+        "WQ2Year(Lnk1)",           "WQDesign(Lnk1)",     "WQVol91(Lnk1)",        "WQInfiltTime(Lnk1)",
+        "SLinkFlood(Lnk1,1)",      "SLinkLP3(Lnk1,1)",   "SLinkDurPost(Lnk1,1)", "Compliance(Sub1,Lnk1,0)",
+        "Compliance(Sub1,Lnk1,-1)"};
+    EXPECT_EQ(calls, expected);
+
+    // At 30 minutes without seasons: no design discharge and no seasonal statistics.
+    calls.clear();
+    Pond()->LinkType = LinkTypeUserRatingTable;
+    project.ProjectScenarios(2).SeasonStats().SeasonsActive = 0;
+    ASSERT_EQ(Route(30), RunOutcome::Complete);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "WQDesign(Lnk1)"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "WQVol91(Lnk1)"), 1);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c[0] == 'S' && c[1] != 'u'; }), 0);
+}
+
+TEST_F(StatisticsOrderTest, EveryElementAt15Minutes)
+{
+    Record();
+    ASSERT_EQ(Route(15, true), RunOutcome::Complete);
+    const std::vector<std::string> expected = {"SubFlood(,2)",
+                                               "SubLP3(,2)",
+                                               "LinkFlood(,1)",
+                                               "LinkLP3(,1)",
+                                               "LinkFlood(,2)",
+                                               "LinkLP3(,2)",
+                                               "SubDurPre(,2)",
+                                               "LinkDurPre(,1)",
+                                               "LinkDurPre(,2)",
+                                               "WSEL(,7)",
+                                               "Infilt()",
+                                               "Compstrip()",
+                                               "SubDurPost(,2)",
+                                               "LinkDurPost(,1)",
+                                               "LinkDurPost(,2)",
+                                               "WSEL(,7)",
+                                               "Infilt()",
+                                               "Compstrip()",
+                                               "WQ2Year(Lnk1)",
+                                               "WQDesign(Lnk1)",
+                                               "WQ2Year(Lnk1)",
+                                               "WQDesign(Lnk1)",
+                                               "Compliance(Sub1,Lnk1,0)",
+                                               "Compliance(Sub1,Lnk1,-1)"};
+    EXPECT_EQ(calls, expected);
+}
+
+// A record too short for statistics (99 from the first flood frequency): the rest and both
+// comparisons are skipped, the lists are refilled and the run date stamped, no graph drawn.
+TEST_F(StatisticsOrderTest, TooShortRecordStopsTheStatistics)
+{
+    const OleDate before = project.Settings.ProjectRunDate;
+    Record(1);
+    EXPECT_EQ(Route(60), RunOutcome::StatsStopped);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SubFlood(Sub1,2)", "SubLP3(Sub1,2)"}));
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"exports", "extran", "graph"}));
+    EXPECT_FALSE(window.graph.draw);
+    EXPECT_GT(project.Settings.ProjectRunDate, before);
+    EXPECT_EQ(project.Settings.ReportUptoDate, VbTrue);
+}
+
+}  // namespace
+}  // namespace rainmere::runtest
