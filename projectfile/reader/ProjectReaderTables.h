@@ -47,8 +47,8 @@ struct ReadContext {
     bool Damaged = false;
     std::string DamageText;
     // The fields that held a value the read did not take (no number, outside what the
-    // field stores or outside its physical range), per table in the order found: the
-    // user is told of them once the read is done.
+    // field stores or outside its physical range), per table (in name order) in the
+    // order found: the user is told of them once the read is done.
     std::map<std::string, std::vector<std::string>> Rejected;
 
     RainmereClass& Scenario(int16_t s) const;
