@@ -81,8 +81,13 @@ QIcon ToolIcon(const char* themeName, QStyle::StandardPixmap standard, const QSt
 
 }  // namespace
 
-QRect BringOntoScreen(const QRect& frame, const std::vector<QRect>& screens)
+QRect BringOntoScreen(const QRect& stored, const std::vector<QRect>& screens)
 {
+    // A stored size too small to use (or not positive) takes the default size.
+    const MainPlacement d;
+    QRect frame = stored;
+    if (frame.width() < 100 || frame.height() < 50)
+        frame.setSize(QSize(d.width / TwipsPerPixel, d.height / TwipsPerPixel));
     for (const QRect& s : screens) {
         // The top band of the window, where the title bar is, must be reachable.
         const QRect top(frame.left(), frame.top(), frame.width(), std::min(frame.height(), 30));
@@ -93,7 +98,6 @@ QRect BringOntoScreen(const QRect& frame, const std::vector<QRect>& screens)
     if (screens.empty())
         return frame;
     const QRect s = screens.front();
-    const MainPlacement d;
     const int w = std::min(frame.width() > 0 ? frame.width() : d.width / TwipsPerPixel, s.width());
     const int h = std::min(frame.height() > 0 ? frame.height() : d.height / TwipsPerPixel, s.height());
     int x = s.left() + d.left / TwipsPerPixel;

@@ -40,8 +40,9 @@ class UiSeams;
 
 // The placement in pixels (15 twips make one pixel) kept on one of the screens: when
 // less than a usable part of its title area (100 by 30 pixels) lies on any screen, it
-// goes to the first screen at the default position, no larger than that screen.
-QRect BringOntoScreen(const QRect& frame, const std::vector<QRect>& screens);
+// goes to the first screen at the default position, no larger than that screen. A
+// size below 100 by 50 pixels takes the default size.
+QRect BringOntoScreen(const QRect& stored, const std::vector<QRect>& screens);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT

@@ -152,6 +152,8 @@ TEST(MainPlacement, StaysOnAScreenOrComesBackToTheFirst)
     EXPECT_EQ(BringOntoScreen(QRect(5000, 3000, 725, 543), screens), QRect(66, 66, 725, 543));
     EXPECT_EQ(BringOntoScreen(QRect(100, -2000, 725, 543), screens), QRect(66, 66, 725, 543));
     EXPECT_EQ(BringOntoScreen(QRect(-9000, 0, 3000, 2000), screens), QRect(0, 0, 1280, 800));
+    // A size of nothing (or less than a usable window) takes the default size.
+    EXPECT_EQ(BringOntoScreen(QRect(200, 100, 0, -40), screens), QRect(200, 100, 725, 543));
 }
 
 TEST_F(MainWindowTest, StartsWithDefaultPlacementAndANewDocument)

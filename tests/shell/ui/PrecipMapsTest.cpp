@@ -212,6 +212,11 @@ TEST_F(MapViewerTest, ExtendedMapOpensTheRegionsWindowAndClosesIt)
     QApplication::processEvents();
     EXPECT_EQ(Window("frmPPTRegionexted2"), nullptr);
 
+    // A program folder without the pictures: the viewer says which file is missing.
+    ui::MapViewer bare("frmElton1", "/nonexistent/");
+    EXPECT_EQ(bare.windowTitle(), "Elton County, North");
+    EXPECT_NE(bare.Map()->text().indexOf("/nonexistent/maps/frmElton1.png was not found"), -1);
+
     // The regional map leaves the regions window open.
     ui::OpenClimateMaps(*main_, true, 0);
     ui::OpenClimateMaps(*main_, false, 0);
