@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -45,6 +46,22 @@ TEST(ClimateMaps, WindowsBySourceAndStationRegion)
     EXPECT_EQ(MapCaption("frmAshcombe4"), "Ashcombe County, Central");
     EXPECT_FALSE(ClosesRegionsWindow("FrmPPTRegion"));
     EXPECT_TRUE(ClosesRegionsWindow("frmElton2"));
+}
+
+TEST(ClimateMaps, EveryViewerHasItsPicture)
+{
+    testing_ui::App app;
+    std::vector<std::string> all = ClimateMapWindows(true, 0);
+    for (std::int16_t kind : {0, 1, 2})
+        for (const std::string& w : ClimateMapWindows(false, kind))
+            all.push_back(w);
+    EXPECT_EQ(all.size(), 9u);
+    for (const std::string& w : all) {
+        EXPECT_FALSE(MapCaption(w).empty()) << w;
+        const QPixmap pm(QString::fromStdString((libbind::ProgramFolder() / "maps" / (w + ".png")).string()));
+        EXPECT_FALSE(pm.isNull()) << w;
+        EXPECT_GT(pm.width(), 200) << w;
+    }
 }
 
 TEST(GridLookup, SuccessSetsTheSettingsAndTheShownTexts)
