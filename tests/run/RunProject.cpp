@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void AddLink(RainmereClass& scenario, std::int16_t type, const std::string& downstream, const std::string& name)
+void AddLink(RainmereClass& scenario, std::int16_t type, const std::string& downstream, const std::string& name,
+             float scale = 1.0f)
 {
     const auto link = scenario.Links().Add("");
     link->LinkType = type;
@@ -29,15 +30,15 @@ void AddLink(RainmereClass& scenario, std::int16_t type, const std::string& down
     network::WithFacilities(scenario, type, [&link](auto& records) { records.Add(link->ID()); });
     if (type != LinkTypeUserRatingTable)
         return;
-    // A pond of one acre, 8 ft deep, with an outlet q = 1.5 sqrt(depth) cfs.
+    // A pond of `scale` acres, 8 ft deep, with an outlet q = 1.5 scale sqrt(depth) cfs.
     SSDColumn stage{}, area{}, storage{}, discharge{}, infiltration{};
     const int rows = 40;
     for (int i = 0; i < rows; ++i) {
         const double z = 8.0 * i / (rows - 1);
         stage[i] = static_cast<float>(z);
-        area[i] = 1.0f;
-        storage[i] = static_cast<float>(z);
-        discharge[i] = static_cast<float>(1.5 * std::sqrt(z));
+        area[i] = scale;
+        storage[i] = static_cast<float>(scale * z);
+        discharge[i] = static_cast<float>(1.5 * scale * std::sqrt(z));
     }
     scenario.UserRatingTables()
         .Item(link->ID())
@@ -93,7 +94,7 @@ bool BuildTwoScenarioProject(Project& project, prompt::Prompter& prompter, const
         AddSubbasin(pre, shape, false, n, "Lnk1");
     for (int p = 1; p <= shape.ponds; ++p)
         AddLink(post, LinkTypeUserRatingTable, p < shape.ponds ? "Lnk" + std::to_string(p + 1) : "",
-                "Pond " + std::to_string(p));
+                "Pond " + std::to_string(p), static_cast<float>(shape.subbasins) / 2.0f);
     for (int n = 0; n < shape.subbasins; ++n)
         AddSubbasin(post, shape, true, n, "Lnk" + std::to_string(1 + n % shape.ponds));
     project.POCSubbasinID[1] = "Sub1";
