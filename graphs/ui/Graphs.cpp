@@ -1,0 +1,369 @@
+#include "graphs/ui/Graphs.h"
+
+#include "shell/DateText.h"
+#include "simulation/LinkExpansion.h"
+
+#include "platform/prompt/Prompter.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rainmere::graphs {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// OLE days to the date axis' unit, milliseconds since 1970 of the local clock time that
+// the axis shows (so the labels are the dates of the series whatever the time zone).
+qint64 OleToMs(double ole)
+{
+    const double days = std::floor(ole);
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
+    const auto ms = static_cast<int>(std::llround((ole - days) * 86400000.0));
+    return QDateTime(date, QTime(0, 0).addMSecs(ms)).toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+Graphs::Graphs(Project& project, prompt::Prompter& prompter, RunValuesOf runValues, QWidget* parent)
+    : QWidget(parent), project_(project), prompter_(prompter), runValues_(std::move(runValues))
+{
+    setObjectName("Graphs1");
+    auto* layout = new QHBoxLayout(this);
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side);
+
+    auto* typeFrame = new QGroupBox("Graph Type", this);
+    auto* typeLayout = new QVBoxLayout(typeFrame);
+    typeGroup_ = new QButtonGroup(this);
+    const char* const names[4] = {"Flood Frequency", "Flow Duration", "WSEL Frequency", "Hydrographs"};
+    for (int i = 0; i < 4; ++i) {
+        type_[i] = new QRadioButton(names[i], typeFrame);
+        typeGroup_->addButton(type_[i], i + 1);
+        typeLayout->addWidget(type_[i]);
+    }
+    type_[1]->setChecked(true);
+    connect(typeGroup_, &QButtonGroup::idClicked, this, [this](int id) {
+        std::int16_t t = static_cast<std::int16_t>(id);
+        SetGraphOpt(t);
+    });
+    side->addWidget(typeFrame);
+
+    auto* where = new QGroupBox("Locations", this);
+    auto* whereLayout = new QVBoxLayout(where);
+    whereLayout->addWidget(new QLabel("Predeveloped", where));
+    pre_ = new QComboBox(where);
+    pre_->setObjectName("CmboGraphPredeveloped");
+    whereLayout->addWidget(pre_);
+    whereLayout->addWidget(new QLabel("Post Developed", where));
+    post_ = new QComboBox(where);
+    post_->setObjectName("CmboGraphDeveloped");
+    whereLayout->addWidget(post_);
+    side->addWidget(where);
+
+    lp3Frame_ = new QGroupBox("LP3", this);
+    auto* lp3Layout = new QVBoxLayout(lp3Frame_);
+    lp3Off_ = new QRadioButton("LP3 Line Off", lp3Frame_);
+    lp3On_ = new QRadioButton("LP3 Line On", lp3Frame_);
+    lp3Off_->setChecked(true);
+    lp3Layout->addWidget(lp3Off_);
+    lp3Layout->addWidget(lp3On_);
+    lp3Frame_->hide();
+    side->addWidget(lp3Frame_);
+
+    complianceFrame_ = new QGroupBox("Duration Compliance", this);
+    auto* complianceLayout = new QVBoxLayout(complianceFrame_);
+    flowCompliance_ = new QCheckBox("Show Flow Duration Compliance", complianceFrame_);
+    lidCompliance_ = new QCheckBox("Show LID Duration Compliance", complianceFrame_);
+    complianceLayout->addWidget(flowCompliance_);
+    complianceLayout->addWidget(lidCompliance_);
+    side->addWidget(complianceFrame_);
+
+    spanFrame_ = new QGroupBox("Hydrograph Time Span", this);
+    auto* spanLayout = new QVBoxLayout(spanFrame_);
+    span_ = new QLabel(spanFrame_);
+    start_ = new QLineEdit(spanFrame_);
+    end_ = new QLineEdit(spanFrame_);
+    spanLayout->addWidget(span_);
+    spanLayout->addWidget(new QLabel("Start (mm/dd/yyyy)", spanFrame_));
+    spanLayout->addWidget(start_);
+    spanLayout->addWidget(new QLabel("End (mm/dd/yyyy)", spanFrame_));
+    spanLayout->addWidget(end_);
+    spanFrame_->hide();
+    side->addWidget(spanFrame_);
+
+    auto* draw = new QPushButton("Draw Graph", this);
+    draw->setObjectName("CmdGraphDraw");
+    connect(draw, &QPushButton::clicked, this, &Graphs::CmdGraphDraw_Click);
+    auto* copy = new QPushButton("Copy to Clipboard", this);
+    connect(copy, &QPushButton::clicked, this, &Graphs::CopyToClipboard);
+    side->addWidget(draw);
+    side->addWidget(copy);
+    side->addStretch();
+
+    view_ = new QChartView(new QChart, this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(560, 420);
+    layout->addWidget(view_, 1);
+}
+
+std::int16_t Graphs::SelectedType() const
+{
+    const int id = typeGroup_->checkedId();
+    return static_cast<std::int16_t>(id < 1 ? 2 : id);
+}
+
+void Graphs::FillList(QComboBox* box, std::vector<LocationEntry>& entries, std::int16_t scenarioNo,
+                      std::int16_t graphType, std::array<int, 5>& remembered)
+{
+    box->clear();
+    entries = LocationList(project_, scenarioNo, graphType);
+    for (const LocationEntry& e : entries)
+        box->addItem(Q(e.text), e.itemData);
+    if (entries.empty())
+        return;
+    const std::int16_t current = project_.Settings.GraphType;
+    const int at = current >= 1 && current <= 4 ? remembered[current] : 0;
+    box->setCurrentIndex(at >= 0 && at < box->count() ? at : 0);
+}
+
+void Graphs::SetPreDevList(std::int16_t& graphType)
+{
+    FillList(pre_, preEntries_, 1, graphType, prePosition_);
+}
+
+void Graphs::SetPostDevList(std::int16_t& graphType)
+{
+    FillList(post_, postEntries_, 2, graphType, postPosition_);
+}
+
+void Graphs::SetGraphOpt(std::int16_t& graphType)
+{
+    ProjectSettings& s = project_.Settings;
+    if (graphType >= 1 && graphType <= 4) {
+        type_[graphType - 1]->setChecked(true);
+        lp3Frame_->hide();
+        complianceFrame_->setVisible(graphType == FlowDuration);
+        spanFrame_->setVisible(graphType == Hydrographs);
+        // The lists remember their positions under the type they were left at.
+        const std::int16_t previous = s.GraphType;
+        if (previous >= 1 && previous <= 4) {
+            prePosition_[previous] = pre_->currentIndex();
+            postPosition_[previous] = post_->currentIndex();
+        }
+        s.GraphType = graphType;
+        SetPreDevList(graphType);
+        SetPostDevList(graphType);
+    }
+    span_->setText(Q(shell::FormatDateMDYHour(s.RunoffDateStart) + " - " + shell::FormatDateMDYHour(s.RunoffDateEnd)));
+    s.GraphStartDate = std::clamp(s.GraphStartDate, s.RunoffDateStart, s.RunoffDateEnd);
+    s.GraphEndDate = std::clamp(s.GraphEndDate, s.GraphStartDate, s.RunoffDateEnd);
+    start_->setText(Q(shell::FormatDateMDY(s.GraphStartDate)));
+    end_->setText(Q(shell::FormatDateMDY(s.GraphEndDate)));
+}
+
+void Graphs::SetSelectedLinkSub(std::string& preId, std::string& postId, std::int16_t& preSelector,
+                                std::int16_t& postSelector)
+{
+    const std::int16_t type = SelectedType();
+    const int a = FindLocation(preEntries_, preId, preSelector, type);
+    if (a >= 0)
+        pre_->setCurrentIndex(a);
+    const int b = FindLocation(postEntries_, postId, postSelector, type);
+    if (b >= 0)
+        post_->setCurrentIndex(b);
+}
+
+void Graphs::SetComplianceChecks(std::int32_t& flowFlag, std::int32_t& lidFlag)
+{
+    flowCompliance_->setChecked(flowFlag == 1);
+    lidCompliance_->setChecked(lidFlag == 1);
+}
+
+void Graphs::ResetLP3Option()
+{
+    lp3Off_->setChecked(true);
+}
+
+bool Graphs::GetGraphDates(OleDate& start, OleDate& end) const
+{
+    const auto a = shell::ParseDateMDY(start_->text().toStdString());
+    const auto b = shell::ParseDateMDY(end_->text().toStdString());
+    if (!a || !b)
+        return false;
+    start = *a;
+    end = *b;
+    return true;
+}
+
+LocationEntry Graphs::Selected(QComboBox* box, const std::vector<LocationEntry>& entries) const
+{
+    const int i = box->currentIndex();
+    return i >= 0 && i < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i)] : LocationEntry{};
+}
+
+void Graphs::CmdGraphDraw_Click()
+{
+    ProjectSettings& s = project_.Settings;
+    const std::int16_t type = SelectedType();
+    s.GraphType = type;
+    const LocationEntry pre = Selected(pre_, preEntries_);
+    const LocationEntry post = Selected(post_, postEntries_);
+    switch (type) {
+    case FloodFrequency:
+    case WSELFrequency:
+        Draw(FrequencyGraph(project_, pre, post, type));
+        break;
+    case FlowDuration:
+        Draw(DurationGraph(project_, pre, post, flowCompliance_->isChecked(), lidCompliance_->isChecked()));
+        break;
+    case Hydrographs: {
+        OleDate start = s.GraphStartDate, end = s.GraphEndDate;
+        if (!GetGraphDates(start, end) || end <= start) {
+            prompter_.Show("Enter the hydrograph start and end dates as mm/dd/yyyy, the end after the start.",
+                           "Hydrograph Dates", prompt::Icon::Exclamation);
+            return;
+        }
+        s.GraphStartDate = start;
+        s.GraphEndDate = end;
+        const simulation::RunoffRunValues preRun = runValues_ ? runValues_(1) : simulation::RunoffRunValues{};
+        const simulation::RunoffRunValues postRun = runValues_ ? runValues_(2) : simulation::RunoffRunValues{};
+        // A compressed run's link series is read from its expanded copy.
+        simulation::ExpansionView quiet;
+        for (std::int16_t n = 1; n <= 2; ++n) {
+            const LocationEntry& at = n == 1 ? pre : post;
+            const simulation::RunoffRunValues& run = n == 1 ? preRun : postRun;
+            Links& links = project_.ProjectScenarios(n).Links();
+            if (run.Compression == 2 && at.id.starts_with("Lnk") && links.Contains(at.id) &&
+                !links.Item(at.id)->TSExpanded)
+                simulation::ExpandLinkSeries(project_, prompter_, quiet, run, n, at.id);
+        }
+        const int pixels = std::max(200, view_->width());
+        Draw(HydrographGraph(project_, pre, post, preRun, postRun, start, end, pixels));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Graphs::Draw(const GraphData& g)
+{
+    drawn_ = g;
+    auto* chart = new QChart;
+    chart->setTitle(Q(g.title));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QAbstractAxis* x = nullptr;
+    QAbstractAxis* y = nullptr;
+    if (g.dateX) {
+        auto* axis = new QDateTimeAxis;
+        axis->setFormat("MM/dd/yyyy");
+        x = axis;
+    } else if (g.logX) {
+        auto* axis = new QLogValueAxis;
+        axis->setLabelFormat("%g");
+        axis->setMinorTickCount(8);
+        x = axis;
+    } else {
+        x = new QValueAxis;
+    }
+    if (g.logY) {
+        auto* axis = new QLogValueAxis;
+        axis->setLabelFormat("%g");
+        axis->setMinorTickCount(8);
+        y = axis;
+    } else {
+        y = new QValueAxis;
+    }
+    x->setTitleText(Q(g.xTitle));
+    y->setTitleText(Q(g.yTitle));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    double ymin = 1e30, ymax = -1e30, xmin = 1e30, xmax = -1e30;
+    for (const Curve& c : g.curves) {
+        QXYSeries* series = nullptr;
+        if (c.markers) {
+            auto* scatter = new QScatterSeries;
+            scatter->setMarkerSize(6);
+            series = scatter;
+        } else {
+            auto* line = new QLineSeries;
+            if (c.dashed) {
+                QPen pen = line->pen();
+                pen.setStyle(Qt::DashLine);
+                line->setPen(pen);
+            }
+            series = line;
+        }
+        series->setName(Q(c.name));
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(c.points.size()));
+        for (const Point& p : c.points) {
+            if ((g.logX && p.x <= 0) || (g.logY && p.y <= 0))
+                continue;
+            const double px = g.dateX ? static_cast<double>(OleToMs(p.x)) : p.x;
+            points.append(QPointF(px, p.y));
+            xmin = std::min(xmin, px);
+            xmax = std::max(xmax, px);
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+        series->replace(points);
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    if (xmax > xmin) {
+        if (g.dateX)
+            static_cast<QDateTimeAxis*>(x)->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(xmin)),
+                                                     QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(xmax)));
+        else
+            x->setRange(g.xTo > g.xFrom ? std::min(xmin, g.xFrom) : xmin,
+                        g.xTo > g.xFrom ? std::max(xmax, g.xTo) : xmax);
+    }
+    if (ymax > ymin)
+        y->setRange(g.logY ? ymin : std::min(0.0, ymin), g.logY ? ymax * 1.2 : ymax * 1.05);
+    if (!g.message.empty() && g.curves.empty())
+        chart->setTitle(Q(g.title + " - " + g.message));
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+}
+
+void Graphs::CopyToClipboard()
+{
+    QApplication::clipboard()->setPixmap(view_->grab());
+}
+
+bool Graphs::SaveImage(const QString& file)
+{
+    return view_->grab().save(file, "PNG");
+}
+
+}  // namespace rainmere::graphs

@@ -1,0 +1,89 @@
+#pragma once
+// The graph panel of the scenario window: the graph type options, the predeveloped and
+// post-developed location lists, the log-Pearson option, the duration-compliance check
+// boxes and the hydrograph window, the chart, and copy / save of the chart. The curves come
+// from rainmere_graphs; the panel only shows them.
+
+#include "graphs/GraphData.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+class QChartView;
+
+namespace rainmere::prompt {
+class Prompter;
+}
+
+namespace rainmere::graphs {
+
+class Graphs : public QWidget {
+    Q_OBJECT
+public:
+    // runValues(n): the run values of scenario n's work files (for the hydrographs).
+    using RunValuesOf = std::function<simulation::RunoffRunValues(std::int16_t)>;
+    Graphs(Project& project, prompt::Prompter& prompter, RunValuesOf runValues, QWidget* parent = nullptr);
+
+    void SetGraphOpt(std::int16_t& graphType);
+    void SetPreDevList(std::int16_t& graphType);
+    void SetPostDevList(std::int16_t& graphType);
+    void SetSelectedLinkSub(std::string& preId, std::string& postId, std::int16_t& preSelector,
+                            std::int16_t& postSelector);
+    void SetComplianceChecks(std::int32_t& flowFlag, std::int32_t& lidFlag);
+    void CmdGraphDraw_Click();
+    void ResetLP3Option();
+    // The hydrograph window's two date boxes; false (dates unchanged) when one is no date.
+    bool GetGraphDates(OleDate& start, OleDate& end) const;
+
+    // Copy to the clipboard / save as PNG (the chart as shown).
+    void CopyToClipboard();
+    bool SaveImage(const QString& file);
+
+    // What is drawn (for tests): the last graph's data and the number of curves.
+    const GraphData& Drawn() const { return drawn_; }
+    std::int16_t SelectedType() const;
+    QComboBox* PredevelopedList() const { return pre_; }
+    QComboBox* DevelopedList() const { return post_; }
+    QChartView* Chart() const { return view_; }
+
+private:
+    void FillList(QComboBox* box, std::vector<LocationEntry>& entries, std::int16_t scenarioNo, std::int16_t graphType,
+                  std::array<int, 5>& remembered);
+    void Draw(const GraphData& g);
+    LocationEntry Selected(QComboBox* box, const std::vector<LocationEntry>& entries) const;
+
+    Project& project_;
+    prompt::Prompter& prompter_;
+    RunValuesOf runValues_;
+    std::array<QRadioButton*, 4> type_{};
+    QButtonGroup* typeGroup_ = nullptr;
+    QComboBox* pre_ = nullptr;
+    QComboBox* post_ = nullptr;
+    std::vector<LocationEntry> preEntries_, postEntries_;
+    std::array<int, 5> prePosition_{}, postPosition_{};
+    QGroupBox* lp3Frame_ = nullptr;
+    QRadioButton* lp3Off_ = nullptr;
+    QRadioButton* lp3On_ = nullptr;
+    QGroupBox* complianceFrame_ = nullptr;
+    QCheckBox* flowCompliance_ = nullptr;
+    QCheckBox* lidCompliance_ = nullptr;
+    QGroupBox* spanFrame_ = nullptr;
+    QLineEdit* start_ = nullptr;
+    QLineEdit* end_ = nullptr;
+    QLabel* span_ = nullptr;
+    QChartView* view_ = nullptr;
+    GraphData drawn_;
+};
+
+}  // namespace rainmere::graphs
