@@ -7,6 +7,7 @@
 #include "shell/FileCommands.h"
 #include "shell/ProjectDefaults.h"
 #include "shell/RecentFiles.h"
+#include "shell/ScenarioSettings.h"
 #include "shell/StartUp.h"
 
 #include "projectfile/reader/ProjectReader.h"
@@ -382,8 +383,13 @@ void MainWindow::UnloadChildForms()
 
 void MainWindow::OpenScenarioWindow(const QString& caption)
 {
-    if (!scenarioFactory_)
+    if (!scenarioFactory_) {
+        // Until there is a scenario window, the rules of its load still run: the
+        // new-project defaults while no file is open, the climate selection, the
+        // parameter regions and the program options.
+        ScenarioSettings(project_, prompter_, store_).Load();
         return;
+    }
     ScenarioView* view = scenarioFactory_(*this);
     if (!view)
         return;
@@ -479,14 +485,7 @@ bool MainWindow::OfferSave(int command)
 void MainWindow::NewDocument()
 {
     UnloadChildForms();
-    shell::NewDocument(project_, [this] {
-        if (scenarioFactory_)
-            OpenScenarioWindow("New Document");
-        else
-            // The scenario window's load applies the new-project defaults; while there is
-            // none, they are applied here.
-            SetProjectDefaults(project_, store_);
-    });
+    shell::NewDocument(project_, [this] { OpenScenarioWindow("New Document"); });
     SetPrintEnabled(false);
 }
 

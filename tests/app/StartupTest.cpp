@@ -92,3 +92,54 @@ TEST(Startup, GoodStartShowsTheMainWindowWithTheSplashAboveIt)
 }
 
 }  // namespace
+
+namespace {
+
+// The file commands with the windows the program registers: editors and the report open
+// while a project is saved, replaced, read again and the program closed.
+TEST(Startup, FileCommandsWithTheRegisteredWindows)
+{
+    testing_ui::App app;
+    const fs::path folder = fs::path(testing::TempDir()) / "withWindows";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Project project;
+    settings::SettingsStore store(folder / "settings");
+    prompt::ScriptedPrompter prompter;
+    testing_ui::ScriptedSeams seams;
+    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    ASSERT_TRUE(started.window);
+    shell::ui::MainWindow& main = *started.window;
+    auto open = [&main] {
+        for (int sc = 1; sc <= 2; ++sc)
+            if (shell::ui::NetworkView* editor = main.NetworkEditor(sc))
+                editor->Widget()->show();
+        main.ViewReport();
+        QApplication::processEvents();
+    };
+    open();
+    const std::string path = (folder / "Site.rnm").string();
+    seams.saveAnswers.push_back(path);
+    prompter.Expect("Create New Project Directory?", prompt::Answer::No);
+    main.FileSaveAs();
+    ASSERT_EQ(project.Settings.ProjectFileOpen, VbTrue);
+    open();
+    prompter.Expect("Save Current Project File", prompt::Answer::No);
+    main.FileNew();
+    open();
+    seams.openAnswers.push_back(path);
+    main.FileOpen();
+    EXPECT_EQ(project.Settings.ProjectFilePath, path);
+    open();
+    prompter.Expect("Exit Program?", prompt::Answer::Yes);
+    EXPECT_TRUE(main.close());
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(prompter.ScriptDone());
+    // The questions above and no message besides.
+    EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Create New Project Directory?", "Save Current Project File",
+                                                           "Exit Program?"}));
+}
+
+}  // namespace

@@ -206,10 +206,13 @@ TEST_F(MainWindowTest, EntriesOfWindowsNotYetBuiltAreDisabled)
         EXPECT_FALSE(Tool(key)->isEnabled()) << key;
     for (const char* key : {"Open", "Save", "Cut", "Copy", "Paste"})
         EXPECT_TRUE(Tool(key)->isEnabled()) << key;
-    // No scenario window: the new document still gets its defaults.
+    // No scenario window: the new document still gets its defaults, and the rules of the
+    // scenario window's load (parameters and program options from the region database).
     EXPECT_TRUE(main_->Frame()->subWindowList().isEmpty());
     EXPECT_EQ(project_.ProjectScenarios(1).ScenarioName, "Predeveloped");
     EXPECT_EQ(project_.Settings.TitleDur, "Flow Duration Plot");
+    EXPECT_GT(project_.Settings.PerlndParms.LZSN[0], 0.0f);
+    EXPECT_TRUE(prompter_.Messages().empty());
 }
 
 TEST_F(MainWindowTest, NewAsksWhileAFileIsOpenAndStartsAfresh)
@@ -523,12 +526,13 @@ TEST_F(MainWindowTest, HelpAndAbout)
     main_.reset();
     project_.Settings.ProgramFolder = WithTrailingSeparator(root_);
     MainWindow bare(project_, store_, prompter_, seams_);
-    bare.Load();
+    bare.Load();  // (without reference databases there: their messages)
+    prompter_.Clear();
     bare.HelpContents();
-    ASSERT_EQ(prompter_.Messages().size(), 2u);
-    EXPECT_EQ(prompter_.Messages()[1].title, bare.windowTitle().toStdString());
-    EXPECT_EQ(prompter_.Messages()[1].text.substr(0, std::string(NoHelpText).size()), NoHelpText);
-    EXPECT_EQ(prompter_.Messages()[1].icon, prompt::Icon::Information);
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].title, bare.windowTitle().toStdString());
+    EXPECT_EQ(prompter_.Messages()[0].text.substr(0, std::string(NoHelpText).size()), NoHelpText);
+    EXPECT_EQ(prompter_.Messages()[0].icon, prompt::Icon::Information);
     bare.HelpAbout();
     EXPECT_EQ(prompter_.Messages().back().title, "Rainmere");
     EXPECT_EQ(prompter_.Messages().back().text.substr(0, 24), "Rainmere Version - 4.66\r");
