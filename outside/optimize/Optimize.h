@@ -1,0 +1,176 @@
+// Optimize: sizes the optimiser's target facility, a pond (bottom length, the width from the
+// length-to-width ratio, and its outlet orifices under a riser) or an infiltration trench
+// (the one dimension its option code names), so that the flow-duration standard holds at
+// the point of compliance with the least facility.
+//
+// Every trial does what the routing and the statistics would do with that facility, in
+// memory: it builds the facility's stage-storage-discharge table with the same table
+// routines the routing uses (basin volume, outlet rating, joining, floor infiltration),
+// routes the target's inflow through it by level pool (Storwalk's router), forms the
+// compliance series (the outflow, plus the other inflow of the downstream link when the
+// point of compliance lies there), takes its annual maxima and flood quantiles and its two
+// duration curves as the flood and duration statistics do, and compares them with the
+// predeveloped curve by the duration comparison the compliance verdict uses. A trial whose
+// table cannot be built, or whose routing rises above its table, is a failed trial: it
+// counts as failing the standard, never as an error.
+//
+// The series are read once from the files the input file names and stay in memory for
+// every trial. The standard is the flow-duration standard of the shipped standards file:
+// half the predeveloped 2-year flow up to the 2-year flow (no excursion), the 2-year up to
+// the 50-year flow (at most 10 % excursion, at most half the levels above), and no higher
+// post-developed 50-year flow.
+//
+// Search: NLopt's COBYLA (Powell's constrained optimisation by linear approximations) over
+// the design variables scaled to [0, 1] with bounds: the objective is the facility's size
+// and the four excursions are inequality constraints. COBYLA is chosen because it is the
+// derivative-free method among NLopt's that takes nonlinear inequality constraints
+// directly; the excursions are step-like in the design (duration curves count steps), so
+// no gradient exists, and BOBYQA, which takes only bounds, would need a penalty that is
+// not smooth at the very boundary the search must find. A coarse scan of the size first
+// gives COBYLA a start near that boundary, and a bisection on the size alone, with the
+// outlet of the best design held, closes the last gap. The smallest passing trial of all
+// is the result; when none passes, the trial nearest to passing is returned (status 112).
+#pragma once
+
+#include "DurationCurve.h"
+#include "PondInfiltration.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace rainmere::optimize {
+
+inline constexpr int32_t Levels = stats::CurveLevels;  // 201
+using Curve = std::array<float, Levels>;
+inline constexpr int32_t MaxAnnualMaxima = 250;
+inline constexpr int32_t TableRows = 100;
+inline constexpr int32_t MaxOrifices = 3;
+
+// Statuses (the interface's table of codes decides how each is shown).
+inline constexpr int32_t Complete = 0;
+inline constexpr int32_t InputFileError = 102;      // the input file is missing or lacks a key
+inline constexpr int32_t BadArguments = 103;        // an argument the call cannot use (time step, option, counts)
+inline constexpr int32_t BadPond = 104;             // ratio, depth or side slopes that describe no pond
+inline constexpr int32_t BadTrench = 105;           // trench values that describe no trench
+inline constexpr int32_t SeriesReadError = 110;     // a series file that cannot be read over the record
+inline constexpr int32_t NoPassingDesign = 112;     // best parameter set returned for manual iterations
+inline constexpr int32_t AllFlowsNearZero = 124;    // the target's inflow is (nearly) zero throughout
+inline constexpr int32_t NoPreFlowStatus = 145;     // the predeveloped flows are zero: nothing to match
+
+// The predeveloped side of the comparison and the thresholds of the standard (cfs).
+struct Standard {
+    Curve preLevels{}, preProbabilities{};
+    float classWidth = 0.0f;  // of the predeveloped levels
+    float qlow = 0.0f, qmid = 0.0f, qsub = 0.0f, qtop = 0.0f;
+    float preMax = 0.0f;
+};
+
+// The series every trial routes, at the base step, over the complete water years.
+struct Record {
+    std::vector<float> inflow;       // the target's inflow
+    std::vector<float> otherInflow;  // what else reaches the compliance point; empty when the target is it
+    int32_t stepMinutes = 15;
+    int32_t firstWaterYear = 0;  // water year of step 1 (which begins on 1 October)
+};
+
+// A pond's fixed values: everything but its length and outlet.
+struct PondSettings {
+    float lengthWidthRatio = 1.0f;
+    float floorElevation = 0.0f;
+    float depth = 0.0f;           // floor to riser crest (ft)
+    float invertElevation = 0.0f; // of the lowest orifice
+    std::array<float, 5> sideSlope{};
+    soakpond::InfiltrationSettings infiltration;
+    int32_t orifices = 1;  // 1 to 3 under the riser
+};
+
+struct PondDesign {
+    float length = 0.0f;  // bottom length (ft); width = length / ratio
+    int32_t orifices = 1;
+    std::array<float, MaxOrifices> diameter{};  // ft
+    std::array<float, MaxOrifices> invert{};    // elevation (ft); orifice 1 at the pond's invert
+    float riserDiameter = 1.0f;                 // ft
+};
+
+// The outlet as the structure record keeps it.
+struct Outlet {
+    int32_t devices = 0;
+    std::array<int32_t, 8> type{};
+    std::array<float, 40> parameter{};  // parameter-major: parameter k of device i at (k-1)*8 + (i-1)
+    std::array<float, 6> riser{};
+    float damCrest = 0.0f;
+};
+
+struct FacilityTable {
+    int32_t rows = 0;
+    std::array<float, TableRows> stage{}, storageCubicFeet{}, discharge{}, infiltration{};
+    std::array<float, TableRows> storageAcreFeet{};  // as the routing's table holds it
+    float baseRate = 0.0f;  // floor infiltration rate (in/hr)
+};
+
+// What the statistics of one compliance series would hold.
+struct SeriesStatistics {
+    int32_t annualCount = 0;
+    std::array<float, MaxAnnualMaxima> annualMaxima{}, ranked{};
+    std::array<int32_t, MaxAnnualMaxima> year{}, month{}, day{};
+    std::array<float, 5> lMoments{};
+    std::array<float, 10> quantiles{};  // 99999 beyond the record
+    float flowMax = 0.0f;
+    Curve levelsA{}, probabilitiesA{};  // on its own levels
+    Curve levelsB{}, probabilitiesB{};  // on the predeveloped levels
+};
+
+// The comparison's four values (flow excursion at the low threshold, greatest probability
+// excursions below and above the 2-year flow, share of levels above exceeded more often),
+// with the thresholds' predeveloped probabilities.
+struct Excursions {
+    std::array<float, 4> x{99999.0f, 99999.0f, 99999.0f, 100.0f};
+    float lowProbability = 0.0f, topProbability = 0.0f;
+    bool compared = false;
+};
+
+bool Passes(const Excursions& e);
+// Scaled distances from the limits, each clamped to [-2, 10]; all at or below 0 = passes.
+std::array<double, 4> Constraints(const Excursions& e);
+
+struct Trial {
+    bool built = false;  // the table was built and the inflow stayed within it
+    FacilityTable table;
+    SeriesStatistics statistics;
+    Excursions excursions;
+    bool passes = false;
+    double violation = 10.0;  // largest of Constraints; 10 for a failed trial
+};
+
+// Outlet of a design: its orifices (circular, no tailwater) and a circular riser open on
+// top at the riser crest, the dam crest a foot above it.
+Outlet OutletOf(const PondSettings& pond, const PondDesign& design);
+
+// The table the routing would build for the pond; false when it cannot be built.
+bool BuildPondTable(const PondSettings& pond, const PondDesign& design, FacilityTable& table);
+
+// The statistics of a compliance series of `steps` steps.
+void ComputeStatistics(std::span<const float> series, const Record& record, const Standard& standard,
+                       SeriesStatistics& out);
+
+// The comparison of a compliance series' statistics with the predeveloped curve.
+Excursions Compare(const Standard& standard, const SeriesStatistics& post);
+
+// One trial: table, routing, statistics, comparison. `scratch` holds the routed series.
+Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record,
+                   const Standard& standard, std::vector<float>& scratch);
+
+struct PondResult {
+    int32_t status = Complete;
+    PondDesign design;
+    Trial trial;
+    int32_t trials = 0;
+};
+
+// The search; maxTrials bounds the count of trials.
+PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard,
+                        int32_t maxTrials = 140);
+
+}  // namespace rainmere::optimize

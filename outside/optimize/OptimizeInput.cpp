@@ -1,0 +1,119 @@
+#include "OptimizeInput.h"
+
+#include "SeriesFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace rainmere::optimize {
+
+namespace {
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+template <typename T>
+bool Number(const std::map<std::string, std::string>& keys, const std::string& key, T& value)
+{
+    const auto it = keys.find(key);
+    if (it == keys.end())
+        return false;
+    std::istringstream in(it->second);
+    T v{};
+    if (!(in >> v))
+        return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> ReadInputFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::map<std::string, std::string> keys;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        const std::string key = Trimmed(line.substr(0, std::min<std::size_t>(24, line.size())));
+        keys.emplace(key, line.size() > 24 ? Trimmed(line.substr(24)) : std::string());
+    }
+    return keys;
+}
+
+bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues& v)
+{
+    PondSettings& p = v.pond;
+    float depthPond = 0.0f, userHydGrad = 0.0f;
+    int bioFoul = 0, maintenance = 0, infiltOption = 0, optHydGradUser = 0, optHydGradUserMass = 0;
+    long long recordMax = 0;
+    if (!Number(keys, "OptionOptimize", v.optionOptimize) || !Number(keys, "WaterYear", v.waterYear) ||
+        !Number(keys, "RecordMax", recordMax) || !Number(keys, "LengthWidthRatio", p.lengthWidthRatio) ||
+        !Number(keys, "Pond Floor Elevation", p.floorElevation) || !Number(keys, "DepthPond", depthPond) ||
+        !Number(keys, "InvertLowLevelOutlet", p.invertElevation) ||
+        !Number(keys, "HydraulicConductivity", p.infiltration.hydraulicConductivity) ||
+        !Number(keys, "DepthWaterTable", p.infiltration.depthWaterTable) || !Number(keys, "BioFoul", bioFoul) ||
+        !Number(keys, "Maintenance", maintenance) || !Number(keys, "InfiltOptionOpt", infiltOption) ||
+        !Number(keys, "InfiltConstOpt", p.infiltration.infiltConst) ||
+        !Number(keys, "OptHydGradUserOpt", optHydGradUser) ||
+        !Number(keys, "OptHydGradUserMassOpt", optHydGradUserMass) || !Number(keys, "UserHydGradOpt", userHydGrad))
+        return false;
+    const auto slopes = keys.find("SideSlopePond");
+    if (slopes == keys.end())
+        return false;
+    std::istringstream in(slopes->second);
+    for (float& z : p.sideSlope)
+        if (!(in >> z))
+            return false;
+    const auto inflow = keys.find("Post Inflow File");
+    const auto comply = keys.find("Compliance Flows");
+    if (inflow == keys.end() || comply == keys.end())
+        return false;
+    v.postInflowFile = inflow->second;
+    v.complianceFile = comply->second;
+    v.recordMax = recordMax;
+    p.depth = depthPond;
+    p.infiltration.bioFoul = static_cast<int16_t>(bioFoul);
+    p.infiltration.maintenance = static_cast<int16_t>(maintenance);
+    p.infiltration.infiltOption = static_cast<int16_t>(infiltOption);
+    p.infiltration.optHydGradUser = static_cast<int16_t>(optHydGradUser);
+    p.infiltration.optHydGradUserMass = static_cast<int16_t>(optHydGradUserMass);
+    p.infiltration.userHydGrad = userHydGrad;
+    return true;
+}
+
+bool ReadSeries(const std::string& name, int64_t steps, std::vector<float>& series)
+{
+    std::string path = name;
+    for (char& c : path)
+        if (c == '\\')
+            c = '/';
+    statcal::SeriesFile file;
+    if (steps < 0 || !file.Open(path, statcal::FileMode::Read, 7))
+        return false;
+    const int32_t n = file.BlockLength();
+    std::vector<float> record(file.RecordValues());
+    series.resize(static_cast<std::size_t>(steps));
+    for (int64_t k = 1; (k - 1) * n < steps; ++k) {
+        if (!file.ReadRecord(k, record))
+            return false;
+        const int64_t first = (k - 1) * n;
+        const int64_t count = std::min<int64_t>(n, steps - first);
+        std::copy_n(record.begin(), count, series.begin() + first);
+    }
+    return true;
+}
+
+}  // namespace rainmere::optimize

@@ -1,0 +1,33 @@
+// The optimiser's input file as the library reads it: lines of a 24-character key and a
+// value (the interface writes them, routing/OptimizerInputFile.h), and the series the
+// file names, read once over the complete water years.
+#pragma once
+
+#include "Optimize.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace rainmere::optimize {
+
+// Key (trailing blanks removed) to value (leading and trailing blanks removed) of every
+// line; nothing when the file cannot be read.
+std::optional<std::map<std::string, std::string>> ReadInputFile(const std::string& path);
+
+struct InputValues {
+    int32_t optionOptimize = 1;  // 1 the target is the point of compliance, 2 its downstream link
+    std::string postInflowFile, complianceFile;
+    int32_t waterYear = 0;
+    int64_t recordMax = 0;
+    PondSettings pond;
+};
+
+// The values of a pond's file; false when a key is missing or a value is no number.
+bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues& values);
+
+// Series 1 of a file of 7 series (name as written, '\' as separator), steps 1..steps;
+// false when the file does not hold them all.
+bool ReadSeries(const std::string& name, int64_t steps, std::vector<float>& series);
+
+}  // namespace rainmere::optimize

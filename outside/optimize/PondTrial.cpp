@@ -1,0 +1,360 @@
+// One trial of a facility: its table, the routing of the record through it, the
+// statistics of the compliance series and the comparison with the predeveloped curve.
+#include "Optimize.h"
+
+#include "Basinvol.h"
+#include "ExceedMatch.h"
+#include "Outworks.h"
+#include "Peakfill.h"
+#include "Pondtable.h"
+#include "SeasonWindows.h"
+#include "Soakpond.h"
+#include "StatCalendar.h"
+#include "Storwalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rainmere::optimize {
+
+namespace {
+
+constexpr float NoQuantile = 99999.0f;
+constexpr float NotCompared = 99999.0f;
+
+float Usable(float quantile, float flowMax)
+{
+    return quantile == NoQuantile ? flowMax : quantile;
+}
+
+// Class j of value v on rising levels: the first j in 1..200 with L(j) > v >= L(j-1); 0
+// for none.
+int32_t ClassOf(const Curve& levels, float v)
+{
+    if (!(v >= levels[0] && v < levels[200]))
+        return 0;
+    const auto it = std::upper_bound(levels.begin() + 1, levels.end(), v);
+    return static_cast<int32_t>(it - levels.begin());
+}
+
+// Levels as the post-developed duration curves have them: 200 equal classes of `width`
+// with the first four held below fractions of the 2-year flow.
+void PostLevels(Curve& levels, float width, float q2)
+{
+    static constexpr float caps[4] = {0.04f, 0.08f, 0.5f, 1.0f};
+    for (int32_t i = 0; i < 200; ++i)
+        levels[i] = static_cast<float>(i) * width;
+    for (int32_t i = 1; i <= 4; ++i)
+        levels[i] = std::min(levels[i], caps[i - 1] * q2);
+    levels[200] = 200.0f * width;
+}
+
+bool Rising(const Curve& levels)
+{
+    return std::is_sorted(levels.begin(), levels.end());
+}
+
+void CountClasses(std::span<const float> series, const Curve& levels, stats::ClassCounts& counts, int64_t& above)
+{
+    counts.fill(0);
+    above = 0;
+    const float top = levels[200];
+    const bool rising = Rising(levels);
+    for (const float value : series) {
+        const float v = std::max(0.0f, value);
+        if (v > top)
+            ++above;
+        int32_t j = 0;
+        if (rising) {
+            j = ClassOf(levels, v);
+        } else {
+            for (int32_t k = 1; k < Levels; ++k)
+                if (levels[k] > v && v >= levels[k - 1]) {
+                    j = k;
+                    break;
+                }
+        }
+        ++counts[static_cast<std::size_t>(j)];
+    }
+}
+
+}  // namespace
+
+bool Passes(const Excursions& e)
+{
+    const auto& x = e.x;
+    if (!e.compared || (x[0] == NotCompared && x[1] == NotCompared && x[2] == NotCompared))
+        return false;
+    return x[0] <= 0.0f && x[1] <= 0.0f && x[2] <= 10.0f && x[3] <= 50.0f;
+}
+
+std::array<double, 4> Constraints(const Excursions& e)
+{
+    std::array<double, 4> g{10.0, 10.0, 10.0, 10.0};
+    if (!e.compared)
+        return g;
+    static constexpr std::array<double, 4> limits{0.0, 0.0, 10.0, 50.0};
+    for (std::size_t i = 0; i < 4; ++i)
+        g[i] = std::clamp((static_cast<double>(e.x[i]) - limits[i]) / 100.0, -2.0, 10.0);
+    return g;
+}
+
+Outlet OutletOf(const PondSettings& pond, const PondDesign& d)
+{
+    Outlet o;
+    const float crest = pond.floorElevation + pond.depth;
+    const int32_t n = std::clamp(d.orifices, 1, MaxOrifices);
+    for (int32_t i = 0; i < n; ++i) {
+        o.type[static_cast<std::size_t>(i)] = outworks::CircularOrifice;
+        o.parameter[static_cast<std::size_t>(0 * 8 + i)] = d.invert[static_cast<std::size_t>(i)];
+        o.parameter[static_cast<std::size_t>(1 * 8 + i)] = d.diameter[static_cast<std::size_t>(i)];
+        // Parameters 3 and 4 stay 0: a plain orifice with the sharp-edged coefficient.
+    }
+    o.type[static_cast<std::size_t>(n)] = outworks::CircularRiser;
+    o.devices = n + 1;
+    o.riser = {crest, d.riserDiameter, 0.0f, 0.0f, 0.0f, 1.0f};
+    o.damCrest = crest + 1.0f;
+    return o;
+}
+
+bool BuildPondTable(const PondSettings& pond, const PondDesign& d, FacilityTable& t)
+{
+    t = FacilityTable{};
+    const Outlet o = OutletOf(pond, d);
+    const float width = d.length / pond.lengthWidthRatio;
+
+    basinvol::BasinInput basin;
+    basin.lengthPond = d.length;
+    basin.lengthWidthRatio = pond.lengthWidthRatio;
+    basin.floorElevation = pond.floorElevation;
+    basin.depthMax = o.damCrest - pond.floorElevation;
+    basin.sideSlope = pond.sideSlope;
+    const basinvol::BasinTable volume = basinvol::Basinvolume(basin);
+    if (volume.status != basinvol::BasinvolOk || volume.rowCount < 2)
+        return false;
+
+    outworks::OutletRatingInput in;
+    in.numberDevices = o.devices;
+    in.pondFloorElevation = pond.floorElevation;
+    in.topElevation = o.damCrest;
+    in.deviceType = o.type;
+    in.lengthPond = d.length;
+    in.widthPond = width;
+    in.deviceParameter = o.parameter;
+    in.riserParameter = o.riser;
+    const outworks::OutletRating rating = outworks::DischargeRatingCurve(in);
+    if (rating.status != outworks::RatingOk || rating.rowCount < 2 || rating.rowCount > TableRows)
+        return false;
+
+    const auto rows = static_cast<std::size_t>(rating.rowCount);
+    const pondtable::PondTable joined = pondtable::JoinTables(
+        std::span<const float>(rating.stage.data(), rows), std::span<const float>(rating.discharge.data(), rows), 1,
+        std::span<const float>(volume.stage.data(), static_cast<std::size_t>(volume.rowCount)),
+        std::span<const float>(volume.volume.data(), static_cast<std::size_t>(volume.rowCount)), o.riser[0]);
+    if (joined.status != pondtable::PondtableOk || joined.rowCount < 2 || joined.rowCount > TableRows)
+        return false;
+    t.rows = joined.rowCount;
+    std::copy_n(joined.stage.begin(), t.rows, t.stage.begin());
+    std::copy_n(joined.storage.begin(), t.rows, t.storageCubicFeet.begin());
+    std::copy_n(joined.discharge.begin(), t.rows, t.discharge.begin());
+    std::copy_n(joined.storageAcreFeet.begin(), t.rows, t.storageAcreFeet.begin());
+
+    const auto& s = pond.infiltration;
+    if ((s.hydraulicConductivity > 0.0f && s.infiltOption == 0) || (s.infiltConst > 0.0f && s.infiltOption == 1)) {
+        soakpond::PrismaticPond prism{pond.floorElevation, d.length, width, pond.sideSlope};
+        const soakpond::InfiltrationColumn c =
+            soakpond::Soakpond(s, prism, std::span<const float>(t.stage.data(), static_cast<std::size_t>(t.rows)));
+        if (c.status != soakpond::SoakOk)
+            return false;
+        t.baseRate = c.baseRate;
+        std::copy_n(c.infiltration.begin(), t.rows, t.infiltration.begin());
+    }
+    return true;
+}
+
+void ComputeStatistics(std::span<const float> series, const Record& record, const Standard& standard,
+                       SeriesStatistics& out)
+{
+    const auto n = static_cast<int64_t>(series.size());
+    const stats::WindowDates window = stats::WaterYearWindow;
+    const int32_t mode = stats::WindowMode(window);
+    const int32_t baseDay = statcal::DateToDay(1, 10, record.firstWaterYear - 1);
+
+    // Annual maxima of the water years, as the flood statistics take them.
+    int32_t count = 0;
+    float largestFlow = 0.0f;
+    for (int32_t year = record.firstWaterYear; count < MaxAnnualMaxima; ++year) {
+        const stats::StepRange w = stats::WindowSteps(window, mode, year, baseDay, record.stepMinutes);
+        if (w.first > n)
+            break;
+        const int64_t last = std::min(w.last, n);
+        float maximum = -999.0f;
+        int64_t at = 0;
+        for (int64_t t = w.first; t <= last; ++t) {
+            const float v = series[static_cast<std::size_t>(t - 1)];
+            if (v > maximum) {
+                maximum = v;
+                at = t;
+            }
+        }
+        if (at == 0)
+            continue;
+        out.annualMaxima[static_cast<std::size_t>(count)] = maximum;
+        const int32_t dayNo =
+            baseDay + static_cast<int32_t>((at - 1) * static_cast<int64_t>(record.stepMinutes) / 1440);
+        statcal::DayToDate(dayNo, out.day[static_cast<std::size_t>(count)],
+                           out.month[static_cast<std::size_t>(count)], out.year[static_cast<std::size_t>(count)]);
+        largestFlow = std::max(largestFlow, maximum);
+        ++count;
+    }
+    out.annualCount = count;
+    std::copy_n(out.annualMaxima.begin(), count, out.ranked.begin());
+    std::sort(out.ranked.begin(), out.ranked.begin() + count);
+    std::array<float, MaxAnnualMaxima> positions{};
+    for (int32_t i = 0; i < count; ++i)
+        positions[static_cast<std::size_t>(i)] = statcal::GringortenReturnPeriod(count, i + 1);
+    out.quantiles.fill(0.0f);
+    peakfill::InterpolatePeakFlow(std::span<const float>(out.ranked.data(), static_cast<std::size_t>(count)),
+                                  std::span<const float>(positions.data(), static_cast<std::size_t>(count)),
+                                  std::span<float, 10>(out.quantiles.data(), 10));
+    int32_t status = 0;
+    out.lMoments.fill(0.0f);
+    if (count > 0)
+        statcal::LMomentStats(out.ranked.data(), count, out.lMoments.data(), status);
+    out.flowMax = largestFlow;
+
+    // The two duration curves, as the post-developed duration statistics make them.
+    const float q2 = Usable(out.quantiles[1], out.flowMax);
+    const float q5 = Usable(out.quantiles[2], out.flowMax);
+    const float q50 = Usable(out.quantiles[5], out.flowMax);
+    const float qtop = std::max(0.00001f, out.flowMax);
+    PostLevels(out.levelsA, qtop / 200.0f, q2);
+    out.levelsA[200] = qtop;
+    PostLevels(out.levelsB, standard.classWidth, q2);
+    if (out.flowMax <= 0.00001f) {
+        std::fill(out.levelsA.begin(), out.levelsA.begin() + 200, 0.0f);
+        std::fill(out.levelsB.begin(), out.levelsB.begin() + 200, 0.0f);
+        out.levelsA[200] = out.levelsB[200] = qtop;
+        stats::AllZeroProbabilities(out.probabilitiesA, n);
+        stats::AllZeroProbabilities(out.probabilitiesB, n);
+        return;
+    }
+    stats::ClassCounts counts{};
+    int64_t above = 0;
+    CountClasses(series, out.levelsA, counts, above);
+    stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesA);
+    if (counts[200] > 0)
+        out.probabilitiesA[200] = 1.0f / static_cast<float>(n);
+    CountClasses(series, out.levelsB, counts, above);
+    stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesB);
+    out.probabilitiesB[200] =
+        counts[200] + above > 0 ? static_cast<float>(static_cast<double>(counts[200] + above) / static_cast<double>(n))
+                                : stats::FloorProbability;
+
+    const stats::CurveValues logA = stats::LogProbabilities(out.probabilitiesA);
+    const stats::CurveValues logB = stats::LogProbabilities(out.probabilitiesB);
+    const float design[4] = {q50, q5, q2, 0.5f * q2};
+    stats::DurationCurve a{out.levelsA, out.probabilitiesA};
+    for (const float v : design)
+        if (v < out.flowMax && v < a.levels[199])
+            stats::FitDesignFlow(a, logA, v, 6, 200);
+    stats::DurationCurve b{out.levelsB, out.probabilitiesB};
+    int32_t nB = Levels;
+    for (int32_t k = 0; k < Levels; ++k)
+        if (b.probabilities[k] <= stats::FloorProbability) {
+            nB = k;
+            break;
+        }
+    if (nB >= 2) {
+        const std::span<const float> tableB(logB.data(), static_cast<std::size_t>(nB));
+        for (const float v : design)
+            if (v < out.flowMax && v < b.levels[nB - 2])
+                stats::FitDesignFlow(b, tableB, v, 6, nB - 1);
+    }
+    out.levelsA = a.levels;
+    out.probabilitiesA = a.probabilities;
+    out.levelsB = b.levels;
+    out.probabilitiesB = b.probabilities;
+}
+
+Excursions Compare(const Standard& s, const SeriesStatistics& post)
+{
+    exceedmatch::CompareInput in;
+    in.p = s.preLevels;
+    in.ep = s.preProbabilities;
+    in.a = post.levelsA;
+    in.ea = post.probabilitiesA;
+    in.b = post.levelsB;
+    in.eb = post.probabilitiesB;
+    in.qlow = s.qlow;
+    in.qmid = s.qmid;
+    in.qsub = s.qsub;
+    in.qtop = s.qtop;
+    const float q2 = Usable(post.quantiles[1], post.flowMax);
+    const float q50 = Usable(post.quantiles[5], post.flowMax);
+    in.qtopPost = q50;
+    in.preMax = s.preMax;
+    in.postMax = post.flowMax;
+    exceedmatch::CompareResult r;
+    const int16_t outcome = exceedmatch::CompareDurationCurves(in, r);
+
+    Excursions e;
+    e.compared = true;
+    auto& x = e.x;
+    if (outcome == exceedmatch::Compared || outcome == exceedmatch::NoPreFlow)
+        x = {r.probabilityAtLow, r.lowerRange, r.upperRange, r.upperShare};
+    if (outcome == exceedmatch::Compared) {
+        e.lowProbability = std::pow(10.0f, r.lambdaLow);
+        e.topProbability = std::pow(10.0f, r.lambdaTop);
+    } else if (outcome == exceedmatch::NoPreFlow) {
+        if (0.5f * q2 < s.qlow)
+            x[0] = 0.0f;
+        if (q2 < s.qmid)
+            x[1] = 0.0f;
+        if (q50 < s.qtop)
+            x[2] = x[3] = 0.0f;
+    } else {
+        x = {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    return e;
+}
+
+Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record,
+                   const Standard& standard, std::vector<float>& scratch)
+{
+    Trial trial;
+    if (!BuildPondTable(pond, design, trial.table))
+        return trial;
+    const FacilityTable& t = trial.table;
+    const auto rows = static_cast<std::size_t>(t.rows);
+    const std::array<float, TableRows> area{};
+    storwalk::PondTable table{std::span<const float>(t.stage.data(), rows), std::span<const float>(area.data(), rows),
+                              std::span<const float>(t.storageAcreFeet.data(), rows),
+                              std::span<const float>(t.discharge.data(), rows),
+                              std::span<const float>(t.infiltration.data(), rows)};
+    if (!table.Valid())
+        return trial;
+    storwalk::PondOptions options;
+    options.startStage = t.stage[0];
+    storwalk::LevelPoolRouter router(table, options);
+
+    const std::size_t n = record.inflow.size();
+    scratch.resize(n);
+    const bool other = !record.otherInflow.empty();
+    for (std::size_t i = 0; i < n; ++i) {
+        const storwalk::PondStep step = i == 0 ? router.First(record.inflow[0], record.stepMinutes)
+                                               : router.Next(record.inflow[i], record.stepMinutes, 0.0f, 0.0f);
+        scratch[i] = other ? record.otherInflow[i] + step.outflow : step.outflow;
+    }
+    if (router.AboveTable())
+        return trial;
+    trial.built = true;
+    ComputeStatistics(scratch, record, standard, trial.statistics);
+    trial.excursions = Compare(standard, trial.statistics);
+    trial.passes = Passes(trial.excursions);
+    const auto g = Constraints(trial.excursions);
+    trial.violation = *std::max_element(g.begin(), g.end());
+    return trial;
+}
+
+}  // namespace rainmere::optimize

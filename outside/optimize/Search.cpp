@@ -1,0 +1,232 @@
+// The search for the least pond that passes: a scan of the length, COBYLA over length
+// and outlet, and a bisection of the length with the best outlet held.
+#include "Optimize.h"
+
+#include <nlopt.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rainmere::optimize {
+
+namespace {
+
+constexpr double Gravity2 = 2.0 * 32.2;           // 2 g (ft/s2)
+constexpr double OrificeCoefficient = 0.61;       // sharp-edged orifice
+constexpr double MinDiameter = 0.5 / 12.0;        // ft
+constexpr double MaxDiameter = 4.0;               // ft
+constexpr double MaxLength = 3000.0;              // ft
+constexpr int ScanPoints = 8;
+constexpr int BisectionSteps = 7;
+
+double DiameterFor(double flow, double head)
+{
+    if (!(flow > 0.0) || !(head > 0.0))
+        return MinDiameter;
+    const double area = flow / (OrificeCoefficient * std::sqrt(Gravity2 * head));
+    return std::sqrt(4.0 * area / 3.141592653589793);
+}
+
+// The design variables scaled to [0, 1]: the length and the diameters on logarithmic
+// scales, the inverts of the upper orifices as shares of the depth above the lowest one.
+class Evaluator {
+public:
+    Evaluator(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials)
+        : pond_(pond), record_(record), standard_(standard), maxTrials_(maxTrials)
+    {
+        orifices_ = std::clamp(pond.orifices, 1, MaxOrifices);
+        minLength_ = std::max(5.0, static_cast<double>(pond.lengthWidthRatio));
+        maxLength_ = std::max(MaxLength, 10.0 * minLength_);
+        float inflowMax = 0.0f;
+        for (const float v : record.inflow)
+            inflowMax = std::max(inflowMax, v);
+        // The riser passes the largest inflow at a foot of head as a weir (C = 3.1).
+        riserDiameter_ = static_cast<float>(std::clamp(inflowMax / (3.1 * 3.141592653589793), 1.0, 12.0));
+    }
+
+    int Dimension() const { return 2 * orifices_; }
+    int32_t Trials() const { return trials_; }
+    bool Exhausted() const { return trials_ >= maxTrials_; }
+
+    PondDesign Decode(const double* u) const
+    {
+        PondDesign d;
+        d.orifices = orifices_;
+        d.length = static_cast<float>(minLength_ * std::pow(maxLength_ / minLength_, std::clamp(u[0], 0.0, 1.0)));
+        const double crest = pond_.floorElevation + pond_.depth;
+        for (int i = 0; i < orifices_; ++i) {
+            d.diameter[static_cast<std::size_t>(i)] = static_cast<float>(
+                MinDiameter * std::pow(MaxDiameter / MinDiameter, std::clamp(u[1 + i], 0.0, 1.0)));
+            if (i == 0) {
+                d.invert[0] = pond_.invertElevation;
+            } else {
+                const double share = 0.1 + 0.8 * std::clamp(u[orifices_ + i], 0.0, 1.0);
+                d.invert[static_cast<std::size_t>(i)] =
+                    static_cast<float>(pond_.invertElevation + share * (crest - pond_.invertElevation));
+            }
+        }
+        d.riserDiameter = riserDiameter_;
+        return d;
+    }
+
+    // A start: the lowest orifice lets out about the low threshold at the riser crest, the
+    // upper ones at mid-depth share what lies up to the 2-year flow.
+    std::vector<double> Start() const
+    {
+        std::vector<double> u(static_cast<std::size_t>(Dimension()), 0.5);
+        const double crest = pond_.floorElevation + pond_.depth;
+        const double head = crest - pond_.invertElevation;
+        auto scaled = [](double d) {
+            return std::clamp(std::log(std::max(d, MinDiameter) / MinDiameter) / std::log(MaxDiameter / MinDiameter),
+                              0.0, 1.0);
+        };
+        u[1] = scaled(DiameterFor(0.9 * standard_.qlow, head));
+        for (int i = 1; i < orifices_; ++i) {
+            const double share = 0.1 + 0.8 * 0.5;
+            const double flow = 0.5 * (standard_.qmid - standard_.qlow) / (orifices_ - 1);
+            u[static_cast<std::size_t>(1 + i)] = scaled(DiameterFor(flow, (1.0 - share) * head));
+        }
+        u[0] = 0.0;
+        return u;
+    }
+
+    // The trial at u, evaluated once; the best passing (least length) and the nearest to
+    // passing are kept.
+    const Trial& At(const double* u)
+    {
+        const int m = Dimension();
+        if (!last_.empty() && std::equal(last_.begin(), last_.end(), u))
+            return lastTrial_;
+        last_.assign(u, u + m);
+        const PondDesign d = Decode(u);
+        lastTrial_ = EvaluatePond(pond_, d, record_, standard_, scratch_);
+        ++trials_;
+        if (lastTrial_.passes) {
+            if (!hasPassing_ || d.length < bestPassing_.design.length) {
+                hasPassing_ = true;
+                bestPassing_ = {Complete, d, lastTrial_, 0};
+                bestPassingU_ = last_;
+            }
+        } else if (!hasNearest_ || lastTrial_.violation < nearest_.trial.violation) {
+            hasNearest_ = true;
+            nearest_ = {NoPassingDesign, d, lastTrial_, 0};
+            nearestU_ = last_;
+        }
+        return lastTrial_;
+    }
+
+    bool HasPassing() const { return hasPassing_; }
+    const std::vector<double>& BestPassingU() const { return bestPassingU_; }
+    const std::vector<double>& NearestU() const { return nearestU_; }
+    PondResult Result() const
+    {
+        PondResult r = hasPassing_ ? bestPassing_ : nearest_;
+        r.trials = trials_;
+        return r;
+    }
+
+private:
+    const PondSettings& pond_;
+    const Record& record_;
+    const Standard& standard_;
+    int32_t maxTrials_;
+    int orifices_ = 1;
+    double minLength_ = 5.0, maxLength_ = MaxLength;
+    float riserDiameter_ = 1.0f;
+    std::vector<float> scratch_;
+    std::vector<double> last_;
+    Trial lastTrial_;
+    int32_t trials_ = 0;
+    bool hasPassing_ = false, hasNearest_ = false;
+    PondResult bestPassing_, nearest_;
+    std::vector<double> bestPassingU_, nearestU_;
+};
+
+struct Search {
+    Evaluator* evaluator;
+    nlopt_opt opt;
+};
+
+double Objective(unsigned, const double* u, double* gradient, void*)
+{
+    if (gradient)
+        return u[0];
+    return u[0];
+}
+
+void ConstraintValues(unsigned count, double* result, unsigned, const double* u, double*, void* data)
+{
+    auto* search = static_cast<Search*>(data);
+    if (search->evaluator->Exhausted()) {
+        nlopt_force_stop(search->opt);
+        std::fill(result, result + count, 0.0);
+        return;
+    }
+    const auto g = Constraints(search->evaluator->At(u).excursions);
+    const Trial& trial = search->evaluator->At(u);
+    for (unsigned i = 0; i < count; ++i)
+        result[i] = trial.built ? g[i] : 10.0;
+}
+
+void RunCobyla(Evaluator& evaluator, std::vector<double> start, int32_t budget)
+{
+    if (budget <= 0)
+        return;
+    const auto m = static_cast<unsigned>(evaluator.Dimension());
+    nlopt_opt opt = nlopt_create(NLOPT_LN_COBYLA, m);
+    if (!opt)
+        return;
+    Search search{&evaluator, opt};
+    const std::vector<double> lower(m, 0.0), upper(m, 1.0), tolerance(4, 0.0);
+    nlopt_set_lower_bounds(opt, lower.data());
+    nlopt_set_upper_bounds(opt, upper.data());
+    nlopt_set_min_objective(opt, Objective, nullptr);
+    nlopt_add_inequality_mconstraint(opt, 4, ConstraintValues, &search, tolerance.data());
+    nlopt_set_maxeval(opt, budget);
+    nlopt_set_xtol_abs1(opt, 1e-3);
+    nlopt_set_initial_step1(opt, 0.1);
+    double value = 0.0;
+    nlopt_optimize(opt, start.data(), &value);
+    nlopt_destroy(opt);
+}
+
+}  // namespace
+
+PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials)
+{
+    Evaluator evaluator(pond, record, standard, maxTrials);
+    std::vector<double> u = evaluator.Start();
+
+    // Scan of the length with the start outlet, from the least pond up; the first that
+    // passes ends the scan.
+    std::vector<double> start = u;
+    for (int k = 0; k < ScanPoints && !evaluator.Exhausted(); ++k) {
+        u[0] = static_cast<double>(k) / (ScanPoints - 1);
+        if (evaluator.At(u.data()).passes)
+            break;
+    }
+    start = evaluator.HasPassing() ? evaluator.BestPassingU() : evaluator.NearestU();
+
+    // COBYLA over length and outlet, within what the bisection leaves of the budget.
+    RunCobyla(evaluator, start, maxTrials - evaluator.Trials() - BisectionSteps);
+
+    // The length alone, with the outlet of the best passing design.
+    if (evaluator.HasPassing()) {
+        std::vector<double> best = evaluator.BestPassingU();
+        double low = 0.0, high = best[0];
+        std::vector<double> probe = best;
+        probe[0] = low;
+        if (!evaluator.Exhausted() && !evaluator.At(probe.data()).passes) {
+            for (int k = 0; k < BisectionSteps && !evaluator.Exhausted() && high - low > 1e-4; ++k) {
+                probe[0] = 0.5 * (low + high);
+                if (evaluator.At(probe.data()).passes)
+                    high = probe[0];
+                else
+                    low = probe[0];
+            }
+        }
+    }
+    return evaluator.Result();
+}
+
+}  // namespace rainmere::optimize
