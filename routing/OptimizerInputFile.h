@@ -41,18 +41,18 @@ struct TrenchStartValues {
 
 // What the file says of one call, besides the start values.
 struct OptimizerFileValues {
-    std::string ProjectName;           // the target link's name
-    std::int32_t OptionOptimize = 1;   // 1 the target is the point of compliance, 2 its downstream link is
-    std::int32_t Option1OPT = 1;       // 2 full record run, else 1
-    std::string PreFile;               // each a name of up to 60 characters, written blank-padded
-    std::string PostInflowFile;        //
-    std::string PostOutflowFile;       //
-    std::string PostDSFile;            //
-    std::int32_t WaterYear = 0;        // the first water year of the run
-    std::int32_t RecordMax = 0;        // base steps of the complete water years
-    std::int32_t WholeRunSteps = 0;    // its digit count sets the width of RecordMax
-    std::int32_t PreFieldNo = 1;       // series of the predeveloped file
-    std::int32_t PostOutflowField = 2; // 2 the target's outflow, 1 the downstream link's inflow
+    std::string ProjectName;            // the target link's name
+    std::int32_t OptionOptimize = 1;    // 1 the target is the point of compliance, 2 its downstream link is
+    std::int32_t Option1OPT = 1;        // 2 full record run, else 1
+    std::string PreFile;                // each a name of up to 60 characters, written blank-padded
+    std::string PostInflowFile;         //
+    std::string PostOutflowFile;        //
+    std::string PostDSFile;             //
+    std::int32_t WaterYear = 0;         // the first water year of the run
+    std::int32_t RecordMax = 0;         // base steps of the complete water years
+    std::int32_t WholeRunSteps = 0;     // its digit count sets the width of RecordMax
+    std::int32_t PreFieldNo = 1;        // series of the predeveloped file
+    std::int32_t PostOutflowField = 2;  // 2 the target's outflow, 1 the downstream link's inflow
 };
 
 inline constexpr const char* PondInputFileName = "Input_Pond.txt";

@@ -2,12 +2,11 @@
 
 #include "routing/LinkFiles.h"
 
+#include "StatCalendar.h"
 #include "model/Project.h"
-#include "outside/optimize/OptimizeFace.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/prompt/Prompter.h"
 #include "simulation/RunTime.h"
-#include "StatCalendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,9 +202,9 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     OptimizerFileValues file;
     file.WaterYear = simulation::YearOfMinute(simulation::ToRunMinute(settings.RunoffDateStart)) + 1;
     const double hours = std::round((settings.RunoffDateEnd - settings.RunoffDateStart) * 24.0);
-    file.WholeRunSteps =
-        settings.DELT60 > 0.0f ? static_cast<std::int32_t>(std::llround(hours / static_cast<double>(settings.DELT60)))
-                               : 0;
+    file.WholeRunSteps = settings.DELT60 > 0.0f
+                             ? static_cast<std::int32_t>(std::llround(hours / static_cast<double>(settings.DELT60)))
+                             : 0;
     statistics_.SetStatsWindowStepCount(file.WholeRunSteps);
 
     // 3. The predeveloped point of compliance.
@@ -249,8 +248,8 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     const std::string downstreamId = DownstreamInUse(*target)[0];
     file.ProjectName = target->LinkName;
     file.PostInflowFile = "LinkDA\\Scn" + std::to_string(q) + targetId + ".da";
-    file.PostDSFile = downstreamId.empty() ? "LinkDA\\Dummy.da"
-                                           : "LinkDA\\Scn" + std::to_string(q) + downstreamId + ".da";
+    file.PostDSFile =
+        downstreamId.empty() ? "LinkDA\\Dummy.da" : "LinkDA\\Scn" + std::to_string(q) + downstreamId + ".da";
     file.OptionOptimize = targetId == project.POCLinkID[2] ? 1 : 2;
     std::shared_ptr<Link> complianceElement = target;
     if (file.OptionOptimize == 1) {
@@ -281,10 +280,9 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
         structure = post.Structures().Item(targetId);
         structure->GetOptimizeParms(pond.PondFloorElevOPTIn, pond.InvertLowOutletOPTIn, pond.RiserCrestElOPTIn,
                                     pond.Option2Optin, pond.SideslopeOptIn, pond.LengthWidthRatioOptIn,
-                                    pond.HydraulicConductivityOptIn, pond.DepthWaterTableOptIn,
-                                    pond.MaintenanceOptIn, pond.BioFoulOptIn, pond.InfiltConstOptIn,
-                                    pond.InfiltOptionOptIn, pond.OptHydGradUserOPTIn, pond.UserHydGradOPTIn,
-                                    pond.OptHydGradUserMassOptIn);
+                                    pond.HydraulicConductivityOptIn, pond.DepthWaterTableOptIn, pond.MaintenanceOptIn,
+                                    pond.BioFoulOptIn, pond.InfiltConstOptIn, pond.InfiltOptionOptIn,
+                                    pond.OptHydGradUserOPTIn, pond.UserHydGradOPTIn, pond.OptHydGradUserMassOptIn);
         optionCode = pond.Option2Optin;
     } else {
         if (!post.InfiltTrenches().Contains(targetId))
@@ -294,9 +292,9 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
         trenchRecord->GetOptParameters(
             t.OptionTrenchOpt_in, t.HydraulicConductivityTrenchOpt_in, t.TrenchBottomElevOpt_in, t.TrenchLengthOpt_in,
             t.TrenchWidthOpt_in, t.TrenchDepthOpt_in, t.RockfillPorosityOpt_in, t.TrenchSideSlopeLeftOpt_in,
-            t.TrenchSideslopeRightOpt_in, t.DitchBedSlopeOpt_in, t.DitchChannelRoughnessOpt_in,
-            t.DepthWaterTableOpt_in, t.BioFoulOpt_in, t.MaintenanceOpt_in, t.InfiltConstOpt_in, t.InfiltOptionOpt_in,
-            t.OptHydGradUserOpt_in, t.UserHydGradOpt_in, t.OptHydGradUserMassOpt_In);
+            t.TrenchSideslopeRightOpt_in, t.DitchBedSlopeOpt_in, t.DitchChannelRoughnessOpt_in, t.DepthWaterTableOpt_in,
+            t.BioFoulOpt_in, t.MaintenanceOpt_in, t.InfiltConstOpt_in, t.InfiltOptionOpt_in, t.OptHydGradUserOpt_in,
+            t.UserHydGradOpt_in, t.OptHydGradUserMassOpt_In);
         optionCode = t.OptionTrenchOpt_in;
     }
     file.Option1OPT = context_.run.FullRecordRun == 1 ? 2 : 1;
@@ -349,9 +347,8 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     progress.RefreshWindow();
 
     // 10-11. The optimiser.
-    std::vector<float> buffer(static_cast<std::size_t>(std::max(preSeriesCount, 1)) *
-                                  static_cast<std::size_t>(settings.TSBlockLength),
-                              0.0f);
+    std::vector<float> buffer(
+        static_cast<std::size_t>(std::max(preSeriesCount, 1)) * static_cast<std::size_t>(settings.TSBlockLength), 0.0f);
     progress.ShowStatusFrame();
     progress.SetStatusLabel("Optimizing Structure: " + targetId);
     progress.RefreshWindow();
@@ -361,20 +358,20 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     std::int32_t blockLength = settings.TSBlockLength, seriesCount = preSeriesCount;
     std::string bindFailure;
     try {
-        OptimizeExport()(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
-                         &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(),
-                         preStats.year.data(), preStats.month.data(), preStats.day.data(), &inflowCount,
-                         inflow.maxima.data(), inflow.year.data(), inflow.month.data(), inflow.day.data(),
-                         preStats.ranked.data(), preStats.lMoments.data(), preStats.quantiles.data(), &preQ2,
-                         &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(), inflow.quantiles.data(),
-                         &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
-                         out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
-                         out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
-                         &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(),
-                         out.riser.data(), &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(),
-                         &out.result49, preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(),
-                         inflow.probabilities.data(), out.resultLevels.data(), out.resultProbabilities.data(),
-                         out.compliance.data(), &seriesCount, buffer.data(), &blockLength, &status);
+        optimize::OptimizeFunction* call = call_ != nullptr ? call_ : OptimizeExport().Get();
+        call(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
+             &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(), preStats.year.data(),
+             preStats.month.data(), preStats.day.data(), &inflowCount, inflow.maxima.data(), inflow.year.data(),
+             inflow.month.data(), inflow.day.data(), preStats.ranked.data(), preStats.lMoments.data(),
+             preStats.quantiles.data(), &preQ2, &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(),
+             inflow.quantiles.data(), &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
+             out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
+             out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
+             &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(), out.riser.data(),
+             &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(), &out.result49,
+             preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(), inflow.probabilities.data(),
+             out.resultLevels.data(), out.resultProbabilities.data(), out.compliance.data(), &seriesCount,
+             buffer.data(), &blockLength, &status);
     } catch (const libbind::BindError& e) {
         bindFailure = e.what();
         status = 999;
@@ -472,11 +469,10 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
             roughness = t.DitchChannelRoughnessOpt_in;
         }
         trenchRecord->SetDeviceParameters(static_cast<std::int16_t>(optionCode), t.TrenchBottomElevOpt_in, length,
-                                          depth, width, t.RockfillPorosityOpt_in,
-                                          t.HydraulicConductivityTrenchOpt_in, t.DepthWaterTableOpt_in, left, right,
-                                          bedSlope, roughness, t.BioFoulOpt_in, t.MaintenanceOpt_in,
-                                          t.InfiltConstOpt_in, t.InfiltOptionOpt_in, t.OptHydGradUserOpt_in,
-                                          t.UserHydGradOpt_in, t.OptHydGradUserMassOpt_In);
+                                          depth, width, t.RockfillPorosityOpt_in, t.HydraulicConductivityTrenchOpt_in,
+                                          t.DepthWaterTableOpt_in, left, right, bedSlope, roughness, t.BioFoulOpt_in,
+                                          t.MaintenanceOpt_in, t.InfiltConstOpt_in, t.InfiltOptionOpt_in,
+                                          t.OptHydGradUserOpt_in, t.UserHydGradOpt_in, t.OptHydGradUserMassOpt_In);
     }
 
     // 16. The target's table: rows up to the first stage of exactly 0 after row 1.

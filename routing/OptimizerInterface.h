@@ -14,6 +14,8 @@
 #include "routing/OptimizerInputFile.h"
 #include "routing/RoutingContext.h"
 
+#include "outside/optimize/OptimizeFace.h"
+
 #include <cstdint>
 #include <string>
 
@@ -48,14 +50,17 @@ inline constexpr std::int16_t OptimizerNotRun = -1;
 
 class OptimizerInterface : public FacilityOptimizer {
 public:
-    OptimizerInterface(RoutingContext& context, OptimizerStatistics& statistics)
-        : context_(context), statistics_(statistics)
+    // `call` stands in for the library's export (tests); none binds LIB/Optimize.
+    OptimizerInterface(RoutingContext& context, OptimizerStatistics& statistics,
+                       optimize::OptimizeFunction* call = nullptr)
+        : context_(context), statistics_(statistics), call_(call)
     {}
     std::int16_t OptimizeStructure(std::int16_t preScenario, std::int16_t postScenario) override;
 
 private:
     RoutingContext& context_;
     OptimizerStatistics& statistics_;
+    optimize::OptimizeFunction* call_;
 };
 
 }  // namespace rainmere::routing

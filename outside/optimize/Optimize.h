@@ -50,14 +50,14 @@ inline constexpr int32_t MaxOrifices = 3;
 
 // Statuses (the interface's table of codes decides how each is shown).
 inline constexpr int32_t Complete = 0;
-inline constexpr int32_t InputFileError = 102;      // the input file is missing or lacks a key
-inline constexpr int32_t BadArguments = 103;        // an argument the call cannot use (time step, option, counts)
-inline constexpr int32_t BadPond = 104;             // ratio, depth or side slopes that describe no pond
-inline constexpr int32_t BadTrench = 105;           // trench values that describe no trench
-inline constexpr int32_t SeriesReadError = 110;     // a series file that cannot be read over the record
-inline constexpr int32_t NoPassingDesign = 112;     // best parameter set returned for manual iterations
-inline constexpr int32_t AllFlowsNearZero = 124;    // the target's inflow is (nearly) zero throughout
-inline constexpr int32_t NoPreFlowStatus = 145;     // the predeveloped flows are zero: nothing to match
+inline constexpr int32_t InputFileError = 102;    // the input file is missing or lacks a key
+inline constexpr int32_t BadArguments = 103;      // an argument the call cannot use (time step, option, counts)
+inline constexpr int32_t BadPond = 104;           // ratio, depth or side slopes that describe no pond
+inline constexpr int32_t BadTrench = 105;         // trench values that describe no trench
+inline constexpr int32_t SeriesReadError = 110;   // a series file that cannot be read over the record
+inline constexpr int32_t NoPassingDesign = 112;   // best parameter set returned for manual iterations
+inline constexpr int32_t AllFlowsNearZero = 124;  // the target's inflow is (nearly) zero throughout
+inline constexpr int32_t NoPreFlowStatus = 145;   // the predeveloped flows are zero: nothing to match
 
 // The predeveloped side of the comparison and the thresholds of the standard (cfs).
 struct Standard {
@@ -79,8 +79,8 @@ struct Record {
 struct PondSettings {
     float lengthWidthRatio = 1.0f;
     float floorElevation = 0.0f;
-    float depth = 0.0f;           // floor to riser crest (ft)
-    float invertElevation = 0.0f; // of the lowest orifice
+    float depth = 0.0f;            // floor to riser crest (ft)
+    float invertElevation = 0.0f;  // of the lowest orifice
     std::array<float, 5> sideSlope{};
     soakpond::InfiltrationSettings infiltration;
     int32_t orifices = 1;  // 1 to 3 under the riser
@@ -107,7 +107,7 @@ struct FacilityTable {
     int32_t rows = 0;
     std::array<float, TableRows> stage{}, storageCubicFeet{}, discharge{}, infiltration{};
     std::array<float, TableRows> storageAcreFeet{};  // as the routing's table holds it
-    float baseRate = 0.0f;  // floor infiltration rate (in/hr)
+    float baseRate = 0.0f;                           // floor infiltration rate (in/hr)
 };
 
 // What the statistics of one compliance series would hold.
@@ -159,8 +159,8 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
 Excursions Compare(const Standard& standard, const SeriesStatistics& post);
 
 // One trial: table, routing, statistics, comparison. `scratch` holds the routed series.
-Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record,
-                   const Standard& standard, std::vector<float>& scratch);
+Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record, const Standard& standard,
+                   std::vector<float>& scratch);
 
 struct PondResult {
     int32_t status = Complete;
@@ -171,6 +171,6 @@ struct PondResult {
 
 // The search; maxTrials bounds the count of trials.
 PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard,
-                        int32_t maxTrials = 140);
+                        int32_t maxTrials = 80);
 
 }  // namespace rainmere::optimize

@@ -101,14 +101,13 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, P
 
 extern "C" __attribute__((visibility("default"))) void
 Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pondBaseRate, float* infiltration,
-         float* trenchDimension, float* trenchBaseRate, I*, float*, I*, I*, I*, I*, float*, I*, I*, I*, float*,
-         float*, float* preQuantiles, float* preQ2, float* preFlowMax, float*, float*, float*, float*, float*,
-         I* resultCount, float* resultMaxima, I* resultYear, I* resultMonth, I* resultDay, float* resultRanked,
-         float* resultLMoments, float* resultQuantiles, float* resultQ2, float* resultFlowMax, float* preQ50,
-         float* preFlowStep, I* devices, I* deviceTypes, float* deviceParameters, float* riser, float* damCrest,
-         float* stage, float* storage, float* discharge, float* trials, float* preLevels, float* preProbabilities,
-         float*, float*, float* resultLevels, float* resultProbabilities, float* compliance, I*, float*, I*,
-         I* status)
+         float* trenchDimension, float* trenchBaseRate, I*, float*, I*, I*, I*, I*, float*, I*, I*, I*, float*, float*,
+         float* preQuantiles, float* preQ2, float* preFlowMax, float*, float*, float*, float*, float*, I* resultCount,
+         float* resultMaxima, I* resultYear, I* resultMonth, I* resultDay, float* resultRanked, float* resultLMoments,
+         float* resultQuantiles, float* resultQ2, float* resultFlowMax, float* preQ50, float* preFlowStep, I* devices,
+         I* deviceTypes, float* deviceParameters, float* riser, float* damCrest, float* stage, float* storage,
+         float* discharge, float* trials, float* preLevels, float* preProbabilities, float*, float*,
+         float* resultLevels, float* resultProbabilities, float* compliance, I*, float*, I*, I* status)
 {
     if (status == nullptr)
         return;

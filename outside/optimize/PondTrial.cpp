@@ -202,8 +202,8 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
         out.annualMaxima[static_cast<std::size_t>(count)] = maximum;
         const int32_t dayNo =
             baseDay + static_cast<int32_t>((at - 1) * static_cast<int64_t>(record.stepMinutes) / 1440);
-        statcal::DayToDate(dayNo, out.day[static_cast<std::size_t>(count)],
-                           out.month[static_cast<std::size_t>(count)], out.year[static_cast<std::size_t>(count)]);
+        statcal::DayToDate(dayNo, out.day[static_cast<std::size_t>(count)], out.month[static_cast<std::size_t>(count)],
+                           out.year[static_cast<std::size_t>(count)]);
         largestFlow = std::max(largestFlow, maximum);
         ++count;
     }
@@ -319,8 +319,8 @@ Excursions Compare(const Standard& s, const SeriesStatistics& post)
     return e;
 }
 
-Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record,
-                   const Standard& standard, std::vector<float>& scratch)
+Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record, const Standard& standard,
+                   std::vector<float>& scratch)
 {
     Trial trial;
     if (!BuildPondTable(pond, design, trial.table))

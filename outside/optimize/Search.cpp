@@ -11,11 +11,11 @@ namespace rainmere::optimize {
 
 namespace {
 
-constexpr double Gravity2 = 2.0 * 32.2;           // 2 g (ft/s2)
-constexpr double OrificeCoefficient = 0.61;       // sharp-edged orifice
-constexpr double MinDiameter = 0.5 / 12.0;        // ft
-constexpr double MaxDiameter = 4.0;               // ft
-constexpr double MaxLength = 3000.0;              // ft
+constexpr double Gravity2 = 2.0 * 32.2;      // 2 g (ft/s2)
+constexpr double OrificeCoefficient = 0.61;  // sharp-edged orifice
+constexpr double MinDiameter = 0.5 / 12.0;   // ft
+constexpr double MaxDiameter = 4.0;          // ft
+constexpr double MaxLength = 3000.0;         // ft
 constexpr int ScanPoints = 8;
 constexpr int BisectionSteps = 7;
 
@@ -55,8 +55,8 @@ public:
         d.length = static_cast<float>(minLength_ * std::pow(maxLength_ / minLength_, std::clamp(u[0], 0.0, 1.0)));
         const double crest = pond_.floorElevation + pond_.depth;
         for (int i = 0; i < orifices_; ++i) {
-            d.diameter[static_cast<std::size_t>(i)] = static_cast<float>(
-                MinDiameter * std::pow(MaxDiameter / MinDiameter, std::clamp(u[1 + i], 0.0, 1.0)));
+            d.diameter[static_cast<std::size_t>(i)] =
+                static_cast<float>(MinDiameter * std::pow(MaxDiameter / MinDiameter, std::clamp(u[1 + i], 0.0, 1.0)));
             if (i == 0) {
                 d.invert[0] = pond_.invertElevation;
             } else {

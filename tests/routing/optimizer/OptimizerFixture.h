@@ -1,0 +1,85 @@
+#pragma once
+// Test helpers of the facility optimiser: a project on a working folder of its own whose
+// predeveloped point of compliance is a subbasin and whose post-developed subbasin drains
+// into a pond, synthetic hourly runoff of both scenarios written as their runoff files,
+// the statistics procedures behind the optimiser interface, and the routing and the
+// statistics of a whole run.
+
+#include "routing/OptimizerInterface.h"
+#include "routing/RoutingContext.h"
+#include "statistics/DurationCompliance.h"
+#include "statistics/StatsFrame.h"
+
+#include "model/Project.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rainmere::optimizertest {
+
+namespace fs = std::filesystem;
+
+// The statistics procedures as the run wires them behind the optimiser interface.
+class StatisticsProcedures : public routing::OptimizerStatistics {
+public:
+    explicit StatisticsProcedures(statistics::StatsContext& context) : context_(context) {}
+    void SubbasinFloodStats(const std::string& id, std::int16_t selector) override;
+    void LinkFloodStats(const std::string& id, std::int16_t selector) override;
+    void SubbasinDurStatsPre(const std::string& id, std::int16_t selector) override;
+    void LinkDurStatsPre(const std::string& id, std::int16_t selector) override;
+    void LinkDurStatsPost(const std::string& id, std::int16_t selector) override;
+    void SetStatsWindowStepCount(std::int32_t steps) override { context_.StatsWindow.StepCount = steps; }
+    std::int32_t StatsWindowStepCount() const override { return context_.StatsWindow.StepCount; }
+
+private:
+    statistics::StatsContext& context_;
+};
+
+class QuietProgress : public routing::RoutingProgress {
+public:
+    void SetStatusLabel(const std::string& t) override { labels.push_back(t); }
+    std::vector<std::string> labels;
+};
+
+class OptimizerFixture : public ::testing::Test {
+protected:
+    OptimizerFixture();
+    void SetUp() override;
+    void TearDown() override;
+
+    RainmereClass& Scenario(std::int16_t s) { return project.ProjectScenarios(s); }
+    Structure& Pond() { return *Scenario(2).Structures().Item("Lnk1"); }
+
+    // Water years of hourly runoff: the predeveloped subbasin's slow response and the
+    // post-developed subbasin's quicker and larger one to the same storms.
+    void WriteRunoff(int years = 6);
+    // The pond's start values for the optimiser (floor 100 ft, riser crest 105 ft, a
+    // length-to-width ratio of 2, 3:1 side slopes) and its current size: bottom length and
+    // one orifice at the floor under a riser of 2 ft.
+    void SetPond(float length, float orificeDiameter, std::int32_t optionCode = 0);
+
+    // Routes both scenarios (the optimiser on when `optimise`); the flag of the second.
+    std::int32_t RouteBoth(bool optimise);
+    // The run's statistics of the points of compliance and the duration comparison.
+    statistics::Verdict Verdict();
+
+    fs::path folder, previous;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    QuietProgress progress;
+    statistics::StatsDisplay display;
+    simulation::ExpansionView expansion;
+    statistics::StatsContext stats;
+    routing::RoutingContext context;
+    StatisticsProcedures procedures;
+    std::int64_t steps = 0;
+};
+
+std::string ReadFile(const fs::path& path);
+
+}  // namespace rainmere::optimizertest
