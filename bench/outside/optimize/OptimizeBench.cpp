@@ -94,8 +94,8 @@ void SizeOnePond(benchmark::State& state)
     state.counters["passes"] = result.trial.passes ? 1 : 0;
     state.counters["length_ft"] = result.design.length;
     state.counters["s_per_trial"] =
-        benchmark::Counter(static_cast<double>(result.trials), benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(result.trials),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SizeOnePond)->Unit(benchmark::kSecond)->Iterations(1);
 

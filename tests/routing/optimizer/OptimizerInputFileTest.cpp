@@ -1,1 +1,77 @@
-// placeholder
+// The input file the interface writes, byte for byte against a golden file per case: a
+// pond that is the point of compliance with a subbasin as predeveloped point of compliance,
+// and a ditch above the point of compliance with a link as predeveloped point of
+// compliance, whose name carries a line break.
+#include "OptimizerDoubles.h"
+#include "OptimizerFixture.h"
+
+#include "network/Elements.h"
+#include "platform/db/Value.h"
+
+using namespace rainmere;
+using namespace rainmere::optimizertest;
+
+namespace {
+
+const fs::path Golden = RAINMERE_OPTIMIZER_GOLDEN_DIR;
+
+class OptimizerInputFile : public OptimizerFixture {
+protected:
+    // Runs the interface with the stand-in optimiser, which answers with an error code so
+    // that the model is left as it was; the code returned.
+    std::int16_t Run(std::int32_t recordMax)
+    {
+        Fake() = FakeResult{};
+        Fake().code = 116;
+        NoStatistics statistics(recordMax);
+        routing::OptimizerInterface optimizer(context, statistics, FakeOptimize);
+        return optimizer.OptimizeStructure(1, 2);
+    }
+};
+
+}  // namespace
+
+TEST_F(OptimizerInputFile, PondAtThePointOfComplianceWithoutDownstreamLink)
+{
+    // Twelve predeveloped subbasins; the point of compliance is in runoff column 3.
+    for (int i = 2; i <= 12; ++i)
+        Scenario(1).Subbasins().Add("")->DAFileFieldNo = static_cast<std::int16_t>(i);
+    project.POCSubbasinID[1] = "Sub3";
+    ProjectSettings& s = project.Settings;
+    s.RunoffDateStart = db::OleDateFromCivil(1948, 10, 1);
+    s.RunoffDateEnd = db::OleDateFromCivil(1958, 10, 1);  // 87,648 hours: five digits
+    SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 2.5f, 4.0f};
+    Pond().SetOptimizeParms(100.25f, 100.5f, 105.5f, 0, slopes, 2.5f, 1.5f, 10.0f, 0, 1, 0.0f, 0, 0, 0.0f, 0);
+
+    EXPECT_EQ(Run(8760), 116);
+    EXPECT_FALSE(fs::exists("Input_Trench.txt"));
+    EXPECT_EQ(ReadFile("Input_Pond.txt"), ReadFile(Golden / "pond_at_point_of_compliance.txt"));
+}
+
+TEST_F(OptimizerInputFile, DitchAboveThePointOfComplianceNamedWithALineBreak)
+{
+    // Scenario 1: the point of compliance is link Lnk3 at its outflow.
+    Scenario(1).Links().Add("Lnk3")->POCStatus = 2;
+    project.POCSubbasinID[1] = "";
+    project.POCLinkID[1] = "Lnk3";
+    // Scenario 2: the trench Lnk1 drains into Lnk2, the point of compliance.
+    const auto trench = Scenario(2).Links().Item("Lnk1");
+    trench->LinkType = LinkTypeInfiltTrench;
+    trench->LinkName = "Trench\r\nOptionOptimize 1";
+    trench->NoDownstreamLinks = 1;
+    trench->SetDownstreamConnections(DownstreamArray{"Lnk2"});
+    network::WithFacilities(Scenario(2), LinkTypeInfiltTrench, [](auto& records) { records.Add("Lnk1"); });
+    Scenario(2).Links().Add("Lnk2")->POCStatus = 1;
+    project.POCLinkID[2] = "Lnk2";
+    Scenario(2).InfiltTrenches().Item("Lnk1")->SetOptParameters(41, 2.25f, 99.5f, 50.0f, 3.0f, 4.5f, 0.3f, 2.0f, 2.5f,
+                                                                0.01f, 0.035f, 8.0f, 0, 1, 0.5f, 0, 1, 0.8f, 0);
+    context.run.FullRecordRun = 1;
+    ProjectSettings& s = project.Settings;
+    s.DELT60 = 0.25f;
+    s.RunoffDateStart = db::OleDateFromCivil(1948, 10, 1);
+    s.RunoffDateEnd = db::OleDateFromCivil(1958, 10, 1);  // 350,592 quarter hours: six digits
+
+    EXPECT_EQ(Run(350592), 116);
+    EXPECT_FALSE(fs::exists("Input_Pond.txt"));
+    EXPECT_EQ(ReadFile("Input_Trench.txt"), ReadFile(Golden / "trench_above_point_of_compliance.txt"));
+}
