@@ -34,6 +34,7 @@
 
 #include "DurationCurve.h"
 #include "PondInfiltration.h"
+#include "Soakditch.h"
 
 #include <array>
 #include <cstdint>
@@ -172,5 +173,29 @@ struct PondResult {
 // The search; maxTrials bounds the count of trials.
 PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard,
                         int32_t maxTrials = 80);
+
+// A trench or ditch: the table the routing would build for it (its last dry row first);
+// false when it cannot be built.
+bool BuildTrenchTable(const soakditch::TrenchInput& trench, FacilityTable& table);
+Trial EvaluateTrench(const soakditch::TrenchInput& trench, const Record& record, const Standard& standard,
+                     std::vector<float>& scratch);
+
+// The dimension an option code solves for: 1 length (31, 41), 2 width (32, 42), 3 depth
+// (33, 43), 0 none (the trench is only evaluated).
+int32_t TrenchDimensionOf(int32_t optionCode);
+
+struct TrenchResult {
+    int32_t status = Complete;
+    soakditch::TrenchInput trench;  // as sized
+    float dimension = 0.0f;         // the solved dimension (ft)
+    Trial trial;
+    int32_t trials = 0;
+};
+
+// The least value of the option's dimension that passes, the other two held: the
+// dimension is scanned on a logarithmic scale from the least to the largest bound and the
+// step from failing to passing bisected. A single variable whose larger values only add
+// storage and infiltration needs no more than that.
+TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard);
 
 }  // namespace rainmere::optimize

@@ -45,31 +45,42 @@ Standard StandardOf(const float* quantiles, float q2, float flowMax, float q50, 
     return s;
 }
 
-void WriteReport(const PondResult& r, const InputValues& v, double seconds)
+// The report of the search, beside the input file.
+void WriteReport(const char* facility, int32_t status, int32_t trials, double seconds, const Trial& trial,
+                 const std::string& size)
 {
     std::ofstream out("OptimizationReport.trk", std::ios::binary | std::ios::trunc);
     if (!out)
         return;
     char line[256];
-    out << "Rainmere pond optimisation\r\n";
-    out << "Search: scan of the length, COBYLA (NLopt) over length and outlet, bisection of the length\r\n";
-    std::snprintf(line, sizeof line, "Trials: %d in %.2f s (%.1f ms per trial)\r\n", r.trials, seconds,
-                  r.trials > 0 ? 1000.0 * seconds / r.trials : 0.0);
+    out << "Rainmere " << facility << " optimisation\r\n";
+    std::snprintf(line, sizeof line, "Trials: %d in %.2f s (%.1f ms per trial)\r\nStatus: %d\r\n", trials, seconds,
+                  trials > 0 ? 1000.0 * seconds / trials : 0.0, status);
+    out << line << size;
+    const auto& x = trial.excursions.x;
+    std::snprintf(line, sizeof line, "Excursions: %.2f %.2f %.2f %.2f (%s)\r\n", x[0], x[1], x[2], x[3],
+                  trial.passes ? "passes" : "fails");
     out << line;
-    std::snprintf(line, sizeof line, "Status: %d\r\nBottom length: %.2f ft, width %.2f ft\r\n", r.status,
-                  r.design.length, r.design.length / v.pond.lengthWidthRatio);
-    out << line;
+}
+
+std::string PondSize(const PondResult& r, const PondSettings& pond)
+{
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Search: scan of the length, COBYLA (NLopt) over length and outlet, bisection of the length\r\n"
+                  "Bottom length: %.2f ft, width %.2f ft\r\n",
+                  r.design.length, r.design.length / pond.lengthWidthRatio);
+    std::string text = line;
     for (int i = 0; i < r.design.orifices; ++i) {
         std::snprintf(line, sizeof line, "Orifice %d: diameter %.3f in, invert %.2f ft\r\n", i + 1,
                       12.0f * r.design.diameter[static_cast<std::size_t>(i)],
                       r.design.invert[static_cast<std::size_t>(i)]);
-        out << line;
+        text += line;
     }
-    const auto& x = r.trial.excursions.x;
-    std::snprintf(line, sizeof line, "Excursions: %.2f %.2f %.2f %.2f (%s)\r\n", x[0], x[1], x[2], x[3],
-                  r.trial.passes ? "passes" : "fails");
-    out << line;
+    return text;
 }
+
+int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record);
 
 int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, PondResult& result, InputValues& v)
 {
@@ -82,9 +93,20 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, P
         std::any_of(p.sideSlope.begin(), p.sideSlope.end(), [](float z) { return !(z >= 0.0f); }) ||
         p.invertElevation < p.floorElevation || p.invertElevation >= p.floorElevation + p.depth)
         return BadPond;
+    Record record;
+    const int32_t status = ReadRecord(v, stepMinutes, record);
+    if (status != Complete && status != AllFlowsNearZero)
+        return status;
+    // Without inflow any pond passes: the least one is returned with its notice.
+    result = OptimizePond(p, record, standard, status == AllFlowsNearZero ? 1 : 80);
+    return status == AllFlowsNearZero ? status : result.status;
+}
+
+// The series of a call, once, over the complete water years.
+int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record)
+{
     if (v.recordMax < 1 || (v.optionOptimize != 1 && v.optionOptimize != 2))
         return BadArguments;
-    Record record;
     record.stepMinutes = stepMinutes;
     record.firstWaterYear = v.waterYear;
     if (!ReadSeries(v.postInflowFile, v.recordMax, record.inflow))
@@ -93,8 +115,58 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, P
         return SeriesReadError;
     if (*std::max_element(record.inflow.begin(), record.inflow.end()) <= 0.0002f)
         return AllFlowsNearZero;
-    result = OptimizePond(p, record, standard);
-    return result.status;
+    return Complete;
+}
+
+int32_t RunTrench(int32_t option, int32_t stepMinutes, const Standard& standard, TrenchResult& result, InputValues& v)
+{
+    const auto keys = ReadInputFile("Input_Trench.txt");
+    if (!keys || !TrenchInputValues(*keys, v))
+        return InputFileError;
+    v.trench.optionTrench = static_cast<int16_t>(option);
+    FacilityTable check;
+    if (!BuildTrenchTable(v.trench, check))
+        return BadTrench;
+    Record record;
+    const int32_t status = ReadRecord(v, stepMinutes, record);
+    if (status != Complete && status != AllFlowsNearZero)
+        return status;
+    result = OptimizeTrench(v.trench, record, standard);
+    return status == AllFlowsNearZero ? status : result.status;
+}
+
+// The table, the compliance series' statistics and the comparison of the result.
+void WriteTrial(const Trial& trial, const Standard& standard, float* infiltration, float* stage, float* storage,
+                float* discharge, I* resultCount, float* resultMaxima, I* resultYear, I* resultMonth, I* resultDay,
+                float* resultRanked, float* resultLMoments, float* resultQuantiles, float* resultQ2,
+                float* resultFlowMax, float* resultLevels, float* resultProbabilities, float* compliance)
+{
+    const FacilityTable& t = trial.table;
+    std::copy_n(t.infiltration.begin(), TableRows, infiltration);
+    std::copy_n(t.stage.begin(), TableRows, stage);
+    std::copy_n(t.storageCubicFeet.begin(), TableRows, storage);
+    std::copy_n(t.discharge.begin(), TableRows, discharge);
+    const SeriesStatistics& s = trial.statistics;
+    *resultCount = s.annualCount;
+    std::copy(s.annualMaxima.begin(), s.annualMaxima.end(), resultMaxima);
+    std::copy(s.year.begin(), s.year.end(), resultYear);
+    std::copy(s.month.begin(), s.month.end(), resultMonth);
+    std::copy(s.day.begin(), s.day.end(), resultDay);
+    std::copy(s.ranked.begin(), s.ranked.end(), resultRanked);
+    std::copy(s.lMoments.begin(), s.lMoments.end(), resultLMoments);
+    std::copy(s.quantiles.begin(), s.quantiles.end(), resultQuantiles);
+    *resultQ2 = s.quantiles[1];
+    *resultFlowMax = s.flowMax;
+    std::copy(s.levelsB.begin(), s.levelsB.end(), resultLevels);
+    std::copy(s.probabilitiesB.begin(), s.probabilitiesB.end(), resultProbabilities);
+    const Excursions& e = trial.excursions;
+    std::fill(compliance, compliance + 13, 0.0f);
+    std::copy(e.x.begin(), e.x.end(), compliance + 4);
+    compliance[8] = standard.qlow;
+    compliance[9] = e.lowProbability;
+    compliance[10] = standard.qmid;
+    compliance[11] = standard.qtop;
+    compliance[12] = e.topProbability;
 }
 
 }  // namespace
@@ -113,66 +185,50 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
         return;
     try {
         *status = Complete;
-        (void)trenchDimension;
-        (void)trenchBaseRate;
         if (*timeStep < 1 || *timeStep > 1440) {
-            *status = BadArguments;
-            return;
-        }
-        if (*option < 0 || *option > 2) {
-            // Trenches are not sized by this library: nothing is returned to apply.
             *status = BadArguments;
             return;
         }
         const Standard standard =
             StandardOf(preQuantiles, *preQ2, *preFlowMax, *preQ50, *preFlowStep, preLevels, preProbabilities);
-        PondResult r;
         InputValues v;
         const auto start = std::chrono::steady_clock::now();
-        const int32_t code = RunPond(*option, *timeStep, standard, r, v);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        *status = code;
-        if (code != Complete && code != NoPassingDesign)
-            return;
-        WriteReport(r, v, seconds);
-
-        const Outlet o = OutletOf(v.pond, r.design);
-        *pondLength = r.design.length;
-        *pondWidth = r.design.length / v.pond.lengthWidthRatio;
-        const FacilityTable& t = r.trial.table;
-        *pondBaseRate = t.baseRate;
-        std::copy_n(t.infiltration.begin(), TableRows, infiltration);
-        std::copy_n(t.stage.begin(), TableRows, stage);
-        std::copy_n(t.storageCubicFeet.begin(), TableRows, storage);
-        std::copy_n(t.discharge.begin(), TableRows, discharge);
-        *devices = o.devices;
-        std::copy(o.type.begin(), o.type.end(), deviceTypes);
-        std::copy(o.parameter.begin(), o.parameter.end(), deviceParameters);
-        std::copy(o.riser.begin(), o.riser.end(), riser);
-        *damCrest = o.damCrest;
-        *trials = static_cast<float>(r.trials);
-
-        const SeriesStatistics& s = r.trial.statistics;
-        *resultCount = s.annualCount;
-        std::copy(s.annualMaxima.begin(), s.annualMaxima.end(), resultMaxima);
-        std::copy(s.year.begin(), s.year.end(), resultYear);
-        std::copy(s.month.begin(), s.month.end(), resultMonth);
-        std::copy(s.day.begin(), s.day.end(), resultDay);
-        std::copy(s.ranked.begin(), s.ranked.end(), resultRanked);
-        std::copy(s.lMoments.begin(), s.lMoments.end(), resultLMoments);
-        std::copy(s.quantiles.begin(), s.quantiles.end(), resultQuantiles);
-        *resultQ2 = s.quantiles[1];
-        *resultFlowMax = s.flowMax;
-        std::copy(s.levelsB.begin(), s.levelsB.end(), resultLevels);
-        std::copy(s.probabilitiesB.begin(), s.probabilitiesB.end(), resultProbabilities);
-        const Excursions& e = r.trial.excursions;
-        std::fill(compliance, compliance + 13, 0.0f);
-        std::copy(e.x.begin(), e.x.end(), compliance + 4);
-        compliance[8] = standard.qlow;
-        compliance[9] = e.lowProbability;
-        compliance[10] = standard.qmid;
-        compliance[11] = standard.qtop;
-        compliance[12] = e.topProbability;
+        auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        const Trial* trial = nullptr;
+        PondResult pond;
+        TrenchResult trench;
+        if (*option >= 0 && *option <= 2) {
+            *status = RunPond(*option, *timeStep, standard, pond, v);
+            if (*status != Complete && *status != NoPassingDesign && *status != AllFlowsNearZero)
+                return;
+            WriteReport("pond", *status, pond.trials, seconds(), pond.trial, PondSize(pond, v.pond));
+            const Outlet o = OutletOf(v.pond, pond.design);
+            *pondLength = pond.design.length;
+            *pondWidth = pond.design.length / v.pond.lengthWidthRatio;
+            *pondBaseRate = pond.trial.table.baseRate;
+            *devices = o.devices;
+            std::copy(o.type.begin(), o.type.end(), deviceTypes);
+            std::copy(o.parameter.begin(), o.parameter.end(), deviceParameters);
+            std::copy(o.riser.begin(), o.riser.end(), riser);
+            *damCrest = o.damCrest;
+            *trials = static_cast<float>(pond.trials);
+            trial = &pond.trial;
+        } else {
+            *status = RunTrench(*option, *timeStep, standard, trench, v);
+            if (*status != Complete && *status != NoPassingDesign && *status != AllFlowsNearZero)
+                return;
+            char size[96];
+            std::snprintf(size, sizeof size, "Search: scan and bisection of the dimension\r\nDimension: %.3f ft\r\n",
+                          trench.dimension);
+            WriteReport("trench", *status, trench.trials, seconds(), trench.trial, size);
+            *trenchDimension = trench.dimension;
+            *trenchBaseRate = trench.trial.table.baseRate;
+            *trials = static_cast<float>(trench.trials);
+            trial = &trench.trial;
+        }
+        WriteTrial(*trial, standard, infiltration, stage, storage, discharge, resultCount, resultMaxima, resultYear,
+                   resultMonth, resultDay, resultRanked, resultLMoments, resultQuantiles, resultQ2, resultFlowMax,
+                   resultLevels, resultProbabilities, compliance);
     } catch (const std::exception&) {
         *status = BadArguments;
     }

@@ -53,22 +53,52 @@ std::optional<std::map<std::string, std::string>> ReadInputFile(const std::strin
     return keys;
 }
 
+namespace {
+
+// The lines common to both files.
+bool CommonValues(const std::map<std::string, std::string>& keys, InputValues& v)
+{
+    long long recordMax = 0;
+    if (!Number(keys, "OptionOptimize", v.optionOptimize) || !Number(keys, "WaterYear", v.waterYear) ||
+        !Number(keys, "RecordMax", recordMax))
+        return false;
+    const auto inflow = keys.find("Post Inflow File");
+    const auto comply = keys.find("Compliance Flows");
+    if (inflow == keys.end() || comply == keys.end())
+        return false;
+    v.postInflowFile = inflow->second;
+    v.complianceFile = comply->second;
+    v.recordMax = recordMax;
+    return true;
+}
+
+// The infiltration lines common to both files.
+bool InfiltrationValues(const std::map<std::string, std::string>& keys, soakpond::InfiltrationSettings& s)
+{
+    int bioFoul = 0, maintenance = 0, infiltOption = 0, optHydGradUser = 0, optHydGradUserMass = 0;
+    if (!Number(keys, "HydraulicConductivity", s.hydraulicConductivity) ||
+        !Number(keys, "DepthWaterTable", s.depthWaterTable) || !Number(keys, "BioFoul", bioFoul) ||
+        !Number(keys, "Maintenance", maintenance) || !Number(keys, "InfiltOptionOpt", infiltOption) ||
+        !Number(keys, "InfiltConstOpt", s.infiltConst) || !Number(keys, "OptHydGradUserOpt", optHydGradUser) ||
+        !Number(keys, "OptHydGradUserMassOpt", optHydGradUserMass) || !Number(keys, "UserHydGradOpt", s.userHydGrad))
+        return false;
+    s.bioFoul = static_cast<int16_t>(bioFoul);
+    s.maintenance = static_cast<int16_t>(maintenance);
+    s.infiltOption = static_cast<int16_t>(infiltOption);
+    s.optHydGradUser = static_cast<int16_t>(optHydGradUser);
+    s.optHydGradUserMass = static_cast<int16_t>(optHydGradUserMass);
+    return true;
+}
+
+}  // namespace
+
 bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues& v)
 {
     PondSettings& p = v.pond;
-    float depthPond = 0.0f, userHydGrad = 0.0f;
-    int bioFoul = 0, maintenance = 0, infiltOption = 0, optHydGradUser = 0, optHydGradUserMass = 0;
-    long long recordMax = 0;
-    if (!Number(keys, "OptionOptimize", v.optionOptimize) || !Number(keys, "WaterYear", v.waterYear) ||
-        !Number(keys, "RecordMax", recordMax) || !Number(keys, "LengthWidthRatio", p.lengthWidthRatio) ||
-        !Number(keys, "Pond Floor Elevation", p.floorElevation) || !Number(keys, "DepthPond", depthPond) ||
-        !Number(keys, "InvertLowLevelOutlet", p.invertElevation) ||
-        !Number(keys, "HydraulicConductivity", p.infiltration.hydraulicConductivity) ||
-        !Number(keys, "DepthWaterTable", p.infiltration.depthWaterTable) || !Number(keys, "BioFoul", bioFoul) ||
-        !Number(keys, "Maintenance", maintenance) || !Number(keys, "InfiltOptionOpt", infiltOption) ||
-        !Number(keys, "InfiltConstOpt", p.infiltration.infiltConst) ||
-        !Number(keys, "OptHydGradUserOpt", optHydGradUser) ||
-        !Number(keys, "OptHydGradUserMassOpt", optHydGradUserMass) || !Number(keys, "UserHydGradOpt", userHydGrad))
+    if (!CommonValues(keys, v) || !InfiltrationValues(keys, p.infiltration) ||
+        !Number(keys, "LengthWidthRatio", p.lengthWidthRatio) ||
+        !Number(keys, "Pond Floor Elevation", p.floorElevation) || !Number(keys, "DepthPond", p.depth) ||
+        !Number(keys, "InvertLowLevelOutlet", p.invertElevation))
         return false;
     const auto slopes = keys.find("SideSlopePond");
     if (slopes == keys.end())
@@ -77,21 +107,18 @@ bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues
     for (float& z : p.sideSlope)
         if (!(in >> z))
             return false;
-    const auto inflow = keys.find("Post Inflow File");
-    const auto comply = keys.find("Compliance Flows");
-    if (inflow == keys.end() || comply == keys.end())
-        return false;
-    v.postInflowFile = inflow->second;
-    v.complianceFile = comply->second;
-    v.recordMax = recordMax;
-    p.depth = depthPond;
-    p.infiltration.bioFoul = static_cast<int16_t>(bioFoul);
-    p.infiltration.maintenance = static_cast<int16_t>(maintenance);
-    p.infiltration.infiltOption = static_cast<int16_t>(infiltOption);
-    p.infiltration.optHydGradUser = static_cast<int16_t>(optHydGradUser);
-    p.infiltration.optHydGradUserMass = static_cast<int16_t>(optHydGradUserMass);
-    p.infiltration.userHydGrad = userHydGrad;
     return true;
+}
+
+bool TrenchInputValues(const std::map<std::string, std::string>& keys, InputValues& v)
+{
+    soakditch::TrenchInput& t = v.trench;
+    return CommonValues(keys, v) && InfiltrationValues(keys, t.infiltration) &&
+           Number(keys, "TrenchBottomElevation", t.bottomElevation) && Number(keys, "TrenchLength", t.length) &&
+           Number(keys, "TrenchWidth", t.width) && Number(keys, "TrenchDepth", t.depth) &&
+           Number(keys, "RockfillPorosity", t.porosity) && Number(keys, "TrenchSideSlopeLeft", t.sideSlopeLeft) &&
+           Number(keys, "TrenchSideslopeRight", t.sideSlopeRight) && Number(keys, "DitchBedSlope", t.bedSlope) &&
+           Number(keys, "DitchChannelRoughness", t.roughness);
 }
 
 bool ReadSeries(const std::string& name, int64_t steps, std::vector<float>& series)

@@ -21,10 +21,14 @@ struct InputValues {
     int32_t waterYear = 0;
     int64_t recordMax = 0;
     PondSettings pond;
+    soakditch::TrenchInput trench;
 };
 
 // The values of a pond's file; false when a key is missing or a value is no number.
 bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues& values);
+
+// The values of a trench's file; false when a key is missing or a value is no number.
+bool TrenchInputValues(const std::map<std::string, std::string>& keys, InputValues& values);
 
 // Series 1 of a file of 7 series (name as written, '\' as separator), steps 1..steps;
 // false when the file does not hold them all.

@@ -319,12 +319,11 @@ Excursions Compare(const Standard& s, const SeriesStatistics& post)
     return e;
 }
 
-Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record, const Standard& standard,
-                   std::vector<float>& scratch)
+namespace {
+
+// Routes the record through the trial's table and compares the compliance series.
+void RouteAndCompare(Trial& trial, const Record& record, const Standard& standard, std::vector<float>& scratch)
 {
-    Trial trial;
-    if (!BuildPondTable(pond, design, trial.table))
-        return trial;
     const FacilityTable& t = trial.table;
     const auto rows = static_cast<std::size_t>(t.rows);
     const std::array<float, TableRows> area{};
@@ -333,7 +332,7 @@ Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Rec
                               std::span<const float>(t.discharge.data(), rows),
                               std::span<const float>(t.infiltration.data(), rows)};
     if (!table.Valid())
-        return trial;
+        return;
     storwalk::PondOptions options;
     options.startStage = t.stage[0];
     storwalk::LevelPoolRouter router(table, options);
@@ -347,13 +346,56 @@ Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Rec
         scratch[i] = other ? record.otherInflow[i] + step.outflow : step.outflow;
     }
     if (router.AboveTable())
-        return trial;
+        return;
     trial.built = true;
     ComputeStatistics(scratch, record, standard, trial.statistics);
     trial.excursions = Compare(standard, trial.statistics);
     trial.passes = Passes(trial.excursions);
     const auto g = Constraints(trial.excursions);
     trial.violation = *std::max_element(g.begin(), g.end());
+}
+
+}  // namespace
+
+Trial EvaluatePond(const PondSettings& pond, const PondDesign& design, const Record& record, const Standard& standard,
+                   std::vector<float>& scratch)
+{
+    Trial trial;
+    if (BuildPondTable(pond, design, trial.table))
+        RouteAndCompare(trial, record, standard, scratch);
+    return trial;
+}
+
+bool BuildTrenchTable(const soakditch::TrenchInput& trench, FacilityTable& t)
+{
+    t = FacilityTable{};
+    const soakditch::TrenchTable lib = soakditch::Soakditch(trench);
+    if (lib.status != soakditch::SoakditchOk || lib.rowCount < 2 || lib.rowCount > TableRows)
+        return false;
+    // The table starts at its last dry row, as the routing keeps it.
+    int32_t firstWet = 0;
+    while (firstWet < lib.rowCount && !(lib.storage[static_cast<std::size_t>(firstWet)] > 0.00001f))
+        ++firstWet;
+    if (firstWet == 0 || firstWet == lib.rowCount)
+        return false;
+    for (int32_t r = firstWet - 1; r < lib.rowCount; ++r, ++t.rows) {
+        const auto from = static_cast<std::size_t>(r), to = static_cast<std::size_t>(t.rows);
+        t.stage[to] = lib.stage[from];
+        t.storageAcreFeet[to] = r == firstWet - 1 ? 0.0f : lib.storage[from];
+        t.storageCubicFeet[to] = t.storageAcreFeet[to] * 43560.0f;
+        t.discharge[to] = r == firstWet - 1 ? 0.0f : lib.discharge[from];
+        t.infiltration[to] = r == firstWet - 1 ? 0.0f : lib.infiltration[from];
+    }
+    t.baseRate = lib.baseRate;
+    return true;
+}
+
+Trial EvaluateTrench(const soakditch::TrenchInput& trench, const Record& record, const Standard& standard,
+                     std::vector<float>& scratch)
+{
+    Trial trial;
+    if (BuildTrenchTable(trench, trial.table))
+        RouteAndCompare(trial, record, standard, scratch);
     return trial;
 }
 

@@ -229,4 +229,80 @@ PondResult OptimizePond(const PondSettings& pond, const Record& record, const St
     return evaluator.Result();
 }
 
+int32_t TrenchDimensionOf(int32_t optionCode)
+{
+    switch (optionCode) {
+    case 31:
+    case 41:
+        return 1;
+    case 32:
+    case 42:
+        return 2;
+    case 33:
+    case 43:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard)
+{
+    constexpr int TrenchScan = 8;
+    constexpr int TrenchBisection = 8;
+    TrenchResult result;
+    result.trench = start;
+    std::vector<float> scratch;
+    const int32_t which = TrenchDimensionOf(start.optionTrench);
+    auto set = [&](soakditch::TrenchInput& t, float v) -> float& {
+        float& d = which == 1 ? t.length : (which == 2 ? t.width : t.depth);
+        d = v;
+        return d;
+    };
+    if (which == 0) {
+        result.trial = EvaluateTrench(start, record, standard, scratch);
+        result.trials = 1;
+        result.status = result.trial.passes ? Complete : NoPassingDesign;
+        return result;
+    }
+    // Bounds of the dimension (ft).
+    const double low = which == 1 ? 1.0 : (which == 2 ? 0.5 : 0.25);
+    const double high = which == 1 ? 3000.0 : (which == 2 ? 300.0 : 20.0);
+    auto value = [&](double u) { return static_cast<float>(low * std::pow(high / low, u)); };
+    auto evaluate = [&](double u) {
+        soakditch::TrenchInput t = start;
+        set(t, value(u));
+        ++result.trials;
+        return std::pair{t, EvaluateTrench(t, record, standard, scratch)};
+    };
+
+    double failing = -1.0, passing = -1.0;
+    for (int k = 0; k < TrenchScan; ++k) {
+        const double u = static_cast<double>(k) / (TrenchScan - 1);
+        auto [t, trial] = evaluate(u);
+        if (trial.passes) {
+            passing = u;
+            result = {Complete, t, value(u), trial, result.trials};
+            break;
+        }
+        failing = u;
+        if (k == 0 || trial.violation <= result.trial.violation)
+            result = {NoPassingDesign, t, value(u), trial, result.trials};
+    }
+    if (passing >= 0.0 && failing >= 0.0) {
+        for (int k = 0; k < TrenchBisection; ++k) {
+            const double u = 0.5 * (failing + passing);
+            auto [t, trial] = evaluate(u);
+            if (trial.passes) {
+                passing = u;
+                result = {Complete, t, value(u), trial, result.trials};
+            } else {
+                failing = u;
+            }
+        }
+    }
+    result.trials = std::max(result.trials, 1);
+    return result;
+}
+
 }  // namespace rainmere::optimize

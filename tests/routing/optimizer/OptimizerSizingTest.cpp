@@ -5,6 +5,8 @@
 
 #include "routing/RoutingDriver.h"
 
+#include "network/Elements.h"
+
 using namespace rainmere;
 using namespace rainmere::optimizertest;
 
@@ -56,4 +58,37 @@ TEST_F(OptimizerSizing, OversizedPondShrinksAndStillPasses)
 {
     Size(600.0f, 0.3f, statistics::Verdict::Pass);
     EXPECT_LT(sized, 600.0f);
+}
+
+TEST_F(OptimizerSizing, ShortTrenchIsLengthenedUntilItPasses)
+{
+    WriteRunoff();
+    const auto link = Scenario(2).Links().Item("Lnk1");
+    link->LinkType = LinkTypeInfiltTrench;
+    network::WithFacilities(Scenario(2), LinkTypeInfiltTrench, [](auto& records) { records.Add("Lnk1"); });
+    InfiltTrench& trench = *Scenario(2).InfiltTrenches().Item("Lnk1");
+    // A trench 30 ft wide and 10 ft deep in rock of 30 % voids over soil of 20 in/hr.
+    trench.SetOptParameters(31, 20.0f, 100.0f, 10.0f, 30.0f, 10.0f, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f, 0, 1, 0.0f, 0,
+                            0, 0.0f, 0);
+    trench.SetDeviceParameters(31, 100.0f, 10.0f, 10.0f, 30.0f, 30.0f, 20.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1, 0.0f,
+                               0, 0, 0.0f, 0);
+    ASSERT_EQ(RouteBoth(false), 0);
+    ASSERT_EQ(Verdict(), statistics::Verdict::Fail);
+
+    prompter.Clear();
+    ASSERT_EQ(RouteBoth(true), 0);
+    ASSERT_FALSE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Messages().front().title, "Optimization");
+    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
+    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
+    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
+    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
+                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                               userHydGrad, hydGradMass);
+    EXPECT_GT(length, 10.0f);
+    EXPECT_EQ(width, 30.0f);
+    EXPECT_EQ(depth, 10.0f);
+
+    ASSERT_EQ(RouteBoth(false), 0);
+    EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the trench of " << length << " ft must pass when routed again";
 }
