@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <type_traits>
 
 using namespace rainmere;
 using namespace rainmere::optimize;
@@ -181,6 +182,7 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
          float* discharge, float* trials, float* preLevels, float* preProbabilities, float*, float*,
          float* resultLevels, float* resultProbabilities, float* compliance, I*, float*, I*, I* status)
 {
+    static_assert(std::is_same_v<decltype(::Optimize), OptimizeFunction>);
     if (status == nullptr)
         return;
     try {

@@ -1,0 +1,175 @@
+// The Optimize library's own parts: the trial pond's table against the orifice equation and
+// the prismoidal volume, the input files as the interface writes them, the standard's
+// verdict on the comparison's values, a trial the record overflows, and the face's refusal
+// of arguments it cannot use, called through LIB/ as the program binds it.
+#include "Optimize.h"
+#include "OptimizeFace.h"
+#include "OptimizeInput.h"
+
+#include "platform/libbind/LibraryBinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace rainmere;
+using namespace rainmere::optimize;
+
+namespace {
+
+const std::string Golden = RAINMERE_OPTIMIZER_GOLDEN_DIR;
+
+PondSettings SmallPond()
+{
+    PondSettings p;
+    p.lengthWidthRatio = 2.0f;
+    p.floorElevation = 100.0f;
+    p.depth = 5.0f;
+    p.invertElevation = 100.0f;
+    p.sideSlope = {0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+    return p;
+}
+
+PondDesign OneOrifice(float length, float diameter)
+{
+    PondDesign d;
+    d.length = length;
+    d.orifices = 1;
+    d.diameter = {diameter, 0.0f, 0.0f};
+    d.invert = {100.0f, 0.0f, 0.0f};
+    d.riserDiameter = 2.0f;
+    return d;
+}
+
+}  // namespace
+
+TEST(OptimizeTrial, PondTableFollowsTheOrificeEquationAndThePrismoidalVolume)
+{
+    FacilityTable t;
+    ASSERT_TRUE(BuildPondTable(SmallPond(), OneOrifice(40.0f, 0.5f), t));
+    ASSERT_GE(t.rows, 10);
+    const double pi = 3.141592653589793;
+    int checked = 0;
+    for (int i = 0; i < t.rows; ++i) {
+        const double d = t.stage[static_cast<std::size_t>(i)] - 100.0;
+        if (d <= 0.2 || d >= 5.0)
+            continue;  // below the riser crest only
+        // Q = Cd A sqrt(2 g h), Cd 0.61, a 6-inch orifice at the floor.
+        const double q = 0.61 * pi / 4.0 * 0.25 * std::sqrt(2.0 * 32.2 * d);
+        EXPECT_NEAR(t.discharge[static_cast<std::size_t>(i)], q, 1e-3 * q) << "stage " << d;
+        // Floor 40 by 20 ft, every side 3:1: V = L W d + (L 6 + W 6) d^2 / 2 + 36 d^3 / 3.
+        const double v = 40.0 * 20.0 * d + (40.0 * 6.0 + 20.0 * 6.0) * d * d / 2.0 + 36.0 * d * d * d / 3.0;
+        EXPECT_NEAR(t.storageCubicFeet[static_cast<std::size_t>(i)], v, 2e-3 * v) << "stage " << d;
+        EXPECT_NEAR(t.storageAcreFeet[static_cast<std::size_t>(i)], v / 43560.0, 2e-3 * v / 43560.0);
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+TEST(OptimizeTrial, ATrialThatOverflowsItsTableFailsWithoutError)
+{
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    record.inflow.assign(24 * 400, 500.0f);  // far beyond a 10-ft pond with a 1-inch orifice and a 1-ft riser
+    Standard standard;
+    for (int i = 0; i < Levels; ++i) {
+        standard.preLevels[static_cast<std::size_t>(i)] = 0.01f * static_cast<float>(i);
+        standard.preProbabilities[static_cast<std::size_t>(i)] = std::pow(10.0f, -0.01f * static_cast<float>(i));
+    }
+    standard.classWidth = 0.01f;
+    PondDesign d = OneOrifice(10.0f, 1.0f / 12.0f);
+    d.riserDiameter = 1.0f;
+    std::vector<float> scratch;
+    const Trial trial = EvaluatePond(SmallPond(), d, record, standard, scratch);
+    EXPECT_FALSE(trial.built);
+    EXPECT_FALSE(trial.passes);
+    EXPECT_EQ(trial.violation, 10.0);
+}
+
+TEST(OptimizeStandard, VerdictOnTheFourExcursions)
+{
+    struct Case {
+        std::array<float, 4> x;
+        bool passes;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 10.0f, 50.0f}, true},         // every value at its limit
+        {{-20.0f, -5.0f, -3.0f, 0.0f}, true},       //
+        {{0.1f, -5.0f, -3.0f, 0.0f}, false},        // flow excursion at the low threshold
+        {{-1.0f, 0.5f, -3.0f, 0.0f}, false},        // below the 2-year flow
+        {{-1.0f, -1.0f, 10.5f, 0.0f}, false},       // above it, more than 10 %
+        {{-1.0f, -1.0f, 5.0f, 50.5f}, false},       // more than half the levels above
+        {{-1.0f, -1.0f, 99999.0f, 100.0f}, false},  // a higher post-developed 50-year flow
+        {{99999.0f, 99999.0f, 99999.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        Excursions e;
+        e.compared = true;
+        e.x = c.x;
+        EXPECT_EQ(Passes(e), c.passes) << c.x[0] << " " << c.x[1] << " " << c.x[2] << " " << c.x[3];
+        const auto g = Constraints(e);
+        EXPECT_EQ(*std::max_element(g.begin(), g.end()) <= 0.0, c.passes);
+    }
+    Excursions never;
+    EXPECT_FALSE(Passes(never));
+    EXPECT_EQ(Constraints(never)[0], 10.0);
+}
+
+TEST(OptimizeInput, ReadsTheFilesTheInterfaceWrites)
+{
+    const auto pondKeys = ReadInputFile(Golden + "/pond_at_point_of_compliance.txt");
+    ASSERT_TRUE(pondKeys);
+    InputValues pond;
+    ASSERT_TRUE(PondInputValues(*pondKeys, pond));
+    EXPECT_EQ(pond.optionOptimize, 1);
+    EXPECT_EQ(pond.waterYear, 1949);
+    EXPECT_EQ(pond.recordMax, 8760);
+    EXPECT_EQ(pond.postInflowFile, "LinkDA\\Scn2Lnk1.da");
+    EXPECT_EQ(pond.complianceFile, "LinkDA\\ComplyPostFile.da");
+    EXPECT_EQ(pond.pond.lengthWidthRatio, 2.5f);
+    EXPECT_EQ(pond.pond.floorElevation, 100.25f);
+    EXPECT_EQ(pond.pond.depth, 5.25f);
+    EXPECT_EQ(pond.pond.invertElevation, 100.5f);
+    EXPECT_EQ(pond.pond.sideSlope, (std::array<float, 5>{0.0f, 3.0f, 3.0f, 2.5f, 4.0f}));
+    EXPECT_EQ(pond.pond.infiltration.hydraulicConductivity, 1.5f);
+    EXPECT_EQ(pond.pond.infiltration.depthWaterTable, 10.0f);
+    EXPECT_EQ(pond.pond.infiltration.bioFoul, 1);
+
+    const auto trenchKeys = ReadInputFile(Golden + "/trench_above_point_of_compliance.txt");
+    ASSERT_TRUE(trenchKeys);
+    InputValues trench;
+    ASSERT_TRUE(TrenchInputValues(*trenchKeys, trench));
+    EXPECT_EQ(trench.optionOptimize, 2);
+    EXPECT_EQ(trench.recordMax, 350592);
+    EXPECT_EQ(trench.trench.bottomElevation, 99.5f);
+    EXPECT_EQ(trench.trench.length, 50.0f);
+    EXPECT_EQ(trench.trench.depth, 4.5f);
+    EXPECT_EQ(trench.trench.roughness, 0.035f);
+    EXPECT_EQ(trench.trench.infiltration.userHydGrad, 0.8f);
+    EXPECT_EQ(trench.trench.infiltration.optHydGradUser, 1);
+    // A name with a line break cannot have added a key of its own.
+    EXPECT_EQ(trenchKeys->count("OptionOptimize"), 1u);
+    EXPECT_EQ(trenchKeys->at("OptionOptimize"), "2");
+
+    EXPECT_FALSE(PondInputValues(*trenchKeys, pond)) << "a trench's file lacks the pond's keys";
+    EXPECT_FALSE(ReadInputFile(Golden + "/no such file.txt"));
+}
+
+TEST(OptimizeFace, RefusesArgumentsItCannotUseThroughLib)
+{
+    auto* optimize = libbind::Bind<OptimizeFunction>("Optimize", "Optimize");
+    // Nothing but the time step is read before the refusal: one scratch value stands for
+    // every other argument.
+    float f = 0.0f;
+    I n = 0;
+    float* F = &f;
+    I* N = &n;
+    for (I step : {0, 1441}) {
+        I option = 0, status = -1;
+        optimize(&option, &step, F, F, F, F, F, F, N, F, N, N, N, N, F, N, N, N, F, F, F, F, F, F, F, F, F, F, N, F, N,
+                 N, N, F, F, F, F, F, F, F, N, N, F, F, F, F, F, F, F, F, F, F, F, F, F, F, N, F, N, &status);
+        EXPECT_EQ(status, BadArguments) << "time step " << step;
+    }
+}
