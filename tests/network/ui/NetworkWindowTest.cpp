@@ -174,6 +174,38 @@ TEST_F(NetworkWindowTest, OpensAtTheOpenersPlaceAndWorksInsideAFrame)
     EXPECT_EQ(window->Editor().WebView1().NodeCount(), 1);
 }
 
+TEST_F(NetworkWindowTest, DraggingANodeStoresItsNewPlaceAndTheArrowFollows)
+{
+    post->show();
+    DropFromPalette(*post, "ImgSubbasin", {60, 60});
+    DropFromPalette(*post, "ImgLink(2)", {300, 200});
+    RainmereClass& s = project.ProjectScenarios(2);
+    s.Subbasins().Item("Sub1")->SubbasintoLink = "Lnk1";
+    post->DrawNetwork();
+    QWidget* viewport = post->View().viewport();
+    const QPoint from = NodePoint(*post, s.Links().Item("Lnk1")->IconID);
+    const QPoint to = from + QPoint(-80, 40);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k)
+        send(QEvent::MouseMove, from + (to - from) * k / 4, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    const Link& channel = *s.Links().Item("Lnk1");
+    EXPECT_EQ(channel.IconLinkX, static_cast<float>(post->Editor().WebView1().GetNodeByID(channel.IconID)->X));
+    EXPECT_NEAR(channel.IconLinkX, post->View().mapToScene(to).x() - 16, 1.0);
+    EXPECT_NEAR(channel.IconLinkY, post->View().mapToScene(to).y() - 16, 1.0);
+    EXPECT_EQ(project.Settings.CurrentLinkID[1], "Lnk1");  // the press selected it
+    // The arrow ends where the node now stands.
+    for (QGraphicsItem* item : post->Scene().items()) {
+        if (auto* arrow = dynamic_cast<QGraphicsPathItem*>(item))
+            EXPECT_LT(QLineF(arrow->path().pointAtPercent(1.0), post->View().mapToScene(to)).length(), 40.0);
+    }
+}
+
 TEST_F(NetworkWindowTest, CopyInOneWindowPasteInTheOther)
 {
     pre->show();
