@@ -136,7 +136,8 @@ void NetworkEditor::LinkWSELStats()
 {
     Activate();
     ElementStatistics* statistics = context_.Statistics;
-    if (!statistics || !ConfirmStatistics(3, "Compute Water Surface Elevation for Selected Link?"))
+    if (!statistics || !statistics->HasWaterLevelStatistics() ||
+        !ConfirmStatistics(3, "Compute Water Surface Elevation for Selected Link?"))
         return;
     int16_t flag = 0;
     statistics->LinkWSELStats(scenarioNo_, CurrentLinkID(), 7, flag);

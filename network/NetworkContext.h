@@ -79,7 +79,16 @@ public:
     virtual void LinkFloodStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) = 0;
     virtual void LinkDurStatsPre(const std::string& id, int16_t series, int16_t& flag) = 0;
     virtual void LinkDurStatsPost(const std::string& id, int16_t series, int16_t& flag) = 0;
-    virtual void LinkWSELStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) = 0;
+    // Water-level statistics, where the provider has them (the menu item stays disabled
+    // otherwise).
+    virtual bool HasWaterLevelStatistics() const { return false; }
+    virtual void LinkWSELStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag)
+    {
+        (void)scenarioNo;
+        (void)id;
+        (void)series;
+        flag = 1;
+    }
 };
 
 // What the scenario window shows of the network: the area totals, the graph panel's

@@ -476,7 +476,7 @@ void NetworkEditor::BuildMenu()
     set("mnuLinkStatsInflow", link, statistics);
     set("mnuLinkStatsOutflow", link, statistics);
     set("mnuLinkWQStats", link, context_.Editor(EditorWaterQuality) != nullptr);
-    set("mnuLinkWSELStats", link, statistics);
+    set("mnuLinkWSELStats", link, statistics && context_.Statistics->HasWaterLevelStatistics());
 }
 
 void NetworkEditor::OnNodeMoved(int32_t nodeId)

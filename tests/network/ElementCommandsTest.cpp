@@ -2,7 +2,10 @@
 
 #include "NetworkFixture.h"
 
+#include "network/StatisticsProcedures.h"
 #include "network/Twips.h"
+
+#include "statistics/StatsFrame.h"
 
 #include <functional>
 
@@ -57,6 +60,7 @@ struct FakeStatistics : ElementStatistics {
     {
         Record("LinkDurStatsPost", 2, id, series, flag);
     }
+    bool HasWaterLevelStatistics() const override { return true; }
     void LinkWSELStats(int16_t s, const std::string& id, int16_t series, int16_t& flag) override
     {
         Record("LinkWSELStats", s, id, series, flag);
@@ -160,6 +164,37 @@ TEST_F(ElementCommands, StatisticsCommandsCheckStatusAskAndRunInOrder)
     post.LinkStatsInflow();
     EXPECT_EQ(statistics.calls, (std::vector<std::string>{"LinkFloodStats 2 " + postLink + " 1",
                                                           "LinkDurStatsPost 2 " + postLink + " 1"}));
+}
+
+TEST_F(ElementCommands, TheProgramsProceduresRefuseATooShortPeriodAndTheCommandEnds)
+{
+    statistics::StatsDisplay display;
+    simulation::ExpansionView expansion;
+    statistics::StatsContext stats(project, prompter, display, expansion);
+    StatisticsProcedures procedures(stats);
+    FakeHost host;
+    context.Statistics = &procedures;
+    context.Host = &host;
+    const std::string sub = DropSubbasin(pre);
+    S(1).SimUpdateStatus = 2;
+    RightClickSubbasin(pre, sub);
+    EXPECT_TRUE(pre.Menu("mnuSubStats")->Enabled);
+    prompter.Expect("Compute Statistics", prompt::Answer::Yes);
+    pre.SubStats();
+    EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Compute Statistics", "Invalid Timespan"}));
+    EXPECT_TRUE(host.calls.empty());
+    // No water-level procedure yet: its item stays disabled.
+    const std::string link = DropLink(pre, LinkTypeStructure);
+    RightClickLink(pre, link);
+    EXPECT_TRUE(pre.Menu("mnuLinkStatsInflow")->Enabled);
+    EXPECT_FALSE(pre.Menu("mnuLinkWSELStats")->Enabled);
+
+    // An element that is gone ends the command with a message, not a crash.
+    project.Settings.DateEnd = project.Settings.DateStart + 3000;
+    int16_t flag = 0;
+    procedures.LinkFloodStats(1, "Lnk77", 1, flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(prompter.Titles().back(), "Compute Statistics");
 }
 
 TEST(Twips, ConversionsRoundAndReportOverflow)
