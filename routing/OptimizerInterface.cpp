@@ -186,10 +186,13 @@ OptimizerOutcome OptimizerMessage(std::int32_t code)
 
 std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t q)
 {
-    Project& project = context_.project;
+    if (context_ == nullptr)
+        return OptimizerNotRun;
+    RoutingContext& routing = *context_;
+    Project& project = routing.project;
     ProjectSettings& settings = project.Settings;
-    prompt::Prompter& prompter = context_.prompter;
-    RoutingProgress& progress = context_.progress;
+    prompt::Prompter& prompter = routing.prompter;
+    RoutingProgress& progress = routing.progress;
 
     // 1. Old input files go first; a missing one is no error.
     progress.SetStatusLabel("Initializing Optimizer...");
@@ -297,7 +300,7 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
             t.UserHydGradOpt_in, t.OptHydGradUserMassOpt_In);
         optionCode = t.OptionTrenchOpt_in;
     }
-    file.Option1OPT = context_.run.FullRecordRun == 1 ? 2 : 1;
+    file.Option1OPT = routing.run.FullRecordRun == 1 ? 2 : 1;
 
     // 6. Predeveloped statistics.
     ElementStatistics preStats;

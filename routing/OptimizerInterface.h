@@ -48,17 +48,20 @@ OptimizerOutcome OptimizerMessage(std::int32_t code);
 // Returned when the interface stopped before it called the optimiser (its message shown).
 inline constexpr std::int16_t OptimizerNotRun = -1;
 
+// Serves the routing that calls it (UseRouting): its project, prompter, progress and run
+// values.
 class OptimizerInterface : public FacilityOptimizer {
 public:
     // `call` stands in for the library's export (tests); none binds LIB/Optimize.
-    OptimizerInterface(RoutingContext& context, OptimizerStatistics& statistics,
-                       optimize::OptimizeFunction* call = nullptr)
-        : context_(context), statistics_(statistics), call_(call)
+    explicit OptimizerInterface(OptimizerStatistics& statistics, optimize::OptimizeFunction* call = nullptr)
+        : statistics_(statistics), call_(call)
     {}
+    void UseRouting(RoutingContext& context) override { context_ = &context; }
+    // OptimizerNotRun before any routing was named.
     std::int16_t OptimizeStructure(std::int16_t preScenario, std::int16_t postScenario) override;
 
 private:
-    RoutingContext& context_;
+    RoutingContext* context_ = nullptr;
     OptimizerStatistics& statistics_;
     optimize::OptimizeFunction* call_;
 };

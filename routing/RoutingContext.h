@@ -47,9 +47,12 @@ private:
 // The facility optimiser as the routing driver calls it between its two passes. Returns the
 // optimiser's code: 112 to 114 when the facility was rebuilt and the whole network must be
 // routed again, any other code when routing goes on below the optimised link.
+struct RoutingContext;
 class FacilityOptimizer {
 public:
     virtual ~FacilityOptimizer() = default;
+    // The routing that is about to call OptimizeStructure (the driver calls it first).
+    virtual void UseRouting(RoutingContext& /*context*/) {}
     virtual std::int16_t OptimizeStructure(std::int16_t preScenario, std::int16_t postScenario) = 0;
 };
 

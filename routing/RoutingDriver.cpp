@@ -125,6 +125,7 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
             simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo,
                                          downstream[0]);
     }
+    context.optimizer->UseRouting(context);
     const std::int16_t code = context.optimizer->OptimizeStructure(1, 2);
     // The second pass starts from fresh work files and routes the whole network again, so
     // that every inflow reaches each link once: a link routed in the first pass has already

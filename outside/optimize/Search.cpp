@@ -147,13 +147,13 @@ struct Search {
     nlopt_opt opt;
 };
 
-double Objective(unsigned, const double* u, double* gradient, void*)
+// The objective is the scaled length itself.
+double Objective(unsigned, const double* u, double*, void*)
 {
-    if (gradient)
-        return u[0];
     return u[0];
 }
 
+// The four scaled excursions of the trial at u; a trial that failed counts as far outside.
 void ConstraintValues(unsigned count, double* result, unsigned, const double* u, double*, void* data)
 {
     auto* search = static_cast<Search*>(data);
@@ -162,8 +162,8 @@ void ConstraintValues(unsigned count, double* result, unsigned, const double* u,
         std::fill(result, result + count, 0.0);
         return;
     }
-    const auto g = Constraints(search->evaluator->At(u).excursions);
     const Trial& trial = search->evaluator->At(u);
+    const auto g = Constraints(trial.excursions);
     for (unsigned i = 0; i < count; ++i)
         result[i] = trial.built ? g[i] : 10.0;
 }

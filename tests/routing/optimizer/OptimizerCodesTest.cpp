@@ -60,14 +60,6 @@ const CodeCase Cases[] = {
     {999, "Error in Optimization Routine\r\nError Code 999\r\nError No. 999", ErrorTitle, false},
 };
 
-float Length(const Structure& st)
-{
-    float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0;
-    SideSlopeArray slopes{};
-    st.GetPondGeometry(length, width, ratio, depth, slopes, floor, crest);
-    return length;
-}
-
 class OptimizerCodes : public OptimizerFixture {
 protected:
     void SetUp() override
@@ -86,7 +78,8 @@ protected:
     {
         Fake() = result;
         NoStatistics statistics(52584);
-        routing::OptimizerInterface optimizer(context, statistics, FakeOptimize);
+        routing::OptimizerInterface optimizer(statistics, FakeOptimize);
+        optimizer.UseRouting(context);
         return optimizer.OptimizeStructure(1, 2);
     }
     std::int32_t TableRows()
@@ -116,7 +109,7 @@ TEST_F(OptimizerCodes, EachCodeShowsItsBoxAndIsAppliedOnlyWhenNoError)
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.title, c.title);
         EXPECT_EQ(box.icon, c.applied ? prompt::Icon::None : prompt::Icon::Critical);
-        EXPECT_EQ(Length(Pond()), c.applied ? 100.0f : 20.0f);
+        EXPECT_EQ(PondLength(), c.applied ? 100.0f : 20.0f);
         EXPECT_EQ(TableRows(), c.applied ? 3 : 0);
         EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, c.applied ? "Lnk1" : "");
     }
@@ -192,7 +185,7 @@ TEST_F(OptimizerCodes, ANarrowPondIsStoredFiveFeetWideAndSmallOrificesAreWarnedO
     result.width = 0.5f;
     result.orificeDiameter = 0.04f;
     EXPECT_EQ(Run(result), 0);
-    EXPECT_EQ(Length(Pond()), 10.0f) << "5 ft times the start ratio of 2";
+    EXPECT_EQ(PondLength(), 10.0f) << "5 ft times the start ratio of 2";
     ASSERT_EQ(prompter.Messages().size(), 2u);
     EXPECT_EQ(prompter.Messages()[1].title, "Warning");
     EXPECT_EQ(prompter.Messages()[1].text,
@@ -216,6 +209,6 @@ TEST_F(OptimizerCodes, RefusalsBeforeTheOptimiserChangeNothing)
     EXPECT_EQ(Run(FakeResult{}), routing::OptimizerNotRun);
     EXPECT_EQ(prompter.Titles(), std::vector<std::string>{"Optimize Error"});
     EXPECT_EQ(Fake().calls, 0);
-    EXPECT_EQ(Length(Pond()), 20.0f);
+    EXPECT_EQ(PondLength(), 20.0f);
     EXPECT_EQ(TableRows(), 0);
 }

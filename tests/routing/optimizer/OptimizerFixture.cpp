@@ -164,6 +164,14 @@ void OptimizerFixture::SetPond(float length, float orificeDiameter, std::int32_t
     st.SetPondGeometry(length, length / 2.0f, 2.0f, 5.0f, slopes, 100.0f, 106.0f);
 }
 
+float OptimizerFixture::PondLength()
+{
+    float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0;
+    SideSlopeArray slopes{};
+    Pond().GetPondGeometry(length, width, ratio, depth, slopes, floor, crest);
+    return length;
+}
+
 std::int32_t OptimizerFixture::RouteBoth(bool optimise)
 {
     std::int32_t flag = 0;
@@ -172,7 +180,7 @@ std::int32_t OptimizerFixture::RouteBoth(bool optimise)
     if (flag > 0)
         return flag;
     context.run.RunoffFileName = "TSRunoff2.da";
-    routing::OptimizerInterface optimizer(context, procedures);
+    routing::OptimizerInterface optimizer(procedures);
     context.optimizer = optimise ? &optimizer : nullptr;
     routing::RouteNetwork(context, 2, flag);
     context.optimizer = nullptr;

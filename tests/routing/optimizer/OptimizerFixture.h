@@ -54,6 +54,7 @@ protected:
 
     RainmereClass& Scenario(std::int16_t s) { return project.ProjectScenarios(s); }
     Structure& Pond() { return *Scenario(2).Structures().Item("Lnk1"); }
+    float PondLength();  // the bottom length of the pond's geometry (ft)
 
     // Water years of hourly runoff: the predeveloped subbasin's slow response and the
     // post-developed subbasin's quicker and larger one to the same storms.

@@ -24,7 +24,8 @@ protected:
         Fake() = FakeResult{};
         Fake().code = 116;
         NoStatistics statistics(recordMax);
-        routing::OptimizerInterface optimizer(context, statistics, FakeOptimize);
+        routing::OptimizerInterface optimizer(statistics, FakeOptimize);
+        optimizer.UseRouting(context);
         return optimizer.OptimizeStructure(1, 2);
     }
 };

@@ -12,14 +12,6 @@ using namespace rainmere::optimizertest;
 
 namespace {
 
-float PondLength(const Structure& st)
-{
-    float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0;
-    SideSlopeArray slopes{};
-    st.GetPondGeometry(length, width, ratio, depth, slopes, floor, crest);
-    return length;
-}
-
 class OptimizerSizing : public OptimizerFixture {
 protected:
     // The verdict of the pond as it stands, then the optimiser's run, then the verdict of
@@ -37,7 +29,7 @@ protected:
         EXPECT_EQ(prompter.Messages().front().title, "Optimization");
         EXPECT_EQ(prompter.Messages().front().text, "Pond Optimization Complete!\r\nClick OK to Plot Performance");
         EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
-        sized = PondLength(Pond());
+        sized = PondLength();
 
         ASSERT_EQ(RouteBoth(false), 0);
         EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the pond of " << sized << " ft must pass when routed again";
