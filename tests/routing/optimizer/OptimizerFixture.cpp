@@ -113,15 +113,18 @@ void OptimizerFixture::WriteRunoff(int years)
     const std::int32_t n = statcal::SeriesBlockLength;
     const auto records = statcal::RecordCountForSteps(steps, n);
     for (int scenario = 1; scenario <= 2; ++scenario) {
-        const auto& series = scenario == 1 ? pre : post;
+        const int columns = Scenario(static_cast<std::int16_t>(scenario)).Subbasins().Count();
         statcal::SeriesFile file;
-        ASSERT_TRUE(file.Open("TSRunoff" + std::to_string(scenario) + ".da", statcal::FileMode::Create, 1, n));
-        std::vector<float> record(static_cast<std::size_t>(n));
+        ASSERT_TRUE(file.Open("TSRunoff" + std::to_string(scenario) + ".da", statcal::FileMode::Create, columns, n));
+        std::vector<float> record(static_cast<std::size_t>(columns * n));
         for (std::int64_t k = 1; k <= records; ++k) {
-            for (std::int32_t p = 0; p < n; ++p) {
-                const std::int64_t t = (k - 1) * n + p;
-                record[static_cast<std::size_t>(p)] = t < steps ? series[static_cast<std::size_t>(t)] : 0.0f;
-            }
+            for (int c = 0; c < columns; ++c)
+                for (std::int32_t p = 0; p < n; ++p) {
+                    const std::int64_t t = (k - 1) * n + p;
+                    const auto i = static_cast<std::size_t>(t);
+                    const float value = scenario == 1 ? pre[i] : (c == 0 ? post[i] : 0.1f * pre[i]);
+                    record[static_cast<std::size_t>(c * n + p)] = t < steps ? value : 0.0f;
+                }
             ASSERT_TRUE(file.WriteRecord(k, record));
         }
     }
@@ -187,7 +190,7 @@ std::int32_t OptimizerFixture::RouteBoth(bool optimise)
     return flag;
 }
 
-statistics::Verdict OptimizerFixture::Verdict()
+statistics::Verdict OptimizerFixture::Verdict(const std::string& postId, std::int16_t series)
 {
     std::int16_t flag = 0;
     statistics::ClearAllStats(project, 1);
@@ -196,9 +199,9 @@ statistics::Verdict OptimizerFixture::Verdict()
     statistics::SubbasinFloodStats(stats, "Sub1", 2, flag);
     statistics::SubbasinDurStatsPre(stats, "Sub1", 2, flag);
     project.Settings.CurrentScenarioNo = 2;
-    statistics::LinkFloodStats(stats, "Lnk1", 2, flag);
-    statistics::LinkDurStatsPost(stats, "Lnk1", 2, flag);
-    statistics::DurationCompliance(stats, "Sub1", "Lnk1", 0, flag);
+    statistics::LinkFloodStats(stats, postId, series, flag);
+    statistics::LinkDurStatsPost(stats, postId, series, flag);
+    statistics::DurationCompliance(stats, "Sub1", postId, 0, flag);
     return statistics::FlowDurationVerdict(project.ComplianceResults);
 }
 

@@ -57,7 +57,8 @@ protected:
     float PondLength();  // the bottom length of the pond's geometry (ft)
 
     // Water years of hourly runoff: the predeveloped subbasin's slow response and the
-    // post-developed subbasin's quicker and larger one to the same storms.
+    // post-developed subbasin's quicker and larger one to the same storms; a second
+    // post-developed subbasin, where there is one, has a tenth of the predeveloped runoff.
     void WriteRunoff(int years = 6);
     // The pond's start values for the optimiser (floor 100 ft, riser crest 105 ft, a
     // length-to-width ratio of 2, 3:1 side slopes) and its current size: bottom length and
@@ -66,8 +67,9 @@ protected:
 
     // Routes both scenarios (the optimiser on when `optimise`); the flag of the second.
     std::int32_t RouteBoth(bool optimise);
-    // The run's statistics of the points of compliance and the duration comparison.
-    statistics::Verdict Verdict();
+    // The run's statistics of the points of compliance (the post-developed one a link's
+    // series) and the duration comparison.
+    statistics::Verdict Verdict(const std::string& postId = "Lnk1", std::int16_t series = 2);
 
     fs::path folder, previous;
     Project project;

@@ -84,3 +84,37 @@ TEST_F(OptimizerSizing, ShortTrenchIsLengthenedUntilItPasses)
     ASSERT_EQ(RouteBoth(false), 0);
     EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the trench of " << length << " ft must pass when routed again";
 }
+
+TEST_F(OptimizerSizing, PondAboveThePointOfComplianceIsSizedOnTheDownstreamInflow)
+{
+    // The pond drains into the copy link Lnk2, the point of compliance at its inflow, into
+    // which a second subbasin drains too: the compliance series is the pond's outflow and
+    // that subbasin's runoff.
+    const auto pond = Scenario(2).Links().Item("Lnk1");
+    pond->NoDownstreamLinks = 1;
+    pond->SetDownstreamConnections(DownstreamArray{"Lnk2"});
+    pond->POCStatus = 0;
+    const auto poc = Scenario(2).Links().Add("Lnk2");
+    poc->LinkType = LinkTypeCopy;
+    poc->POCStatus = 1;
+    project.POCLinkID[2] = "Lnk2";
+    const auto other = Scenario(2).Subbasins().Add("Sub2");
+    other->DAFileFieldNo = 2;
+    other->SubbasintoLink = "Lnk2";
+    WriteRunoff();
+    SetPond(20.0f, 0.5f, 1);
+    ASSERT_EQ(RouteBoth(false), 0);
+    ASSERT_EQ(Verdict("Lnk2", 1), statistics::Verdict::Fail);
+
+    prompter.Clear();
+    ASSERT_EQ(RouteBoth(true), 0);
+    ASSERT_FALSE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Messages().front().title, "Optimization");
+    EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
+    EXPECT_EQ(project.ComplianceResults.DCLinkSubIOPost, 1);
+    const float sized = PondLength();
+    EXPECT_GT(sized, 20.0f);
+
+    ASSERT_EQ(RouteBoth(false), 0);
+    EXPECT_EQ(Verdict("Lnk2", 1), statistics::Verdict::Pass) << "the pond of " << sized << " ft must pass";
+}
