@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiSeams.h"
 
@@ -50,8 +51,7 @@ public:
 
 void RegisterWindows(shell::ui::MainWindow& main)
 {
-    // The scenario window and the network editors register here as their folders build
-    // them (main.RegisterScenarioWindow(...) and the like).
+    main.RegisterScenarioWindow([](shell::ui::MainWindow& m) { return new shell::ui::ScenarioWindow(m); });
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
     // Both network editors share one selection state and copy buffer for the program.
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());

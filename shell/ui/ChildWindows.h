@@ -34,8 +34,8 @@ public:
     virtual ~ScenarioView() = default;
     // The window's widget; the main window puts it into a child window of its frame.
     virtual QWidget* Widget() = 0;
-    // The tab strip `TabStripNav` goes to the tab (0 "Scenario", 1 "Simulate",
-    // 2 "Graphs", 3 "Tools"); the window takes the focus.
+    // The tab strip `TabStripNav` goes to the tab (0 "Project Location", 1 "Scenario",
+    // 2 "Simulate", 3 "Graphs", 4 "Tools"); the window takes the focus.
     virtual void ShowTab(int tab) = 0;
     // Moves the focus to the tab strip, so that a text box being edited is validated.
     virtual void FocusTabStrip() = 0;

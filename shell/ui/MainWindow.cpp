@@ -789,13 +789,13 @@ void MainWindow::ToolbarKey(const QString& key)
     else if (key == "Paste")
         EditPaste();
     else if (key == "SubbasinAreas" || key == "Network")
-        ShowScenarioTab(0);
-    else if (key == "ComputeRunoff")
         ShowScenarioTab(1);
-    else if (key == "Tools")
-        ShowScenarioTab(3);
-    else if (key == "Graphs") {
+    else if (key == "ComputeRunoff")
         ShowScenarioTab(2);
+    else if (key == "Tools")
+        ShowScenarioTab(4);
+    else if (key == "Graphs") {
+        ShowScenarioTab(3);
         if (scenario_ && scenarioSub_)
             scenario_->FocusGraphs();
     } else if (key == "ViewReport")

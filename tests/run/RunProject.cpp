@@ -78,9 +78,15 @@ bool BuildTwoScenarioProject(Project& project, prompt::Prompter& prompter, const
     settings::SettingsStore store{settingsFolder};
     shell::ScenarioSettings rules{project, prompter, store};
     rules.Load();
+    project.Settings.DateStart = db::OleDateFromCivil(1948, 10, 1);
+    project.Settings.DateEnd = db::OleDateFromCivil(1948 + shape.years, 10, 1);
+    AddTwoScenarioNetworks(project, shape);
+    return true;
+}
+
+void AddTwoScenarioNetworks(Project& project, const ProjectShape& shape)
+{
     ProjectSettings& s = project.Settings;
-    s.DateStart = db::OleDateFromCivil(1948, 10, 1);
-    s.DateEnd = db::OleDateFromCivil(1948 + shape.years, 10, 1);
     s.FlowStandards = {FlowStandard{"Half 2-Year", 2, 0.5f}, FlowStandard{"2-Year", 2, 1.0f},
                        FlowStandard{"50-Year", 6, 1.0f}};
     s.LIDStandards = {FlowStandard{"LID low", 2, 0.1f}, FlowStandard{"LID high", 2, 0.5f}};
@@ -101,7 +107,6 @@ bool BuildTwoScenarioProject(Project& project, prompt::Prompter& prompter, const
     const std::string poc = "Lnk" + std::to_string(shape.ponds);
     project.POCLinkID[2] = poc;
     post.Links().Item(poc)->POCStatus = 2;
-    return true;
 }
 
 }  // namespace rainmere::runtest

@@ -21,6 +21,10 @@ struct ProjectShape {
     int years = 6;      // water years from 1 October 1948
 };
 
+// The two scenarios' networks, the points of compliance and the flow standards on a project
+// whose settings are loaded.
+void AddTwoScenarioNetworks(Project& project, const ProjectShape& shape);
+
 // Builds it; returns false when the generated region cannot be loaded (a message went to
 // the prompter).
 bool BuildTwoScenarioProject(Project& project, prompt::Prompter& prompter, const std::filesystem::path& work,

@@ -51,9 +51,9 @@ public:
         setObjectName("frmScenario");
         tabs = new QTabWidget(this);
         tabs->setObjectName("TabStripNav");
-        for (const char* t : {"Scenario", "Simulate", "Graphs", "Tools"})
+        for (const char* t : {"Project Location", "Scenario", "Simulate", "Graphs", "Tools"})
             tabs->addTab(new QWidget, t);
-        graphs = new QLineEdit(tabs->widget(2));
+        graphs = new QLineEdit(tabs->widget(3));
         graphs->setObjectName("Graphs1");
         (new QVBoxLayout(this))->addWidget(tabs);
         // The real window's load applies the defaults while no file is open.
@@ -433,7 +433,7 @@ TEST_F(MainWindowTest, ToolbarKeysSwitchTheScenarioWindowAndUnloadClosesEveryWin
     Start();
     auto* tabs = main_->findChild<QTabWidget*>("TabStripNav");
     ASSERT_NE(tabs, nullptr);
-    for (const auto& [key, tab] : {std::pair{"ComputeRunoff", 1}, {"Tools", 3}, {"SubbasinAreas", 0}, {"Graphs", 2}}) {
+    for (const auto& [key, tab] : {std::pair{"ComputeRunoff", 2}, {"Tools", 4}, {"SubbasinAreas", 1}, {"Graphs", 3}}) {
         main_->ToolbarKey(key);
         EXPECT_EQ(tabs->currentIndex(), tab) << key;
     }
@@ -441,7 +441,7 @@ TEST_F(MainWindowTest, ToolbarKeysSwitchTheScenarioWindowAndUnloadClosesEveryWin
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), main_->findChild<QLineEdit*>("Graphs1"));
     main_->ToolbarKey("Network");
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 1);
 
     // An adopted window and the report close with the document.
     QPointer<QWidget> viewer = new QWidget;

@@ -1,0 +1,626 @@
+#include "shell/ui/ScenarioWindow.h"
+
+#include "shell/AreaSummary.h"
+#include "shell/DateText.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/MapViewer.h"
+
+#include "graphs/ui/Graphs.h"
+#include "model/Project.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace rainmere::shell::ui {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void Fill(QComboBox* box, const std::vector<ListEntry>& entries, int index)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const ListEntry& e : entries)
+        box->addItem(Q(e.text), e.itemData);
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : (box->count() > 0 ? 0 : -1));
+}
+
+QLabel* Named(QLabel* label, const char* name)
+{
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+// The statistics' status display on the window's status controls.
+class ScenarioWindow::Status : public statistics::StatsDisplay {
+public:
+    explicit Status(ScenarioWindow& w) : w_(w) {}
+    void SetStatusBarText(const std::string& text) override { w_.SetStatusBarText(text); }
+    void SetStatusLabel(const std::string& text) override { w_.SetStatusLabel(text); }
+    void SetToolsLabel(const std::string& text) override { w_.lblStatusTools_->setText(Q(text)); }
+    void ShowToolsFrame(bool visible) override { w_.framStatusTools_->setVisible(visible); }
+    void ShowStatusFrame(bool visible) override { w_.framStatus_->setVisible(visible); }
+    void Refresh() override { w_.RefreshWindow(); }
+
+private:
+    ScenarioWindow& w_;
+};
+
+ScenarioWindow::ScenarioWindow(MainWindow& main)
+    : main_(main), project_(main.project()),
+      rules_(std::make_unique<ScenarioSettings>(main.project(), main.prompter(), main.store())),
+      status_(std::make_unique<Status>(*this)),
+      run_(std::make_unique<run::RunCommand>(main.project(), main.prompter(), *this))
+{
+    setObjectName("frmTimeseries");
+    setWindowTitle("Rainmere - Continuous Simulation Model");
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("TabStripNav");
+    tabs_->addTab(BuildLocationTab(), "Project Location");
+    tabs_->addTab(BuildScenarioTab(), "Scenario");
+    tabs_->addTab(BuildSimulateTab(), "Simulate");
+    graphs_ = new graphs::Graphs(project_, main.prompter(), [this](std::int16_t n) { return run_->RunValues(n); });
+    tabs_->addTab(graphs_, "Graphs");
+    tabs_->addTab(BuildToolsTab(), "Tools");
+    (new QVBoxLayout(this))->addWidget(tabs_);
+    Load();
+}
+
+ScenarioWindow::~ScenarioWindow() = default;
+
+QWidget* ScenarioWindow::BuildLocationTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    auto* info = new QGroupBox("Project Information", page);
+    auto* form = new QFormLayout(info);
+    txtName_ = new QLineEdit(info);
+    txtName_->setObjectName("TxtName");
+    txtName_->setMaxLength(200);
+    txtTitle_ = new QLineEdit(info);
+    txtTitle_->setObjectName("TxtTitle");
+    txtTitle_->setMaxLength(60);
+    txtComments_ = new QPlainTextEdit(info);
+    txtComments_->setObjectName("TxtComments");
+    form->addRow("Project Name", txtName_);
+    form->addRow("Analysis Title", txtTitle_);
+    form->addRow("Comments", txtComments_);
+    connect(txtName_, &QLineEdit::editingFinished, this,
+            [this] { project_.Settings.ProjectName = txtName_->text().toStdString(); });
+    connect(txtTitle_, &QLineEdit::editingFinished, this,
+            [this] { project_.Settings.AnalTitle = txtTitle_->text().toStdString(); });
+    connect(txtComments_, &QPlainTextEdit::textChanged, this,
+            [this] { project_.Settings.Comments = txtComments_->toPlainText().left(200).toStdString(); });
+    grid->addWidget(info, 0, 0);
+
+    auto* precip = new QGroupBox("Precipitation Data for Analysis", page);
+    auto* p = new QVBoxLayout(precip);
+    auto* source = new QGroupBox("Select Precipitation Data Set Type to Use in Analysis", precip);
+    auto* s = new QVBoxLayout(source);
+    optExtended_ = new QRadioButton("Extended Timeseries (Produces Most Accurate Results)", source);
+    optStaData_ = new QRadioButton("Station Data - Uses Vuriraz Scaling Method", source);
+    optUserData_ = new QRadioButton("User Precipitation Database (ZunUserData.mdb)", source);
+    optExtended_->setObjectName("OptExtended");
+    optStaData_->setObjectName("OptStaData");
+    optUserData_->setObjectName("OptUserData");
+    for (QRadioButton* b : {optExtended_, optStaData_, optUserData_})
+        s->addWidget(b);
+    connect(optExtended_, &QRadioButton::clicked, this, [this] {
+        rules_->OptExtended_Click();
+        ShowRules();
+    });
+    connect(optStaData_, &QRadioButton::clicked, this, [this] {
+        rules_->OptStaData_Click();
+        ShowRules();
+    });
+    connect(optUserData_, &QRadioButton::clicked, this, [this] {
+        rules_->OptUserData_Click();
+        ShowRules();
+    });
+    p->addWidget(source);
+    chkDualClimate_ = new QCheckBox("Enable Separate Climate Inputs for Pre and Post Developed", precip);
+    chkDualClimate_->setObjectName("chkDualClimate");
+    connect(chkDualClimate_, &QCheckBox::toggled, this, [this](bool on) {
+        rules_->chkDualClimate_Click(on);
+        ShowRules();
+    });
+    p->addWidget(chkDualClimate_);
+    framClimateRegion_ = new QGroupBox("Select Climate Region", precip);
+    auto* r = new QVBoxLayout(framClimateRegion_);
+    cmboClimeDefault_ = new QComboBox(framClimateRegion_);
+    cmboClimeDefault_->setObjectName("CmboClimeDefault");
+    lblSelectClimateRegion_ = new QLabel("(No Scaling Factor Req'd)", framClimateRegion_);
+    r->addWidget(cmboClimeDefault_);
+    r->addWidget(lblSelectClimateRegion_);
+    connect(cmboClimeDefault_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules_->SelectClimate(i);
+        ShowRules();
+    });
+    p->addWidget(framClimateRegion_);
+    framClimateRegionPost_ = new QGroupBox("Select Post Developed Climate Region", precip);
+    auto* rp = new QVBoxLayout(framClimateRegionPost_);
+    cmboClimePost_ = new QComboBox(framClimateRegionPost_);
+    cmboClimePost_->setObjectName("CmboClimePost");
+    rp->addWidget(cmboClimePost_);
+    connect(cmboClimePost_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules_->SelectClimatePost(i);
+        ShowRules();
+    });
+    p->addWidget(framClimateRegionPost_);
+    framStaScaleData_ = new QGroupBox("Station Scale Factor Data ", precip);
+    auto* sd = new QFormLayout(framStaScaleData_);
+    txtSite_ = new QLineEdit(framStaScaleData_);
+    txtSite_->setObjectName("TxtSite25yr24hr");
+    txtSite_->setMaxLength(9);
+    lblFile24hr25Yr_ = Named(new QLabel(framStaScaleData_), "LblFile24hr25Yr");
+    lblPPTScaleFact_ = Named(new QLabel(framStaScaleData_), "LblPPTScaleFact");
+    lblPPTScaleFact_->setToolTip("All precipitation values are scaled by this factor.");
+    sd->addRow("Site 25-Year, 24-Hour (in)", txtSite_);
+    sd->addRow("Station 25-Year, 24-Hour (in)", lblFile24hr25Yr_);
+    sd->addRow("Scale Factor", lblPPTScaleFact_);
+    connect(txtSite_, &QLineEdit::editingFinished, this, [this] {
+        rules_->TxtSite25yr24hr_LostFocus(txtSite_->text().toStdString());
+        ShowRules();
+    });
+    p->addWidget(framStaScaleData_);
+    auto* map = new QPushButton("Open Climate Region Map", precip);
+    map->setObjectName("CmdClimateMap");
+    connect(map, &QPushButton::clicked, this, [this] {
+        OpenClimateMaps(main_, project_.Settings.TimeseriesExtended == 1, project_.Settings.ClimateMapKind);
+    });
+    p->addWidget(map);
+    auto* stations = new QFormLayout;
+    lblPrecipSta_ = Named(new QLabel(precip), "LblPrecipSta");
+    lblEvapSta_ = Named(new QLabel(precip), "LblEvapSta");
+    lblPPTSpan_ = Named(new QLabel(precip), "LblPPTSpan");
+    lblEvapSpan_ = Named(new QLabel(precip), "LblEvapSpan");
+    stations->addRow("Precipitation Station:", lblPrecipSta_);
+    stations->addRow("Period of Record:", lblPPTSpan_);
+    stations->addRow("Evaporation Station:", lblEvapSta_);
+    stations->addRow("Period of Record:", lblEvapSpan_);
+    p->addLayout(stations);
+    p->addStretch();
+    grid->addWidget(precip, 0, 1);
+    return page;
+}
+
+QWidget* ScenarioWindow::BuildScenarioTab()
+{
+    auto* page = new QWidget;
+    auto* box = new QGroupBox("Scenarios", page);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel("Open Schematic", box), 0, 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto n = static_cast<std::int16_t>(i + 1);
+        txtScenario_[i] = new QLineEdit(box);
+        txtScenario_[i]->setObjectName(QString("txtScenario%1").arg(n));
+        connect(txtScenario_[i], &QLineEdit::textChanged, this,
+                [this, n](const QString& t) { project_.ProjectScenarios(n).ScenarioName = t.toStdString(); });
+        auto* schematic = new QPushButton(n == 1 ? "Predeveloped" : "Post Developed", box);
+        schematic->setObjectName(n == 1 ? "cmdSchematicPre" : "cmdSchematicPost");
+        connect(schematic, &QPushButton::clicked, this, [this, n] { ShowNetworkEditor(n); });
+        grid->addWidget(new QLabel(QString("Scenario %1").arg(n), box), n, 0);
+        grid->addWidget(txtScenario_[i], n, 1);
+        grid->addWidget(schematic, n, 2);
+    }
+    grid->addWidget(new QLabel("(Define Watershed Layout by Clicking the Open Schematic Button for the Scenario of "
+                               "Interest)",
+                               box),
+                    3, 0, 1, 3);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* ScenarioWindow::BuildSimulateTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+
+    auto* step = new QGroupBox("Computational Timestep", page);
+    auto* sl = new QVBoxLayout(step);
+    cmboTS_ = new QComboBox(step);
+    cmboTS_->setObjectName("cmboTS");
+    sl->addWidget(cmboTS_);
+    connect(cmboTS_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules_->SelectTimeStep(i);
+        ShowRules();
+    });
+    grid->addWidget(step, 0, 0);
+
+    auto* selected = new QGroupBox("Selected Precipitation and Evaporation for Simulation:", page);
+    auto* se = new QVBoxLayout(selected);
+    se->addWidget(new QLabel("Input:  ZunRegions.mdb", selected));
+    lblPrecipDescript_ = Named(new QLabel(selected), "LblPrecipDescript");
+    lblEvapDescript_ = Named(new QLabel(selected), "LblEvapDescript");
+    se->addWidget(lblPrecipDescript_);
+    se->addWidget(lblEvapDescript_);
+    grid->addWidget(selected, 0, 1);
+
+    auto* span = new QGroupBox("Simulation Time Span", page);
+    auto* sp = new QGridLayout(span);
+    txtStart_ = new QLineEdit(span);
+    txtStart_->setObjectName("TxtStart");
+    txtEnd_ = new QLineEdit(span);
+    txtEnd_->setObjectName("TxtEnd");
+    for (QLineEdit* e : {txtStart_, txtEnd_}) {
+        e->setMaxLength(4);
+        e->setInputMask("9999");
+        e->setMaximumWidth(80);
+    }
+    lblNoSimDays_ = Named(new QLabel("(xx Days)", span), "LblNoSimDays");
+    lblFileStart_ = Named(new QLabel(span), "LblFileStart");
+    lblFileEnd_ = Named(new QLabel(span), "LblFileEnd");
+    sp->addWidget(new QLabel("Start Date: 10/01/", span), 0, 0);
+    sp->addWidget(txtStart_, 0, 1);
+    sp->addWidget(new QLabel("End Date: 10/01/", span), 1, 0);
+    sp->addWidget(txtEnd_, 1, 1);
+    sp->addWidget(lblNoSimDays_, 2, 0, 1, 2);
+    sp->addWidget(new QLabel("File Limits", span), 0, 2);
+    sp->addWidget(lblFileStart_, 1, 2);
+    sp->addWidget(lblFileEnd_, 2, 2);
+    sp->addWidget(new QLabel("(For Preliminary or Test Runs, Shorten the End Date to Reduce the Computation Time, "
+                             "e.g. 10/1/1996)",
+                             span),
+                  3, 0, 1, 3);
+    connect(txtStart_, &QLineEdit::editingFinished, this, [this] {
+        rules_->TxtStart_LostFocus(txtStart_->text().trimmed().toStdString());
+        ShowRules();
+    });
+    connect(txtEnd_, &QLineEdit::editingFinished, this, [this] {
+        rules_->TxtEnd_LostFocus(txtEnd_->text().trimmed().toStdString());
+        ShowRules();
+    });
+    grid->addWidget(span, 1, 0, 1, 2);
+
+    framStatus_ = new QGroupBox("Status", page);
+    framStatus_->setObjectName("FramStatus");
+    auto* st = new QVBoxLayout(framStatus_);
+    progressRun_ = new QProgressBar(framStatus_);
+    progressRun_->setObjectName("ProgressRun");
+    progressRun_->setFormat("%v");
+    lblStatus_ = Named(new QLabel(framStatus_), "LblStatus");
+    cmdCancel_ = new QPushButton("Cancel", framStatus_);
+    cmdCancel_->setObjectName("CmdCancelRun");
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cancel_ = true; });
+    st->addWidget(progressRun_);
+    st->addWidget(lblStatus_);
+    st->addWidget(cmdCancel_);
+    framStatus_->hide();
+    grid->addWidget(framStatus_, 2, 0, 1, 2);
+
+    auto* route = new QGroupBox("Compute Runoff and Route Through Network", page);
+    route->setObjectName("FrameRoute");
+    auto* rl = new QVBoxLayout(route);
+    optStatsComplyOnly_ = new QRadioButton("Compute Stats for Compliance Subbasin/LinkOnly", route);
+    optStatsComplyOnly_->setObjectName("OptStatsComplyOnly");
+    optStatsAll_ = new QRadioButton("Compute Stats for All Subbasins/Links in Network", route);
+    optStatsAll_->setObjectName("OptStatsAll");
+    optStatsComplyOnly_->setChecked(true);
+    for (QRadioButton* b : {optStatsComplyOnly_, optStatsAll_}) {
+        rl->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this] { rules_->OptStats_Click(); });
+    }
+    cmdRoute_ = new QPushButton("Route", route);
+    cmdRoute_->setObjectName("CmdRoute");
+    connect(cmdRoute_, &QPushButton::clicked, this, &ScenarioWindow::CmdRoute_Click);
+    rl->addWidget(cmdRoute_);
+    grid->addWidget(route, 3, 0);
+
+    auto* areas = new QGroupBox("Predevelopment/Post Development Area Summary", page);
+    auto* al = new QGridLayout(areas);
+    const char* const rows[3] = {"Subbasin Area (ac)", "Facility Area (ac)", "Total Area (ac)"};
+    al->addWidget(new QLabel("Predeveloped", areas), 0, 1);
+    al->addWidget(new QLabel("Post Developed", areas), 0, 2);
+    for (int r = 0; r < 3; ++r) {
+        al->addWidget(new QLabel(rows[r], areas), r + 1, 0);
+        for (int c = 0; c < 2; ++c) {
+            areaLabels_[c][r] = new QLabel("0.000", areas);
+            al->addWidget(areaLabels_[c][r], r + 1, c + 1);
+        }
+    }
+    grid->addWidget(areas, 3, 1);
+    grid->setRowStretch(4, 1);
+    return page;
+}
+
+QWidget* ScenarioWindow::BuildToolsTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    auto* hspf = new QGroupBox("HSPF Runoff Parameters and Parameter Region", page);
+    auto* hl = new QVBoxLayout(hspf);
+    cmboROParm_ = new QComboBox(hspf);
+    cmboROParm_->setObjectName("CmboROParm");
+    connect(cmboROParm_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        rules_->SelectParameterRegion(i);
+        ShowRules();
+    });
+    auto* map = new QPushButton("View Map of HSPF Parameter Regions", hspf);
+    map->setEnabled(false);
+    hl->addWidget(cmboROParm_);
+    hl->addWidget(map);
+    grid->addWidget(hspf, 0, 0);
+
+    framStatusTools_ = new QGroupBox("Status", page);
+    framStatusTools_->setObjectName("FramStatusTools");
+    lblStatusTools_ = Named(new QLabel("Computing...", framStatusTools_), "LblStatusTools");
+    (new QVBoxLayout(framStatusTools_))->addWidget(lblStatusTools_);
+    framStatusTools_->hide();
+    grid->addWidget(framStatusTools_, 0, 1);
+
+    auto* exportTs = new QGroupBox("Export Simulated Timeseries to ASCII File", page);
+    auto* el = new QVBoxLayout(exportTs);
+    cmboScenarioExport_ = new QComboBox(exportTs);
+    cmboScenarioExport_->setObjectName("cmboScenarioExport");
+    el->addWidget(cmboScenarioExport_);
+    grid->addWidget(exportTs, 1, 0);
+
+    auto* storms = new QGroupBox("Export Storm Hydrographs", page);
+    auto* sl = new QFormLayout(storms);
+    txtNoTSEXTRANExport_ = new QLineEdit("7", storms);
+    txtNoTSEXTRANExport_->setObjectName("txtNoTSEXTRANExport");
+    cmboExtranSubLinkDates_ = new QComboBox(storms);
+    cmboExtranSubLinkDates_->setObjectName("cmboExtranSubLinkDates");
+    cmboEXTRANObject_ = new QComboBox(storms);
+    cmboEXTRANObject_->setObjectName("cmboEXTRANObject");
+    txtEXTRANSubbasinDate_ = new QLineEdit("02/09/1996 12:00", storms);
+    txtEXTRANSubbasinDate_->setObjectName("txtEXTRANSubbasinDate");
+    sl->addRow("Hydrograph Length in Days (100 maximum)", txtNoTSEXTRANExport_);
+    sl->addRow("Select Subbasin/Link Stats to Determine Storm Dates", cmboExtranSubLinkDates_);
+    sl->addRow("Export Flood Hydrograph for Selected Date", cmboEXTRANObject_);
+    sl->addRow("Date", txtEXTRANSubbasinDate_);
+    connect(txtNoTSEXTRANExport_, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const double v = txtNoTSEXTRANExport_->text().toDouble(&ok);
+        ProjectSettings& s = project_.Settings;
+        if (!ok) {
+            txtNoTSEXTRANExport_->setText(QString::number(s.NoTSEXTRANExport));
+            return;
+        }
+        const auto whole = static_cast<std::int32_t>(std::lround(v));
+        if (whole != 0)
+            s.NoTSEXTRANExport = whole;
+        txtNoTSEXTRANExport_->setText(QString::number(whole));
+    });
+    connect(txtEXTRANSubbasinDate_, &QLineEdit::editingFinished, this, [this] {
+        const auto d = ParseDateMDY(txtEXTRANSubbasinDate_->text().toStdString());
+        txtEXTRANSubbasinDate_->setText(Q(FormatDateMDYHM(d ? *d : project_.Settings.StormExportDate)));
+    });
+    grid->addWidget(storms, 1, 1);
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+void ScenarioWindow::ShowRules()
+{
+    const ScenarioSettings& r = *rules_;
+    const ProjectSettings& s = project_.Settings;
+    {
+        const QSignalBlocker a(optExtended_), b(optStaData_), c(optUserData_), d(chkDualClimate_);
+        optExtended_->setChecked(r.SelectedSource == ScenarioSettings::Source::Extended);
+        optStaData_->setChecked(r.SelectedSource == ScenarioSettings::Source::Station);
+        optUserData_->setChecked(r.SelectedSource == ScenarioSettings::Source::User);
+        chkDualClimate_->setVisible(r.chkDualClimateVisible);
+        chkDualClimate_->setChecked(r.chkDualClimateTicked);
+    }
+    framClimateRegion_->setTitle(Q(r.framClimateRegionCaption));
+    Fill(cmboClimeDefault_, r.ClimateList, r.ClimateListIndex);
+    cmboClimeDefault_->setToolTip(Q(r.CmboClimeDefaultToolTip));
+    lblSelectClimateRegion_->setVisible(r.LblSelectClimateRegionVisible);
+    framClimateRegionPost_->setVisible(r.FramClimateRegionPostVisible);
+    Fill(cmboClimePost_, r.ClimatePostList, r.ClimatePostListIndex);
+    framStaScaleData_->setVisible(r.FramStaScaleDataVisible);
+    txtSite_->setVisible(r.SiteControlsVisible);
+    txtSite_->setText(Q(r.TxtSite25yr24hr));
+    lblFile24hr25Yr_->setText(Q(r.LblFile24hr25Yr));
+    lblPPTScaleFact_->setText(Q(r.LblPPTScaleFact));
+    lblPrecipSta_->setText(Q(r.LblPrecipSta));
+    lblEvapSta_->setText(Q(r.LblEvapSta));
+    lblPPTSpan_->setText(Q(r.LblPPTSpan));
+    lblEvapSpan_->setText(Q(r.LblEvapSpan));
+    lblPrecipDescript_->setText(Q(r.LblPrecipSta));
+    lblEvapDescript_->setText(Q(r.LblEvapSta));
+    Fill(cmboTS_, r.TimeStepList, r.TimeStepListIndex);
+    txtStart_->setText(Q(r.TxtStart));
+    txtEnd_->setText(Q(r.TxtEnd));
+    lblNoSimDays_->setText(Q(r.LblNoSimDays.text));
+    lblNoSimDays_->setStyleSheet(r.LblNoSimDays.red ? "color: red" : "");
+    lblFileStart_->setText(Q(r.LblFileStart));
+    lblFileEnd_->setText(Q(r.LblFileEnd));
+    {
+        const QSignalBlocker block(cmboROParm_);
+        cmboROParm_->clear();
+        for (const std::string& name : r.ParameterRegionList)
+            cmboROParm_->addItem(Q(name));
+        cmboROParm_->setCurrentIndex(r.ParameterRegionListIndex);
+    }
+    (void)s;
+}
+
+void ScenarioWindow::Load()
+{
+    ProjectSettings& s = project_.Settings;
+    rules_->Load();
+    const std::int16_t reportUptoDate = s.ReportUptoDate;
+    {
+        const QSignalBlocker a(txtScenario_[0]), b(txtScenario_[1]);
+        for (int i = 0; i < 2; ++i)
+            txtScenario_[i]->setText(Q(project_.ProjectScenarios(static_cast<std::int16_t>(i + 1)).ScenarioName));
+    }
+    ShowRules();
+    LoadScenarioExportList();
+    LoadExtranLists();
+    txtEXTRANSubbasinDate_->setText(Q(FormatDateMDYHM(s.StormExportDate)));
+    txtNoTSEXTRANExport_->setText(QString::number(s.NoTSEXTRANExport));
+    if (s.GraphType == graphs::Hydrographs)
+        s.GraphType = graphs::FlowDuration;
+    std::int16_t type = s.GraphType;
+    graphs_->SetGraphOpt(type);
+    graphs_->SetPreDevList(type);
+    graphs_->SetPostDevList(type);
+    ComplianceResults& c = project_.ComplianceResults;
+    graphs_->SetSelectedLinkSub(c.DCSubLinkIDPre, c.DCSubLinkIDPost, c.DCLinkSubIOPre, c.DCLinkSubIOPost);
+    graphs_->SetComplianceChecks(s.ShowFlowComplianceFlag, s.ShowLIDComplianceFlag);
+    graphs_->CmdGraphDraw_Click();
+    {
+        const QSignalBlocker a(txtName_), b(txtTitle_), c2(txtComments_);
+        txtName_->setText(Q(s.ProjectName));
+        txtTitle_->setText(Q(s.AnalTitle));
+        txtComments_->setPlainText(Q(s.Comments));
+    }
+    PrePostAreaCompute();
+    s.ReportUptoDate = reportUptoDate;
+}
+
+void ScenarioWindow::ShowTab(int tab)
+{
+    tabs_->setCurrentIndex(tab);
+    setFocus();
+}
+
+void ScenarioWindow::FocusTabStrip()
+{
+    tabs_->setFocus();
+}
+
+void ScenarioWindow::FocusGraphs()
+{
+    graphs_->setFocus();
+}
+
+void ScenarioWindow::PrePostAreaCompute()
+{
+    const AreaSummaryView v = shell::PrePostAreaCompute(project_);
+    for (int c = 0; c < 2; ++c) {
+        areaLabels_[c][0]->setText(Q(v.subbasin[c]));
+        areaLabels_[c][1]->setText(Q(v.facility[c]));
+        areaLabels_[c][2]->setText(Q(v.total[c]));
+        areaLabels_[c][2]->setStyleSheet(v.totalsRed ? "color: red" : "");
+    }
+}
+
+void ScenarioWindow::CmdRoute_Click()
+{
+    if (run_->Running())
+        return;
+    const int i = cmboTS_->currentIndex();
+    const auto& steps = rules_->TimeStepList;
+    if (i < 0 || i >= static_cast<int>(steps.size()))
+        return;
+    cancel_ = false;
+    cmdRoute_->setEnabled(false);
+    run_->Route(run::RunOptions{steps[static_cast<std::size_t>(i)].itemData, optStatsAll_->isChecked()});
+    cmdRoute_->setEnabled(true);
+    cancel_ = false;
+    PrePostAreaCompute();
+}
+
+void ScenarioWindow::ShowStatusFrame()
+{
+    framStatus_->show();
+}
+
+void ScenarioWindow::HideStatusFrame()
+{
+    framStatus_->hide();
+}
+
+void ScenarioWindow::SetStatusLabel(const std::string& text)
+{
+    lblStatus_->setText(Q(text));
+    lblStatus_->repaint();
+}
+
+void ScenarioWindow::SetStatusBarText(const std::string& text)
+{
+    main_.SetStatusText(1, Q(text));
+}
+
+void ScenarioWindow::ShowProgress(int minimum, int maximum, int value)
+{
+    progressRun_->setRange(minimum, maximum);
+    progressRun_->setValue(value);
+    progressRun_->show();
+}
+
+void ScenarioWindow::SetProgressValue(int value)
+{
+    progressRun_->setValue(value);
+}
+
+void ScenarioWindow::ShowSubbasinAreaPage()
+{
+    tabs_->setCurrentIndex(1);
+}
+
+void ScenarioWindow::RefreshWindow()
+{
+    // Keeps the windows painted and the Cancel button live; Route itself is disabled (and
+    // refused by the run) until the run has ended.
+    QApplication::processEvents();
+}
+
+void ScenarioWindow::ShowNetworkEditor(std::int16_t scenarioNo)
+{
+    if (NetworkView* editor = main_.NetworkEditor(scenarioNo)) {
+        editor->Widget()->move(main_.pos());
+        editor->Widget()->show();
+        editor->Widget()->raise();
+    }
+}
+
+void ScenarioWindow::LoadScenarioExportList()
+{
+    Fill(cmboScenarioExport_, LoadcmboScenarioExport(project_), 0);
+}
+
+void ScenarioWindow::LoadExtranLists()
+{
+    Fill(cmboEXTRANObject_, LoadExportComboBoxes(project_, 1), 0);
+    Fill(cmboExtranSubLinkDates_, LoadExportComboBoxes(project_, 2), 0);
+}
+
+void ScenarioWindow::ShowComplianceGraph(const run::ComplianceGraph& graph)
+{
+    tabs_->setCurrentIndex(3);
+    std::int16_t type = graph.GraphType;
+    graphs_->SetPreDevList(type);
+    graphs_->SetPostDevList(type);
+    graphs_->SetGraphOpt(type);
+    std::string pre = graph.PreId, post = graph.PostId;
+    std::int16_t a = graph.PreSeries, b = graph.PostSeries;
+    graphs_->SetSelectedLinkSub(pre, post, a, b);
+    if (graph.draw)
+        graphs_->CmdGraphDraw_Click();
+}
+
+statistics::StatsDisplay& ScenarioWindow::StatsStatus()
+{
+    return *status_;
+}
+
+}  // namespace rainmere::shell::ui

@@ -1,0 +1,151 @@
+#pragma once
+// The scenario window `frmTimeseries`: the child of the main window's frame in which the
+// user sets up and runs a project. Five tabs (TabStripNav): 0 "Project Location" (project
+// texts, climate source and region, site value), 1 "Scenario" (scenario names, the network
+// editors), 2 "Simulate" (time step, period, status, statistics scope, Route, area summary),
+// 3 "Graphs" (the graph panel Graphs1), 4 "Tools" (parameter region, export lists).
+//
+// A thin view: the climate, region, period and time-step rules are shell::ScenarioSettings,
+// the run is run::RunCommand, the graphs are graphs::Graphs. The window implements the run's
+// window interface (status frame, progress in years, the network editors, its export lists
+// and the graph panel) and keeps itself painted while a run is under way; Route is refused
+// while one runs, and the status frame's Cancel stops it between blocks.
+
+#include "shell/ScenarioSettings.h"
+#include "shell/ui/ChildWindows.h"
+
+#include "run/RunCommand.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace rainmere::graphs {
+class Graphs;
+}
+
+namespace rainmere::shell::ui {
+
+class ScenarioWindow : public QWidget, public ScenarioView, public run::RunWindow {
+    Q_OBJECT
+public:
+    explicit ScenarioWindow(MainWindow& main);
+    ~ScenarioWindow() override;
+
+    // Form_Load: the rules' load, then every control filled from the settings.
+    void Load();
+
+    // ScenarioView
+    QWidget* Widget() override { return this; }
+    void ShowTab(int tab) override;
+    void FocusTabStrip() override;
+    void FocusGraphs() override;
+
+    // The Route button.
+    void CmdRoute_Click();
+    run::RunCommand& Run() { return *run_; }
+    graphs::Graphs* Graphs1() const { return graphs_; }
+    QTabWidget* Tabs() const { return tabs_; }
+
+    // Part of the run's window interface.
+    void ShowStatusFrame() override;
+    void HideStatusFrame() override;
+    void SetStatusLabel(const std::string& text) override;
+    void SetStatusBarText(const std::string& text) override;
+    void ShowProgress(int minimum, int maximum, int value) override;
+    void SetProgressValue(int value) override;
+    void ShowSubbasinAreaPage() override;
+    void RefreshWindow() override;
+    void ShowNetworkEditor(std::int16_t scenarioNo) override;
+    void LoadScenarioExportList() override;
+    void LoadExtranLists() override;
+    void ShowComplianceGraph(const run::ComplianceGraph& graph) override;
+    bool CancelRequested() override { return cancel_; }
+    statistics::StatsDisplay& StatsStatus() override;
+
+    // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.
+    void PrePostAreaCompute();
+
+private:
+    class Status;
+    QWidget* BuildLocationTab();
+    QWidget* BuildScenarioTab();
+    QWidget* BuildSimulateTab();
+    QWidget* BuildToolsTab();
+    // Every control that shows a rule's state, filled again from it (signals blocked).
+    void ShowRules();
+
+    MainWindow& main_;
+    Project& project_;
+    std::unique_ptr<ScenarioSettings> rules_;
+    std::unique_ptr<Status> status_;  // before run_, which takes it
+    std::unique_ptr<run::RunCommand> run_;
+    bool cancel_ = false;
+
+    QTabWidget* tabs_ = nullptr;
+    // Tab 0
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtTitle_ = nullptr;
+    QPlainTextEdit* txtComments_ = nullptr;
+    QRadioButton* optExtended_ = nullptr;
+    QRadioButton* optStaData_ = nullptr;
+    QRadioButton* optUserData_ = nullptr;
+    QCheckBox* chkDualClimate_ = nullptr;
+    QGroupBox* framClimateRegion_ = nullptr;
+    QComboBox* cmboClimeDefault_ = nullptr;
+    QLabel* lblSelectClimateRegion_ = nullptr;
+    QGroupBox* framClimateRegionPost_ = nullptr;
+    QComboBox* cmboClimePost_ = nullptr;
+    QGroupBox* framStaScaleData_ = nullptr;
+    QLineEdit* txtSite_ = nullptr;
+    QLabel* lblFile24hr25Yr_ = nullptr;
+    QLabel* lblPPTScaleFact_ = nullptr;
+    QLabel* lblPrecipSta_ = nullptr;
+    QLabel* lblEvapSta_ = nullptr;
+    QLabel* lblPPTSpan_ = nullptr;
+    QLabel* lblEvapSpan_ = nullptr;
+    // Tab 1
+    QLineEdit* txtScenario_[2] = {nullptr, nullptr};
+    // Tab 2
+    QComboBox* cmboTS_ = nullptr;
+    QLabel* lblPrecipDescript_ = nullptr;
+    QLabel* lblEvapDescript_ = nullptr;
+    QLineEdit* txtStart_ = nullptr;
+    QLineEdit* txtEnd_ = nullptr;
+    QLabel* lblNoSimDays_ = nullptr;
+    QLabel* lblFileStart_ = nullptr;
+    QLabel* lblFileEnd_ = nullptr;
+    QGroupBox* framStatus_ = nullptr;
+    QProgressBar* progressRun_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QRadioButton* optStatsComplyOnly_ = nullptr;
+    QRadioButton* optStatsAll_ = nullptr;
+    QPushButton* cmdRoute_ = nullptr;
+    QLabel* areaLabels_[2][3] = {};
+    // Tab 3
+    graphs::Graphs* graphs_ = nullptr;
+    // Tab 4
+    QComboBox* cmboROParm_ = nullptr;
+    QGroupBox* framStatusTools_ = nullptr;
+    QLabel* lblStatusTools_ = nullptr;
+    QComboBox* cmboScenarioExport_ = nullptr;
+    QComboBox* cmboExtranSubLinkDates_ = nullptr;
+    QComboBox* cmboEXTRANObject_ = nullptr;
+    QLineEdit* txtNoTSEXTRANExport_ = nullptr;
+    QLineEdit* txtEXTRANSubbasinDate_ = nullptr;
+};
+
+}  // namespace rainmere::shell::ui

@@ -1,0 +1,109 @@
+// The scenario window in the main window's frame: a two-scenario project built in code,
+// the period and time step set through the window's controls, Route pressed; the runoff
+// and link files, the statistics and the compliance record on the model and the
+// flow-duration graph drawn. Screenshots of each tab after the run.
+#include "RunProject.h"
+#include "UiTestSupport.h"
+
+#include "graphs/ui/Graphs.h"
+#include "shell/StartUp.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
+#include "statistics/DurationCompliance.h"
+
+#include "platform/libbind/LibraryBinder.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/settings/WorkingFolder.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace rainmere::shell::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScenarioWindow, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
+{
+    testing_ui::App app;
+    const fs::path root = fs::path(::testing::TempDir()) / "scenario-window";
+    settings::SettingsStore store(root / "settings");
+    prompt::ScriptedPrompter prompter;
+    testing_ui::ScriptedSeams seams;
+    Project project;
+    ASSERT_TRUE(StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter));
+    MainWindow main(project, store, prompter, seams);
+    ScenarioWindow* window = nullptr;
+    main.RegisterScenarioWindow([&window](MainWindow& m) {
+        window = new ScenarioWindow(m);
+        return window;
+    });
+    main.Load();
+    main.resize(1280, 860);
+    main.show();
+    QApplication::processEvents();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Tabs()->currentIndex(), 0);
+    EXPECT_EQ(window->Tabs()->count(), 5);
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].text;
+
+    runtest::AddTwoScenarioNetworks(project, runtest::ProjectShape{});
+    // Six water years at one hour, typed into the window.
+    auto* start = window->findChild<QLineEdit*>("TxtStart");
+    auto* end = window->findChild<QLineEdit*>("TxtEnd");
+    start->setText("1948");
+    emit start->editingFinished();
+    end->setText("1954");
+    emit end->editingFinished();
+    auto* steps = window->findChild<QComboBox*>("cmboTS");
+    const int hour = steps->findData(60);
+    ASSERT_GE(hour, 0);
+    steps->setCurrentIndex(hour);
+    EXPECT_NEAR(project.Settings.DateEnd - project.Settings.DateStart, 6 * 365 + 1, 1e-9);
+
+    window->findChild<QPushButton*>("CmdRoute")->click();
+    ASSERT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].title << ": " << prompter.Messages()[0].text;
+    const fs::path work = settings::WorkingFolder::Path();
+    EXPECT_TRUE(fs::exists(work / "TSRunoff1.da"));
+    EXPECT_TRUE(fs::exists(work / "TSRunoff2.da"));
+    EXPECT_TRUE(fs::exists(work / "LinkDA" / "Scn2Lnk1.da"));
+    EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+    EXPECT_TRUE(project.ProjectScenarios(2).Links().Item("Lnk1")->StatsComputedOutflow1);
+    EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
+    EXPECT_NE(statistics::FlowDurationVerdict(project.ComplianceResults), statistics::Verdict::NotComputed);
+    // The run ends on the graph tab with the flow-duration graph of the points of compliance.
+    EXPECT_EQ(window->Tabs()->currentIndex(), 3);
+    EXPECT_EQ(window->Graphs1()->SelectedType(), 2);
+    EXPECT_GE(window->Graphs1()->Drawn().curves.size(), 2u);
+    EXPECT_FALSE(window->findChild<QGroupBox*>("FramStatus")->isVisible());
+    EXPECT_GT(window->findChild<QComboBox*>("cmboScenarioExport")->count(), 0);
+
+    const char* const names[5] = {"location", "scenario", "simulate", "graphs", "tools"};
+    for (int tab = 0; tab < 5; ++tab) {
+        window->ShowTab(tab);
+        QApplication::processEvents();
+        testing_ui::SaveScreenshot(main, std::string("scenario_window_tab") + std::to_string(tab) + "_" + names[tab]);
+    }
+
+    // The statistics scope lowers the statuses to 1: the next Route keeps the runoff.
+    window->findChild<QRadioButton*>("OptStatsAll")->click();
+    EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 1);
+    window->CmdRoute_Click();
+    EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
+    EXPECT_TRUE(project.ProjectScenarios(1).Links().Item("Lnk1")->StatsComputedOutflow1);
+    main.UnloadChildForms();
+}
+
+}  // namespace
+}  // namespace rainmere::shell::ui
