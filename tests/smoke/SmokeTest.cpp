@@ -25,7 +25,8 @@ TEST(Smoke, MainWindowShowsAndDraws)
     ASSERT_TRUE(started.window) << "exit code " << started.exitCode;
     QApplication::processEvents();
     EXPECT_EQ(started.window->objectName(), "frmMain");
-    EXPECT_EQ(started.window->windowTitle(), "Rainmere");
+    // The frame's maximised scenario window adds its caption: "Rainmere - [New Document]".
+    EXPECT_EQ(started.window->windowTitle(), "Rainmere - [New Document]");
     EXPECT_TRUE(started.window->isVisible());
     rainmere::testing_ui::SaveScreenshot(*started.window, "Smoke_MainWindow");
     EXPECT_TRUE(prompter.Messages().empty());
