@@ -344,9 +344,10 @@ void RouteAndCompare(Trial& trial, const Record& record, const Standard& standar
         const storwalk::PondStep step = i == 0 ? router.First(record.inflow[0], record.stepMinutes)
                                                : router.Next(record.inflow[i], record.stepMinutes, 0.0f, 0.0f);
         scratch[i] = other ? record.otherInflow[i] + step.outflow : step.outflow;
+        // A facility its inflow overflows has failed: the rest of the record is not routed.
+        if (router.AboveTable())
+            return;
     }
-    if (router.AboveTable())
-        return;
     trial.built = true;
     ComputeStatistics(scratch, record, standard, trial.statistics);
     trial.excursions = Compare(standard, trial.statistics);

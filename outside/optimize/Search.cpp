@@ -2,6 +2,8 @@
 // and outlet, and a bisection of the length with the best outlet held.
 #include "Optimize.h"
 
+#include "Basinvol.h"
+
 #include <nlopt.h>
 
 #include <algorithm>
@@ -27,6 +29,35 @@ double DiameterFor(double flow, double head)
     return std::sqrt(4.0 * area / 3.141592653589793);
 }
 
+// The least length searched: the pond holds below its riser crest a five-hundredth of the
+// mean annual inflow volume. Smaller ponds overflow in the first storms after routing
+// them at one-second sub-steps, which costs more than all other trials together, and no
+// standard is met with less.
+double LeastUsefulLength(const PondSettings& pond, const Record& record)
+{
+    double sum = 0.0;
+    for (const float v : record.inflow)
+        sum += std::max(0.0f, v);
+    const double years = static_cast<double>(record.inflow.size()) * record.stepMinutes / (365.25 * 1440.0);
+    if (!(years > 0.0) || !(pond.depth > 0.0f) || !(pond.lengthWidthRatio > 0.0f))
+        return 0.0;
+    const double target = 0.002 * sum * record.stepMinutes * 60.0 / years;  // cubic feet
+    const double a = static_cast<double>(pond.sideSlope[1]) + pond.sideSlope[2];
+    const double b = static_cast<double>(pond.sideSlope[3]) + pond.sideSlope[4];
+    const double depth = pond.floorElevation + pond.depth - pond.invertElevation;
+    auto volume = [&](double length) {
+        return basinvol::PrismoidalVolume(length, length / pond.lengthWidthRatio, a, b, depth);
+    };
+    double low = 0.0, high = MaxLength;
+    if (volume(high) < target)
+        return 0.0;
+    for (int k = 0; k < 40; ++k) {
+        const double mid = 0.5 * (low + high);
+        (volume(mid) < target ? low : high) = mid;
+    }
+    return low;
+}
+
 // The design variables scaled to [0, 1]: the length and the diameters on logarithmic
 // scales, the inverts of the upper orifices as shares of the depth above the lowest one.
 class Evaluator {
@@ -35,7 +66,7 @@ public:
         : pond_(pond), record_(record), standard_(standard), maxTrials_(maxTrials)
     {
         orifices_ = std::clamp(pond.orifices, 1, MaxOrifices);
-        minLength_ = std::max(5.0, static_cast<double>(pond.lengthWidthRatio));
+        minLength_ = std::max({5.0, static_cast<double>(pond.lengthWidthRatio), LeastUsefulLength(pond, record)});
         maxLength_ = std::max(MaxLength, 10.0 * minLength_);
         float inflowMax = 0.0f;
         for (const float v : record.inflow)
