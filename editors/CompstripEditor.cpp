@@ -1,0 +1,103 @@
+#include "editors/CompstripEditor.h"
+
+namespace rainmere::editors {
+namespace {
+
+float Shown(float stored, int16_t kSatFlag)
+{
+    return kSatFlag == 1 ? stored * 2.0f : stored;
+}
+
+float Stored(float shown, int16_t kSatFlag)
+{
+    return kSatFlag == 1 ? shown / 2.0f : shown;
+}
+
+std::string Padded(std::string name)
+{
+    name.resize(60, ' ');
+    return name;
+}
+
+}  // namespace
+
+CompstripWorking LoadCompstrip(const Compstrip& record, int16_t kSatFlag)
+{
+    CompstripWorking w;
+    w.name = Padded(record.LinkName);
+    auto& b = w.boxes;
+    // The gravel conductivity (box 10) travels before the spreader width and porosity.
+    record.GetDeviceParameters(b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[10], b[8], b[9], w.pptEvap);
+    b[3] = Shown(b[3], kSatFlag);
+    b[10] = Shown(b[10], kSatFlag);
+    return w;
+}
+
+void SaveCompstrip(const CompstripWorking& w, Compstrip& record, int16_t kSatFlag)
+{
+    const auto& b = w.boxes;
+    record.SetDeviceParameters(b[1], b[2], Stored(b[3], kSatFlag), b[4], b[5], b[6], b[7], Stored(b[10], kSatFlag),
+                               b[8], b[9], w.pptEvap);
+    record.LinkName = Padded(w.name);
+}
+
+std::optional<std::string> CompstripRule(int box, float value)
+{
+    switch (box) {
+    case 1:
+        if (value <= 0.0f)
+            return "Depth Must be Greater Than 0.";
+        break;
+    case 2:
+        if (value < 0.0f || value > 100.0f)
+            return "Porosity must be Greater Than or Equal to Zero and \r\nLess Than or Equal to 100";
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+        if (value <= 0.0f)
+            return "Value Must be Greater Than 0.";
+        break;
+    case 7:
+        // 0.2 is compared in single precision, so a typed 0.2 passes.
+        if (value < 0.2f || value > 1000.0f)
+            return "Compstrip Slope Must be between 0.2 and 1000";
+        break;
+    case 8:
+    case 10:
+        // A negative spreader width or gravel conductivity means nothing to the routing.
+        if (value < 0.0f)
+            return "Value Must Not be Negative";
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, std::string>> FirstBrokenCompstripRule(const CompstripWorking& w)
+{
+    for (int box = 1; box <= 10; ++box)
+        if (auto message = CompstripRule(box, w.boxes[box]))
+            return std::make_pair(box, *message);
+    return std::nullopt;
+}
+
+const char* CompstripFormat(int box)
+{
+    switch (box) {
+    case 2:
+    case 5:
+    case 8:
+    case 9:
+        return "0.0";
+    case 4:
+        return "0.";
+    default:
+        return "0.00";
+    }
+}
+
+}  // namespace rainmere::editors
