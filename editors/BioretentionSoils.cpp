@@ -127,8 +127,9 @@ bool ChooseSoil(SoilLayer& layer, const SoilLibrary& library, int soilNumber)
 std::string SoilPropertyText(const SoilLayer& l)
 {
     return "Wilting: " + Fixed(l.wiltPoint, 4) + "\r\n" + "Porosity: " + Fixed(l.porosity, 2) + "\r\n" +
-           "KSat (cm/hr): " + Fixed(l.kSat, 2) + "\r\n" + "VG n: " + Fixed(l.vgN, 2) + "\r\n" + "A: " +
-           Fixed(l.alpha, 3) + "\r\n" + "L: " + Fixed(l.lambda, 3) + "\r\n" + "BPH (cm): " + Fixed(l.bph, 2) + "\r\n";
+           "KSat (cm/hr): " + Fixed(l.kSat, 2) + "\r\n" + "VG n: " + Fixed(l.vgN, 2) + "\r\n" +
+           "A: " + Fixed(l.alpha, 3) + "\r\n" + "L: " + Fixed(l.lambda, 3) + "\r\n" + "BPH (cm): " + Fixed(l.bph, 2) +
+           "\r\n";
 }
 
 }  // namespace rainmere::editors

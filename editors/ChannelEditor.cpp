@@ -31,8 +31,7 @@ ChannelWorking LoadChannel(const OpenChannel& record)
     auto& r = w.right;
     record.GetDeviceParameters(l[1], l[2], l[3], l[4], l[5], m[1], m[2], m[6], m[7], m[9], m[8], m[5], m[3], m[4], r[3],
                                r[4], r[1], r[2], r[5], w.conductivity, w.depthWaterTable, w.bioFoul, w.maintenance,
-                               w.constantRate, w.infiltOption, w.optHydGradUser, w.userGradient,
-                               w.optHydGradUserMass);
+                               w.constantRate, w.infiltOption, w.optHydGradUser, w.userGradient, w.optHydGradUserMass);
     w.userGradient = std::clamp(w.userGradient, 0.0f, 1.0f);
     w.constantRate = std::max(w.constantRate, 0.0f);
     return w;
@@ -45,8 +44,7 @@ void SaveChannel(const ChannelWorking& w, OpenChannel& record)
     const auto& r = w.right;
     record.SetDeviceParameters(l[1], l[2], l[3], l[4], l[5], m[1], m[2], m[6], m[7], m[9], m[8], m[5], m[3], m[4], r[3],
                                r[4], r[1], r[2], r[5], w.conductivity, w.depthWaterTable, w.bioFoul, w.maintenance,
-                               w.constantRate, w.infiltOption, w.optHydGradUser, w.userGradient,
-                               w.optHydGradUserMass);
+                               w.constantRate, w.infiltOption, w.optHydGradUser, w.userGradient, w.optHydGradUserMass);
     record.LinkName = w.name;
 }
 

@@ -52,11 +52,11 @@ struct TreatmentFlows {
 std::optional<TreatmentFlows> TreatmentFlowsOf(const Link& link);
 
 struct MinimumWidthInput {
-    float length = 0.0f;     // ft, across the flow path
-    float slopeZ = 0.0f;     // horizontal per unit of fall
-    float roughness = 0.0f;  // Manning's n
+    float length = 0.0f;         // ft, across the flow path
+    float slopeZ = 0.0f;         // horizontal per unit of fall
+    float roughness = 0.0f;      // Manning's n
     float residenceTime = 0.0f;  // s
-    float p6Mo24hr = 0.0f;   // in
+    float p6Mo24hr = 0.0f;       // in
 };
 
 // What the water-quality frame shows.
@@ -65,7 +65,7 @@ struct WaterQualityWidths {
     std::string problem;       // shown in place of the widths; empty when they were computed
     std::optional<float> online;
     std::optional<float> offline;
-    std::string onlineCaption;   // "37.4 OK" or "37.4 Width < Reqd Minimum"
+    std::string onlineCaption;  // "37.4 OK" or "37.4 Width < Reqd Minimum"
     std::string offlineCaption;
 };
 

@@ -51,9 +51,9 @@ TrenchWorking LoadTrench(const InfiltTrench& record, bool postDeveloped, int16_t
     if (postDeveloped) {
         auto& o = w.optimiser;
         auto& ob = o.boxes;
-        record.GetOptParameters(w.optimiserCode, ob[6], ob[1], ob[2], ob[4], ob[3], ob[5], ob[8], ob[9], ob[10],
-                                ob[11], ob[7], o.bioFoul, o.maintenance, ob[12], o.infiltOption, o.optHydGradUser,
-                                ob[13], o.optHydGradUserMass);
+        record.GetOptParameters(w.optimiserCode, ob[6], ob[1], ob[2], ob[4], ob[3], ob[5], ob[8], ob[9], ob[10], ob[11],
+                                ob[7], o.bioFoul, o.maintenance, ob[12], o.infiltOption, o.optHydGradUser, ob[13],
+                                o.optHydGradUserMass);
         ob[ConductivityBox] = Shown(ob[ConductivityBox], kSatFlag);
         ob[13] = TrenchBoxCorrection(13, ob[13]);
     }

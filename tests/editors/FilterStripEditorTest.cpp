@@ -47,7 +47,7 @@ TEST(FilterStripWidths, ProblemsShowInTheFrameAndStoreNothing)
         float z, length, p, online;
         const char* problem;
     } cases[] = {
-        {4.0f, 100.0f, 1.0f, 0.1f, "Invalid Slope, 6.67<= Z <=50"},   // a new strip's slope
+        {4.0f, 100.0f, 1.0f, 0.1f, "Invalid Slope, 6.67<= Z <=50"},  // a new strip's slope
         {6.66f, 100.0f, 1.0f, 0.1f, "Invalid Slope, 6.67<= Z <=50"},
         {0.0f, 100.0f, 1.0f, 0.1f, "Invalid Slope, 6.67<= Z <=50"},
         {20.0f, 0.0f, 1.0f, 0.1f, "Invalid Length"},

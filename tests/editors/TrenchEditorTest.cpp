@@ -93,8 +93,8 @@ TEST(TrenchWorkingCopy, LoadThenSaveLeavesTheRecordUnchanged)
     for (int16_t kSat : {0, 1}) {
         InfiltTrench record;
         record.LinkName = "Trench A";
-        record.SetOptParameters(42, 7.5f, 99.0f, 250.0f, 0.0f, 3.5f, 33.0f, 2.0f, 2.5f, 0.01f, 0.03f, 50.0f, 1, 0,
-                                1.5f, 1, 1, 0.4f, 0);
+        record.SetOptParameters(42, 7.5f, 99.0f, 250.0f, 0.0f, 3.5f, 33.0f, 2.0f, 2.5f, 0.01f, 0.03f, 50.0f, 1, 0, 1.5f,
+                                1, 1, 0.4f, 0);
         InfiltTrench before = record;
         auto w = LoadTrench(record, true, kSat);
         EXPECT_FLOAT_EQ(w.device.boxes[6], kSat == 1 ? 12.0f : 6.0f);
