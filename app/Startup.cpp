@@ -5,6 +5,7 @@
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiSeams.h"
 
+#include "editors/ui/EditorDoors.h"
 #include "model/Project.h"
 #include "network/NetworkContext.h"
 #include "network/ui/NetworkWindow.h"
@@ -55,6 +56,7 @@ void RegisterWindows(shell::ui::MainWindow& main)
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
     // Both network editors share one selection state and copy buffer for the program.
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());
+    rainmere::editors::ui::RegisterStructureEditors(*editors, &main);
     main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
         return new NetworkEditorWindow(*editors, scenarioNo, m);
     });

@@ -1,0 +1,36 @@
+#pragma once
+// How the element editors read and write numbers and names, the same in every box,
+// cell and caption, in the C locale whatever the desktop's:
+//   - the numeric value of a text is the longest leading part of it that reads as a
+//     number (blanks, tabs and line feeds skipped wherever they stand; an optional sign,
+//     digits, a point with digits, an exponent); a text that does not begin with a
+//     number is 0. No text is an error.
+//   - display formats are digit patterns: "0" a digit always shown, "#" a digit shown
+//     only when significant, "." the decimal point; the value is rounded to the
+//     pattern's last decimal place, and a pattern ending in the point writes the point
+//     after the whole number ("0." writes 5000 as "5000.").
+//   - element names are at most 60 characters; the fixed-length form is cut or padded
+//     with blanks to exactly 60.
+
+#include <string>
+#include <string_view>
+
+namespace rainmere::editors {
+
+inline constexpr int NameLength = 60;
+
+double NumericValue(std::string_view text);
+std::string FormatPattern(double value, std::string_view pattern);
+
+// Cut or padded with blanks to exactly 60 characters.
+std::string FixedName(std::string_view text);
+// Without leading and trailing blanks; without trailing blanks.
+std::string TrimBlanks(std::string_view text);
+std::string TrimTrailingBlanks(std::string_view text);
+
+// The two forms of the "Invalid" box of a field rule: the rule's message, CR LF,
+// "Please Re-enter"; and the long form with the heading line and an empty line.
+std::string ShortInvalidText(std::string_view message);
+std::string LongInvalidText(std::string_view message);
+
+}  // namespace rainmere::editors

@@ -1,0 +1,171 @@
+#include "editors/TableChecks.h"
+
+#include <algorithm>
+
+namespace rainmere::editors {
+
+namespace {
+std::size_t I(int32_t row)
+{
+    return static_cast<std::size_t>(row - 1);
+}
+// Rows that the columns hold, at most n.
+int32_t Rows(int32_t n, std::size_t size)
+{
+    return std::min<int32_t>(n, static_cast<int32_t>(size));
+}
+}  // namespace
+
+int16_t ValidateBWTable(int32_t n, std::span<const float> stage, std::span<const float> q)
+{
+    int16_t code = 0;
+    n = Rows(Rows(n, stage.size()), q.size());
+    for (int32_t i = 2; i <= n; ++i) {
+        if (!(stage[I(i)] > stage[I(i - 1)]))
+            code = 1;
+        if (!(q[I(i)] > q[I(i - 1)]))
+            code = 2;
+    }
+    return code;
+}
+
+const char* BWTableMessage(int16_t code)
+{
+    switch (code) {
+    case 1:
+        return "Tailwater Stage Must be Increasing";
+    case 2:
+        return "Tailwater Discharge Must be Increasing";
+    default:
+        return "Rating Table must Contain 4 Rows Minimum";
+    }
+}
+
+int16_t ValidateVolumeTable(int32_t n, std::span<const float> stage, std::span<const float> volume,
+                            std::span<const float> area)
+{
+    int16_t code = 0;
+    n = Rows(Rows(Rows(n, stage.size()), volume.size()), area.size());
+    for (int32_t i = 2; i <= n; ++i) {
+        if (!(stage[I(i)] > stage[I(i - 1)]))
+            code = 1;
+        if (!(volume[I(i)] > volume[I(i - 1)]))
+            code = 2;
+        if (!(area[I(i)] > area[I(i - 1)]))
+            code = 3;
+    }
+    return code;
+}
+
+const char* VolumeTableMessage(int16_t code)
+{
+    switch (code) {
+    case 1:
+        return "Pond Stage Must be Increasing";
+    case 2:
+        return "Pond Volume Must be Increasing";
+    case 3:
+        return "Pond Surface Area Must be Increasing";
+    default:
+        return "Minimum of 3 Elevation-Volume Values Required";
+    }
+}
+
+int16_t ValidateRatingTable(int32_t n, std::span<const float> stage, std::span<const float> area,
+                            std::span<const float> volume, std::span<const float> q, std::span<const float> infiltQ)
+{
+    int16_t code = 0;
+    for (std::size_t size : {stage.size(), area.size(), volume.size(), q.size(), infiltQ.size()})
+        n = Rows(n, size);
+    for (int32_t i = 2; i <= n; ++i) {
+        if (!(stage[I(i)] > stage[I(i - 1)]))
+            code = 1;
+        if (!(volume[I(i)] > volume[I(i - 1)]))
+            code = 2;
+        if (area[I(i)] < area[I(i - 1)])
+            code = 3;
+        if (q[I(i)] < q[I(i - 1)])
+            code = 4;
+        if (infiltQ[I(i)] < infiltQ[I(i - 1)])
+            code = 5;
+    }
+    return code;
+}
+
+const char* RatingTableMessage(int16_t code)
+{
+    switch (code) {
+    case 1:
+        return "Pond Stage Must be Increasing";
+    case 2:
+        return "Pond Volume Must be Increasing";
+    case 3:
+        return "Pond Surface Area Must not be Decreasing";
+    case 4:
+        return "Pond Discharge Must not be Decreasing";
+    case 5:
+        return "Pond Infiltration Discharge Must not be Decreasing";
+    default:
+        return "Minimum of 3 Elevation-Volume Values Required";
+    }
+}
+
+int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1,
+                              std::span<float> outflow2)
+{
+    n = Rows(Rows(Rows(n, inflow.size()), outflow1.size()), outflow2.size());
+    if (n <= 1)
+        return 0;
+    for (int32_t i = 2; i <= n; ++i) {
+        if (!(inflow[I(i)] > inflow[I(i - 1)]))
+            return 1;
+        if (outflow1[I(i)] < outflow1[I(i - 1)])
+            return 2;
+        if (outflow2[I(i)] < outflow2[I(i - 1)])
+            return 3;
+        if (outflow1[I(i)] > inflow[I(i)])
+            return 4;
+    }
+    int16_t code = 0;
+    for (int32_t j = 2; j <= n; ++j) {
+        if (inflow[I(j)] != outflow1[I(j)] + outflow2[I(j)]) {
+            outflow2[I(j)] = inflow[I(j)] - outflow1[I(j)];
+            code = SplitterAdjusted;
+        }
+    }
+    // A flat run raised row by row; the other outflow gives up what is added.
+    constexpr float step = 0.0001f;
+    auto raise = [&](std::span<float> raised, std::span<float> other, int32_t from) {
+        for (int32_t k = from; k <= n; ++k) {
+            raised[I(k)] += step;
+            other[I(k)] = std::max(0.0f, inflow[I(k)] - raised[I(k)]);
+        }
+    };
+    for (int32_t j = 2; j <= n; ++j) {
+        if (outflow1[I(j)] == outflow1[I(j - 1)] && outflow1[I(j)] != 0.0f)
+            raise(outflow1, outflow2, j);
+        if (outflow2[I(j)] == outflow2[I(j - 1)] && outflow2[I(j)] != 0.0f)
+            raise(outflow2, outflow1, j);
+    }
+    return code;
+}
+
+const char* SplitterMessage(int16_t code)
+{
+    switch (code) {
+    case 1:
+        return "Splitter Inflow Column Must be Increasing";
+    case 2:
+        return "Splitter Outflow 1 Must not be Decreasing";
+    case 3:
+        return "Splitter Outflow 2 Must not be Decreasing";
+    case 4:
+        return "Outflow1 is Greater Than Inflow";
+    case SplitterAdjusted:
+        return "Outflow 2 from Splitter Table Adjusted to that Inflow=Outflow 1 +Outflow 2";
+    default:
+        return "";
+    }
+}
+
+}  // namespace rainmere::editors

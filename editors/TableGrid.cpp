@@ -1,0 +1,249 @@
+#include "editors/TableGrid.h"
+
+#include "editors/EditorText.h"
+
+#include <algorithm>
+
+namespace rainmere::editors {
+
+const TableSpec& RouteTableSpec()
+{
+    // Pasting into row 1 keeps its stage and area: only storage and discharge must
+    // start at zero there, as when they are typed.
+    static const TableSpec spec{
+        "RouteTable",
+        100,
+        {"Row", "Elev (ft)", "Area (ac)", "Vol (ac-ft)", "Disch (cfs)", "Infilt (cfs)"},
+        {"0.00", "0.000", "0.0000", "0.000", "0.0000"},
+        {"0.00", "0.000", "0.0000", "0.000", "0.0000"},
+        {"0.00", "0.000", "0.0000", "0.000", "0.0000"},
+        {},
+        nullptr,
+        false,
+        true,
+        false,
+        true,
+        false,
+        {3, 4},
+        {3, 4},
+        true,
+        true,
+    };
+    return spec;
+}
+
+const TableSpec& BWTableSpec()
+{
+    static const TableSpec spec{
+        "BWTable",
+        50,
+        {"Row", "Elev (ft)", "Disch (cfs)"},
+        {"0.00", "0.000"},
+        {"0.00", "0.000"},
+        {nullptr, nullptr},
+        {},
+        "Elevation Discharge Values for Low Orifice Values Must be Increasing",
+        false,
+        false,
+        true,
+        false,
+        false,
+        {},
+        {},
+        false,
+        false,
+    };
+    return spec;
+}
+
+const TableSpec& UserVolumeSpec()
+{
+    static const TableSpec spec{
+        "UserVolume",
+        100,
+        {"Row", "Elev (ft)", "Surf Area (sf)", "Volume (cu-ft)"},
+        {"0.00", "0.0", "0.0"},
+        {"0.00", "0.0", "0.00"},
+        {"0.00", "0.0", "0.00"},
+        {2, 3},
+        "Elevation-Surface Area-Volume Values Must be Increasing",
+        true,
+        true,
+        false,
+        false,
+        false,
+        {3},
+        {3},
+        false,
+        true,
+    };
+    return spec;
+}
+
+const TableSpec& SplitterSpec()
+{
+    static const TableSpec spec{
+        "Splitter",
+        100,
+        {"Row", "Inflow (cfs)", "Outflow 1 (cfs)", "Outflow 2 (cfs)"},
+        {"0.000", "0.000", "0.000"},
+        {"0.000", "0.000", "0.000"},
+        {"0.00", "0.00", "0.00"},
+        {2, 3},
+        nullptr,
+        false,
+        false,
+        true,
+        false,
+        true,
+        {1, 2, 3},
+        {1, 2, 3},
+        false,
+        true,
+    };
+    return spec;
+}
+
+TableGrid::TableGrid(const TableSpec& spec)
+    : spec_(&spec), cells_(static_cast<std::size_t>(spec.rows) * spec.typeFormats.size())
+{
+    for (int c = 1; c <= Columns(); ++c) {
+        if (const char* text = spec.initialRow1[static_cast<std::size_t>(c - 1)])
+            At(1, c) = Cell{true, 0.0f, text};
+    }
+}
+
+bool TableGrid::Lists(const std::vector<int>& columns, int column)
+{
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+float TableGrid::Number(int row, int column) const
+{
+    const Cell& cell = At(row, column);
+    return cell.filled ? cell.value : 0.0f;
+}
+
+void TableGrid::Store(int row, int column, float value, const char* format)
+{
+    At(row, column) = Cell{true, value, FormatPattern(value, format)};
+}
+
+void TableGrid::Set(int32_t& nRows, std::span<const std::span<const float>> columns)
+{
+    nRows = std::clamp<int32_t>(nRows, 0, Rows());
+    for (int c = 1; c <= Columns() && c <= static_cast<int>(columns.size()); ++c) {
+        const std::span<const float> column = columns[static_cast<std::size_t>(c - 1)];
+        const int n = std::min<int>(nRows, static_cast<int>(column.size()));
+        for (int r = 1; r <= n; ++r)
+            Store(r, c, column[static_cast<std::size_t>(r - 1)], spec_->setFormats[static_cast<std::size_t>(c - 1)]);
+    }
+}
+
+int32_t TableGrid::RowCount() const
+{
+    int32_t last = 0;
+    for (int r = 1; r <= Rows(); ++r) {
+        if (Filled(r, 1))
+            last = r;
+    }
+    return spec_->countsRow1Always ? std::max<int32_t>(last, 1) : last;
+}
+
+int32_t TableGrid::Get(std::span<const std::span<float>> columns) const
+{
+    const int32_t count = RowCount();
+    for (int c = 1; c <= Columns() && c <= static_cast<int>(columns.size()); ++c) {
+        const std::span<float> column = columns[static_cast<std::size_t>(c - 1)];
+        const int n = std::min<int>(count, static_cast<int>(column.size()));
+        for (int r = 1; r <= n; ++r)
+            column[static_cast<std::size_t>(r - 1)] = Number(r, c);
+    }
+    return count;
+}
+
+void TableGrid::Commit(int row, int column, std::string_view editorText)
+{
+    if (!Inside(row, column))
+        return;
+    const auto v = static_cast<float>(NumericValue(editorText));
+    const bool aboveEmpty = row > 1 && !Filled(row - 1, column);
+    const float above = row > 1 ? Number(row - 1, column) : 0.0f;
+    if (aboveEmpty || v < above)
+        Empty(row, column);
+    else
+        Store(row, column, v, TypeFormat(column));
+    if (row == 1 && Lists(spec_->row1TypedZero, column) && (spec_->row1TypedWhenNonZero ? v != 0.0f : v > 0.0f))
+        Zero(row, column);
+}
+
+void TableGrid::Delete(int row, int column, int otherRow, int otherColumn)
+{
+    otherRow = std::min(otherRow, Rows());
+    otherColumn = std::min(otherColumn, Columns());
+    for (int r = otherRow; r >= row && r >= 1; --r) {
+        for (int c = std::max(column, 1); c <= otherColumn; ++c) {
+            if (r == Rows())
+                Empty(r, c);
+            else if (r == 1 && spec_->row1DeleteToZero)
+                Zero(r, c);
+            else if (!Filled(r + 1, c))
+                Empty(r, c);
+            else
+                Zero(r, c);
+        }
+    }
+}
+
+std::string TableGrid::Copy(int row, int column, int otherRow, int otherColumn) const
+{
+    std::string text;
+    otherRow = std::min(otherRow, Rows());
+    otherColumn = std::min(otherColumn, Columns());
+    for (int r = std::max(row, 1); r <= otherRow; ++r) {
+        if (r > row)
+            text += "\r\n";
+        for (int c = std::max(column, 1); c <= otherColumn; ++c) {
+            if (c > column)
+                text += '\t';
+            text += Text(r, c);
+        }
+    }
+    return text + "\r\n";
+}
+
+void TableGrid::Paste(std::string_view text, int row, int column)
+{
+    auto store = [this](std::string_view field, int r, int c) {
+        if (!Inside(r, c))
+            return;
+        if (r == 1 && Lists(spec_->row1PastedZero, c))
+            Zero(r, c);
+        else
+            Store(r, c, static_cast<float>(NumericValue(field)), TypeFormat(c));
+    };
+    const auto delimiter = text.find_first_of("\t,\r\n");
+    if (delimiter == std::string_view::npos) {
+        store(text, row, column);
+        return;
+    }
+    int r = row, c = column;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch != '\t' && ch != ',' && ch != '\r' && ch != '\n')
+            continue;
+        store(text.substr(start, i - start), r, c);
+        if (ch == '\t' || ch == ',') {
+            ++c;
+        } else {
+            ++r;
+            c = column;
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        }
+        start = i + 1;
+    }
+}
+
+}  // namespace rainmere::editors

@@ -1,0 +1,42 @@
+#pragma once
+// The frame of every element editor window: a dialog over the project and the prompter
+// that opens at its opener's top-left corner (LeftPos, TopPos in twips), shown modally
+// by its door (editors/ui/EditorDoors). Dialogs opened from an editor are shown through
+// RunModal, which a test replaces to drive them without a blocking loop.
+
+#include "model/Project.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+namespace rainmere::editors::ui {
+
+class EditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    EditorWindow(Project& project, prompt::Prompter& prompter, QWidget* parent = nullptr);
+
+    int32_t LeftPos = 0;  // twips
+    int32_t TopPos = 0;   // twips
+    // Moves the window to (LeftPos, TopPos).
+    void Place();
+
+protected:
+    Project& project_;
+    prompt::Prompter& prompter_;
+};
+
+// Shows a dialog modally and returns its result (QDialog::exec unless a test set
+// another runner).
+int RunModal(QDialog& dialog);
+void SetModalRunner(std::function<int(QDialog&)> runner);
+
+inline QString Qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace rainmere::editors::ui

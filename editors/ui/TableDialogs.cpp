@@ -1,0 +1,55 @@
+#include "editors/ui/TableDialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rainmere::editors::ui {
+
+void AddEditMenu(QDialog& dialog, QVBoxLayout& layout, EditableTable& table, bool withCopy)
+{
+    auto* bar = new QMenuBar(&dialog);
+    QMenu* menu = bar->addMenu("Edit");
+    menu->setObjectName("mnuEdit");
+    if (withCopy) {
+        QAction* copy = menu->addAction("&Copy");
+        copy->setObjectName("mnuEditCopy");
+        copy->setShortcut(QKeySequence("Ctrl+C"));
+        QObject::connect(copy, &QAction::triggered, &dialog, [&table] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            std::string text;
+            table.CopyData(text);
+            clipboard->setText(QString::fromStdString(text));
+        });
+    }
+    QAction* paste = menu->addAction("&Paste");
+    paste->setObjectName("mnuEditPaste");
+    paste->setShortcut(QKeySequence("Ctrl+V"));
+    QObject::connect(paste, &QAction::triggered, &dialog,
+                     [&table] { table.PasteData(QGuiApplication::clipboard()->text().toStdString()); });
+    layout.setMenuBar(bar);
+}
+
+void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = new QPushButton("Ok", &dialog);
+    ok->setObjectName("CmdOk");
+    ok->setAutoDefault(false);
+    auto* cancel = new QPushButton("Cancel", &dialog);
+    cancel->setObjectName("CmdCancel");
+    cancel->setAutoDefault(false);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout.addLayout(row);
+}
+
+}  // namespace rainmere::editors::ui

@@ -1,0 +1,17 @@
+#pragma once
+// What the table dialogs share: the Edit menu with "&Copy" (Ctrl+C, where the dialog
+// has one) and "&Paste" (Ctrl+V) between the clipboard and the dialog's table control.
+
+#include "editors/ui/EditableTable.h"
+
+class QDialog;
+class QVBoxLayout;
+
+namespace rainmere::editors::ui {
+
+// Adds the Edit menu over `layout` of `dialog`, serving `table`.
+void AddEditMenu(QDialog& dialog, QVBoxLayout& layout, EditableTable& table, bool withCopy);
+// The "Ok" and "Cancel" buttons at the bottom right, objectNames CmdOk and CmdCancel.
+void AddOkCancel(QDialog& dialog, QVBoxLayout& layout);
+
+}  // namespace rainmere::editors::ui

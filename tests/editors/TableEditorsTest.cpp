@@ -1,0 +1,228 @@
+// The table checks and the three small editors' OK: the splitter's checks, balance and
+// flat runs; the rating, elevation-volume and tailwater tables' codes; the copy link's
+// name and statuses.
+
+#include "editors/CopyLinkEditor.h"
+#include "editors/SplitterEditor.h"
+#include "editors/TableChecks.h"
+#include "editors/UserRatingTableEditor.h"
+#include "editors/EditorText.h"
+
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rainmere::editors {
+namespace {
+
+using prompt::ScriptedPrompter;
+
+struct Rows3 {
+    std::vector<float> a, b, c;
+};
+Rows3 Splitter(std::vector<std::array<float, 3>> rows)
+{
+    Rows3 t;
+    for (const auto& r : rows) {
+        t.a.push_back(r[0]);
+        t.b.push_back(r[1]);
+        t.c.push_back(r[2]);
+    }
+    return t;
+}
+
+TEST(SplitterTable, OrderChecksComeFirst)
+{
+    struct Case {
+        std::vector<std::array<float, 3>> rows;
+        int16_t code;
+    } cases[] = {
+        {{{0, 0, 0}, {0, 0, 0}, {10, 2, 8}, {12, 1, 11}}, 1},  // inflow fault in row 2 wins over row 4
+        {{{0, 0, 0}, {10, 5, 5}, {12, 4, 8}}, 2},
+        {{{0, 0, 0}, {10, 2, 8}, {12, 4, 7}}, 3},
+        {{{0, 0, 0}, {10, 11, 0}}, 4},
+        {{{0, 0, 0}}, 0},
+        {{}, 0},
+    };
+    for (Case& c : cases) {
+        Rows3 t = Splitter(c.rows);
+        const Rows3 before = t;
+        const auto n = static_cast<int32_t>(c.rows.size());
+        EXPECT_EQ(ValidateSplitterTable(n, t.a, t.b, t.c), c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(t.b, before.b);  // left as read
+            EXPECT_EQ(t.c, before.c);
+        }
+    }
+}
+
+TEST(SplitterTable, BalanceAndFlatRunsKeepInflowTheSumOfTheOutflows)
+{
+    // A flat outflow 1 is raised row by row; outflow 2 gives up what is added.
+    Rows3 t = Splitter({{0, 0, 0}, {5, 5, 0}, {10, 5, 5}, {20, 5, 15}});
+    EXPECT_EQ(ValidateSplitterTable(4, t.a, t.b, t.c), 0);
+    EXPECT_NEAR(t.b[2], 5.0001f, 1e-6);
+    EXPECT_NEAR(t.b[3], 5.0002f, 1e-6);
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_NEAR(t.b[i] + t.c[i], t.a[i], 1e-6) << i;
+
+    // Balanced first (the warning), then the flat run.
+    t = Splitter({{0, 0, 0}, {5, 5, 0}, {10, 5, 4}});
+    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), SplitterAdjusted);
+    EXPECT_NEAR(t.b[2], 5.0001f, 1e-6);
+    EXPECT_NEAR(t.b[2] + t.c[2], 10.0f, 1e-6);
+
+    // The corrected column is not checked again.
+    t = Splitter({{0, 0, 0}, {10, 2, 5}, {12, 9, 5}});
+    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), SplitterAdjusted);
+    EXPECT_EQ(t.c[1], 8.0f);
+    EXPECT_EQ(t.c[2], 3.0f);
+
+    // Zero outflows that stay zero are not raised.
+    t = Splitter({{0, 0, 0}, {5, 0, 5}, {10, 0, 10}});
+    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), 0);
+    EXPECT_EQ(t.b[2], 0.0f);
+    EXPECT_EQ(t.c[2], 10.0f);
+}
+
+TEST(TableChecks, LastFailingTestWins)
+{
+    using V = std::vector<float>;
+    // Tailwater: stage fault row 3, discharge fault row 5 -> discharge; reversed -> stage.
+    EXPECT_EQ(ValidateBWTable(5, V{1, 2, 2, 3, 4}, V{1, 2, 3, 4, 4}), 2);
+    EXPECT_EQ(ValidateBWTable(5, V{1, 2, 3, 4, 4}, V{1, 2, 2, 3, 4}), 1);
+    EXPECT_EQ(ValidateBWTable(3, V{1, 2, 2}, V{1, 2, 2}), 2);
+    EXPECT_EQ(ValidateBWTable(4, V{1, 2, 3, 4}, V{0, 1, 2, 3}), 0);
+    // Elevation-volume: a vault's constant area is refused; volume row 2, stage row 4 -> stage.
+    EXPECT_EQ(ValidateVolumeTable(3, V{1, 2, 3}, V{0, 10, 20}, V{5, 5, 5}), 3);
+    EXPECT_EQ(ValidateVolumeTable(4, V{1, 2, 3, 3}, V{0, 0, 20, 30}, V{1, 2, 3, 4}), 1);
+    EXPECT_EQ(ValidateVolumeTable(3, V{1, 1, 3}, V{0, 10, 20}, V{1, 1, 3}), 3);
+    // Rating table: equal areas and zero discharges pass; stage row 2 and infiltration
+    // row 3 -> 5; discharge and stage in one row -> 4.
+    const V q0{0, 0, 0};
+    EXPECT_EQ(ValidateRatingTable(3, V{1, 2, 3}, V{1, 1, 1}, V{0, 1, 2}, q0, q0), 0);
+    EXPECT_EQ(ValidateRatingTable(3, V{1, 2, 3}, V{1, 1, 1}, V{0, 1, 1}, q0, q0), 2);
+    EXPECT_EQ(ValidateRatingTable(3, V{1, 1, 3}, V{1, 1, 1}, V{0, 1, 2}, q0, V{0, 2, 1}), 5);
+    EXPECT_EQ(ValidateRatingTable(3, V{1, 2, 1}, V{1, 1, 1}, V{0, 1, 2}, V{0, 2, 1}, q0), 4);
+    EXPECT_STREQ(RatingTableMessage(5), "Pond Infiltration Discharge Must not be Decreasing");
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    Project project;
+    ScriptedPrompter prompter;
+    RainmereClass& Scenario() { return project.ProjectScenarios(2); }
+    void Current(const std::string& id)
+    {
+        project.Settings.CurrentScenarioNo = 2;
+        project.Settings.CurrentLinkID[1] = id;
+        Scenario().Links().Add(id)->RouteStatus = 1;
+        Scenario().SimUpdateStatus = 3;
+        project.Settings.ReportUptoDate = -1;
+    }
+    void ExpectAccepted()
+    {
+        EXPECT_EQ(Scenario().SimUpdateStatus, 2);
+        EXPECT_EQ(Scenario().Links().Item(project.Settings.CurrentLinkID[1])->RouteStatus, 0);
+        EXPECT_EQ(project.Settings.ReportUptoDate, 0);
+    }
+    void ExpectUntouched()
+    {
+        EXPECT_EQ(Scenario().SimUpdateStatus, 3);
+        EXPECT_EQ(project.Settings.ReportUptoDate, -1);
+    }
+};
+
+TEST_F(EditorTest, SplitterOk)
+{
+    Current("Lnk3");
+    auto record = Scenario().Flowforks().Add("Lnk3");
+    SplitterEditor editor(project, prompter);
+    editor.Load();
+    EXPECT_EQ(editor.Caption(), "Splitter Input - New Splitter Lnk3");
+    editor.NameChanged("  Split A");
+    EXPECT_EQ(editor.BoxName(), "Split A");
+    EXPECT_EQ(editor.Caption(), "Splitter Input - Split A");
+
+    // Refused: the message, nothing stored.
+    editor.SpltRows = 3;
+    editor.Splt_Inflow = {0, 5, 5};
+    editor.Splt_Outflow1 = {0, 1, 1};
+    editor.Splt_Outflow2 = {0, 4, 4};
+    EXPECT_FALSE(editor.Ok());
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, "Splitter Inflow Column Must be Increasing");
+    EXPECT_EQ(prompter.Messages()[0].title, "Invalid Splitter Table");
+    ExpectUntouched();
+
+    editor.Splt_Inflow = {0, 5, 10};
+    editor.Splt_Outflow2 = {0, 4, 8};
+    EXPECT_TRUE(editor.Ok());
+    EXPECT_EQ(prompter.Messages().back().title, "Warning");
+    EXPECT_EQ(prompter.Messages().back().icon, prompt::Icon::Exclamation);
+    ExpectAccepted();
+    int32_t rows = 0;
+    std::array<float, 100> a{}, b{}, c{};
+    record->GetDeviceParameters(rows, a, b, c);
+    EXPECT_EQ(rows, 3);
+    EXPECT_NEAR(c[2], 8.9999f, 1e-6);  // balanced, then the flat outflow 1 raised
+    EXPECT_NEAR(b[2], 1.0001f, 1e-6);
+    EXPECT_EQ(record->LinkName.size(), 60u);
+    EXPECT_EQ(record->LinkName.substr(0, 9), "  Split A");
+}
+
+TEST_F(EditorTest, RatingTableOk)
+{
+    Current("Lnk5");
+    auto record = Scenario().UserRatingTables().Add("Lnk5");
+    const std::array<float, 3> s{1, 2, 3}, a{1, 1, 2}, v{0, 1, 2}, q{0, 0, 1};
+    record->SetRatingTable(3, 0.75f, s, a, v, q, q);
+    UserRatingTableEditor editor(project, prompter);
+    EXPECT_EQ(editor.Load(), "New User Rating Lnk5");
+    EXPECT_EQ(editor.UserDepthInit, 0.75f);
+
+    editor.UserRows = 1;  // an empty grid counts one row
+    EXPECT_FALSE(editor.Ok("x"));
+    EXPECT_EQ(prompter.Messages().back().text, "Minimum of 3 Elevation-Volume Values Required");
+    EXPECT_EQ(prompter.Messages().back().title, "Invalid Elevation Volume Table");
+    editor.UserRows = 3;
+    editor.UserVolume[2] = 1;
+    EXPECT_FALSE(editor.Ok("x"));
+    EXPECT_EQ(prompter.Messages().back().text, "Pond Volume Must be Increasing");
+    EXPECT_EQ(prompter.Messages().back().title, "Invalid Rating Table");
+    ExpectUntouched();
+
+    editor.UserVolume[2] = 2;
+    EXPECT_TRUE(editor.Ok("  Rated  "));
+    ExpectAccepted();
+    EXPECT_EQ(record->LinkName, "Rated");
+    int16_t rows = 0;
+    float init = 0;
+    std::array<float, 100> c1{}, c2{}, c3{}, c4{}, c5{};
+    record->GetRatingTable(rows, init, c1, c2, c3, c4, c5);
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(init, 0.75f);
+}
+
+TEST_F(EditorTest, CopyLinkKeepsLeadingBlanks)
+{
+    Current("Lnk2");
+    auto record = Scenario().Copys().Add("Lnk2");
+    CopyLinkEditor editor(project);
+    EXPECT_EQ(editor.Load(), "New Copy Lnk2");
+    EXPECT_EQ(editor.Caption(), "Copy Link - New Copy Lnk2");
+    editor.NameChanged("  lead");
+    EXPECT_EQ(editor.Caption(), "Copy Link - " + std::string("  lead"));
+    editor.Ok();
+    EXPECT_EQ(record->LinkName, FixedName("  lead"));
+    ExpectAccepted();
+
+    editor.NameChanged("");
+    editor.Ok();
+    EXPECT_EQ(record->LinkName, std::string(60, ' '));
+}
+
+}  // namespace
+}  // namespace rainmere::editors
