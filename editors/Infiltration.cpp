@@ -19,8 +19,8 @@ float EffectiveInfiltrationRate(const InfiltrationRateInput& in)
     }
     const float ratio = in.width > 0.0f ? in.length / in.width : 1.0f;
     const float cfAspect = std::min(1.4f, 0.02f * ratio + 0.98f);
-    const float cfSilt = in.lowBioFouling ? (in.averageMaintenance ? 0.9f : 0.6f)
-                                          : (in.averageMaintenance ? 0.5f : 0.2f);
+    const float cfSilt =
+        in.lowBioFouling ? (in.averageMaintenance ? 0.9f : 0.6f) : (in.averageMaintenance ? 0.5f : 0.2f);
     float keff = 0.0f;
     if (!in.userGradientSelected)
         keff = cfAspect * cfSilt * k * gradient;

@@ -16,9 +16,9 @@
 namespace rainmere::editors {
 
 struct InfiltrationRateInput {
-    float length = 0.0f;        // floor length L, ft
-    float width = 0.0f;         // floor width W, ft
-    float conductivity = 0.0f;  // as shown: in/hr, or ft/day while KSatFlag is 1
+    float length = 0.0f;           // floor length L, ft
+    float width = 0.0f;            // floor width W, ft
+    float conductivity = 0.0f;     // as shown: in/hr, or ft/day while KSatFlag is 1
     float depthWaterTable = 0.0f;  // ft
     float userGradient = 0.0f;     // ft/ft
     bool userGradientSelected = false;

@@ -5,8 +5,8 @@ namespace rainmere::editors {
 namespace {
 
 constexpr std::array<const char*, NumDeviceTypes> kNames = {
-    "Sand Filter/Infiltration",     "Circular Orifice w/Tailwater",  "Circular Orifice",
-    "Rectangular Orifice",          "V-notch Sharp Crest Weir",      "Rectangular Sharp Crest Weir",
+    "Sand Filter/Infiltration",      "Circular Orifice w/Tailwater", "Circular Orifice",
+    "Rectangular Orifice",           "V-notch Sharp Crest Weir",     "Rectangular Sharp Crest Weir",
     "Proportional Sharp Crest Weir", "Trapezoidal Broad Crest Weir", "Circular Overflow Riser",
     "Rectangular Overflow Riser",
 };

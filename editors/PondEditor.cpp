@@ -346,8 +346,8 @@ PondForm PondEditor::InitialForm() const
     const PondWorkingCopy& w = Working;
     PondForm f;
     const float ratio = w.LengthWidthRatio < 0.001f ? 1.0f : w.LengthWidthRatio;
-    f.geom = {w.DamCrestElevation, w.SideSlope[1], w.SideSlope[2], w.SideSlope[3], w.SideSlope[4],
-              w.LengthPond,        w.LengthPond / ratio, w.PondFloorElevation};
+    f.geom = {w.DamCrestElevation, w.SideSlope[1], w.SideSlope[2],       w.SideSlope[3],
+              w.SideSlope[4],      w.LengthPond,   w.LengthPond / ratio, w.PondFloorElevation};
     f.prismatic = w.VolumePrismatic == 1;
     f.infilt = {w.HydraulicConductivity, w.DepthWaterTable, w.UserHydGrad, w.InfiltConst};
     // Every choice shows its stored value, also where the other method is selected,
@@ -405,9 +405,9 @@ PondForm PondEditor::InitialForm() const
         }
     }
 
-    f.opt = {w.SideSlopeOpt[1], w.SideSlopeOpt[2],  w.SideSlopeOpt[3],   w.SideSlopeOpt[4],
-             w.LengthWidthRatioOpt, w.PondFloorElevOPT, w.InvertLowOutletOPT, w.RiserCrestElOPT,
-             w.HydraulicConductivityOpt, w.DepthWaterTableOpt, w.InfiltConstOpt, w.UserHydGradOpt};
+    f.opt = {w.SideSlopeOpt[1],          w.SideSlopeOpt[2],    w.SideSlopeOpt[3],    w.SideSlopeOpt[4],
+             w.LengthWidthRatioOpt,      w.PondFloorElevOPT,   w.InvertLowOutletOPT, w.RiserCrestElOPT,
+             w.HydraulicConductivityOpt, w.DepthWaterTableOpt, w.InfiltConstOpt,     w.UserHydGradOpt};
     f.constantInfiltOpt = w.InfiltOptionOpt != 0;
     f.userGradientOpt = w.OptHydGradUserOpt == 1;
     f.gradientMassOpt = w.OptHydGradUserMassOpt == 0 ? 0 : 1;
@@ -469,7 +469,8 @@ void PondEditor::GetStructureData(const PondForm& f)
                 return stored;
             return shown / 12.0f;
         };
-        const auto& p0 = loadedDevice != 0 ? loaded_.DeviceParameter[I(loadedDevice)] : DeviceParameterArray::value_type{};
+        const auto& p0 =
+            loadedDevice != 0 ? loaded_.DeviceParameter[I(loadedDevice)] : DeviceParameterArray::value_type{};
         const int k = ++w.NumberDevices;
         w.DeviceType[I(k)] = r.type;
         auto& p = w.DeviceParameter[I(k)];

@@ -52,7 +52,7 @@ struct PondForm {
     bool constantInfilt = false, userGradient = false, lowBioFoul = true, averageMaintenance = true;
     int16_t gradientMass = 1;
     bool sandFilter = false;
-    std::array<float, 4> filt{};  // TxtFiltData(1..4)
+    std::array<float, 4> filt{};                       // TxtFiltData(1..4)
     std::array<DeviceRowForm, DeviceRowCount> rows{};  // rows 2..8 at [0..6]
     std::array<float, 12> opt{};                       // TxtOptPondGeom(1..12)
     bool constantInfiltOpt = false, userGradientOpt = false, lowBioFoulOpt = true, averageMaintenanceOpt = true;

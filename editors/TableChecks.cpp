@@ -110,8 +110,7 @@ const char* RatingTableMessage(int16_t code)
     }
 }
 
-int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1,
-                              std::span<float> outflow2)
+int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1, std::span<float> outflow2)
 {
     n = Rows(Rows(Rows(n, inflow.size()), outflow1.size()), outflow2.size());
     if (n <= 1)

@@ -33,8 +33,7 @@ const char* RatingTableMessage(int16_t code);
 // an outflow column is made to rise by 0.0001 a row; what is added to one outflow of a
 // row is taken from its other outflow (never below 0), so that inflow = outflow 1 +
 // outflow 2 still holds in every row. Row 1 is never tested or changed.
-int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1,
-                              std::span<float> outflow2);
+int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1, std::span<float> outflow2);
 const char* SplitterMessage(int16_t code);
 
 inline constexpr int16_t SplitterAdjusted = 10;

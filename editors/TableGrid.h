@@ -22,8 +22,8 @@
 namespace rainmere::editors {
 
 struct TableSpec {
-    const char* name;           // RouteTable, BWTable, UserVolume, Splitter
-    int rows;                   // data rows = capacity of Set
+    const char* name;                      // RouteTable, BWTable, UserVolume, Splitter
+    int rows;                              // data rows = capacity of Set
     std::vector<std::string> headers;      // column 0 ("Row") to the last
     std::vector<const char*> typeFormats;  // data columns: typing, Delete and paste
     std::vector<const char*> setFormats;   // data columns: written by Set
@@ -32,9 +32,9 @@ struct TableSpec {
     const char* title;                     // label above the grid; nullptr: none
     bool titleCentred;
     bool editorRightAligned;
-    bool caretAtEndOnEdit;     // F2 or a double-click puts the caret after the text
-    bool row1DeleteToZero;     // Delete sets row 1 to zero instead of emptying it
-    bool row1TypedWhenNonZero; // the typed first-row rule applies to any non-zero value (else above 0)
+    bool caretAtEndOnEdit;            // F2 or a double-click puts the caret after the text
+    bool row1DeleteToZero;            // Delete sets row 1 to zero instead of emptying it
+    bool row1TypedWhenNonZero;        // the typed first-row rule applies to any non-zero value (else above 0)
     std::vector<int> row1TypedZero;   // columns row 1 sets to zero when typed
     std::vector<int> row1PastedZero;  // columns row 1 stores as zero when pasted
     bool countsRow1Always;            // Get always counts row 1

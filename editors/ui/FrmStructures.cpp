@@ -80,7 +80,7 @@ QPixmap PondPicture()
     p.drawLine(50, 130, 170, 130);
     p.setBrush(QColor(150, 150, 150));
     p.drawRect(150, 45, 14, 85);  // riser
-    p.drawRect(164, 115, 50, 8);   // outlet pipe
+    p.drawRect(164, 115, 50, 8);  // outlet pipe
     p.setPen(Qt::black);
     p.drawText(QRect(0, 5, 220, 20), Qt::AlignCenter, "Pond with Riser Outlet");
     p.drawText(QRect(0, 140, 220, 20), Qt::AlignCenter, "Z = side slope (H:1V)");
@@ -193,9 +193,9 @@ QWidget* FrmStructures::BuildGeometryTab()
 
     QGroupBox* prismatic = Frame("framPrismatic", "Prismatic Pond/Vault Geometry", tab);
     auto* grid = new QGridLayout(prismatic);
-    grid->addWidget(Label("LblPrismatic(7)", "      Z1                 Z2                Z3               Z4",
-                          prismatic),
-                    0, 1, 1, 4);
+    grid->addWidget(
+        Label("LblPrismatic(7)", "      Z1                 Z2                Z3               Z4", prismatic), 0, 1, 1,
+        4);
     lblPrismatic_[0] = Label("LblPrismatic(1)", "Side Slopes (ZH:1V)", prismatic);
     grid->addWidget(lblPrismatic_[0], 1, 0);
     for (int i = 2; i <= 5; ++i) {
@@ -300,15 +300,16 @@ QWidget* FrmStructures::BuildInfiltrationTab()
     auto* layout = new QVBoxLayout(tab);
     QGroupBox* frame1 = Frame("Frame1", "Infiltration Option", tab);
     auto* options = new QVBoxLayout(frame1);
-    optMoundingInfilt_ = Named<QRadioButton>("optMoundingInfilt",
-                                             "Saturated Hydraulic Conductivity and Hydraulic Gradient", frame1);
+    optMoundingInfilt_ =
+        Named<QRadioButton>("optMoundingInfilt", "Saturated Hydraulic Conductivity and Hydraulic Gradient", frame1);
     optConstantInfilt_ = Named<QRadioButton>("OptConstantInfilt", "Constant Infiltration ", frame1);
     optMoundingInfilt_->setChecked(true);
     options->addWidget(optMoundingInfilt_);
     options->addWidget(optConstantInfilt_);
     layout->addWidget(frame1);
 
-    QGroupBox* mounding = Frame("framMoundingInfilt", "Saturated Hydraulic Conductivity and Hydraulic Gradient Input", tab);
+    QGroupBox* mounding =
+        Frame("framMoundingInfilt", "Saturated Hydraulic Conductivity and Hydraulic Gradient Input", tab);
     auto* grid = new QGridLayout(mounding);
     auto* gradientGroup = new QButtonGroup(mounding);
     optMoundingHydGrad_ = Named<QRadioButton>(
@@ -317,8 +318,8 @@ QWidget* FrmStructures::BuildInfiltrationTab()
     gradientGroup->addButton(optMoundingHydGrad_);
     gradientGroup->addButton(optUserHydGrad_);
     optMoundingHydGrad_->setChecked(true);
-    chkHydGradUserMass_ = Named<QCheckBox>("ChkHydGradUserMass", "Include Mounding Bio-Fouling and Maintenance Factors",
-                                          mounding);
+    chkHydGradUserMass_ =
+        Named<QCheckBox>("ChkHydGradUserMass", "Include Mounding Bio-Fouling and Maintenance Factors", mounding);
     chkHydGradUserMass_->setChecked(true);
     grid->addWidget(optMoundingHydGrad_, 0, 0, 1, 3);
     grid->addWidget(optUserHydGrad_, 1, 0, 1, 2);
@@ -378,8 +379,9 @@ QWidget* FrmStructures::BuildOptimiserTab()
     auto* top = new QHBoxLayout;
     framOptTypeofPond_ = Frame("FramOptTypeofPond", "Type of Pond", tab);
     auto* type = new QVBoxLayout(framOptTypeofPond_);
-    optDetention_ = Named<QRadioButton>(
-        "OptDetention", "Detention (Riser Structure with Orifices, May Include Minor Infiltration)", framOptTypeofPond_);
+    optDetention_ =
+        Named<QRadioButton>("OptDetention", "Detention (Riser Structure with Orifices, May Include Minor Infiltration)",
+                            framOptTypeofPond_);
     optInfilt_ = Named<QRadioButton>("OptInfilt", "Infiltration (Riser Structure without Orifices, Infiltration Only)",
                                      framOptTypeofPond_);
     optDetention_->setChecked(true);
@@ -407,9 +409,9 @@ QWidget* FrmStructures::BuildOptimiserTab()
             box->SetClamp(ClampGradient);
         opt_[static_cast<std::size_t>(i - 1)] = box;
     }
-    grid->addWidget(Label("LblOptimize(0)", "        Z1               Z2                Z3               Z4",
-                          framOptInfo_),
-                    0, 1, 1, 4);
+    grid->addWidget(
+        Label("LblOptimize(0)", "        Z1               Z2                Z3               Z4", framOptInfo_), 0, 1,
+        1, 4);
     grid->addWidget(Label("LblOptSideSlope", "Pond Side Slopes (ZH:1V)", framOptInfo_), 1, 0);
     for (int i = 0; i < 4; ++i)
         grid->addWidget(opt_[static_cast<std::size_t>(i)], 1, 1 + i);
@@ -425,8 +427,8 @@ QWidget* FrmStructures::BuildOptimiserTab()
 
     QGroupBox* frame4 = Frame("Frame4", "Infiltration Option", framOptInfo_);
     auto* options = new QVBoxLayout(frame4);
-    optMoundingInfiltOpt_ = Named<QRadioButton>("optMoundingInfiltOpt",
-                                                "Saturated Hydraulic Conductivity and Hydraulic Gradient", frame4);
+    optMoundingInfiltOpt_ =
+        Named<QRadioButton>("optMoundingInfiltOpt", "Saturated Hydraulic Conductivity and Hydraulic Gradient", frame4);
     optConstantInfiltOpt_ = Named<QRadioButton>("OptConstantInfiltOpt", "Constant Infiltration ", frame4);
     optMoundingInfiltOpt_->setChecked(true);
     options->addWidget(optMoundingInfiltOpt_);
@@ -436,15 +438,15 @@ QWidget* FrmStructures::BuildOptimiserTab()
         Frame("framMoundingInfiltOpt", "Saturated Hydraulic Conductivity and Hydraulic Gradient Input", framOptInfo_);
     auto* m = new QGridLayout(mounding);
     auto* gradientGroup = new QButtonGroup(mounding);
-    optMoundingHydGradOPT_ = Named<QRadioButton>(
-        "optMoundingHydGradOPT", "Estimate Hydraulic Gradient Using Mounding Equation and Depth to Groundwater",
-        mounding);
+    optMoundingHydGradOPT_ =
+        Named<QRadioButton>("optMoundingHydGradOPT",
+                            "Estimate Hydraulic Gradient Using Mounding Equation and Depth to Groundwater", mounding);
     optUserHydGradOPT_ = Named<QRadioButton>("OptUserHydGradOPT", "Specify Hydraulic Gradient", mounding);
     gradientGroup->addButton(optMoundingHydGradOPT_);
     gradientGroup->addButton(optUserHydGradOPT_);
     optMoundingHydGradOPT_->setChecked(true);
-    chkHydGradUserMassOpt_ = Named<QCheckBox>("ChkHydGradUserMassOpt",
-                                             "Include Mounding Bio-Fouling and Maintenance Factors", mounding);
+    chkHydGradUserMassOpt_ =
+        Named<QCheckBox>("ChkHydGradUserMassOpt", "Include Mounding Bio-Fouling and Maintenance Factors", mounding);
     chkHydGradUserMassOpt_->setChecked(true);
     lblKSatOpt_ = Label("lblKSatOpt", "Soil Hyd Conductivity (in/hr)", mounding);
     lblDepthWTOpt_ = Label("lblDepthWTOpt", "Depth to Water Table (ft)", mounding);
@@ -475,8 +477,8 @@ QWidget* FrmStructures::BuildOptimiserTab()
     grid->addWidget(constant, 5, 0, 1, 2);
     layout->addWidget(framOptInfo_);
 
-    lblOptimizeMessage_ = Label("LblOptimizeMessage",
-                                "Optimization is only Available for Post-develpment Network Structures", tab, true);
+    lblOptimizeMessage_ =
+        Label("LblOptimizeMessage", "Optimization is only Available for Post-develpment Network Structures", tab, true);
     QFont f = lblOptimizeMessage_->font();
     f.setPointSizeF(f.pointSizeF() * 1.4);
     lblOptimizeMessage_->setFont(f);

@@ -37,8 +37,7 @@ std::optional<std::string> NumberBox::Check() const
 void NumberBox::Reformat()
 {
     const std::string current = text().toStdString();
-    const std::string& shown =
-        value_.Leave(current, format_, [this](float v) { return clamp_ ? clamp_(v) : v; });
+    const std::string& shown = value_.Leave(current, format_, [this](float v) { return clamp_ ? clamp_(v) : v; });
     setText(QString::fromStdString(shown));
 }
 

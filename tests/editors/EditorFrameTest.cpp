@@ -1,8 +1,8 @@
 // The editors' shared rules: numbers of boxes, digit patterns, names, the value behind a
 // box, the statuses of an accepted edit, and the device row layouts.
 
-#include "editors/BoxValue.h"
 #include "editors/EditorFrame.h"
+#include "editors/BoxValue.h"
 #include "editors/EditorText.h"
 #include "editors/OutletDevice.h"
 
@@ -17,9 +17,9 @@ TEST(EditorText, NumericValueTakesTheLeadingNumber)
         const char* text;
         double value;
     } cases[] = {
-        {"12abc", 12.0}, {"abc", 0.0},   {"", 0.0},       {" 1 2.5", 12.5}, {"-3", -3.0},     {"+4.25x", 4.25},
-        {"1e2", 100.0},  {"1e", 1.0},    {"2.5e-1", 0.25}, {".5", 0.5},     {"-", 0.0},       {"1.2.3", 1.2},
-        {"\t7\n", 7.0},  {"12,5", 12.0}, {"1-2", 1.0},     {"5E+1", 50.0},  {"1d1", 10.0},
+        {"12abc", 12.0}, {"abc", 0.0},   {"", 0.0},        {" 1 2.5", 12.5}, {"-3", -3.0},  {"+4.25x", 4.25},
+        {"1e2", 100.0},  {"1e", 1.0},    {"2.5e-1", 0.25}, {".5", 0.5},      {"-", 0.0},    {"1.2.3", 1.2},
+        {"\t7\n", 7.0},  {"12,5", 12.0}, {"1-2", 1.0},     {"5E+1", 50.0},   {"1d1", 10.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
@@ -32,11 +32,20 @@ TEST(EditorText, DigitPatterns)
         const char* pattern;
         const char* text;
     } cases[] = {
-        {2.5, "0.00", "2.50"},         {2.346, "0.00", "2.35"},      {12.3456, "##0.000", "12.346"},
-        {12.3456, "##0.00", "12.35"},  {5000.0, "0.", "5000."},      {4999.6, "0.", "5000."},
-        {0.5, "#.00", ".50"},          {-0.001, "0.00", "0.00"},     {-1.5, "0.0", "-1.5"},
-        {3.46, "0.0", "3.5"},          {0.0, "#0.00", "0.00"},       {1.0 / 12 * 12, "##0.000", "1.000"},
-        {7.0, "0", "7"},               {123456.0, "####0.00", "123456.00"},
+        {2.5, "0.00", "2.50"},
+        {2.346, "0.00", "2.35"},
+        {12.3456, "##0.000", "12.346"},
+        {12.3456, "##0.00", "12.35"},
+        {5000.0, "0.", "5000."},
+        {4999.6, "0.", "5000."},
+        {0.5, "#.00", ".50"},
+        {-0.001, "0.00", "0.00"},
+        {-1.5, "0.0", "-1.5"},
+        {3.46, "0.0", "3.5"},
+        {0.0, "#0.00", "0.00"},
+        {1.0 / 12 * 12, "##0.000", "1.000"},
+        {7.0, "0", "7"},
+        {123456.0, "####0.00", "123456.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;

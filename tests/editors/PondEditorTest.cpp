@@ -2,9 +2,9 @@
 // the pond's volume, the effective infiltration rate by hand, the whole-record check
 // with its messages and warnings, and loading and saving a Structure record.
 
+#include "editors/PondEditor.h"
 #include "editors/EditorText.h"
 #include "editors/Infiltration.h"
-#include "editors/PondEditor.h"
 #include "editors/PondVolumes.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
@@ -387,18 +387,17 @@ TEST_F(PondEditorTest, OkWithoutEditsLeavesTheRecordUnchanged)
     p[1] = {100.1f, 0.1f, 1, 0.3f, 0};
     p[2] = {100.7f, 0.7f, 0.23f, 1, 0};
     p[3] = {101.3f, 1.3f, 0.6f, 0.7f, 0};
-    record->SetDeviceParameters(5, types, {101.1f, 55.5f, 1.5f, 0.37f}, p, {103.3f, 0, 3.1f, 2.9f, 0.3f, 1},
-                                103.3f, 1);
+    record->SetDeviceParameters(5, types, {101.1f, 55.5f, 1.5f, 0.37f}, p, {103.3f, 0, 3.1f, 2.9f, 0.3f, 1}, 103.3f, 1);
     record->FlagSandFilt = 1;
     record->SetPondGeometry(100, 100.0f / 3.0f, 3, 103.3f - 100.0f, {0, 3, 2.5f, 3.5f, 0.1f}, 100, 104.2f);
     TailwaterArray stage{}, q{};
     for (int i = 0; i < 5; ++i)
         stage[static_cast<std::size_t>(i)] = 100.0f + 0.3f * static_cast<float>(i),
-                                 q[static_cast<std::size_t>(i)] = 0.7f * static_cast<float>(i);
+        q[static_cast<std::size_t>(i)] = 0.7f * static_cast<float>(i);
     record->SetTailWaterParameters(5, stage, q);
     record->SetInfiltrationParameters(0.37f, 12.3f, 1, 0, 0.77f, 0, 1, 0.33f, 0);
-    record->SetOptimizeParms(100.3f, 100.6f, 103.1f, 2, {0, 3.3f, 3, 3, 3}, 2.2f, 0.13f, 33.3f, 0, 1, 0.7f, 1, 1,
-                             0.4f, 0);
+    record->SetOptimizeParms(100.3f, 100.6f, 103.1f, 2, {0, 3.3f, 3, 3, 3}, 2.2f, 0.13f, 33.3f, 0, 1, 0.7f, 1, 1, 0.4f,
+                             0);
     project.Settings.KSatFlag = 1;
     const auto before = Bytes(*record);
     PondEditor editor(project, prompter);

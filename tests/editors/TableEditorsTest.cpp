@@ -3,10 +3,10 @@
 // name and statuses.
 
 #include "editors/CopyLinkEditor.h"
+#include "editors/EditorText.h"
 #include "editors/SplitterEditor.h"
 #include "editors/TableChecks.h"
 #include "editors/UserRatingTableEditor.h"
-#include "editors/EditorText.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
 
