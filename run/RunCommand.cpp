@@ -1,5 +1,6 @@
 #include "run/RunCommand.h"
 
+#include "routing/OptimizerInterface.h"
 #include "routing/RoutingDriver.h"
 #include "statistics/DurationCompliance.h"
 #include "statistics/DurationStats.h"
@@ -191,6 +192,33 @@ private:
     RunWindow& window_;
 };
 
+// The statistics procedures of this run as the optimiser interface calls them (each with a
+// result flag of its own that nobody examines).
+class RunCommand::OptimizerProcedures : public routing::OptimizerStatistics {
+public:
+    OptimizerProcedures(statistics::StatsContext& context, const StatisticsProcedures& procedures)
+        : context_(context), p_(procedures)
+    {}
+    void SubbasinFloodStats(const std::string& id, std::int16_t s) override { Run(p_.SubbasinFloodStats, id, s); }
+    void LinkFloodStats(const std::string& id, std::int16_t s) override { Run(p_.LinkFloodStats, id, s); }
+    void SubbasinDurStatsPre(const std::string& id, std::int16_t s) override { Run(p_.SubbasinDurStatsPre, id, s); }
+    void LinkDurStatsPre(const std::string& id, std::int16_t s) override { Run(p_.LinkDurStatsPre, id, s); }
+    void LinkDurStatsPost(const std::string& id, std::int16_t s) override { Run(p_.LinkDurStatsPost, id, s); }
+    void LinkWSELStats(const std::string& id, std::int16_t s) override { Run(p_.LinkWSELStats, id, s); }
+    void SetStatsWindowStepCount(std::int32_t steps) override { context_.StatsWindow.StepCount = steps; }
+    std::int32_t StatsWindowStepCount() const override { return context_.StatsWindow.StepCount; }
+
+private:
+    void Run(const StatisticsProcedures::IdSelector& procedure, const std::string& id, std::int16_t selector)
+    {
+        std::int16_t flag = 0;
+        if (procedure)
+            procedure(context_, id, selector, flag);
+    }
+    statistics::StatsContext& context_;
+    const StatisticsProcedures& p_;
+};
+
 RunCommand::RunCommand(Project& project, prompt::Prompter& prompter, RunWindow& window)
     : project_(project), prompter_(prompter), window_(window), relay_(std::make_unique<Relay>(window)),
       counting_(std::make_unique<CountingPrompter>(prompter)),
@@ -368,8 +396,11 @@ bool RunCommand::RouteStale()
             continue;
         routing::RoutingContext context(project_, *counting_, *relay_);
         context.run = runoff_->ScenarioRunValues(n);
-        if (n == 2 && project_.Settings.OptimizeFlag == 1)
+        if (n == 2 && project_.Settings.OptimizeFlag == 1) {
+            // The optimiser computes statistics of both scenarios' files as it sizes.
+            stats_->RunValues = {runoff_->ScenarioRunValues(1), runoff_->ScenarioRunValues(2)};
             context.optimizer = optimizer_;
+        }
         const int shownBefore = counting_->shown;
         std::int32_t flag = 0;
         relay_->cancellable = true;

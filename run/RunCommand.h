@@ -114,7 +114,8 @@ public:
     RunOutcome Route(const RunOptions& options);
     bool Running() const { return running_; }
 
-    // The facility optimiser of an optimisation run (none: the run routes without it).
+    // The facility optimiser of an optimisation run: the program's optimiser interface over
+    // this run's statistics unless another is set (none: the run routes without it).
     void SetOptimizer(routing::FacilityOptimizer* optimizer) { optimizer_ = optimizer; }
     void SetProcedures(StatisticsProcedures procedures) { procedures_ = std::move(procedures); }
 
@@ -131,6 +132,7 @@ public:
 
     class Relay;
     class CountingPrompter;
+    class OptimizerProcedures;
 
 private:
     RunOutcome Run(const RunOptions& options);
@@ -152,6 +154,8 @@ private:
     std::unique_ptr<simulation::RunoffDriver> runoff_;
     std::unique_ptr<statistics::StatsContext> stats_;
     StatisticsProcedures procedures_;
+    std::unique_ptr<OptimizerProcedures> optimizerStatistics_;
+    std::unique_ptr<routing::FacilityOptimizer> optimizerInterface_;
     routing::FacilityOptimizer* optimizer_ = nullptr;
     Timings timings_;
     bool running_ = false;

@@ -3,6 +3,7 @@
 // a failed routing, a cancelled run, re-entry and the order of the statistics calls.
 #include "RunProject.h"
 
+#include "routing/RoutingContext.h"
 #include "run/RunCommand.h"
 #include "statistics/DurationCompliance.h"
 
@@ -309,6 +310,7 @@ TEST_F(RunCommandTest, OptimizerQuestionAtShortAndLongSteps)
     EXPECT_EQ(prompter.Messages().back().text,
               lead + "Would you Like to Optimize this Structure?\r\nClick Yes to Route flows and Optimize, No to "
                      "Route flows Without Optimizing.");
+    command.SetOptimizer(nullptr);
     prompter.Expect("Optimizer Warning", Answer::Yes);
     EXPECT_EQ(Route(60), RunOutcome::Complete);
     ASSERT_EQ(prompter.Messages().size(), 5u);
@@ -318,6 +320,31 @@ TEST_F(RunCommandTest, OptimizerQuestionAtShortAndLongSteps)
     project.OptimizerLinkID = "Lnk9";
     EXPECT_EQ(Route(60), RunOutcome::Complete);
     EXPECT_EQ(prompter.Messages().size(), 5u);
+}
+
+// Yes at the optimiser question hands the post-developed routing to the optimiser, with the
+// run values of both scenarios' files on the statistics it computes with.
+TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
+{
+    struct Recorder : routing::FacilityOptimizer {
+        void UseRouting(routing::RoutingContext& c) override { steps = c.run.SimStepCount; }
+        std::int16_t OptimizeStructure(std::int16_t pre, std::int16_t post) override
+        {
+            calls.push_back(pre * 10 + post);
+            return 0;  // nothing rebuilt: routing goes on below the target
+        }
+        std::vector<int> calls;
+        std::int32_t steps = 0;
+    } recorder;
+    command.SetOptimizer(&recorder);
+    project.OptimizerLinkID = "Lnk1";
+    prompter.Expect("Optimizer Warning", Answer::Yes);
+    EXPECT_EQ(Route(60), RunOutcome::Complete);
+    EXPECT_EQ(recorder.calls, std::vector<int>{12});
+    EXPECT_EQ(recorder.steps, command.RunValues(2).SimStepCount);
+    EXPECT_EQ(command.Statistics().RunValues[0].SimStepCount, command.RunValues(1).SimStepCount);
+    EXPECT_EQ(project.Settings.OptimizeFlag, 1);
+    EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
 }
 
 // A failed routing ends the run: earlier scenarios stay routed, the failed one below 3 with
