@@ -3,6 +3,7 @@
 #include "platform/db/Value.h"
 #include "report/ReportBuilder.h"
 #include "report/RtfWriter.h"
+#include "shell/DateText.h"
 
 #include <chrono>
 #include <ctime>
@@ -76,11 +77,7 @@ void SummaryReport::ShowSaveFailure()
 
 OleDate NowOleDate()
 {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&t, &local);
-    return db::OleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                local.tm_sec);
+    return shell::NowOleDate();
 }
 
 }  // namespace rainmere::report

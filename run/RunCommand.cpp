@@ -9,14 +9,13 @@
 
 #include "model/Project.h"
 #include "outside/serstore/SerstoreFace.h"
+#include "shell/DateText.h"
 
-#include "platform/db/Value.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -29,15 +28,6 @@ namespace {
 // Thrown from the progress relay when the window asks to cancel; it is no std::exception,
 // so the drivers' own failure handlers let it pass to the run.
 struct RunCancelled {};
-
-OleDate NowOleDate()
-{
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&t, &local);
-    return db::OleDateFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                local.tm_sec);
-}
 
 void IgnoreErrors(const std::function<void(std::error_code&)>& step)
 {
@@ -576,7 +566,7 @@ void RunCommand::ShowResults(std::int16_t f)
     const ComplianceResults& r = project_.ComplianceResults;
     window_.ShowComplianceGraph(ComplianceGraph{s.GraphType, r.DCSubLinkIDPre, r.DCSubLinkIDPost, r.DCLinkSubIOPre,
                                                 r.DCLinkSubIOPost, f != 99});
-    s.ProjectRunDate = NowOleDate();
+    s.ProjectRunDate = shell::NowOleDate();
     EndDisplay();
     window_.RefreshWindow();
 }

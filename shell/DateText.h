@@ -11,6 +11,8 @@
 namespace rainmere::shell {
 
 OleDate DateSerial(int year, int month, int day);
+// The local date and time now.
+OleDate NowOleDate();
 int YearOf(OleDate date);
 // "mm/dd/yyyy".
 std::string FormatDateMDY(OleDate date);
