@@ -14,8 +14,8 @@
 
 namespace rainmere::statistics {
 
-using soakvol::SoakvolFunction;
 using compstripvolume::CompstripVolumeFunction;
+using soakvol::SoakvolFunction;
 
 using PondgaugeFunction = void(const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
                                float*, int32_t*, float*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,

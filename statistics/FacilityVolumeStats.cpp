@@ -31,8 +31,7 @@ void LinkText(StatsContext& context, const std::string& text)
 // Calls a volume library on the link's file; a bind failure or a name that cannot be a
 // file becomes the library's open failure, with its text.
 template <class Call>
-int32_t CallVolumeLibrary(const std::optional<SeriesFileRef>& file, int32_t openFailed, std::string& failure,
-                          Call call)
+int32_t CallVolumeLibrary(const std::optional<SeriesFileRef>& file, int32_t openFailed, std::string& failure, Call call)
 {
     if (!file)
         return openFailed;
@@ -114,19 +113,20 @@ void LinkInfiltStats(StatsContext& context, const std::string& id, int16_t& flag
         ExpandWhenCompressed(context, scenarioNo, *link);
 
         std::string failure;
-        const int32_t status = CallVolumeLibrary(file, soakvol::SoakvolOpenFailed, failure, [&](const SeriesFileRef& f) {
-            auto name = NameField(f.name);
-            int32_t first = context.StatsWindow.FirstStep, count = context.StatsWindow.StepCount;
-            int32_t seriesCount = 7, blockLength = settings.TSBlockLength;
-            int32_t s1 = 1, s4 = 4, s6 = 6, s5 = 5, s2 = 2, s3 = 3;
-            std::vector<float> buffer = WorkBuffer(seriesCount, blockLength);
-            int32_t result = 0;
-            SoakvolExport()(name.data(), &first, &count, &seriesCount, &s1, &s4, &s6, &s5, &s2, &s3, &minutes,
-                            &v.InflowVolume, &v.InflowVolumePPT, &v.InfiltVolume, &v.FilterVolume, &v.OutflowVolume1,
-                            &v.OutflowVolume2, &v.RatioInfiltVolume, &v.RatioFilterVolume, buffer.data(),
-                            &blockLength, &result);
-            return result;
-        });
+        const int32_t status =
+            CallVolumeLibrary(file, soakvol::SoakvolOpenFailed, failure, [&](const SeriesFileRef& f) {
+                auto name = NameField(f.name);
+                int32_t first = context.StatsWindow.FirstStep, count = context.StatsWindow.StepCount;
+                int32_t seriesCount = 7, blockLength = settings.TSBlockLength;
+                int32_t s1 = 1, s4 = 4, s6 = 6, s5 = 5, s2 = 2, s3 = 3;
+                std::vector<float> buffer = WorkBuffer(seriesCount, blockLength);
+                int32_t result = 0;
+                SoakvolExport()(name.data(), &first, &count, &seriesCount, &s1, &s4, &s6, &s5, &s2, &s3, &minutes,
+                                &v.InflowVolume, &v.InflowVolumePPT, &v.InfiltVolume, &v.FilterVolume,
+                                &v.OutflowVolume1, &v.OutflowVolume2, &v.RatioInfiltVolume, &v.RatioFilterVolume,
+                                buffer.data(), &blockLength, &result);
+                return result;
+            });
         if (status != 0) {
             // Nothing was returned for this link: its stored values stay as they are.
             failures.Add(link->LinkName, link->ID(), failure.empty() ? VolumeStatusText(status) : failure);
@@ -151,8 +151,8 @@ void LinkInfiltStats(StatsContext& context, const std::string& id, int16_t& flag
 void LinkCompstripStats(StatsContext& context, const std::string& id, int16_t& flag)
 {
     Announce(context, "Computing Compstrip Stats...");
-    float infilt = 0.0f, ratioInfilt = 0.0f, filter = 0.0f, ratioFilter = 0.0f, overflow = 0.0f,
-          ratioOverflow = 0.0f, inflowPPT = 0.0f;
+    float infilt = 0.0f, ratioInfilt = 0.0f, filter = 0.0f, ratioFilter = 0.0f, overflow = 0.0f, ratioOverflow = 0.0f,
+          inflowPPT = 0.0f;
     if (!CheckTimeSpan(context, flag))
         return;
     EnterWorkFolder();
@@ -164,23 +164,24 @@ void LinkCompstripStats(StatsContext& context, const std::string& id, int16_t& f
     for (const auto& [scenarioNo, link] : LinksInScope(context.project, id, Scope::BothScenarios)) {
         if (link->LinkType != LinkTypeCompstrip)
             continue;
-        float maxFilter = context.project.ProjectScenarios(scenarioNo).CompstripS().Item(link->ID())->QCompstripMaxFilter;
+        float maxFilter =
+            context.project.ProjectScenarios(scenarioNo).CompstripS().Item(link->ID())->QCompstripMaxFilter;
         const auto file = LinkSeriesFile(scenarioNo, link->ID(), 1);
         LinkText(context, "Computing Compstrip Stats " + link->LinkName.substr(0, 25) + " ...");
         ExpandWhenCompressed(context, scenarioNo, *link);
 
         std::string failure;
-        const int32_t status = CallVolumeLibrary(
-            file, compstripvolume::CompstripVolumeOpenFailed, failure, [&](const SeriesFileRef& f) {
+        const int32_t status =
+            CallVolumeLibrary(file, compstripvolume::CompstripVolumeOpenFailed, failure, [&](const SeriesFileRef& f) {
                 auto name = NameField(f.name);
                 int32_t first = context.StatsWindow.FirstStep, count = context.StatsWindow.StepCount;
                 int32_t seriesCount = 7, blockLength = settings.TSBlockLength;
                 int32_t s4 = 4, s2 = 2, s6 = 6;
                 std::vector<float> buffer = WorkBuffer(seriesCount, blockLength);
                 int32_t result = 0;
-                CompstripVolumeExport()(name.data(), &first, &count, &seriesCount, &s4, &s2, &s6, &minutes,
-                                        &maxFilter, &infilt, &filter, &overflow, &inflowPPT, &ratioInfilt,
-                                        &ratioFilter, &ratioOverflow, buffer.data(), &blockLength, &result);
+                CompstripVolumeExport()(name.data(), &first, &count, &seriesCount, &s4, &s2, &s6, &minutes, &maxFilter,
+                                        &infilt, &filter, &overflow, &inflowPPT, &ratioInfilt, &ratioFilter,
+                                        &ratioOverflow, buffer.data(), &blockLength, &result);
                 return result;
             });
         if (status != 0) {

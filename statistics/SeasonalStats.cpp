@@ -141,8 +141,8 @@ void StoreSeasonPeaks(SeasonStat& record, int32_t season, int16_t selector, Seas
 {
     record.SetFloodFrequencyAMS(season, selector, r.annualCount, r.annual, r.year, r.month, r.day, r.hour, r.minute,
                                 r.ranked, r.plotPosition);
-    record.SetFloodFrequencyPDS(season, selector, r.peakCount, r.peaks, r.peakYear, r.peakMonth, r.peakDay,
-                                r.peakHour, r.peakMinute, r.rankedPeaks, r.peakPlotPosition);
+    record.SetFloodFrequencyPDS(season, selector, r.peakCount, r.peaks, r.peakYear, r.peakMonth, r.peakDay, r.peakHour,
+                                r.peakMinute, r.rankedPeaks, r.peakPlotPosition);
     int32_t peakfillStatus = 0;
     InterpolatePeakFlowExport()(&r.annualCount, r.ranked.data(), r.plotPosition.data(), r.quantiles.data(),
                                 &peakfillStatus);
@@ -391,19 +391,18 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
                     status = 122;
                 } else if (phase == Phase::Pre) {
                     status = 0;
-                    FlowDurationCurvePreExport()(
-                        field.data(), &seriesCount, &column, &context.StatsWindow.StepCount, &q2, &q5, &q50, &flowMax,
-                        &context.StatsWindow.FirstWaterYear, &minutes, &season, &w.startMonth, &w.startDay,
-                        &w.endMonth, &w.endDay, levels.data(), probabilities.data(), &returnedStep, buffer.data(),
-                        &blockLength, &status);
+                    FlowDurationCurvePreExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
+                                                 &q2, &q5, &q50, &flowMax, &context.StatsWindow.FirstWaterYear,
+                                                 &minutes, &season, &w.startMonth, &w.startDay, &w.endMonth, &w.endDay,
+                                                 levels.data(), probabilities.data(), &returnedStep, buffer.data(),
+                                                 &blockLength, &status);
                 } else {
                     status = 0;
                     FlowDurationCurvePostExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
-                                                  &q2, &q5, &q50, &flowMax, &step,
-                                                  &context.StatsWindow.FirstWaterYear, &minutes, &season,
-                                                  &w.startMonth, &w.startDay, &w.endMonth, &w.endDay, levels.data(),
-                                                  probabilities.data(), levels2.data(), probabilities2.data(),
-                                                  buffer.data(), &blockLength, &status);
+                                                  &q2, &q5, &q50, &flowMax, &step, &context.StatsWindow.FirstWaterYear,
+                                                  &minutes, &season, &w.startMonth, &w.startDay, &w.endMonth, &w.endDay,
+                                                  levels.data(), probabilities.data(), levels2.data(),
+                                                  probabilities2.data(), buffer.data(), &blockLength, &status);
                 }
             } catch (const libbind::BindError& e) {
                 status = 122;

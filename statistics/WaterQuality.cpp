@@ -268,8 +268,8 @@ void WQDailyVolume91(StatsContext& context, const std::string& id, int16_t& flag
             float years = 0, total = 0;
             std::vector<float> largest(4000), buffer = WorkBuffer(seriesCount, blockLength);
             status = 0;
-            DailyDischargeExport()(name.data(), &seriesCount, &column, &steps, &minutes, &years, &total,
-                                   &g.DailyVol91, &rank, &days, largest.data(), buffer.data(), &blockLength, &status);
+            DailyDischargeExport()(name.data(), &seriesCount, &column, &steps, &minutes, &years, &total, &g.DailyVol91,
+                                   &rank, &days, largest.data(), buffer.data(), &blockLength, &status);
         } catch (const libbind::BindError&) {
             status = NoFlowFile;
         }
@@ -397,10 +397,10 @@ void WQSplitterSize(StatsContext& context, const std::string& id, float& orifice
     link->GetFloodPeakValues(1, q, flowMax);
     float q100 = UsableQuantile(q[6], flowMax);
     if (!(q100 >= designFlow)) {
-        context.prompter.Show("Q100 Must be Greater Than WQ Design Flow Rate\r\n100-Year Flow Rate (cfs)= " +
-                                  FixedText(q100, 2) + " \r\nSplitter Design Flow Rate (cfs) = " +
-                                  FixedText(designFlow, 2) + " ",
-                              "Invalid Design Discharge Rates", prompt::Icon::Critical);
+        context.prompter.Show(
+            "Q100 Must be Greater Than WQ Design Flow Rate\r\n100-Year Flow Rate (cfs)= " + FixedText(q100, 2) +
+                " \r\nSplitter Design Flow Rate (cfs) = " + FixedText(designFlow, 2) + " ",
+            "Invalid Design Discharge Rates", prompt::Icon::Critical);
         return;
     }
     float height = -99.0f, ratio = -99.0f, head110 = 0.0f, length = -99.0f;

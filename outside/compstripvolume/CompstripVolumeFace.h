@@ -16,8 +16,8 @@
 namespace rainmere::compstripvolume {
 
 using CompstripVolumeFunction = void(const char*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                                     const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                                     const std::int32_t*, const float*, float*, float*, float*, float*, float*,
-                                     float*, float*, float*, const std::int32_t*, std::int32_t*);
+                                     const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                                     const float*, float*, float*, float*, float*, float*, float*, float*, float*,
+                                     const std::int32_t*, std::int32_t*);
 
 }  // namespace rainmere::compstripvolume

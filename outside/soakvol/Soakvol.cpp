@@ -44,8 +44,8 @@ SoakvolStatus TotalVolumes(const statcal::SeriesFile& file, std::int64_t firstSt
         return SoakvolBadArguments;
     const std::size_t n = static_cast<std::size_t>(file.BlockLength());
     std::array<double, 6> sums{};
-    const SoakvolStatus status =
-        ScanWindow(file, firstStep, stepCount, buffer, [&](std::span<const float> record, std::size_t from, std::size_t to) {
+    const SoakvolStatus status = ScanWindow(
+        file, firstStep, stepCount, buffer, [&](std::span<const float> record, std::size_t from, std::size_t to) {
             for (std::size_t k = 0; k < numbers.size(); ++k) {
                 const float* values = record.data() + static_cast<std::size_t>(numbers[k] - 1) * n;
                 double sum = 0.0;

@@ -10,9 +10,8 @@ Soakvol(const char* fileName, const std::int32_t* firstStep, const std::int32_t*
         const std::int32_t* seriesCount, const std::int32_t* inflowSeries, const std::int32_t* inflowPPTSeries,
         const std::int32_t* infiltratedSeries, const std::int32_t* filteredSeries, const std::int32_t* outflow1Series,
         const std::int32_t* outflow2Series, const std::int32_t* stepMinutes, float* inflowVolume,
-        float* inflowVolumePPT, float* infiltVolume, float* filterVolume, float* outflowVolume1,
-        float* outflowVolume2, float* ratioInfilt, float* ratioFilter, float* buffer, const std::int32_t* blockLength,
-        std::int32_t* status)
+        float* inflowVolumePPT, float* infiltVolume, float* filterVolume, float* outflowVolume1, float* outflowVolume2,
+        float* ratioInfilt, float* ratioFilter, float* buffer, const std::int32_t* blockLength, std::int32_t* status)
 {
     using namespace rainmere;
     using namespace rainmere::soakvol;
@@ -20,9 +19,9 @@ Soakvol(const char* fileName, const std::int32_t* firstStep, const std::int32_t*
     if (status == nullptr)
         return;
     if (!fileName || !firstStep || !stepCount || !seriesCount || !inflowSeries || !inflowPPTSeries ||
-        !infiltratedSeries || !filteredSeries || !outflow1Series || !outflow2Series || !stepMinutes ||
-        !inflowVolume || !inflowVolumePPT || !infiltVolume || !filterVolume || !outflowVolume1 || !outflowVolume2 ||
-        !ratioInfilt || !ratioFilter || !buffer || !blockLength) {
+        !infiltratedSeries || !filteredSeries || !outflow1Series || !outflow2Series || !stepMinutes || !inflowVolume ||
+        !inflowVolumePPT || !infiltVolume || !filterVolume || !outflowVolume1 || !outflowVolume2 || !ratioInfilt ||
+        !ratioFilter || !buffer || !blockLength) {
         *status = SoakvolBadArguments;
         return;
     }

@@ -30,7 +30,8 @@ void StartOnFirstOfJanuary(StatsProject& p)
 {
     p.project.Settings.DateStart = Ole(1990, 1, 1);
     p.project.Settings.DateEnd = Ole(1995, 1, 1);
-    p.steps = static_cast<std::int64_t>(std::llround((p.project.Settings.DateEnd - p.project.Settings.DateStart) * 24.0));
+    p.steps =
+        static_cast<std::int64_t>(std::llround((p.project.Settings.DateEnd - p.project.Settings.DateStart) * 24.0));
 }
 
 }  // namespace
@@ -256,9 +257,11 @@ TEST(WaterLevels, AnnualMaximaOfTheWindowAgainstTheFacilitysBase)
     std::fill(file[6].begin(), file[6].end(), 100.0f);
     // Peaks: before the window (ignored), one in each water year, the last one in its
     // final weeks (beyond step 35,064).
-    const std::pair<std::int64_t, float> peaks[] = {
-        {100, 109.0f}, {6552 + 50, 101.0f}, {6552 + 8784 + 50, 102.5f}, {6552 + 2 * 8760 + 5000, 104.0f},
-        {6552 + 35064 - 20, 103.0f}};
+    const std::pair<std::int64_t, float> peaks[] = {{100, 109.0f},
+                                                    {6552 + 50, 101.0f},
+                                                    {6552 + 8784 + 50, 102.5f},
+                                                    {6552 + 2 * 8760 + 5000, 104.0f},
+                                                    {6552 + 35064 - 20, 103.0f}};
     for (const auto& [step, level] : peaks)
         file[6][static_cast<std::size_t>(step)] = level;
     p.WriteFile("LinkDA/Scn2Lnk2.da", file);

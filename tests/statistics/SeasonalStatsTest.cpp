@@ -97,8 +97,7 @@ TEST(SeasonalStats, EachActiveSeasonFromItsOwnWindowInItsScenariosRecords)
     flag = 9;
     SubbasinSeasonLP3Stats(p.context, "", 2, flag);
     EXPECT_TRUE(p.project.ProjectScenarios(2).Subbasins().Item("Sub1")->StatsLP3SeasonComputed);
-    EXPECT_FALSE(p.project.ProjectScenarios(1).Subbasins().Item("Sub2")->StatsLP3SeasonComputed)
-        << "no season record";
+    EXPECT_FALSE(p.project.ProjectScenarios(1).Subbasins().Item("Sub2")->StatsLP3SeasonComputed) << "no season record";
     LP3Array aep{}, plot{}, winter{}, summer{}, upper{}, lower{};
     float low = 0, truncated = 0;
     const auto record = p.project.ProjectScenarios(2).SeasonStats().Item("Sub1");

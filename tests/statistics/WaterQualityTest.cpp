@@ -195,7 +195,8 @@ TEST(WaterQuality, TheSplitterAgainstTheHundredYearInflow)
     WQSplitterSize(p.context, "Lnk1", orifice, q, flag);
     ASSERT_EQ(p.prompter.Messages().size(), 1u);
     EXPECT_EQ(p.prompter.Messages()[0].title, "Water Quality Design Flow Not Computed");
-    EXPECT_EQ(p.prompter.Messages()[0].text, "Water Quality Design Flow Must be Computed \r\nPrior to Sizing Flow Splitter");
+    EXPECT_EQ(p.prompter.Messages()[0].text,
+              "Water Quality Design Flow Must be Computed \r\nPrior to Sizing Flow Splitter");
 
     // No 100-year quantile (99999): the largest inflow, 2.0 cfs, takes its place and an
     // equal design flow passes.
