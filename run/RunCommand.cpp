@@ -4,8 +4,12 @@
 #include "routing/RoutingDriver.h"
 #include "statistics/DurationCompliance.h"
 #include "statistics/DurationStats.h"
+#include "statistics/FacilityVolumeStats.h"
 #include "statistics/FloodStats.h"
 #include "statistics/LP3Stats.h"
+#include "statistics/SeasonalStats.h"
+#include "statistics/WaterLevelStats.h"
+#include "statistics/WaterQuality.h"
 
 #include "model/Project.h"
 #include "outside/serstore/SerstoreFace.h"
@@ -120,11 +124,21 @@ StatisticsProcedures LibraryProcedures()
     p.LinkDurStatsPre = statistics::LinkDurStatsPre;
     p.LinkDurStatsPost = statistics::LinkDurStatsPost;
     p.DurationCompliance = statistics::DurationCompliance;
-    // The facility statistics (water levels, infiltration, compost strips), the water
-    // quality design values and the seasonal statistics join here as statistics/ provides
-    // them: LinkWSELStats, LinkInfiltStats, LinkCompstripStats, WQDailyVolume91,
-    // WQDesignDischarge, WQInfiltTime, WQ2YearFlow and the eight Season procedures. The
-    // run already calls each of them in its place.
+    p.LinkWSELStats = statistics::LinkWSELStats;
+    p.LinkInfiltStats = statistics::LinkInfiltStats;
+    p.LinkCompstripStats = statistics::LinkCompstripStats;
+    p.WQDailyVolume91 = statistics::WQDailyVolume91;
+    p.WQDesignDischarge = statistics::WQDesignDischarge;
+    p.WQInfiltTime = statistics::WQInfiltTime;
+    p.WQ2YearFlow = statistics::WQ2YearFlow;
+    p.SubbasinSeasonFloodStats = statistics::SubbasinSeasonFloodStats;
+    p.SubbasinSeasonLP3Stats = statistics::SubbasinSeasonLP3Stats;
+    p.SubbasinSeasonDurStatsPre = statistics::SubbasinSeasonDurStatsPre;
+    p.SubbasinSeasonDurStatsPost = statistics::SubbasinSeasonDurStatsPost;
+    p.LinkSeasonFloodStats = statistics::LinkSeasonFloodStats;
+    p.LinkSeasonLP3Stats = statistics::LinkSeasonLP3Stats;
+    p.LinkSeasonDurStatsPre = statistics::LinkSeasonDurStatsPre;
+    p.LinkSeasonDurStatsPost = statistics::LinkSeasonDurStatsPost;
     return p;
 }
 
