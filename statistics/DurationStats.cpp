@@ -1,26 +1,13 @@
 #include "statistics/DurationStats.h"
 
 #include "statistics/StatsLibraries.h"
+#include "statistics/StatusTexts.h"
 
 #include "platform/prompt/Prompter.h"
 
 namespace rainmere::statistics {
 
 namespace {
-
-constexpr int32_t NoFlowStatus = 124;
-
-const char* DurationStatusText(int32_t status)
-{
-    switch (status) {
-    case 121:
-        return "Streamflows < Zero";
-    case 123:
-        return "Streamflows > FlowMax";
-    default:
-        return "Error reading Flow Timeseries File";
-    }
-}
 
 // The design flows handed to a duration library: Q2, Q5, Q50 and the largest flow.
 struct DesignFlows {
@@ -65,15 +52,6 @@ Reference ReadReference(Project& project)
 }
 
 enum class Phase { Pre, Post };
-
-// Which result flag a series without flow leaves: the procedures differ, one element
-// against all of them.
-bool NoFlowSetsFlag(bool isLink, Phase phase, bool oneElement)
-{
-    if (!isLink)
-        return phase == Phase::Post || oneElement;
-    return phase == Phase::Pre || !oneElement;
-}
 
 template <class Element>
 void DurationStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag, Phase phase)
@@ -180,7 +158,7 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
         }
         if (computed)
             *computed = true;
-        if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase, !id.empty()))
+        if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty()))
             flag = NoFlowStatus;
     }
     display.ShowToolsFrame(false);

@@ -1,6 +1,7 @@
 #include "statistics/FloodStats.h"
 
 #include "statistics/StatsLibraries.h"
+#include "statistics/StatusTexts.h"
 
 #include "platform/prompt/Prompter.h"
 
@@ -26,18 +27,6 @@ struct CrestrateResults {
     std::array<int32_t, MaxPDSRows> peakYear{}, peakMonth{}, peakDay{}, peakHour{}, peakMinute{};
     std::array<float, MaxPDSRows> rankedPeaks{}, peakPlotPosition{};
 };
-
-const char* FloodStatusText(int32_t status)
-{
-    switch (status) {
-    case 131:
-        return "Annual Maxima Greater Than 250 Values";
-    case 132:
-        return "Partial Duration Greater Than 2000 Values";
-    default:
-        return "Error reading Flow Timeseries File";
-    }
-}
 
 std::string FirstCharacters(const std::string& text, std::size_t count)
 {

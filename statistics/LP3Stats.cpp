@@ -4,6 +4,7 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -62,51 +63,64 @@ void LP3Stats(StatsContext& context, const std::string& id, int16_t selector)
             scoped.element->StatsLP3Computed = false;
         return;
     }
-    if (!context.LP3.LP3KTableLoaded) {
-        std::string message;
-        if (!ReadLP3KTable(context, message) && !context.LP3.FailureShown) {
-            context.LP3.FailureShown = true;
-            context.prompter.Show(message, "Log-Pearson Type III Statistics", prompt::Icon::Critical);
-        }
-    }
+    LoadLP3Tables(context);
 
     for (const auto& [scenarioNo, element] : elements) {
         int32_t n = 0;
         std::vector<float> annual(MaxAMSRows), ranked(MaxAMSRows), plot(MaxAMSRows);
         std::vector<int32_t> year(MaxAMSRows), month(MaxAMSRows), day(MaxAMSRows), hour(MaxAMSRows);
         element->GetFloodFrequencyAMS(selector, n, annual, year, month, day, hour, ranked, plot);
-
-        const auto size = static_cast<std::size_t>(n) + 1;
-        std::vector<float> peaks(size, 0.0f), work1(size, 0.0f), work2(size, 0.0f);
-        std::vector<int32_t> peakYear(size, 0), peakMonth(size, 0), peakDay(size, 0);
-        for (int32_t i = 1; i <= n; ++i) {
-            const auto row = static_cast<std::size_t>(i - 1);
-            peaks[static_cast<std::size_t>(i)] = annual[row];
-            peakYear[static_cast<std::size_t>(i)] = year[row];
-            peakMonth[static_cast<std::size_t>(i)] = month[row];
-            peakDay[static_cast<std::size_t>(i)] = day[row];
-        }
-        const int32_t option = 3;
-        float lowFlow = 0.0f, truncated = 0.0f;
-        LP3Array aep{}, plotPosition{}, best{}, upper{}, lower{};
-        int32_t status = 0;
-        try {
-            B17Export()(&option, context.LP3.LP3KGrid.data(), context.LP3.LP3KList.data(), &n, peaks.data(),
-                        peakYear.data(), peakMonth.data(), peakDay.data(), &lowFlow, work1.data(), work2.data(),
-                        aep.data(), best.data(), upper.data(), lower.data(), &truncated, &status);
-        } catch (const libbind::BindError&) {
+        LP3Fit fit;
+        if (!FitLP3(context, n, annual, year, month, day, fit)) {
             // Without the library nothing is fitted; the flag tells it.
             element->StatsLP3Computed = false;
             continue;
         }
-        for (std::size_t i = 0; i < aep.size(); ++i)
-            plotPosition[i] = aep[i] > 0.0f ? 1.0f / aep[i] : 0.0f;
-        element->SetLP3Stats(selector, aep, plotPosition, best, upper, lower, lowFlow, truncated);
-        element->StatsLP3Computed = status == 0;
+        element->SetLP3Stats(selector, fit.aep, fit.plotPosition, fit.best, fit.upper, fit.lower, fit.lowFlow,
+                             fit.truncated);
+        element->StatsLP3Computed = fit.status == 0;
     }
 }
 
 }  // namespace
+
+void LoadLP3Tables(StatsContext& context)
+{
+    if (context.LP3.LP3KTableLoaded)
+        return;
+    std::string message;
+    if (!ReadLP3KTable(context, message) && !context.LP3.FailureShown) {
+        context.LP3.FailureShown = true;
+        context.prompter.Show(message, "Log-Pearson Type III Statistics", prompt::Icon::Critical);
+    }
+}
+
+bool FitLP3(StatsContext& context, int32_t n, std::span<const float> annual, std::span<const int32_t> year,
+            std::span<const int32_t> month, std::span<const int32_t> day, LP3Fit& fit)
+{
+    // The fit's arrays are 1-based: element 0 is unused.
+    const auto size = static_cast<std::size_t>(std::max(n, 0)) + 1;
+    std::vector<float> peaks(size, 0.0f), work1(size, 0.0f), work2(size, 0.0f);
+    std::vector<int32_t> peakYear(size, 0), peakMonth(size, 0), peakDay(size, 0);
+    for (std::size_t i = 1; i < size; ++i) {
+        peaks[i] = annual[i - 1];
+        peakYear[i] = year[i - 1];
+        peakMonth[i] = month[i - 1];
+        peakDay[i] = day[i - 1];
+    }
+    const int32_t option = 3;
+    fit.status = 0;
+    try {
+        B17Export()(&option, context.LP3.LP3KGrid.data(), context.LP3.LP3KList.data(), &n, peaks.data(),
+                    peakYear.data(), peakMonth.data(), peakDay.data(), &fit.lowFlow, work1.data(), work2.data(),
+                    fit.aep.data(), fit.best.data(), fit.upper.data(), fit.lower.data(), &fit.truncated, &fit.status);
+    } catch (const libbind::BindError&) {
+        return false;
+    }
+    for (std::size_t i = 0; i < fit.aep.size(); ++i)
+        fit.plotPosition[i] = fit.aep[i] > 0.0f ? 1.0f / fit.aep[i] : 0.0f;
+    return true;
+}
 
 bool ReadLP3KTable(StatsContext& context, std::string& message)
 {

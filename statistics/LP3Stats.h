@@ -17,6 +17,7 @@
 #include "statistics/StatsFrame.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace rainmere::statistics {
@@ -28,5 +29,20 @@ void LinkLP3Stats(StatsContext& context, const std::string& id, int16_t selector
 // message is "Error opening LP3 Parameter File" + CR LF + the full path, the tables keep
 // what was read so far and LP3KTableLoaded stays false. Returns whether it loaded.
 bool ReadLP3KTable(StatsContext& context, std::string& message);
+
+// Reads the tables when they are not loaded yet; a failure is shown once.
+void LoadLP3Tables(StatsContext& context);
+
+// One fit of n annual maxima (rows 1..n of the arrays) with their dates by B17, the
+// return periods (1 / probability) beside the probabilities. False when Skewfit cannot be
+// bound (nothing fitted).
+struct LP3Fit {
+    LP3Array aep{}, plotPosition{}, best{}, upper{}, lower{};
+    float lowFlow = 0.0f;
+    float truncated = 0.0f;
+    int32_t status = 0;
+};
+bool FitLP3(StatsContext& context, int32_t n, std::span<const float> annual, std::span<const int32_t> year,
+            std::span<const int32_t> month, std::span<const int32_t> day, LP3Fit& fit);
 
 }  // namespace rainmere::statistics

@@ -2,6 +2,7 @@
 
 #include "statistics/LP3Stats.h"
 #include "statistics/StatsLibraries.h"
+#include "statistics/StatusTexts.h"
 
 #include "platform/prompt/Prompter.h"
 
@@ -11,8 +12,6 @@
 namespace rainmere::statistics {
 
 namespace {
-
-constexpr int32_t NoFlowStatus = 124;
 
 // The active seasons of the post-developed scenario's definitions, with their windows.
 struct SeasonWindow {
@@ -149,18 +148,6 @@ void StoreSeasonPeaks(SeasonStat& record, int32_t season, int16_t selector, Seas
     record.SetFloodPeakValues(season, selector, r.quantiles, r.flowMax);
 }
 
-const char* FloodStatusText(int32_t status)
-{
-    switch (status) {
-    case 131:
-        return "Annual Maxima Greater Than 250 Values";
-    case 132:
-        return "Partial Duration Greater Than 2000 Values";
-    default:
-        return "Error reading Flow Timeseries File";
-    }
-}
-
 template <class Element>
 void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag)
 {
@@ -240,13 +227,7 @@ void SeasonLP3Stats(StatsContext& context, const std::string& id, int16_t select
     }
     if (!IsSeasonSeries(selector))
         return;
-    if (!context.LP3.LP3KTableLoaded) {
-        std::string message;
-        if (!ReadLP3KTable(context, message) && !context.LP3.FailureShown) {
-            context.LP3.FailureShown = true;
-            context.prompter.Show(message, "Log-Pearson Type III Statistics", prompt::Icon::Critical);
-        }
-    }
+    LoadLP3Tables(context);
     const auto seasons = ActiveSeasons(context.project);
     int32_t last = 0;
     bool fitted = false;
@@ -265,33 +246,15 @@ void SeasonLP3Stats(StatsContext& context, const std::string& id, int16_t select
                 minute(MaxAMSRows);
             record->GetFloodFrequencyAMS(window.season, selector, n, annual, year, month, day, hour, minute, ranked,
                                          plot);
-            // The fit's arrays are 1-based: element 0 is unused.
-            const auto size = static_cast<std::size_t>(n) + 1;
-            std::vector<float> peaks(size, 0.0f), work1(size, 0.0f), work2(size, 0.0f);
-            std::vector<int32_t> peakYear(size, 0), peakMonth(size, 0), peakDay(size, 0);
-            for (std::size_t i = 1; i < size; ++i) {
-                peaks[i] = annual[i - 1];
-                peakYear[i] = year[i - 1];
-                peakMonth[i] = month[i - 1];
-                peakDay[i] = day[i - 1];
-            }
-            const int32_t option = 3;
-            float lowFlow = 0.0f, truncated = 0.0f;
-            LP3Array aep{}, plotPosition{}, best{}, upper{}, lower{};
-            int32_t status = 0;
-            try {
-                B17Export()(&option, context.LP3.LP3KGrid.data(), context.LP3.LP3KList.data(), &n, peaks.data(),
-                            peakYear.data(), peakMonth.data(), peakDay.data(), &lowFlow, work1.data(), work2.data(),
-                            aep.data(), best.data(), upper.data(), lower.data(), &truncated, &status);
-            } catch (const libbind::BindError&) {
+            LP3Fit fit;
+            if (!FitLP3(context, n, annual, year, month, day, fit)) {
                 SeasonLP3Flag(*element) = false;
                 break;
             }
-            for (std::size_t i = 0; i < aep.size(); ++i)
-                plotPosition[i] = aep[i] > 0.0f ? 1.0f / aep[i] : 0.0f;
-            record->SetLP3Stats(window.season, selector, aep, plotPosition, best, upper, lower, lowFlow, truncated);
+            record->SetLP3Stats(window.season, selector, fit.aep, fit.plotPosition, fit.best, fit.upper, fit.lower,
+                                fit.lowFlow, fit.truncated);
             SeasonLP3Flag(*element) = true;
-            last = status;
+            last = fit.status;
             fitted = true;
         }
     }
@@ -301,26 +264,6 @@ void SeasonLP3Stats(StatsContext& context, const std::string& id, int16_t select
 // ---- Flow duration -----------------------------------------------------------------
 
 enum class Phase { Pre, Post };
-
-const char* DurationStatusText(int32_t status)
-{
-    switch (status) {
-    case 121:
-        return "Streamflows < Zero";
-    case 123:
-        return "Streamflows > FlowMax";
-    default:
-        return "Error reading Flow Timeseries File";
-    }
-}
-
-// As the twins: which result flag a series without flow leaves.
-bool NoFlowSetsFlag(bool isLink, Phase phase, bool oneElement)
-{
-    if (!isLink)
-        return phase == Phase::Post || oneElement;
-    return phase == Phase::Pre || !oneElement;
-}
 
 template <class Element>
 void SeasonDurStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag, Phase phase)
@@ -420,7 +363,7 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
             record->SetDurStats(window.season, selector, levels, probabilities);
             if (computed)
                 *computed = true;
-            if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase, !id.empty()))
+            if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty()))
                 flag = NoFlowStatus;
         }
     }
