@@ -47,11 +47,9 @@ QGroupBox* Frame(const QString& name, const QString& title, QWidget* parent, boo
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(name);
-    if (bold) {
-        QFont f = frame->font();
-        f.setBold(true);
-        frame->setFont(f);
-    }
+    // Only the title is bold; the frame's own controls keep the window's font.
+    if (bold)
+        frame->setStyleSheet("QGroupBox { font-weight: bold; }");
     return frame;
 }
 
@@ -113,8 +111,9 @@ FrmStructures::FrmStructures(Project& project, prompt::Prompter& prompter, QWidg
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    // 10245 x 7095 twips.
-    setFixedSize(TwipsToPixels(10245), TwipsToPixels(7095));
+    // A fixed-size dialog, at least its 10245 x 7095 twips, as large as its tabs need.
+    tabs_->setMinimumSize(TwipsToPixels(10095), TwipsToPixels(6510));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &FrmStructures::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &FrmStructures::CancelClicked);
@@ -413,8 +412,11 @@ QWidget* FrmStructures::BuildOptimiserTab()
         Label("LblOptimize(0)", "        Z1               Z2                Z3               Z4", framOptInfo_), 0, 1,
         1, 4);
     grid->addWidget(Label("LblOptSideSlope", "Pond Side Slopes (ZH:1V)", framOptInfo_), 1, 0);
-    for (int i = 0; i < 4; ++i)
-        grid->addWidget(opt_[static_cast<std::size_t>(i)], 1, 1 + i);
+    auto* slopes = new QHBoxLayout;
+    for (std::size_t i = 0; i < 4; ++i)
+        slopes->addWidget(opt_[i]);
+    slopes->addStretch(1);
+    grid->addLayout(slopes, 1, 1, 1, 4);
     grid->addWidget(Label("LblOptLWRatio", "Pond Length to Width Ratio", framOptInfo_), 2, 0);
     grid->addWidget(opt_[4], 2, 1);
     grid->addWidget(Label("Label6", "Bottom of Live Storage Elevation (ft)", framOptInfo_), 3, 0);
