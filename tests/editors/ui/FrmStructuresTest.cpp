@@ -2,8 +2,8 @@
 // the predeveloped optimiser tab, the geometry modes, a field rule, the derived values,
 // the tailwater and elevation-volume dialogs through the modal seam, and OK.
 
-#include "editors/ui/EditableTable.h"
 #include "editors/ui/FrmStructures.h"
+#include "editors/ui/EditableTable.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
 #include "editors/ui/PondTableDialogs.h"
@@ -15,12 +15,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 namespace rainmere::editors::ui {
 namespace {
@@ -175,8 +175,6 @@ TEST_F(FrmStructuresTest, PredevelopedGeometryModesRulesAndRates)
     EXPECT_EQ(window.Editor().Working.Volume.NumberUserVolume, 5);
     Find<QRadioButton>(window, "OptPrismaticVolume")->click();
     EXPECT_TRUE(window.Geom(6).isEnabled());
-
-
 }
 
 TEST_F(FrmStructuresTest, TheTailwaterDialog)
