@@ -6,6 +6,7 @@
 #include "shell/ui/UiSeams.h"
 
 #include "editors/ui/EditorDoors.h"
+#include "editors/ui/LandUseDoors.h"
 #include "model/Project.h"
 #include "network/NetworkContext.h"
 #include "network/ui/NetworkWindow.h"
@@ -57,6 +58,7 @@ void RegisterWindows(shell::ui::MainWindow& main)
     // Both network editors share one selection state and copy buffer for the program.
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());
     rainmere::editors::ui::RegisterStructureEditors(*editors, &main);
+    rainmere::editors::ui::RegisterLandUseEditor(*editors, &main);
     main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
         return new NetworkEditorWindow(*editors, scenarioNo, m);
     });
