@@ -7,8 +7,7 @@
 namespace rainmere::editors {
 
 CellGrid::CellGrid(int decimals, std::vector<std::string> headers) : decimals_(decimals), headers_(std::move(headers))
-{
-}
+{}
 
 size_t CellGrid::Index(int row, int col) const
 {
@@ -27,7 +26,10 @@ std::string CellGrid::Text(int row, int col) const
     return v ? FormatFixed(*v, decimals_) : std::string();
 }
 
-bool CellGrid::TakesValue(int row, int col) const { return Value(row, col).has_value(); }
+bool CellGrid::TakesValue(int row, int col) const
+{
+    return Value(row, col).has_value();
+}
 
 void CellGrid::SetNames(std::vector<std::string> names)
 {

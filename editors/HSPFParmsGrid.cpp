@@ -12,19 +12,17 @@ using ImplndArray = std::array<float, MaxImplnds> ImplndValues::*;
 
 // Grid columns 1..17 of the pervious rows.
 constexpr std::array<PerlndArray, 17> kPerlndColumns = {
-    &PerlndValues::LZSN,   &PerlndValues::INFILT, &PerlndValues::LSUR,   &PerlndValues::SLSUR, &PerlndValues::KVARY,
-    &PerlndValues::AGWRC,  &PerlndValues::INFEXP, &PerlndValues::INFILD, &PerlndValues::BASETP,
-    &PerlndValues::DEEPFR, &PerlndValues::AGWETP, &PerlndValues::CEPSC,  &PerlndValues::UZSN,  &PerlndValues::NSUR,
-    &PerlndValues::INTFW,  &PerlndValues::IRC,    &PerlndValues::LZETP};
+    &PerlndValues::LZSN,   &PerlndValues::INFILT, &PerlndValues::LSUR,   &PerlndValues::SLSUR,  &PerlndValues::KVARY,
+    &PerlndValues::AGWRC,  &PerlndValues::INFEXP, &PerlndValues::INFILD, &PerlndValues::BASETP, &PerlndValues::DEEPFR,
+    &PerlndValues::AGWETP, &PerlndValues::CEPSC,  &PerlndValues::UZSN,   &PerlndValues::NSUR,   &PerlndValues::INTFW,
+    &PerlndValues::IRC,    &PerlndValues::LZETP};
 
 struct ImplndColumn {
     int col;
     ImplndArray values;
 };
-constexpr std::array<ImplndColumn, 4> kImplndColumns = {{{3, &ImplndValues::LSURi},
-                                                         {4, &ImplndValues::SLSURi},
-                                                         {14, &ImplndValues::NSURi},
-                                                         {18, &ImplndValues::RETSC}}};
+constexpr std::array<ImplndColumn, 4> kImplndColumns = {
+    {{3, &ImplndValues::LSURi}, {4, &ImplndValues::SLSURi}, {14, &ImplndValues::NSURi}, {18, &ImplndValues::RETSC}}};
 constexpr int kRetscColumn = 18;
 }  // namespace
 

@@ -20,8 +20,8 @@ void RequireEntries(int16_t NoPerlnds, size_t pervEntries, int16_t NoImplnds, si
         throw std::invalid_argument("Fewer land-segment entries than land-segment types");
 }
 
-std::vector<std::string> LandSegmentNames(int16_t NoPerlnds, std::span<const std::string> PerlndName,
-                                          int16_t NoImplnds, std::span<const std::string> ImplndName)
+std::vector<std::string> LandSegmentNames(int16_t NoPerlnds, std::span<const std::string> PerlndName, int16_t NoImplnds,
+                                          std::span<const std::string> ImplndName)
 {
     RequireEntries(NoPerlnds, PerlndName.size(), NoImplnds, ImplndName.size());
     std::vector<std::string> names(PerlndName.begin(), PerlndName.begin() + NoPerlnds);

@@ -6,8 +6,14 @@
 namespace rainmere::editors {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // The longest number at the start of `s` (sign, digits, point, exponent) with
 // `commas` allowed among the digits before the point; its length, 0 when none.
@@ -85,7 +91,10 @@ std::optional<float> NumericValue(std::string_view text)
     return ToSingle(digits);
 }
 
-float TypedValue(std::string_view text) { return NumericValue(text).value_or(0.0f); }
+float TypedValue(std::string_view text)
+{
+    return NumericValue(text).value_or(0.0f);
+}
 
 float LeadingNumber(std::string_view field)
 {

@@ -12,8 +12,14 @@
 namespace rainmere::editors {
 
 namespace {
-std::span<const std::string> PerlndNames(const Project& p) { return p.Settings.PerlndParms.PerlndName; }
-std::span<const std::string> ImplndNames(const Project& p) { return p.Settings.ImplndParms.ImplndName; }
+std::span<const std::string> PerlndNames(const Project& p)
+{
+    return p.Settings.PerlndParms.PerlndName;
+}
+std::span<const std::string> ImplndNames(const Project& p)
+{
+    return p.Settings.ImplndParms.ImplndName;
+}
 
 std::string TrimBlanks(const std::string& s)
 {
@@ -91,10 +97,8 @@ void SubbasinAreaEditor::cmdOK_Click()
 
 // ---- Runoff-component dialog ----------------------------------------------------------
 
-RunoffComponentsEditor::RunoffComponentsEditor(Project& project, ComponentsWork& work)
-    : project_(project), work_(work)
-{
-}
+RunoffComponentsEditor::RunoffComponentsEditor(Project& project, ComponentsWork& work) : project_(project), work_(work)
+{}
 
 void RunoffComponentsEditor::Load()
 {
@@ -106,7 +110,10 @@ void RunoffComponentsEditor::Load()
     grid_.SetComponents(work_.PerlndComponentsWork, work_.ImplndComponentsWork);
 }
 
-void RunoffComponentsEditor::cmdOK_Click() { grid_.GetComponents(work_.PerlndComponentsWork, work_.ImplndComponentsWork); }
+void RunoffComponentsEditor::cmdOK_Click()
+{
+    grid_.GetComponents(work_.PerlndComponentsWork, work_.ImplndComponentsWork);
+}
 
 // ---- HSPF parameter dialog ------------------------------------------------------------
 
@@ -115,8 +122,12 @@ HSPFParmsEditor::HSPFParmsEditor(Project& project) : project_(project) {}
 HSPFParmsEditor::Loaded HSPFParmsEditor::Current() const
 {
     const ProjectSettings& s = project_.Settings;
-    return Loaded{project_.Context().NoPerlnds, project_.Context().NoImplnds, s.PerlndParms, s.ImplndParms,
-                  s.PerlndDefaults, s.ImplndDefaults};
+    return Loaded{project_.Context().NoPerlnds,
+                  project_.Context().NoImplnds,
+                  s.PerlndParms,
+                  s.ImplndParms,
+                  s.PerlndDefaults,
+                  s.ImplndDefaults};
 }
 
 void HSPFParmsEditor::Load()

@@ -25,7 +25,10 @@ std::string SwitchSymbol(SwitchShown shown)
     }
 }
 
-float ToggledSwitch(float value) { return value == 0.0f ? 1.0f : 0.0f; }
+float ToggledSwitch(float value)
+{
+    return value == 0.0f ? 1.0f : 0.0f;
+}
 
 PerlndComponentsGrid::PerlndComponentsGrid()
 {

@@ -100,8 +100,14 @@ float SubAreaGrid::Total() const
     return total;
 }
 
-std::string SubAreaGrid::TotalText() const { return FormatFixed(Total(), 4); }
+std::string SubAreaGrid::TotalText() const
+{
+    return FormatFixed(Total(), 4);
+}
 
-bool SubAreaGrid::Bold(int row, int col) const { return col == 1 && *Value(row, 1) > 0.0f; }
+bool SubAreaGrid::Bold(int row, int col) const
+{
+    return col == 1 && *Value(row, 1) > 0.0f;
+}
 
 }  // namespace rainmere::editors

@@ -23,7 +23,10 @@ QFont GridFont()
     return f;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 void SetUpTable(QTableView& table, const QString& name)
 {
@@ -49,22 +52,39 @@ void FitColumn(QTableView& table, int col, int twips)
     table.setColumnWidth(col, std::max(Px(twips), QFontMetrics(bold).horizontalAdvance(header) + 12));
 }
 
-QVariant NameBackground(bool impervious) { return impervious ? ImperviousNameColor() : PerviousNameColor(); }
+QVariant NameBackground(bool impervious)
+{
+    return impervious ? ImperviousNameColor() : PerviousNameColor();
+}
 }  // namespace
 
-QColor PerviousNameColor() { return QColor(0xC0, 0xFF, 0xC0); }
-QColor ImperviousNameColor() { return QColor(0xFF, 0xFF, 0xC0); }
-int Px(int twips) { return (twips + 7) / 15; }
+QColor PerviousNameColor()
+{
+    return QColor(0xC0, 0xFF, 0xC0);
+}
+QColor ImperviousNameColor()
+{
+    return QColor(0xFF, 0xFF, 0xC0);
+}
+int Px(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 // ---- CellGridModel -----------------------------------------------------------------------
 
 CellGridModel::CellGridModel(CellGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows() - 1), cols_(grid.Cols())
-{
-}
+{}
 
-int CellGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int CellGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int CellGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+int CellGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : cols_;
+}
 
 QVariant CellGridModel::data(const QModelIndex& index, int role) const
 {
@@ -124,7 +144,8 @@ void CellGridModel::Changed()
 // ---- CellGridView ------------------------------------------------------------------------
 
 CellGridView::CellGridView(CellGrid& grid, const QString& gridName, Qt::Alignment editorAlignment, QWidget* parent)
-    : QWidget(parent), grid_(grid), table_(new QTableView(this)), txtEdit_(nullptr), model_(new CellGridModel(grid, this))
+    : QWidget(parent), grid_(grid), table_(new QTableView(this)), txtEdit_(nullptr),
+      model_(new CellGridModel(grid, this))
 {
     SetUpTable(*table_, gridName);
     table_->setModel(model_);
@@ -145,8 +166,7 @@ CellGridView::CellGridView(CellGrid& grid, const QString& gridName, Qt::Alignmen
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { ViewCurrentChanged(current); });
-    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ViewSelectionChanged(); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ViewSelectionChanged(); });
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.isValid() || index.column() == 0)
             return;
@@ -259,7 +279,10 @@ std::optional<GridKey> KeyOf(const QKeyEvent* e)
     }
 }
 
-bool IsClipboardShortcut(QKeyEvent* e) { return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste); }
+bool IsClipboardShortcut(QKeyEvent* e)
+{
+    return e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Paste);
+}
 }  // namespace
 
 bool CellGridView::GridKey(QKeyEvent* e)
@@ -389,8 +412,7 @@ class ComponentsModel : public QAbstractTableModel {
 public:
     ComponentsModel(PerlndComponentsGrid& grid, QObject* parent)
         : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows() - 1)
-    {
-    }
+    {}
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : PerlndComponentsGrid::Cols; }
     QVariant data(const QModelIndex& index, int role) const override

@@ -21,7 +21,10 @@
 namespace rainmere::editors::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int widthTwips, int heightTwips)
 {
@@ -54,7 +57,8 @@ bool Within(const QWidget* w, const QWidget* ancestor)
 
 FrmSubbasinArea::FrmSubbasinArea(Project& project, QWidget* parent)
     : QDialog(parent), project_(project), editor_(project), TxtSubName_(new QLineEdit(QStringLiteral("Text1"), this)),
-      SubArea1_(new SubArea(editor_.Grid(), this)), chkHideZeroInput_(new QCheckBox(QStringLiteral("HIde Rows with Zero Area"), this))
+      SubArea1_(new SubArea(editor_.Grid(), this)),
+      chkHideZeroInput_(new QCheckBox(QStringLiteral("HIde Rows with Zero Area"), this))
 {
     setObjectName(QStringLiteral("frmSubbasinArea"));
     setWindowTitle(QStringLiteral("Subbasin Land Use -"));
@@ -70,11 +74,11 @@ FrmSubbasinArea::FrmSubbasinArea(Project& project, QWidget* parent)
     auto* menu = new QMenuBar(this);
     QMenu* edit = menu->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* copy = edit->addAction(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                                    [this] { EditCopy(); });
+    QAction* copy =
+        edit->addAction(QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { EditCopy(); });
     copy->setObjectName(QStringLiteral("mnuEditCopy"));
-    QAction* paste = edit->addAction(QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                                     [this] { EditPaste(); });
+    QAction* paste =
+        edit->addAction(QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { EditPaste(); });
     paste->setObjectName(QStringLiteral("mnuEditPaste"));
     QAction* components = menu->addAction(QStringLiteral("Runoff Components"));
     components->setObjectName(QStringLiteral("mnuComponents"));

@@ -36,8 +36,7 @@ void RegisterLandUseEditor(network::NetworkContext& context, QWidget* parent)
 
 HSPFParmsDoor::HSPFParmsDoor(Project& project, prompt::Prompter& prompter, std::function<void(QWidget*)> adopt)
     : project_(project), prompter_(prompter), adopt_(std::move(adopt))
-{
-}
+{}
 
 FrmHSPFParms* HSPFParmsDoor::Open()
 {

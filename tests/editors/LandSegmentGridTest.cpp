@@ -26,8 +26,8 @@ TEST(LandSegmentText, FormatsInFixedPointWithoutANegativeZero)
         double value;
         int decimals;
         const char* text;
-    } cases[] = {{12.5, 4, "12.5000"}, {0.00001, 4, "0.0000"}, {-0.00001, 4, "0.0000"}, {-2, 4, "-2.0000"},
-                 {0.0625, 3, "0.062"},  {1234567, 3, "1234567.000"}, {0.75, 2, "0.75"}, {1.2345, 2, "1.23"}};
+    } cases[] = {{12.5, 4, "12.5000"}, {0.00001, 4, "0.0000"},      {-0.00001, 4, "0.0000"}, {-2, 4, "-2.0000"},
+                 {0.0625, 3, "0.062"}, {1234567, 3, "1234567.000"}, {0.75, 2, "0.75"},       {1.2345, 2, "1.23"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
@@ -37,10 +37,22 @@ TEST(LandSegmentText, TypedTextIsANumberOnlyWhenAllOfItIs)
     const struct {
         const char* text;
         std::optional<float> value;
-    } cases[] = {{"12.5", 12.5f},    {" -2 ", -2.0f},    {"+.5", 0.5f},     {"1,234.5", 1234.5f},
-                 {"1e3", 1000.0f},   {"2.5E-1", 0.25f},  {"3.", 3.0f},      {"", std::nullopt},
-                 {" ", std::nullopt}, {"abc", std::nullopt}, {"12 acres", std::nullopt}, {"1e", std::nullopt},
-                 {",5", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}};
+    } cases[] = {{"12.5", 12.5f},
+                 {" -2 ", -2.0f},
+                 {"+.5", 0.5f},
+                 {"1,234.5", 1234.5f},
+                 {"1e3", 1000.0f},
+                 {"2.5E-1", 0.25f},
+                 {"3.", 3.0f},
+                 {"", std::nullopt},
+                 {" ", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"12 acres", std::nullopt},
+                 {"1e", std::nullopt},
+                 {",5", std::nullopt},
+                 {"-", std::nullopt},
+                 {".", std::nullopt},
+                 {"1.2.3", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(TypedValue("letters"), 0.0f);
@@ -312,8 +324,8 @@ protected:
 TEST_F(HSPFParmsGridTest, BlankCellsTakeNoValue)
 {
     EXPECT_EQ(grid.Rows(), 13);
-    EXPECT_EQ(grid.Text(1, 18), "");   // pervious RETSC
-    EXPECT_EQ(grid.Text(12, 1), "");   // impervious LZSN
+    EXPECT_EQ(grid.Text(1, 18), "");  // pervious RETSC
+    EXPECT_EQ(grid.Text(12, 1), "");  // impervious LZSN
     EXPECT_EQ(grid.Text(12, 3), "400.000");
     EXPECT_EQ(grid.Text(12, 18), "0.100");
     for (int c = 1; c < grid.Cols(); ++c)
@@ -420,10 +432,10 @@ TEST(PerlndComponentsGridTest, ClicksToggleSwitchCellsOnly)
 
     grid.Click(12, 2);  // impervious Interflow: nothing
     grid.Click(12, 3);
-    grid.Click(2, 0);   // a name: nothing
-    grid.Click(0, 1);   // the header: nothing
+    grid.Click(2, 0);  // a name: nothing
+    grid.Click(0, 1);  // the header: nothing
     grid.Click(3, 2);
-    grid.Click(3, 2);   // twice: back as it was
+    grid.Click(3, 2);  // twice: back as it was
     grid.Click(12, 1);
     grid.Click(1, 3);
 

@@ -142,8 +142,8 @@ TEST_F(HSPFParmsEditorTest, OpenAndOkKeepsEveryParameterBitForBit)
     editor.TxtScaleEvap_LostFocus();
     ASSERT_TRUE(editor.cmdOK_Click());
     const ProjectSettings& s = project.Settings;
-    EXPECT_EQ(std::memcmp(static_cast<const PerlndValues*>(&s.PerlndParms),
-                          static_cast<const PerlndValues*>(&before), sizeof(PerlndValues)),
+    EXPECT_EQ(std::memcmp(static_cast<const PerlndValues*>(&s.PerlndParms), static_cast<const PerlndValues*>(&before),
+                          sizeof(PerlndValues)),
               0);
     EXPECT_EQ(std::memcmp(static_cast<const ImplndValues*>(&s.ImplndParms),
                           static_cast<const ImplndValues*>(&beforeImp), sizeof(ImplndValues)),

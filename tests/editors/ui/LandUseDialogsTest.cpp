@@ -58,10 +58,9 @@ class LandUseDialogsTest : public ::testing::Test {
 protected:
     LandUseDialogsTest()
     {
-        const char* names[] = {"Till Forest, Flat",   "Till Forest, Mod",   "Till Forest, Steep",
-                               "Till Pasture, Flat",  "Till Pasture, Mod",  "Till Pasture, Steep",
-                               "Till Grass, Flat",    "Till Grass, Mod",    "Till Grass, Steep",
-                               "Outwash Forest, Flat", "Outwash Forest, Mod"};
+        const char* names[] = {"Till Forest, Flat", "Till Forest, Mod",     "Till Forest, Steep", "Till Pasture, Flat",
+                               "Till Pasture, Mod", "Till Pasture, Steep",  "Till Grass, Flat",   "Till Grass, Mod",
+                               "Till Grass, Steep", "Outwash Forest, Flat", "Outwash Forest, Mod"};
         for (int i = 0; i < 11; ++i)
             project.Settings.PerlndParms.PerlndName[i] = names[i];
         project.Settings.ImplndParms.ImplndName[0] = "Impervious";
