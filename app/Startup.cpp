@@ -53,7 +53,14 @@ public:
 
 void RegisterWindows(shell::ui::MainWindow& main)
 {
-    main.RegisterScenarioWindow([](shell::ui::MainWindow& m) { return new shell::ui::ScenarioWindow(m); });
+    // One HSPF parameter window at a time, closed with the project like every adopted window.
+    auto hspf = std::make_shared<rainmere::editors::ui::HSPFParmsDoor>(main.project(), main.prompter(),
+                                                                       [&main](QWidget* w) { main.AdoptWindow(w); });
+    main.RegisterScenarioWindow([hspf](shell::ui::MainWindow& m) {
+        auto* window = new shell::ui::ScenarioWindow(m);
+        window->OpenHSPFParms = [hspf] { hspf->Open(); };
+        return window;
+    });
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
     // Both network editors share one selection state and copy buffer for the program.
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());

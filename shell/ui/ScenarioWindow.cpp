@@ -363,6 +363,17 @@ QWidget* ScenarioWindow::BuildToolsTab()
     map->setEnabled(false);
     hl->addWidget(cmboROParm_);
     hl->addWidget(map);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(new QLabel("Edit HSPF Parameters", hspf));
+    auto* cmdHSPFParms = new QPushButton("...", hspf);
+    cmdHSPFParms->setObjectName("CmdHSPFParms");
+    connect(cmdHSPFParms, &QPushButton::clicked, this, [this] {
+        if (OpenHSPFParms)
+            OpenHSPFParms();
+    });
+    edit->addWidget(cmdHSPFParms);
+    edit->addStretch(1);
+    hl->addLayout(edit);
     grid->addWidget(hspf, 0, 0);
 
     framStatusTools_ = new QGroupBox("Status", page);

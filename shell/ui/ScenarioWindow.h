@@ -18,6 +18,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -77,6 +78,10 @@ public:
 
     // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.
     void PrePostAreaCompute();
+
+    // The button `CmdHSPFParms` ("..." beside "Edit HSPF Parameters") opens the HSPF
+    // parameter window through this door, which app/ sets.
+    std::function<void()> OpenHSPFParms;
 
 private:
     class Status;
