@@ -74,7 +74,7 @@ std::string FormatFixed(double value, int decimals)
     return text;
 }
 
-std::optional<float> NumericValue(std::string_view text)
+std::optional<float> TypedNumber(std::string_view text)
 {
     size_t b = 0;
     while (b < text.size() && IsBlank(text[b]))
@@ -93,7 +93,7 @@ std::optional<float> NumericValue(std::string_view text)
 
 float TypedValue(std::string_view text)
 {
-    return NumericValue(text).value_or(0.0f);
+    return TypedNumber(text).value_or(0.0f);
 }
 
 float LeadingNumber(std::string_view field)

@@ -18,7 +18,7 @@ std::string FormatFixed(double value, int decimals);
 // The number a whole typed text stands for: optional blanks, sign, digits with commas
 // as thousands separators, a point, an exponent, optional blanks. Nothing for any
 // other text (the empty text and a lone blank included).
-std::optional<float> NumericValue(std::string_view text);
+std::optional<float> TypedNumber(std::string_view text);
 
 // A typed text taken into a cell: its number, or 0 when it is no number.
 float TypedValue(std::string_view text);

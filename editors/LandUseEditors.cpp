@@ -1,5 +1,6 @@
 #include "editors/LandUseEditors.h"
 
+#include "editors/EditorText.h"
 #include "editors/LandSegmentText.h"
 #include "model/Project.h"
 #include "model/Subbasin.h"
@@ -19,14 +20,6 @@ std::span<const std::string> PerlndNames(const Project& p)
 std::span<const std::string> ImplndNames(const Project& p)
 {
     return p.Settings.ImplndParms.ImplndName;
-}
-
-std::string TrimBlanks(const std::string& s)
-{
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 // At most `limit` characters of UTF-8 text, never cutting a character in two.
@@ -144,7 +137,7 @@ void HSPFParmsEditor::TxtScaleEvap_LostFocus()
 {
     // The text the box shows for the value stands for the value in full.
     if (scaleEvapText_ != FormatFixed(scaleEvap_, 2))
-        scaleEvap_ = NumericValue(scaleEvapText_).value_or(project_.Settings.ScaleEvap);
+        scaleEvap_ = TypedNumber(scaleEvapText_).value_or(project_.Settings.ScaleEvap);
     scaleEvapText_ = FormatFixed(scaleEvap_, 2);
 }
 

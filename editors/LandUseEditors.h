@@ -8,6 +8,7 @@
 //    defaults and the evaporation scale factor.
 // Each dialog writes into the project on OK only; Cancel stores nothing.
 
+#include "editors/EditorText.h"
 #include "editors/HSPFParmsGrid.h"
 #include "editors/PerlndComponentsGrid.h"
 #include "editors/SubAreaGrid.h"
@@ -24,8 +25,8 @@ class Subbasin;
 
 namespace rainmere::editors {
 
-// The longest subbasin name the name box takes.
-inline constexpr int SubbasinNameLength = 60;
+// The longest subbasin name the name box takes (the length of every element name).
+inline constexpr int SubbasinNameLength = NameLength;
 
 // The runoff-component switches of the subbasin being edited, shared by the land-use
 // dialog and the runoff-component dialog it opens.

@@ -54,7 +54,7 @@ TEST(LandSegmentText, TypedTextIsANumberOnlyWhenAllOfItIs)
                  {".", std::nullopt},
                  {"1.2.3", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(TypedNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(TypedValue("letters"), 0.0f);
     // What the grid writes reads back to the same text.
     EXPECT_EQ(FormatFixed(TypedValue(FormatFixed(0.1f, 4)), 4), "0.1000");
