@@ -1,6 +1,7 @@
 #include "editors/TableChecks.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace rainmere::editors {
 
@@ -14,19 +15,36 @@ int32_t Rows(int32_t n, std::size_t size)
 {
     return std::min<int32_t>(n, static_cast<int32_t>(size));
 }
+// A column of a table check: it must rise from row to row, or only not fall.
+struct ColumnRule {
+    std::span<const float> column;
+    bool rising;
+};
+
+// Every row from 2 is tested against the row before, column by column in the order
+// given; the code (the rule's position, from 1) of the last failing test wins.
+int16_t LastFailing(int32_t n, std::initializer_list<ColumnRule> rules)
+{
+    for (const ColumnRule& rule : rules)
+        n = Rows(n, rule.column.size());
+    int16_t code = 0;
+    for (int32_t i = 2; i <= n; ++i) {
+        int16_t k = 1;
+        for (const ColumnRule& rule : rules) {
+            const float now = rule.column[I(i)], before = rule.column[I(i - 1)];
+            if (rule.rising ? !(now > before) : now < before)
+                code = k;
+            ++k;
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
 int16_t ValidateBWTable(int32_t n, std::span<const float> stage, std::span<const float> q)
 {
-    int16_t code = 0;
-    n = Rows(Rows(n, stage.size()), q.size());
-    for (int32_t i = 2; i <= n; ++i) {
-        if (!(stage[I(i)] > stage[I(i - 1)]))
-            code = 1;
-        if (!(q[I(i)] > q[I(i - 1)]))
-            code = 2;
-    }
-    return code;
+    return LastFailing(n, {{stage, true}, {q, true}});
 }
 
 const char* BWTableMessage(int16_t code)
@@ -44,17 +62,7 @@ const char* BWTableMessage(int16_t code)
 int16_t ValidateVolumeTable(int32_t n, std::span<const float> stage, std::span<const float> volume,
                             std::span<const float> area)
 {
-    int16_t code = 0;
-    n = Rows(Rows(Rows(n, stage.size()), volume.size()), area.size());
-    for (int32_t i = 2; i <= n; ++i) {
-        if (!(stage[I(i)] > stage[I(i - 1)]))
-            code = 1;
-        if (!(volume[I(i)] > volume[I(i - 1)]))
-            code = 2;
-        if (!(area[I(i)] > area[I(i - 1)]))
-            code = 3;
-    }
-    return code;
+    return LastFailing(n, {{stage, true}, {volume, true}, {area, true}});
 }
 
 const char* VolumeTableMessage(int16_t code)
@@ -74,22 +82,7 @@ const char* VolumeTableMessage(int16_t code)
 int16_t ValidateRatingTable(int32_t n, std::span<const float> stage, std::span<const float> area,
                             std::span<const float> volume, std::span<const float> q, std::span<const float> infiltQ)
 {
-    int16_t code = 0;
-    for (std::size_t size : {stage.size(), area.size(), volume.size(), q.size(), infiltQ.size()})
-        n = Rows(n, size);
-    for (int32_t i = 2; i <= n; ++i) {
-        if (!(stage[I(i)] > stage[I(i - 1)]))
-            code = 1;
-        if (!(volume[I(i)] > volume[I(i - 1)]))
-            code = 2;
-        if (area[I(i)] < area[I(i - 1)])
-            code = 3;
-        if (q[I(i)] < q[I(i - 1)])
-            code = 4;
-        if (infiltQ[I(i)] < infiltQ[I(i - 1)])
-            code = 5;
-    }
-    return code;
+    return LastFailing(n, {{stage, true}, {volume, true}, {area, false}, {q, false}, {infiltQ, false}});
 }
 
 const char* RatingTableMessage(int16_t code)

@@ -16,19 +16,13 @@ FrmCopy::FrmCopy(Project& project, prompt::Prompter& prompter, QWidget* parent)
     setObjectName("frmCopy");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     auto* layout = new QVBoxLayout(this);
-    auto* label3 = new QLabel("Structure Name", this);
-    label3->setObjectName("Label3");
-    name_ = new QLineEdit(this);
-    name_->setObjectName("TxtStrName");
-    name_->setMaxLength(NameLength);
+    name_ = AddNameBox(*this, *layout);
     auto* label1 = new QLabel("The copy link copies a time series from the upstream link to the downstream link and "
                               "adds it to any existing flow at the downstream link.  Set the link Connection by right "
                               "clicking the link from the network screen.",
                               this);
     label1->setObjectName("Label1");
     label1->setWordWrap(true);
-    layout->addWidget(label3);
-    layout->addWidget(name_);
     layout->addWidget(label1);
     AddOkCancel(*this, *layout);
     setFixedSize(420, 200);

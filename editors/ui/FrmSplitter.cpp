@@ -17,17 +17,11 @@ FrmSplitter::FrmSplitter(Project& project, prompt::Prompter& prompter, QWidget* 
     setObjectName("FrmSplitter");
     setWindowTitle("Flow Splitter  ");
     auto* layout = new QVBoxLayout(this);
-    auto* label3 = new QLabel("Structure Name", this);
-    label3->setObjectName("Label3");
-    name_ = new QLineEdit(this);
-    name_->setObjectName("TxtStrName");
-    name_->setMaxLength(NameLength);
+    name_ = AddNameBox(*this, *layout);
     auto* label2 = new QLabel("(All Values in first row must be zero)", this);
     label2->setObjectName("Label2");
     table_ = new EditableTable(SplitterSpec(), this);
     table_->setObjectName("Splitter1");
-    layout->addWidget(label3);
-    layout->addWidget(name_);
     layout->addWidget(label2);
     layout->addWidget(table_, 1);
     AddOkCancel(*this, *layout);

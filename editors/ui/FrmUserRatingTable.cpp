@@ -18,15 +18,9 @@ FrmUserRatingTable::FrmUserRatingTable(Project& project, prompt::Prompter& promp
     setObjectName("frmUserRatingTable");
     setWindowTitle("User Defined Rating Table");
     auto* layout = new QVBoxLayout(this);
-    auto* label3 = new QLabel("Structure Name", this);
-    label3->setObjectName("Label3");
-    name_ = new QLineEdit(this);
-    name_->setObjectName("TxtStrName");
-    name_->setMaxLength(NameLength);
+    name_ = AddNameBox(*this, *layout);
     table_ = new EditableTable(RouteTableSpec(), this);
     table_->setObjectName("RouteTable1");
-    layout->addWidget(label3);
-    layout->addWidget(name_);
     layout->addWidget(table_, 1);
     AddOkCancel(*this, *layout);
     AddEditMenu(*this, *layout, *table_, true);

@@ -51,7 +51,9 @@ void NumberBox::focusInEvent(QFocusEvent* event)
 void NumberBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (inRule_)
+    // Only a move to another control leaves the box; another window or a menu taking
+    // the focus does not.
+    if (inRule_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     if (auto message = Check()) {
         // The box is not left: the message, then the focus back into the box.

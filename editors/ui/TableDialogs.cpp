@@ -1,10 +1,14 @@
 #include "editors/ui/TableDialogs.h"
 
+#include "editors/EditorText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,6 +39,18 @@ void AddEditMenu(QDialog& dialog, QVBoxLayout& layout, EditableTable& table, boo
     QObject::connect(paste, &QAction::triggered, &dialog,
                      [&table] { table.PasteData(QGuiApplication::clipboard()->text().toStdString()); });
     layout.setMenuBar(bar);
+}
+
+QLineEdit* AddNameBox(QDialog& dialog, QVBoxLayout& layout)
+{
+    auto* label = new QLabel("Structure Name", &dialog);
+    label->setObjectName("Label3");
+    auto* name = new QLineEdit(&dialog);
+    name->setObjectName("TxtStrName");
+    name->setMaxLength(NameLength);
+    layout.addWidget(label);
+    layout.addWidget(name);
+    return name;
 }
 
 void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)

@@ -5,12 +5,16 @@
 #include "editors/ui/EditableTable.h"
 
 class QDialog;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace rainmere::editors::ui {
 
 // Adds the Edit menu over `layout` of `dialog`, serving `table`.
 void AddEditMenu(QDialog& dialog, QVBoxLayout& layout, EditableTable& table, bool withCopy);
+// The label "Structure Name" (Label3) and the name box TxtStrName of at most 60
+// characters, added to `layout`.
+QLineEdit* AddNameBox(QDialog& dialog, QVBoxLayout& layout);
 // The "Ok" and "Cancel" buttons at the bottom right, objectNames CmdOk and CmdCancel.
 void AddOkCancel(QDialog& dialog, QVBoxLayout& layout);
 

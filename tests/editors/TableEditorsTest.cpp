@@ -4,6 +4,7 @@
 
 #include "editors/CopyLinkEditor.h"
 #include "editors/EditorText.h"
+#include "editors/PondTableDialogs.h"
 #include "editors/SplitterEditor.h"
 #include "editors/TableChecks.h"
 #include "editors/UserRatingTableEditor.h"
@@ -222,6 +223,62 @@ TEST_F(EditorTest, CopyLinkKeepsLeadingBlanks)
     editor.NameChanged("");
     editor.Ok();
     EXPECT_EQ(record->LinkName, std::string(60, ' '));
+}
+
+}  // namespace
+}  // namespace rainmere::editors
+
+namespace rainmere::editors {
+namespace {
+
+TEST(PondTableDialogs, OnlyAnAcceptedTableChangesTheWorkingOne)
+{
+    ScriptedPrompter prompter;
+    ProjectSettings settings;
+    settings.ReportUptoDate = -1;
+    TailwaterTable working;
+    working.NumberTailwater = 2;
+    working.StageTailwater[0] = 7;
+    TailwaterTable grid;
+    grid.NumberTailwater = 3;
+    grid.StageTailwater = {100, 101, 102};
+    grid.DischargeTailwater = {0, 1, 2};
+    EXPECT_FALSE(AcceptTailwaterTable(working, grid, settings, prompter));
+    EXPECT_EQ(prompter.Messages().back().text, "Rating Table must Contain 4 Rows Minimum");
+    EXPECT_EQ(prompter.Messages().back().title, "Invalid Tailwater Rating Table");
+    EXPECT_EQ(working.NumberTailwater, 2);  // a refused table leaves it as it was
+    EXPECT_EQ(working.StageTailwater[0], 7.0f);
+    EXPECT_EQ(settings.ReportUptoDate, -1);
+    grid.NumberTailwater = 4;
+    grid.StageTailwater[3] = 102;  // equal stages
+    grid.DischargeTailwater[3] = 3;
+    EXPECT_FALSE(AcceptTailwaterTable(working, grid, settings, prompter));
+    EXPECT_EQ(prompter.Messages().back().text, "Tailwater Stage Must be Increasing");
+    grid.StageTailwater[3] = 103;
+    EXPECT_TRUE(AcceptTailwaterTable(working, grid, settings, prompter));
+    EXPECT_EQ(working.NumberTailwater, 4);
+    EXPECT_EQ(settings.ReportUptoDate, 0);
+
+    ElevationVolumeTable volume;
+    volume.NumberUserVolume = 7;
+    volume.StageUserVolume.fill(9);
+    ElevationVolumeTable table;
+    table.NumberUserVolume = 2;
+    EXPECT_FALSE(AcceptVolumeTable(volume, table, prompter));
+    EXPECT_EQ(prompter.Messages().back().text, "Minimum of 3 Elevation-Volume Values Required");
+    EXPECT_EQ(volume.NumberUserVolume, 7);
+    table.NumberUserVolume = 5;
+    table.StageUserVolume = {100, 101, 102, 103, 104.5f, 77};
+    table.UserVolume = {0, 1, 2, 3, 4, 77};
+    table.UserSurfArea = {1, 2, 3, 4, 4, 77};  // a vault: the same area twice
+    EXPECT_FALSE(AcceptVolumeTable(volume, table, prompter));
+    EXPECT_EQ(prompter.Messages().back().text, "Pond Surface Area Must be Increasing");
+    EXPECT_EQ(prompter.Messages().back().title, "Invalid Elevation Volume Table");
+    table.UserSurfArea[4] = 5;
+    EXPECT_TRUE(AcceptVolumeTable(volume, table, prompter));
+    EXPECT_EQ(volume.NumberUserVolume, 5);
+    EXPECT_EQ(volume.StageUserVolume[4], 104.5f);
+    EXPECT_EQ(volume.StageUserVolume[5], 0.0f);  // rows beyond the table are 0
 }
 
 }  // namespace
