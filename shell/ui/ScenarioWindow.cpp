@@ -4,9 +4,12 @@
 #include "shell/DateText.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MapViewer.h"
+#include "shell/ui/UiSeams.h"
 
+#include "graphs/SeriesExport.h"
 #include "graphs/ui/Graphs.h"
 #include "model/Project.h"
+#include "platform/prompt/Prompter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -388,6 +391,35 @@ QWidget* ScenarioWindow::BuildToolsTab()
     cmboScenarioExport_ = new QComboBox(exportTs);
     cmboScenarioExport_->setObjectName("cmboScenarioExport");
     el->addWidget(cmboScenarioExport_);
+    auto* options = new QHBoxLayout;
+    auto* frequency = new QGroupBox("Output Frequency", exportTs);
+    auto* fl = new QVBoxLayout(frequency);
+    const char* const steps[5] = {"TS", "Hourly", "Daily", "Monthly", "Yearly"};
+    for (int i = 0; i < 5; ++i) {
+        optExportFreq_[i] = new QRadioButton(steps[i], frequency);
+        optExportFreq_[i]->setObjectName(QString("OptExportFreq%1").arg(i));
+        fl->addWidget(optExportFreq_[i]);
+    }
+    optExportFreq_[0]->hide();
+    optExportFreq_[1]->setChecked(true);
+    auto* display = new QGroupBox("Display:", exportTs);
+    auto* dl = new QVBoxLayout(display);
+    optMax_ = new QRadioButton("Maximum", display);
+    optMin_ = new QRadioButton("Minimum", display);
+    optAverage_ = new QRadioButton("Average", display);
+    optMax_->setObjectName("OptMax");
+    optMin_->setObjectName("OptMin");
+    optAverage_->setObjectName("OptAverage");
+    optMax_->setChecked(true);
+    for (QRadioButton* b : {optMax_, optMin_, optAverage_})
+        dl->addWidget(b);
+    options->addWidget(frequency);
+    options->addWidget(display);
+    el->addLayout(options);
+    auto* exportQ = new QPushButton("Export", exportTs);
+    exportQ->setObjectName("CmdExportQ");
+    connect(exportQ, &QPushButton::clicked, this, &ScenarioWindow::CmdExportQ_Click);
+    el->addWidget(exportQ);
     grid->addWidget(exportTs, 1, 0);
 
     auto* storms = new QGroupBox("Export Storm Hydrographs", page);
@@ -606,7 +638,41 @@ void ScenarioWindow::ShowNetworkEditor(std::int16_t scenarioNo)
 
 void ScenarioWindow::LoadScenarioExportList()
 {
-    Fill(cmboScenarioExport_, LoadcmboScenarioExport(project_), 0);
+    exportEntries_ = LoadcmboScenarioExport(project_);
+    Fill(cmboScenarioExport_, exportEntries_, 0);
+    const ExportStepOption step = ExportStepOptionFor(project_.Settings.DELT60);
+    if (!step.tsVisible && optExportFreq_[0]->isChecked())
+        optExportFreq_[1]->setChecked(true);
+    optExportFreq_[0]->setVisible(step.tsVisible);
+    optExportFreq_[0]->setText(Q(step.tsCaption));
+}
+
+void ScenarioWindow::CmdExportQ_Click()
+{
+    const int i = cmboScenarioExport_->currentIndex();
+    if (i < 0 || i >= static_cast<int>(exportEntries_.size()))
+        return;
+    const auto request = graphs::ExportRequestOf(exportEntries_[static_cast<std::size_t>(i)]);
+    if (!request)
+        return;
+    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Export.plt");
+    if (!file)
+        return;
+    auto frequency = graphs::ExportFrequency::Hourly;
+    for (int f = 0; f < 5; ++f)
+        if (optExportFreq_[f]->isChecked())
+            frequency = static_cast<graphs::ExportFrequency>(f);
+    const graphs::ExportValue value = optMin_->isChecked()       ? graphs::ExportValue::Minimum
+                                      : optAverage_->isChecked() ? graphs::ExportValue::Average
+                                                                 : graphs::ExportValue::Maximum;
+    framStatusTools_->show();
+    lblStatusTools_->setText("Computing...");
+    QApplication::processEvents();
+    const graphs::ExportResult r =
+        graphs::ExportTimeSeries(project_, *request, run_->RunValues(request->scenarioNo), frequency, value, *file);
+    framStatusTools_->hide();
+    if (!r.error.empty())
+        main_.prompter().Show(r.error, "Export Error", prompt::Icon::Critical);
 }
 
 void ScenarioWindow::LoadExtranLists()

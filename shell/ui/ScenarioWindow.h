@@ -78,6 +78,9 @@ public:
 
     // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.
     void PrePostAreaCompute();
+    // "Export Simulated Timeseries to ASCII File": the selected element's series to the
+    // file the save dialog names.
+    void CmdExportQ_Click();
 
     // The button `CmdHSPFParms` ("..." beside "Edit HSPF Parameters") opens the HSPF
     // parameter window through this door, which app/ sets.
@@ -147,6 +150,11 @@ private:
     QGroupBox* framStatusTools_ = nullptr;
     QLabel* lblStatusTools_ = nullptr;
     QComboBox* cmboScenarioExport_ = nullptr;
+    std::vector<ListEntry> exportEntries_;
+    QRadioButton* optExportFreq_[5] = {};
+    QRadioButton* optMax_ = nullptr;
+    QRadioButton* optMin_ = nullptr;
+    QRadioButton* optAverage_ = nullptr;
     QComboBox* cmboExtranSubLinkDates_ = nullptr;
     QComboBox* cmboEXTRANObject_ = nullptr;
     QLineEdit* txtNoTSEXTRANExport_ = nullptr;

@@ -89,6 +89,19 @@ TEST(ScenarioWindow, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
     EXPECT_FALSE(window->findChild<QGroupBox*>("FramStatus")->isVisible());
     EXPECT_GT(window->findChild<QComboBox*>("cmboScenarioExport")->count(), 0);
 
+    // The series export of the Tools tab: the first entry, daily averages, to the file the
+    // save dialog names.
+    fs::create_directories(root);
+    const fs::path exported = root / "daily.plt";
+    seams.saveAnswers.push_back(exported.string());
+    window->findChild<QRadioButton*>("OptExportFreq2")->click();
+    window->findChild<QRadioButton*>("OptAverage")->click();
+    window->findChild<QPushButton*>("CmdExportQ")->click();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].text;
+    ASSERT_TRUE(fs::exists(exported));
+    EXPECT_GT(fs::file_size(exported), 2000u * 20u);  // a line for each of 2,192 days
+    EXPECT_FALSE(window->findChild<QRadioButton*>("OptExportFreq0")->isVisibleTo(window));  // hourly base step
+
     const char* const names[5] = {"location", "scenario", "simulate", "graphs", "tools"};
     for (int tab = 0; tab < 5; ++tab) {
         window->ShowTab(tab);

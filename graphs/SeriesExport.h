@@ -1,0 +1,45 @@
+#pragma once
+// The time-series export of the scenario window: one element's simulated series (a
+// subbasin's runoff or groundwater recharge, a link's outflow) written as a text file at
+// the base step or as the maximum, minimum or average of each hour, day, month or year.
+// The series is read through Serdump from the work files of the last run.
+
+#include "simulation/RunoffRunValues.h"
+
+#include "model/Project.h"
+#include "shell/ScenarioSettings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace rainmere::graphs {
+
+enum class ExportFrequency { Step = 0, Hourly = 1, Daily = 2, Monthly = 3, Yearly = 4 };  // OptExportFreq(i)
+enum class ExportValue { Maximum, Minimum, Average };                                   // OptMax, OptMin, OptAverage
+
+struct ExportRequest {
+    std::int16_t scenarioNo = 0;
+    std::string id;            // "Sub3", "Lnk2"
+    bool groundwater = false;  // a subbasin's recharge series
+    std::string caption;       // the list entry
+};
+
+// The element an entry of the export list names ("Scn: " + n + ", Sub: ", ", Lnk: " or
+// ", GW Inf, Sub: " + name, with the element's number as item data); nothing for another text.
+std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry);
+
+struct ExportResult {
+    std::int64_t rows = 0;
+    std::string error;  // empty when written
+};
+
+// Writes the file: the entry's caption, a column line, then one line per step or interval,
+// "mm/dd/yyyy hh:mm" (the interval's start; at the base step the step's end) and the value.
+// run: the run values of the request's scenario.
+ExportResult ExportTimeSeries(const Project& project, const ExportRequest& request,
+                              const simulation::RunoffRunValues& run, ExportFrequency frequency, ExportValue value,
+                              const std::filesystem::path& file);
+
+}  // namespace rainmere::graphs

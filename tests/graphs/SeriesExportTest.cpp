@@ -1,0 +1,119 @@
+// The time-series export over the work files of a whole run: the entries of the export list,
+// the base-step rows, and the daily and monthly values against the runoff file read directly.
+#include "RunProject.h"
+
+#include "graphs/SeriesExport.h"
+#include "run/RunCommand.h"
+#include "shell/AreaSummary.h"
+
+#include "SeriesFile.h"
+
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+namespace rainmere::graphs {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+double ValueOf(const std::string& line)
+{
+    return std::stod(line.substr(line.find(',') + 1));
+}
+
+TEST(SeriesExport, EntriesNameTheirElements)
+{
+    const auto a = ExportRequestOf({"Scn: 2, GW Inf, Sub: Lots", 3});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->scenarioNo, 2);
+    EXPECT_EQ(a->id, "Sub3");
+    EXPECT_TRUE(a->groundwater);
+    EXPECT_EQ(ExportRequestOf({"Scn: 1, Lnk: Pond", 12})->id, "Lnk12");
+    EXPECT_FALSE(ExportRequestOf({"Scn: 3, Sub: X", 1}));
+    EXPECT_FALSE(ExportRequestOf({"Sub: X", 1}));
+}
+
+TEST(SeriesExport, StepDailyAndMonthlyValuesOfARun)
+{
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    const fs::path work = fs::path(::testing::TempDir()) / "export-run";
+    ASSERT_TRUE(runtest::BuildTwoScenarioProject(project, prompter, work, work.string() + "_settings", {}));
+    run::RunWindow window;
+    run::RunCommand command{project, prompter, window};
+    ASSERT_EQ(command.Route(run::RunOptions{60, false}), run::RunOutcome::Complete);
+    const auto list = shell::LoadcmboScenarioExport(project);
+    ASSERT_FALSE(list.empty());
+    const auto sub = ExportRequestOf(list[0]);  // "Scn: 1, Sub: Forest 1"
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->id, "Sub1");
+
+    // The runoff column read directly: the first 31 days (October 1948) hour by hour.
+    statcal::SeriesFile f;
+    ASSERT_TRUE(f.Open((work / "TSRunoff1.da").string(), statcal::FileMode::Read, 2));
+    std::vector<float> record(f.RecordValues());
+    ASSERT_TRUE(f.ReadRecord(1, record));
+    const auto q = [&](int hour) { return double(record[static_cast<std::size_t>(hour)]); };  // column 1
+
+    const fs::path step = work / "step.plt";
+    ExportResult r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Step, ExportValue::Maximum,
+                                      step);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.rows, command.RunValues(1).SimStepCount);
+    auto lines = Lines(step);
+    EXPECT_EQ(lines[0], "Scn: 1, Sub: Forest 1");
+    EXPECT_EQ(lines[2].substr(0, 16), "10/01/1948 01:00");  // the first step ends an hour in
+    EXPECT_NEAR(ValueOf(lines[2 + 5]), q(5), 1e-6);
+
+    const fs::path daily = work / "daily.plt";
+    r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Daily, ExportValue::Average, daily);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.rows, 6 * 365 + 1);
+    lines = Lines(daily);
+    EXPECT_EQ(lines[1], "Date/Time,Average");
+    EXPECT_EQ(lines[3].substr(0, 16), "10/02/1948 00:00");
+    double day2 = 0, dayMax = 0;
+    for (int h = 24; h < 48; ++h) {
+        day2 += q(h);
+        dayMax = std::max(dayMax, q(h));
+    }
+    EXPECT_NEAR(ValueOf(lines[3]), day2 / 24.0, 1e-5);
+    r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Daily, ExportValue::Maximum, daily);
+    EXPECT_NEAR(ValueOf(Lines(daily)[3]), dayMax, 1e-6);
+
+    const fs::path monthly = work / "monthly.plt";
+    r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Monthly, ExportValue::Minimum, monthly);
+    EXPECT_EQ(r.rows, 72);
+    double octoberMin = q(0);
+    for (int h = 0; h < 31 * 24; ++h)
+        octoberMin = std::min(octoberMin, q(h));
+    EXPECT_NEAR(ValueOf(Lines(monthly)[2]), octoberMin, 1e-6);
+
+    // A link's outflow; a file that cannot be written is refused.
+    const auto link = std::find_if(list.begin(), list.end(), [](const auto& e) { return e.text == "Scn: 2, Lnk: Pond 1"; });
+    ASSERT_NE(link, list.end());
+    r = ExportTimeSeries(project, *ExportRequestOf(*link), command.RunValues(2), ExportFrequency::Yearly,
+                         ExportValue::Maximum, work / "pond.plt");
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.rows, 7);  // calendar years 1948 to 1954
+    r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Daily, ExportValue::Average,
+                         work / "missing" / "x.plt");
+    EXPECT_FALSE(r.error.empty());
+}
+
+}  // namespace
+}  // namespace rainmere::graphs
