@@ -105,9 +105,11 @@ ExportResult ExportTimeSeries(const Project& project, const ExportRequest& reque
         return result;
     }
     out << request.caption << "\n";
-    out << "Date/Time," << (frequency == ExportFrequency::Step ? "Value" : value == ExportValue::Maximum ? "Maximum"
-                                                                      : value == ExportValue::Minimum   ? "Minimum"
-                                                                                                        : "Average")
+    out << "Date/Time,"
+        << (frequency == ExportFrequency::Step ? "Value"
+            : value == ExportValue::Maximum    ? "Maximum"
+            : value == ExportValue::Minimum    ? "Minimum"
+                                               : "Average")
         << "\n";
 
     statistics::EnterWorkFolder();

@@ -17,7 +17,7 @@
 namespace rainmere::graphs {
 
 enum class ExportFrequency { Step = 0, Hourly = 1, Daily = 2, Monthly = 3, Yearly = 4 };  // OptExportFreq(i)
-enum class ExportValue { Maximum, Minimum, Average };                                   // OptMax, OptMin, OptAverage
+enum class ExportValue { Maximum, Minimum, Average };                                     // OptMax, OptMin, OptAverage
 
 struct ExportRequest {
     std::int16_t scenarioNo = 0;

@@ -70,8 +70,8 @@ TEST(SeriesExport, StepDailyAndMonthlyValuesOfARun)
     const auto q = [&](int hour) { return double(record[static_cast<std::size_t>(hour)]); };  // column 1
 
     const fs::path step = work / "step.plt";
-    ExportResult r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Step, ExportValue::Maximum,
-                                      step);
+    ExportResult r =
+        ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Step, ExportValue::Maximum, step);
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.rows, command.RunValues(1).SimStepCount);
     auto lines = Lines(step);
@@ -104,7 +104,8 @@ TEST(SeriesExport, StepDailyAndMonthlyValuesOfARun)
     EXPECT_NEAR(ValueOf(Lines(monthly)[2]), octoberMin, 1e-6);
 
     // A link's outflow; a file that cannot be written is refused.
-    const auto link = std::find_if(list.begin(), list.end(), [](const auto& e) { return e.text == "Scn: 2, Lnk: Pond 1"; });
+    const auto link =
+        std::find_if(list.begin(), list.end(), [](const auto& e) { return e.text == "Scn: 2, Lnk: Pond 1"; });
     ASSERT_NE(link, list.end());
     r = ExportTimeSeries(project, *ExportRequestOf(*link), command.RunValues(2), ExportFrequency::Yearly,
                          ExportValue::Maximum, work / "pond.plt");
