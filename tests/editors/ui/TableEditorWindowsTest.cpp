@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -65,6 +66,13 @@ TEST_F(TableEditorWindowsTest, SplitterThroughItsTable)
     window.Table().View().setCurrentIndex(window.Table().View().model()->index(3, 0));
     QGuiApplication::clipboard()->setText("20\t3\t17\r\n");
     window.findChild<QAction*>("mnuEditPaste")->trigger();
+    // Copy through the Edit menu puts the selected block on the clipboard.
+    auto* model = window.Table().View().model();
+    window.Table().View().setCurrentIndex(model->index(1, 0));
+    window.Table().View().selectionModel()->select(QItemSelection(model->index(1, 0), model->index(2, 1)),
+                                                   QItemSelectionModel::ClearAndSelect);
+    window.findChild<QAction*>("mnuEditCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "5.000\t0.333\r\n10.000\t2.000\r\n");
     Click(window, "CmdOk");
     EXPECT_EQ(window.result(), QDialog::Accepted);
     int32_t rows = 0;
