@@ -1,5 +1,6 @@
 #include "editors/ui/LandSegmentGrids.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace rainmere::editors::ui {
@@ -28,11 +31,51 @@ QString Q(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// Paints the header row's first text into the table's corner, above the names.
+class CornerCaption : public QObject {
+public:
+    CornerCaption(QAbstractButton* corner, QString text) : QObject(corner), corner_(corner), text_(std::move(text))
+    {
+        corner->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != corner_ || event->type() != QEvent::Paint)
+            return false;
+        QStylePainter painter(corner_);
+        QStyleOptionHeader option;
+        option.initFrom(corner_);
+        option.rect = corner_->rect();
+        option.text = text_;
+        option.textAlignment = Qt::AlignCenter;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.state |= QStyle::State_Enabled;  // the corner takes no click, yet reads as a header
+        option.palette.setCurrentColorGroup(QPalette::Active);
+        QFont bold = GridFont();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawControl(QStyle::CE_Header, option);
+        return true;
+    }
+
+private:
+    QAbstractButton* corner_;
+    QString text_;
+};
+
+// The names stand in the table's row header, so that they stay in place while the
+// values scroll sideways; the model's column 0 (the names) is not shown as a column.
 void SetUpTable(QTableView& table, const QString& name)
 {
     table.setObjectName(name);
     table.setFont(GridFont());
-    table.verticalHeader()->hide();
+    QHeaderView* rows = table.verticalHeader();
+    rows->setSectionsClickable(false);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setFixedWidth(Px(kDefaultColumnTwips * 5 / 2));
+    table.setCornerButtonEnabled(false);
+    if (auto* corner = table.findChild<QAbstractButton*>())
+        new CornerCaption(corner, QStringLiteral("Cover/Soil Type"));
     table.horizontalHeader()->setHighlightSections(false);
     table.horizontalHeader()->setSectionsClickable(false);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -55,6 +98,26 @@ void FitColumn(QTableView& table, int col, int twips)
 QVariant NameBackground(bool impervious)
 {
     return impervious ? ImperviousNameColor() : PerviousNameColor();
+}
+
+// The row header of a land-segment grid: the name with its background, left-aligned.
+QVariant RowHeader(const std::string& name, bool impervious, bool bold, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return Q(name);
+    case Qt::BackgroundRole:
+        return NameBackground(impervious);
+    case Qt::FontRole: {
+        QFont f = GridFont();
+        f.setBold(bold);
+        return f;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
 }
 }  // namespace
 
@@ -110,8 +173,10 @@ QVariant CellGridModel::data(const QModelIndex& index, int role) const
 
 QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal)
-        return {};
+    if (orientation == Qt::Vertical)
+        return section < rows_ ? RowHeader(grid_.Name(section + 1), grid_.ImperviousRow(section + 1),
+                                           grid_.Bold(section + 1, 0), role)
+                               : QVariant();
     if (role == Qt::DisplayRole)
         return Q(grid_.Header(section));
     if (role == Qt::FontRole) {
@@ -149,6 +214,7 @@ CellGridView::CellGridView(CellGrid& grid, const QString& gridName, Qt::Alignmen
 {
     SetUpTable(*table_, gridName);
     table_->setModel(model_);
+    table_->setColumnHidden(0, true);
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -192,6 +258,7 @@ void CellGridView::Refresh()
 {
     syncing_ = true;
     model_->Changed();
+    table_->setColumnHidden(0, true);
     for (int r = 1; r < grid_.Rows(); ++r)
         table_->setRowHidden(r - 1, grid_.RowHidden(r));
     if (grid_.Rows() > 1) {
@@ -436,8 +503,9 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        if (o != Qt::Horizontal)
-            return {};
+        if (o == Qt::Vertical)
+            return section < rows_ ? RowHeader(grid_.Name(section + 1), grid_.ImperviousRow(section + 1), false, role)
+                                   : QVariant();
         if (role == Qt::DisplayRole)
             return Q(grid_.Header(section));
         if (role == Qt::FontRole) {
@@ -498,6 +566,7 @@ PerlndComponents::PerlndComponents(PerlndComponentsGrid& grid, QWidget* parent)
     setObjectName(QStringLiteral("PerlndComponents"));
     SetUpTable(*table_, QStringLiteral("FGComp"));
     table_->setModel(model_);
+    table_->setColumnHidden(0, true);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setItemDelegate(new SwitchDelegate(table_));
     table_->setColumnWidth(0, Px(kDefaultColumnTwips * 5 / 2));
@@ -523,6 +592,7 @@ void PerlndComponents::ClickCell(int row, int col)
 void PerlndComponents::Refresh()
 {
     static_cast<ComponentsModel*>(model_)->Changed();
+    table_->setColumnHidden(0, true);
 }
 
 }  // namespace rainmere::editors::ui

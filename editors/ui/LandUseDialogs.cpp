@@ -116,6 +116,11 @@ FrmSubbasinArea::FrmSubbasinArea(Project& project, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+FrmSubbasinArea::~FrmSubbasinArea()
+{
+    delete SubArea1_;
+}
+
 void FrmSubbasinArea::Load()
 {
     editor_.Load();
@@ -207,6 +212,11 @@ FrmSubbasinPerlndComponents::FrmSubbasinPerlndComponents(Project& project, Compo
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+FrmSubbasinPerlndComponents::~FrmSubbasinPerlndComponents()
+{
+    delete PerlndComponents1_;
+}
+
 void FrmSubbasinPerlndComponents::Load()
 {
     editor_.Load();
@@ -263,6 +273,11 @@ FrmHSPFParms::FrmHSPFParms(Project& project, prompt::Prompter& prompter, QWidget
         editor_.TxtScaleEvap_LostFocus();
         TxtScaleEvap_->setText(Q(editor_.TxtScaleEvap()));
     });
+}
+
+FrmHSPFParms::~FrmHSPFParms()
+{
+    delete HSPFParms1_;
 }
 
 void FrmHSPFParms::Load()

@@ -30,6 +30,8 @@ class FrmSubbasinArea : public QDialog {
     Q_OBJECT
 public:
     explicit FrmSubbasinArea(Project& project, QWidget* parent = nullptr);
+    // The grid goes before the rules it shows.
+    ~FrmSubbasinArea() override;
 
     // Where the opener wants the window's left and top edge (twips).
     int32_t LeftPos = 0;
@@ -64,6 +66,7 @@ class FrmSubbasinPerlndComponents : public QDialog {
     Q_OBJECT
 public:
     FrmSubbasinPerlndComponents(Project& project, ComponentsWork& work, QWidget* parent = nullptr);
+    ~FrmSubbasinPerlndComponents() override;
     void Load();
     RunoffComponentsEditor& Rules() { return editor_; }
     PerlndComponents& Grid() { return *PerlndComponents1_; }
@@ -77,6 +80,7 @@ class FrmHSPFParms : public QWidget {
     Q_OBJECT
 public:
     FrmHSPFParms(Project& project, prompt::Prompter& prompter, QWidget* parent = nullptr);
+    ~FrmHSPFParms() override;
     void Load();
     HSPFParmsEditor& Rules() { return editor_; }
     HSPFParms& Grid() { return *HSPFParms1_; }

@@ -116,6 +116,8 @@ TEST_F(LandUseDialogsTest, TypingInTheAreaGridTakesValuesByKey)
     auto& total = Child<QLabel>(dialog, "lblTotal");
     EXPECT_EQ(total.text(), "3.5000");
     EXPECT_EQ(CellText(table, 12, 0), "Impervious");
+    EXPECT_EQ(table.model()->headerData(11, Qt::Vertical).toString(), "Impervious");
+    EXPECT_TRUE(table.isColumnHidden(0));  // the names stay in the row header
     EXPECT_EQ(table.model()->index(11, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 192));
     EXPECT_EQ(table.model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 255, 192));
 
@@ -253,8 +255,10 @@ TEST_F(LandUseDialogsTest, TheComponentDialogTogglesByClickOnly)
         EXPECT_FALSE(shown(12, 2).isValid());
         ClickCell(table, 1, 2);
         EXPECT_EQ(shown(1, 2).toInt(), static_cast<int>(SwitchShown::Off));
-        ClickCell(table, 12, 3);  // impervious Groundwater: no switch
-        ClickCell(table, 1, 0);   // a name
+        ClickCell(table, 12, 3);                      // impervious Groundwater: no switch
+        QHeaderView* names = table.verticalHeader();  // a name
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, names->sectionViewportPosition(0) + 5));
         const QHeaderView* header = table.horizontalHeader();
         QTest::mouseClick(table.horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
