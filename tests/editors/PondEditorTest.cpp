@@ -242,6 +242,37 @@ TEST_F(PondCheckTest, DeviceSizesTablesAndTheSizeNote)
     EXPECT_NE(LastText().find("Riser Structure Width <=0"), std::string::npos);
 }
 
+TEST_F(PondCheckTest, SandFilterAndRiserMessages)
+{
+    struct Case {
+        std::array<float, 4> sand;
+        int32_t riserType;
+        RiserParameterArray riser;
+        const char* title;
+        const char* line;
+    } cases[] = {
+        {{103.5f, 10, 1, 1}, 9, {103, 2, 0, 0, 0, 1}, "Invalid", "Sand Filter Elevation > Riser Crest Elevation"},
+        {{99, 10, 1, 1}, 9, {103, 2, 0, 0, 0, 1}, "Invalid", "Sand Filter Elevation < Pond Floor Elevation"},
+        {{101, 0, 1, 1}, 9, {103, 2, 0, 0, 0, 1}, "Invalid Optimization Input", "Sand Filter Surface Area <=0"},
+        {{101, 10, 0, 1}, 9, {103, 2, 0, 0, 0, 1}, "Invalid Optimization Input", "Sand Filter Thickness <=0"},
+        {{101, 10, 1, 0}, 9, {103, 2, 0, 0, 0, 1}, "Invalid Optimization Input", "Sand Filter Permeability <=0"},
+        {{101, 10, 1, 1}, 9, {103, 0, 0, 0, 0, 1}, "Invalid Optimization Input", "Riser Structure Diameter <=0"},
+        {{101, 10, 1, 1}, 10, {103, 0, 0, 4, 0, 1}, "Invalid Optimization Input", "Riser Structure Length <=0"},
+    };
+    for (const Case& c : cases) {
+        prompter.Clear();
+        PondWorkingCopy w = ValidPond();
+        w.NumberDevices = 3;
+        w.DeviceType = {1, 3, c.riserType};
+        w.SandFilterParameter = c.sand;
+        w.DeviceParameter[1] = w.DeviceParameter[0];
+        w.RiserParameter = c.riser;
+        EXPECT_EQ(Check(w), 1) << c.line;
+        EXPECT_EQ(LastTitle(), c.title) << c.line;
+        EXPECT_NE(LastText().find(std::string("\r\n") + c.line), std::string::npos) << c.line;
+    }
+}
+
 TEST_F(PondCheckTest, ElevationVolumeTableOnlyCountsItsRows)
 {
     PondWorkingCopy w = ValidPond();
