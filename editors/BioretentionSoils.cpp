@@ -1,18 +1,8 @@
 #include "editors/BioretentionSoils.h"
 
-#include <cstdio>
+#include "editors/EditorText.h"
 
 namespace rainmere::editors {
-namespace {
-
-std::string Fixed(float value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
-}
-
-}  // namespace
 
 std::optional<std::string> BioretentionGeometryRule(int box, float value)
 {
@@ -126,10 +116,11 @@ bool ChooseSoil(SoilLayer& layer, const SoilLibrary& library, int soilNumber)
 
 std::string SoilPropertyText(const SoilLayer& l)
 {
-    return "Wilting: " + Fixed(l.wiltPoint, 4) + "\r\n" + "Porosity: " + Fixed(l.porosity, 2) + "\r\n" +
-           "KSat (cm/hr): " + Fixed(l.kSat, 2) + "\r\n" + "VG n: " + Fixed(l.vgN, 2) + "\r\n" +
-           "A: " + Fixed(l.alpha, 3) + "\r\n" + "L: " + Fixed(l.lambda, 3) + "\r\n" + "BPH (cm): " + Fixed(l.bph, 2) +
-           "\r\n";
+    return "Wilting: " + FormatPattern(l.wiltPoint, "0.0000") + "\r\n" +
+           "Porosity: " + FormatPattern(l.porosity, "0.00") + "\r\n" +
+           "KSat (cm/hr): " + FormatPattern(l.kSat, "0.00") + "\r\n" + "VG n: " + FormatPattern(l.vgN, "0.00") +
+           "\r\n" + "A: " + FormatPattern(l.alpha, "0.000") + "\r\n" + "L: " + FormatPattern(l.lambda, "0.000") +
+           "\r\n" + "BPH (cm): " + FormatPattern(l.bph, "0.00") + "\r\n";
 }
 
 }  // namespace rainmere::editors

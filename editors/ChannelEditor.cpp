@@ -1,26 +1,12 @@
 #include "editors/ChannelEditor.h"
 
+#include "editors/EditorText.h"
+#include "editors/Infiltration.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace rainmere::editors {
-namespace {
-
-// A number with `decimals` decimals and no zero before the point.
-std::string WithoutLeadingZero(float value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    std::string s = text;
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return s;
-}
-
-}  // namespace
 
 ChannelWorking LoadChannel(const OpenChannel& record)
 {
@@ -32,7 +18,7 @@ ChannelWorking LoadChannel(const OpenChannel& record)
     record.GetDeviceParameters(l[1], l[2], l[3], l[4], l[5], m[1], m[2], m[6], m[7], m[9], m[8], m[5], m[3], m[4], r[3],
                                r[4], r[1], r[2], r[5], w.conductivity, w.depthWaterTable, w.bioFoul, w.maintenance,
                                w.constantRate, w.infiltOption, w.optHydGradUser, w.userGradient, w.optHydGradUserMass);
-    w.userGradient = std::clamp(w.userGradient, 0.0f, 1.0f);
+    w.userGradient = ClampGradient(w.userGradient);
     w.constantRate = std::max(w.constantRate, 0.0f);
     return w;
 }
@@ -163,7 +149,7 @@ std::optional<ChannelSection> ChannelCrossSection(const ChannelWorking& w)
 
 std::string SectionPointLabel(const SectionPoint& point)
 {
-    return "(" + WithoutLeadingZero(point.x, 1) + "," + WithoutLeadingZero(point.y, 2) + ")";
+    return "(" + FormatPattern(point.x, "#.0") + "," + FormatPattern(point.y, "#.00") + ")";
 }
 
 std::string ChannelGraphTitle(bool postDeveloped, const std::string& name)

@@ -1,44 +1,28 @@
 #include "editors/CompstripEditor.h"
 
+#include "editors/EditorFrame.h"
+#include "editors/EditorText.h"
+
 namespace rainmere::editors {
-namespace {
-
-float Shown(float stored, int16_t kSatFlag)
-{
-    return kSatFlag == 1 ? stored * 2.0f : stored;
-}
-
-float Stored(float shown, int16_t kSatFlag)
-{
-    return kSatFlag == 1 ? shown / 2.0f : shown;
-}
-
-std::string Padded(std::string name)
-{
-    name.resize(60, ' ');
-    return name;
-}
-
-}  // namespace
 
 CompstripWorking LoadCompstrip(const Compstrip& record, int16_t kSatFlag)
 {
     CompstripWorking w;
-    w.name = Padded(record.LinkName);
+    w.name = FixedName(record.LinkName);
     auto& b = w.boxes;
     // The gravel conductivity (box 10) travels before the spreader width and porosity.
     record.GetDeviceParameters(b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[10], b[8], b[9], w.pptEvap);
-    b[3] = Shown(b[3], kSatFlag);
-    b[10] = Shown(b[10], kSatFlag);
+    b[3] = ShownConductivity(b[3], kSatFlag);
+    b[10] = ShownConductivity(b[10], kSatFlag);
     return w;
 }
 
 void SaveCompstrip(const CompstripWorking& w, Compstrip& record, int16_t kSatFlag)
 {
     const auto& b = w.boxes;
-    record.SetDeviceParameters(b[1], b[2], Stored(b[3], kSatFlag), b[4], b[5], b[6], b[7], Stored(b[10], kSatFlag),
-                               b[8], b[9], w.pptEvap);
-    record.LinkName = Padded(w.name);
+    record.SetDeviceParameters(b[1], b[2], StoredConductivity(b[3], kSatFlag), b[4], b[5], b[6], b[7],
+                               StoredConductivity(b[10], kSatFlag), b[8], b[9], w.pptEvap);
+    record.LinkName = FixedName(w.name);
 }
 
 std::optional<std::string> CompstripRule(int box, float value)

@@ -1,21 +1,17 @@
 #include "editors/FilterStripEditor.h"
 
+#include "editors/EditorFrame.h"
+#include "editors/EditorText.h"
+#include "editors/Infiltration.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace rainmere::editors {
 namespace {
 
 constexpr int ConductivityBox = 5;
 constexpr int16_t DefaultResidenceTime = 540;
-
-std::string OneDecimal(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-    return text;
-}
 
 }  // namespace
 
@@ -29,8 +25,7 @@ FilterStripWorking LoadFilterStrip(const FilterStrip& record, int16_t kSatFlag)
                                w.infiltOption, w.optHydGradUser, b[7], w.optHydGradUserMass, w.widthOnline,
                                w.widthOffline, residence);
     b[8] = residence;
-    if (kSatFlag == 1)
-        b[ConductivityBox] *= 2.0f;
+    b[ConductivityBox] = ShownConductivity(b[ConductivityBox], kSatFlag);
     b[7] = FilterStripCorrection(7, b[7]);
     b[8] = FilterStripCorrection(8, b[8]);
     w.constantRate = ConstantRateCorrection(w.constantRate);
@@ -40,7 +35,7 @@ FilterStripWorking LoadFilterStrip(const FilterStrip& record, int16_t kSatFlag)
 void SaveFilterStrip(const FilterStripWorking& w, FilterStrip& record, int16_t kSatFlag)
 {
     const auto& b = w.boxes;
-    const float conductivity = kSatFlag == 1 ? b[ConductivityBox] / 2.0f : b[ConductivityBox];
+    const float conductivity = StoredConductivity(b[ConductivityBox], kSatFlag);
     record.SetDeviceParameters(b[1], b[2], b[4], b[3], w.pptEvap, conductivity, b[6], w.bioFoul, w.maintenance,
                                w.constantRate, w.infiltOption, w.optHydGradUser, b[7], w.optHydGradUserMass,
                                w.widthOnline, w.widthOffline, static_cast<int16_t>(b[8]));
@@ -83,7 +78,7 @@ std::optional<std::string> FilterStripRule(int box, float value)
 float FilterStripCorrection(int box, float value)
 {
     if (box == 7)
-        return std::clamp(value, 0.0f, 1.0f);
+        return ClampGradient(value);
     if (box == 8) {
         // Whole seconds, a half to the even neighbour; the record holds a 16-bit count.
         const float seconds = std::nearbyint(value);
@@ -136,7 +131,7 @@ std::optional<float> MinimumStripWidth(float flow, const MinimumWidthInput& in)
 
 std::string WidthCaption(float minimum, float enteredWidth)
 {
-    return OneDecimal(minimum) + (enteredWidth >= minimum ? " OK" : " Width < Reqd Minimum");
+    return FormatPattern(minimum, "0.0") + (enteredWidth >= minimum ? " OK" : " Width < Reqd Minimum");
 }
 
 WaterQualityWidths UpdateWQMinWidths(const std::optional<TreatmentFlows>& flows, const MinimumWidthInput& in,

@@ -1,19 +1,10 @@
 #include "editors/PermapaveEditor.h"
 
+#include "editors/EditorText.h"
+
 #include <cmath>
 
 namespace rainmere::editors {
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 PermapaveWorking LoadPermapave(const Permapave& record)
 {
@@ -32,7 +23,7 @@ void SavePermapave(const PermapaveWorking& w, Permapave& record)
     const auto& b = w.boxes;
     const auto cells = static_cast<int32_t>(std::nearbyint(b[5]));
     record.SetDeviceParameters(b[1], b[2], b[3], b[4], cells, b[6], b[7], b[8], b[9], b[10], b[11], w.checkDams);
-    record.LinkName = Trimmed(w.name);
+    record.LinkName = TrimBlanks(w.name);
 }
 
 std::optional<std::string> PermapaveRule(int box, float value)

@@ -1,5 +1,8 @@
 #include "editors/TrenchEditor.h"
 
+#include "editors/EditorFrame.h"
+#include "editors/Infiltration.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,16 +10,6 @@ namespace rainmere::editors {
 namespace {
 
 constexpr int ConductivityBox = 6;
-
-float Shown(float stored, int16_t kSatFlag)
-{
-    return kSatFlag == 1 ? stored * 2.0f : stored;
-}
-
-float Stored(float shown, int16_t kSatFlag)
-{
-    return kSatFlag == 1 ? shown / 2.0f : shown;
-}
 
 const char* NotNegative = "Value Must Not be Negative";
 
@@ -46,7 +39,7 @@ TrenchWorking LoadTrench(const InfiltTrench& record, bool postDeveloped, int16_t
     record.GetDeviceParameters(code, b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], d.bioFoul,
                                d.maintenance, b[12], d.infiltOption, d.optHydGradUser, b[13], d.optHydGradUserMass);
     w.trenchCode = code < 40 ? 31 : 41;
-    b[ConductivityBox] = Shown(b[ConductivityBox], kSatFlag);
+    b[ConductivityBox] = ShownConductivity(b[ConductivityBox], kSatFlag);
     b[13] = TrenchBoxCorrection(13, b[13]);
     if (postDeveloped) {
         auto& o = w.optimiser;
@@ -54,7 +47,7 @@ TrenchWorking LoadTrench(const InfiltTrench& record, bool postDeveloped, int16_t
         record.GetOptParameters(w.optimiserCode, ob[6], ob[1], ob[2], ob[4], ob[3], ob[5], ob[8], ob[9], ob[10], ob[11],
                                 ob[7], o.bioFoul, o.maintenance, ob[12], o.infiltOption, o.optHydGradUser, ob[13],
                                 o.optHydGradUserMass);
-        ob[ConductivityBox] = Shown(ob[ConductivityBox], kSatFlag);
+        ob[ConductivityBox] = ShownConductivity(ob[ConductivityBox], kSatFlag);
         ob[13] = TrenchBoxCorrection(13, ob[13]);
     }
     return w;
@@ -65,21 +58,21 @@ void SaveTrench(const TrenchWorking& w, InfiltTrench& record, bool postDeveloped
     if (postDeveloped) {
         const auto& o = w.optimiser;
         const auto& ob = o.boxes;
-        record.SetOptParameters(w.optimiserCode, Stored(ob[6], kSatFlag), ob[1], ob[2], ob[4], ob[3], ob[5], ob[8],
-                                ob[9], ob[10], ob[11], ob[7], o.bioFoul, o.maintenance, ob[12], o.infiltOption,
+        record.SetOptParameters(w.optimiserCode, StoredConductivity(ob[6], kSatFlag), ob[1], ob[2], ob[4], ob[3], ob[5],
+                                ob[8], ob[9], ob[10], ob[11], ob[7], o.bioFoul, o.maintenance, ob[12], o.infiltOption,
                                 o.optHydGradUser, ob[13], o.optHydGradUserMass);
     }
     const auto& d = w.device;
     const auto& b = d.boxes;
-    record.SetDeviceParameters(w.trenchCode, b[1], b[2], b[3], b[4], b[5], Stored(b[6], kSatFlag), b[7], b[8], b[9],
-                               b[10], b[11], d.bioFoul, d.maintenance, b[12], d.infiltOption, d.optHydGradUser, b[13],
-                               d.optHydGradUserMass);
+    record.SetDeviceParameters(w.trenchCode, b[1], b[2], b[3], b[4], b[5], StoredConductivity(b[6], kSatFlag), b[7],
+                               b[8], b[9], b[10], b[11], d.bioFoul, d.maintenance, b[12], d.infiltOption,
+                               d.optHydGradUser, b[13], d.optHydGradUserMass);
     record.LinkName = w.name;
 }
 
 float TrenchBoxCorrection(int box, float value)
 {
-    return box == 13 ? std::clamp(value, 0.0f, 1.0f) : value;
+    return box == 13 ? ClampGradient(value) : value;
 }
 
 std::optional<std::string> TrenchDeviceRule(int box, float value)

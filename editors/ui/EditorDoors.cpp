@@ -1,6 +1,9 @@
 #include "editors/ui/EditorDoors.h"
 
+#include "editors/ui/FrmCompstrip.h"
 #include "editors/ui/FrmCopy.h"
+#include "editors/ui/FrmFilterStrip.h"
+#include "editors/ui/FrmPermapave.h"
 #include "editors/ui/FrmSplitter.h"
 #include "editors/ui/FrmStructures.h"
 #include "editors/ui/FrmUserRatingTable.h"
@@ -50,6 +53,9 @@ void RegisterStructureEditors(network::NetworkContext& context, QWidget* parent)
     Register<FrmStructures>(context, LinkTypeStructure, parent);
     Register<FrmUserRatingTable>(context, LinkTypeUserRatingTable, parent);
     Register<FrmSplitter>(context, LinkTypeFlowfork, parent);
+    Register<FrmCompstrip>(context, LinkTypeCompstrip, parent);
+    Register<FrmFilterStrip>(context, LinkTypeFilterStrip, parent);
+    Register<FrmPermapave>(context, LinkTypePermapave, parent);
 }
 
 }  // namespace rainmere::editors::ui

@@ -1,0 +1,111 @@
+#include "editors/ui/FrmPermapave.h"
+
+#include "editors/EditorFrame.h"
+#include "editors/EditorText.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace rainmere::editors::ui {
+
+namespace {
+// Boxes in the order they stand on the window, top to bottom.
+constexpr int Places[11] = {1, 2, 3, 4, 10, 11, 9, 5, 6, 7, 8};
+const char* const Captions[12] = {"",
+                                  "Porous Pavement Length (ft)",
+                                  "Porous Pavement Width (ft)",
+                                  "Porous Pavement Slope (ft/ft)",
+                                  "Pavement Infiltration Rate (in/hr)",
+                                  "Number of Cells Along total Trench length",
+                                  "Trench Cell Length (ft)",
+                                  "Trench Cell Width (ft)",
+                                  "Trench Cell Depth (ft)",
+                                  "Gravel Porosity (Percent)",
+                                  "Trench Slope (ft/ft)",
+                                  "Native Soil Infiltration Rate (in/hr)"};
+const char* SchematicWith = "Schematic: porous pavement over gravel trench cells divided by check dams";
+const char* SchematicWithout = "Schematic: porous pavement over one gravel trench";
+}  // namespace
+
+FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget* parent)
+    : FacilityWindow(project, prompter, parent)
+{
+    setObjectName("frmPermapave");
+    auto* layout = new QVBoxLayout(this);
+    name_ = AddName(*layout);
+    schematic_ = new QLabel(this);
+    schematic_->setObjectName("PorousSchematic");
+    schematic_->setFrameShape(QFrame::Box);
+    schematic_->setMinimumHeight(60);
+    schematic_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(schematic_);
+    checkDams_ = new QCheckBox("Include Check Dams", this);
+    checkDams_->setObjectName("chkCheckDams");
+    layout->addWidget(checkDams_);
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (int i : Places)
+        boxes_[i] = AddBox(
+            *grid, row++, "TxtGeom", i, Captions[i], PermapaveFormat(i), [i](float v) { return PermapaveRule(i, v); },
+            &labels_[i]);
+    for (int i = 5; i <= 8; ++i)
+        labels_[i]->setObjectName(Indexed("LabelDam", i).remove('(').remove(')'));
+    layout->addLayout(grid);
+    AddButtons(*layout, [this] { Ok(); });
+    connect(name_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { setWindowTitle("Porous Pavement Structure: " + text); });
+    connect(checkDams_, &QCheckBox::clicked, this, [this] { CheckDamsClicked(); });
+}
+
+void FrmPermapave::Load()
+{
+    Place();
+    working_ = LoadPermapave(*CurrentRecord(project_, &RainmereClass::Permapaves));
+    name_->setText(Qs(TrimTrailingBlanks(working_.name)));
+    setWindowTitle("Porous Pavement Structure: " + name_->text());
+    for (int i = 1; i <= 11; ++i)
+        boxes_[i]->SetValue(working_.boxes[i]);
+    checkDams_->setChecked(working_.checkDams);
+    CheckDamsClicked();
+}
+
+void FrmPermapave::CheckDamsClicked()
+{
+    const bool on = checkDams_->isChecked();
+    if (!on)
+        working_.boxes[5] = boxes_[5]->Value();
+    SwitchCheckDams(working_, on);
+    labels_[5]->setEnabled(on);
+    boxes_[5]->setEnabled(on);
+    if (on) {
+        boxes_[5]->SetValue(working_.boxes[5]);
+    } else {
+        boxes_[5]->setText("1");
+    }
+    schematic_->setText(on ? SchematicWith : SchematicWithout);
+    labels_[6]->setText(on ? "Trench Cell Length (ft)" : "Trench Length (ft)");
+    labels_[7]->setText(on ? "Trench Cell Width (ft)" : "Trench Width (ft)");
+    labels_[8]->setText(on ? "Trench Cell Depth (ft)" : "Trench Depth (ft)");
+}
+
+void FrmPermapave::Ok()
+{
+    std::vector<NumberBox*> checked;
+    for (int i = 1; i <= 11; ++i)
+        if (i != 5 || checkDams_->isChecked())
+            checked.push_back(boxes_[i]);
+    if (!AllBoxesHold(checked))
+        return;
+    for (int i = 1; i <= 11; ++i)
+        if (i != 5 || checkDams_->isChecked())
+            working_.boxes[i] = boxes_[i]->Value();
+    working_.checkDams = checkDams_->isChecked();
+    working_.name = name_->text().toStdString();
+    SavePermapave(working_, *CurrentRecord(project_, &RainmereClass::Permapaves));
+    Accept(true);
+}
+
+}  // namespace rainmere::editors::ui

@@ -1,0 +1,166 @@
+// The compost strip, filter strip and porous pavement windows offscreen: loading, units,
+// the field rules, OK that writes an unchanged record back as it was, the derived values
+// they show, and their pictures.
+
+#include "editors/ui/FrmCompstrip.h"
+#include "editors/ui/FrmFilterStrip.h"
+#include "editors/ui/FrmPermapave.h"
+
+#include "editors/EditorText.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include "EditorsUiTestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rainmere::editors::ui {
+namespace {
+
+using testing::App;
+using testing::SaveScreenshot;
+
+class FacilityEditorWindowsTest : public ::testing::Test {
+protected:
+    App app;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    RainmereClass& Scenario() { return project.ProjectScenarios(2); }
+    Link& Current(const std::string& id)
+    {
+        project.Settings.CurrentScenarioNo = 2;
+        project.Settings.CurrentLinkID[1] = id;
+        Scenario().SimUpdateStatus = 3;
+        return *Scenario().Links().Add(id);
+    }
+    template <class W>
+    static QString Text(QWidget& w, const char* name)
+    {
+        return w.findChild<W*>(name)->text();
+    }
+    static void Click(QWidget& w, const char* name) { w.findChild<QPushButton*>(name)->click(); }
+};
+
+TEST_F(FacilityEditorWindowsTest, CompstripShowsFeetPerDayAndWritesTheRecordBack)
+{
+    Current("Lnk4");
+    auto record = Scenario().CompstripS().Add("Lnk4");
+    project.Settings.KSatFlag = 1;
+    FrmCompstrip window(project, prompter);
+    window.Load();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Compost Amended Vegetated Filter Strip (Compstrip) - New Compstrip Lnk4");
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtCompstripGeom(3)"), "2.00");
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtCompstripGeom(4)"), "100.");
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtCompstripGeom(10)"), "4.00");
+    EXPECT_EQ(Text<QLabel>(window, "LblCompost(10)"), "Gravel Hydraulic Conductivity (ft/dy)");
+    SaveScreenshot(window, "FrmCompstrip");
+
+    // A depth of 0 is refused on OK too, whatever happened when its box was left.
+    window.findChild<QLineEdit*>("TxtCompstripGeom(1)")->setText("0");
+    Click(window, "CmdOk");
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Invalid");
+    EXPECT_EQ(prompter.Messages()[0].text,
+              "The Following Input Error(s) were Found:\r\nDepth Must be Greater Than 0.\r\n\r\nPlease Re-enter");
+    window.findChild<QLineEdit*>("TxtCompstripGeom(1)")->setText("1.00");
+    Click(window, "CmdOk");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    float v[10];
+    int16_t ppt = 0;
+    record->GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], ppt);
+    EXPECT_EQ(v[2], 1.0f);
+    EXPECT_EQ(v[5], 0.1f);  // bit for bit as loaded
+    EXPECT_EQ(v[7], 2.0f);
+    EXPECT_EQ(record->LinkName, FixedName("New Compstrip Lnk4"));
+    EXPECT_EQ(Scenario().SimUpdateStatus, 2);
+}
+
+TEST_F(FacilityEditorWindowsTest, FilterStripRateAndWaterQualityWidths)
+{
+    Link& link = Current("Lnk7");
+    auto record = Scenario().FilterStrips().Add("Lnk7");
+    // Length 100, width 30, conductivity 1 in/hr, depth 100, both factors, Mounding gradient.
+    record->SetDeviceParameters(100, 30, 0.35f, 20, 1, 1.0f, 100, 0, 1, 2, 0, 0, 1, 1, 0, 0, 540);
+    link.SetWQStats(40, 0, 1, 0.1f, 0.1f, 0.3f, 0);
+    link.StatsComputedWQDischarge = true;
+    project.Settings.P6Mo24hr = 1.0f;
+    FrmFilterStrip window(project, prompter);
+    window.Load();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Filter Strip (Post): New Filter Strip Lnk7");
+    EXPECT_EQ(Text<QLabel>(window, "lblInfiltEffective(1)"), "0.634");
+    EXPECT_EQ(Text<QLabel>(window, "lblOnlineW"), "37.4 Width < Reqd Minimum");
+    EXPECT_FALSE(window.findChild<QLabel*>("lblWQNotComputed")->isVisibleTo(&window));
+    SaveScreenshot(window, "FrmFilterStrip");
+    Click(window, "CmdOk");
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    float f[11];
+    int16_t i[7];
+    record->GetDeviceParameters(f[0], f[1], f[2], f[3], i[0], f[4], f[5], i[1], i[2], f[6], i[3], i[4], f[7], i[5],
+                                f[8], f[9], i[6]);
+    EXPECT_EQ(f[2], 0.35f);
+    EXPECT_EQ(f[4], 1.0f);
+    EXPECT_NEAR(f[8], 37.4f, 0.05f);  // the minimum widths last shown
+    EXPECT_EQ(i[6], 540);
+    EXPECT_EQ(i[5], 1);
+}
+
+TEST_F(FacilityEditorWindowsTest, FilterStripWithoutFlowsAndInFeetPerDay)
+{
+    Current("Lnk8");
+    auto record = Scenario().FilterStrips().Add("Lnk8");
+    record->SetDeviceParameters(100, 30, 0.35f, 4, 1, 1.0f, 100, 0, 1, 2, 0, 0, 1, 1, 0, 0, 540);
+    project.Settings.KSatFlag = 1;
+    FrmFilterStrip window(project, prompter);
+    window.Load();
+    window.show();
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtFilterGeom(5)"), "2.000");
+    EXPECT_EQ(Text<QLabel>(window, "lblInfiltEffective(1)"), "0.634");
+    EXPECT_TRUE(window.findChild<QLabel*>("lblWQNotComputed")->isVisibleTo(&window));
+    EXPECT_EQ(Text<QLabel>(window, "lblOnlineW"), "N/A");
+    SaveScreenshot(window, "FrmFilterStripNoFlows");
+    Click(window, "CmdOk");
+    float f[11];
+    int16_t i[7];
+    record->GetDeviceParameters(f[0], f[1], f[2], f[3], i[0], f[4], f[5], i[1], i[2], f[6], i[3], i[4], f[7], i[5],
+                                f[8], f[9], i[6]);
+    EXPECT_EQ(f[4], 1.0f);
+    EXPECT_EQ(f[8], 0.0f);
+}
+
+TEST_F(FacilityEditorWindowsTest, PermapaveCheckDamsAndCells)
+{
+    Current("Lnk9");
+    auto record = Scenario().Permapaves().Add("Lnk9");
+    FrmPermapave window(project, prompter);
+    window.Load();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Porous Pavement Structure: New Por Pavemt Lnk9");
+    EXPECT_TRUE(window.findChild<QCheckBox*>("chkCheckDams")->isChecked());
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtGeom(5)"), "2");
+    EXPECT_EQ(Text<QLabel>(window, "LabelDam6"), "Trench Cell Length (ft)");
+    SaveScreenshot(window, "FrmPermapave");
+    window.findChild<QCheckBox*>("chkCheckDams")->click();
+    EXPECT_EQ(Text<QLineEdit>(window, "TxtGeom(5)"), "1");
+    EXPECT_FALSE(window.findChild<QLineEdit*>("TxtGeom(5)")->isEnabled());
+    EXPECT_EQ(Text<QLabel>(window, "LabelDam6"), "Trench Length (ft)");
+    SaveScreenshot(window, "FrmPermapaveNoCheckDams");
+    window.findChild<QLineEdit*>("TxtStrName")->setText(" Lot C ");
+    Click(window, "CmdOk");
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    float f[10];
+    int32_t cells = 0;
+    bool dams = true;
+    record->GetDeviceParameters(f[0], f[1], f[2], f[3], cells, f[4], f[5], f[6], f[7], f[8], f[9], dams);
+    EXPECT_EQ(cells, 2);
+    EXPECT_FALSE(dams);
+    EXPECT_EQ(f[2], 0.005f);
+    EXPECT_EQ(record->LinkName, "Lot C");
+}
+
+}  // namespace
+}  // namespace rainmere::editors::ui
