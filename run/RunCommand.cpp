@@ -123,7 +123,6 @@ StatisticsProcedures LibraryProcedures()
     p.SubbasinDurStatsPost = statistics::SubbasinDurStatsPost;
     p.LinkDurStatsPre = statistics::LinkDurStatsPre;
     p.LinkDurStatsPost = statistics::LinkDurStatsPost;
-    p.DurationCompliance = statistics::DurationCompliance;
     p.LinkWSELStats = statistics::LinkWSELStats;
     p.LinkInfiltStats = statistics::LinkInfiltStats;
     p.LinkCompstripStats = statistics::LinkCompstripStats;
@@ -139,6 +138,7 @@ StatisticsProcedures LibraryProcedures()
     p.LinkSeasonLP3Stats = statistics::LinkSeasonLP3Stats;
     p.LinkSeasonDurStatsPre = statistics::LinkSeasonDurStatsPre;
     p.LinkSeasonDurStatsPost = statistics::LinkSeasonDurStatsPost;
+    p.DurationCompliance = statistics::DurationCompliance;
     return p;
 }
 

@@ -90,7 +90,7 @@ struct StatisticsProcedures {
     Compare DurationCompliance;
 };
 
-// The procedures of statistics/.
+// The procedures of statistics/, every one.
 StatisticsProcedures LibraryProcedures();
 
 // How a run ended.

@@ -149,6 +149,7 @@ TEST_F(RunCommandTest, WholeRunLeavesRunoffLinkFilesStatisticsAndComplianceOnThe
     const Subbasin& sub = *project.ProjectScenarios(1).Subbasins().Item("Sub1");
     EXPECT_TRUE(sub.StatsComputedOutflow1);
     EXPECT_TRUE(Pond()->StatsComputedOutflow1);
+    EXPECT_TRUE(Pond()->StatsComputedWSEL);  // the pond's water levels
     const ComplianceResults& r = project.ComplianceResults;
     EXPECT_EQ(r.DCSubLinkIDPre, "Sub1");
     EXPECT_EQ(r.DCSubLinkIDPost, "Lnk1");
