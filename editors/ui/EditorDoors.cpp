@@ -4,6 +4,7 @@
 #include "editors/ui/FrmCopy.h"
 #include "editors/ui/FrmFilterStrip.h"
 #include "editors/ui/FrmPermapave.h"
+#include "editors/ui/FrmSoakditch.h"
 #include "editors/ui/FrmSplitter.h"
 #include "editors/ui/FrmStructures.h"
 #include "editors/ui/FrmUserRatingTable.h"
@@ -56,6 +57,7 @@ void RegisterStructureEditors(network::NetworkContext& context, QWidget* parent)
     Register<FrmCompstrip>(context, LinkTypeCompstrip, parent);
     Register<FrmFilterStrip>(context, LinkTypeFilterStrip, parent);
     Register<FrmPermapave>(context, LinkTypePermapave, parent);
+    Register<FrmSoakditch>(context, LinkTypeInfiltTrench, parent);
 }
 
 }  // namespace rainmere::editors::ui

@@ -5,6 +5,7 @@
 #include "editors/ui/FrmCompstrip.h"
 #include "editors/ui/FrmFilterStrip.h"
 #include "editors/ui/FrmPermapave.h"
+#include "editors/ui/FrmSoakditch.h"
 
 #include "editors/EditorText.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace rainmere::editors::ui {
 namespace {
@@ -160,6 +163,72 @@ TEST_F(FacilityEditorWindowsTest, PermapaveCheckDamsAndCells)
     EXPECT_FALSE(dams);
     EXPECT_EQ(f[2], 0.005f);
     EXPECT_EQ(record->LinkName, "Lot C");
+}
+
+TEST_F(FacilityEditorWindowsTest, TrenchRateTabsAndOptimiserCheck)
+{
+    for (int16_t kSat : {0, 1}) {
+        const std::string id = "Lnk3" + std::to_string(kSat);
+        Current(id);
+        auto record = Scenario().InfiltTrenches().Add(id);
+        project.Settings.KSatFlag = kSat;
+        InfiltTrench before = *record;
+        FrmSoakditch window(project, prompter);
+        window.Load();
+        window.show();
+        EXPECT_EQ(window.windowTitle(), Qs("Infiltration Trench Definition (Post): New Infilt Trench " + id));
+        EXPECT_EQ(Text<QLabel>(window, "lblInfiltEffective(1)"), "5.400");
+        EXPECT_EQ(Text<QLineEdit>(window, "txtInfTrench(6)"), kSat == 1 ? "12.00" : "6.00");
+        EXPECT_FALSE(window.findChild<QWidget*>("framTrenchGeometry")->isVisibleTo(&window));
+        auto* tabs = window.findChild<QTabWidget*>();
+        if (kSat == 0) {
+            SaveScreenshot(window, "FrmSoakditchGeometry");
+            window.findChild<QRadioButton*>("OptDitch")->click();
+            EXPECT_TRUE(window.findChild<QWidget*>("framTrenchGeometry")->isVisibleTo(&window));
+            tabs->setCurrentIndex(1);
+            SaveScreenshot(window, "FrmSoakditchInfiltration");
+            // Depth 10 ft: (10 / 78) / 12^0.05 x 0.9 x 12 / 2.
+            auto* depth = window.findChild<QLineEdit*>("txtInfTrench(7)");
+            depth->setText("10");
+            emit static_cast<NumberBox*>(depth)->Left();
+            EXPECT_EQ(Text<QLabel>(window, "lblInfiltEffective(1)"), "0.611");
+            depth->setText("100.0");
+            window.findChild<QRadioButton*>("OptSideslope")->click();
+            tabs->setCurrentIndex(2);
+            SaveScreenshot(window, "FrmSoakditchOptimiser");
+            // A new record's optimiser start values solve for the width with length and depth given.
+            window.findChild<QLineEdit*>("TxtOptInfTrench(2)")->setText("0");
+            Click(window, "CmdOk");
+            EXPECT_NE(window.result(), QDialog::Accepted);
+            ASSERT_FALSE(prompter.Messages().empty());
+            EXPECT_EQ(prompter.Messages().back().text,
+                      "Optimization Input Length and Depth must be >0\r\n\r\nPlease Re-enter");
+            window.findChild<QLineEdit*>("TxtOptInfTrench(2)")->setText("300.00");
+        }
+        Click(window, "CmdOk");
+        ASSERT_EQ(window.result(), QDialog::Accepted) << kSat;
+        const auto a = LoadTrench(before, true, 0);
+        const auto b = LoadTrench(*record, true, 0);
+        EXPECT_EQ(a.device.boxes, b.device.boxes) << kSat;
+        EXPECT_EQ(a.optimiser.boxes, b.optimiser.boxes) << kSat;
+        EXPECT_EQ(b.optimiserCode, 32);
+        EXPECT_EQ(b.device.optHydGradUserMass, 1);
+    }
+}
+
+TEST_F(FacilityEditorWindowsTest, PredevelopedTrenchHasNoOptimiserInputs)
+{
+    project.Settings.CurrentScenarioNo = 1;
+    project.Settings.CurrentLinkID[0] = "Lnk2";
+    project.ProjectScenarios(1).Links().Add("Lnk2");
+    project.ProjectScenarios(1).InfiltTrenches().Add("Lnk2");
+    FrmSoakditch window(project, prompter);
+    window.Load();
+    window.show();
+    window.findChild<QTabWidget*>()->setCurrentIndex(2);
+    EXPECT_TRUE(window.findChild<QLabel*>("LblOptimizeMessage")->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QLabel*>("LblNotes")->isVisibleTo(&window));
+    SaveScreenshot(window, "FrmSoakditchPredeveloped");
 }
 
 }  // namespace
