@@ -9,12 +9,15 @@
 #include "editors/ui/LandUseDoors.h"
 #include "model/Project.h"
 #include "network/NetworkContext.h"
+#include "network/StatisticsProcedures.h"
 #include "network/ui/NetworkWindow.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/QtPrompter.h"
 #include "report/ui/FrmReport.h"
 #include "shell/StartUp.h"
+#include "simulation/LinkExpansion.h"
+#include "statistics/ui/FrmWQInput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,6 +52,24 @@ public:
     QWidget* Widget() override { return this; }
     void PrintDiagram() override { PrintSchematic(); }
 };
+// The statistics the network editors compute on single elements and the water-quality
+// window of a link work on one statistics context for the program.
+struct ElementStatisticsWindows : network::ElementEditor {
+    ElementStatisticsWindows(shell::ui::MainWindow& main)
+        : context(main.project(), main.prompter(), display, expansion), procedures(context), parent(&main)
+    {}
+    void Show(int32_t, int32_t) override
+    {
+        statistics::ui::FrmWQInput window(context, parent);
+        window.exec();
+    }
+
+    statistics::StatsDisplay display;
+    simulation::ExpansionView expansion;
+    statistics::StatsContext context;
+    network::StatisticsProcedures procedures;
+    QPointer<QWidget> parent;
+};
 }  // namespace
 
 void RegisterWindows(shell::ui::MainWindow& main)
@@ -66,6 +87,9 @@ void RegisterWindows(shell::ui::MainWindow& main)
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());
     rainmere::editors::ui::RegisterStructureEditors(*editors, &main);
     rainmere::editors::ui::RegisterLandUseEditor(*editors, &main);
+    auto statistics = std::make_shared<ElementStatisticsWindows>(main);
+    editors->Statistics = &statistics->procedures;
+    editors->RegisterEditor(network::EditorWaterQuality, statistics);
     main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
         return new NetworkEditorWindow(*editors, scenarioNo, m);
     });

@@ -2,6 +2,7 @@
 
 #include "statistics/DurationStats.h"
 #include "statistics/FloodStats.h"
+#include "statistics/WaterLevelStats.h"
 
 #include "platform/prompt/Prompter.h"
 
@@ -56,6 +57,12 @@ void StatisticsProcedures::LinkDurStatsPost(const std::string& id, int16_t serie
 {
     Run(
         2, [&] { statistics::LinkDurStatsPost(context_, id, series, flag); }, flag);
+}
+
+void StatisticsProcedures::LinkWSELStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag)
+{
+    Run(
+        scenarioNo, [&] { statistics::LinkWSELStats(context_, id, series, flag); }, flag);
 }
 
 }  // namespace rainmere::network

@@ -23,6 +23,8 @@ public:
     void LinkFloodStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override;
     void LinkDurStatsPre(const std::string& id, int16_t series, int16_t& flag) override;
     void LinkDurStatsPost(const std::string& id, int16_t series, int16_t& flag) override;
+    bool HasWaterLevelStatistics() const override { return true; }
+    void LinkWSELStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override;
 
 private:
     template <class Procedure>

@@ -183,11 +183,9 @@ TEST_F(ElementCommands, TheProgramsProceduresRefuseATooShortPeriodAndTheCommandE
     pre.SubStats();
     EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Compute Statistics", "Invalid Timespan"}));
     EXPECT_TRUE(host.calls.empty());
-    // No water-level procedure yet: its item stays disabled.
     const std::string link = DropLink(pre, LinkTypeStructure);
     RightClickLink(pre, link);
     EXPECT_TRUE(pre.Menu("mnuLinkStatsInflow")->Enabled);
-    EXPECT_FALSE(pre.Menu("mnuLinkWSELStats")->Enabled);
 
     // An element that is gone ends the command with a message, not a crash.
     project.Settings.DateEnd = project.Settings.DateStart + 3000;
@@ -195,6 +193,40 @@ TEST_F(ElementCommands, TheProgramsProceduresRefuseATooShortPeriodAndTheCommandE
     procedures.LinkFloodStats(1, "Lnk77", 1, flag);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(prompter.Titles().back(), "Compute Statistics");
+}
+
+TEST_F(ElementCommands, TheProgramsWaterLevelProcedureIsOfferedAndRunsOnTheLink)
+{
+    statistics::StatsDisplay display;
+    simulation::ExpansionView expansion;
+    statistics::StatsContext stats(project, prompter, display, expansion);
+    StatisticsProcedures procedures(stats);
+    FakeHost host;
+    context.Statistics = &procedures;
+    context.Host = &host;
+    const std::string pond = DropLink(post, LinkTypeStructure, 10, 20);
+    const std::string copy = DropLink(post, LinkTypeCopy, 200, 20);
+    S(2).SimUpdateStatus = 3;
+    project.Settings.DateEnd = project.Settings.DateStart + 3000;
+
+    // A pond whose routed levels are missing: the failure names the link and the command
+    // ends without refreshing the graph lists.
+    RightClickLink(post, pond);
+    ASSERT_TRUE(post.Menu("mnuLinkWSELStats")->Enabled);
+    prompter.Expect("Compute Statistics", prompt::Answer::Yes, "Compute Water Surface Elevation for Selected Link?");
+    post.LinkWSELStats();
+    ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Compute Statistics", "Water Surface Elevation Routine"}));
+    EXPECT_NE(prompter.Messages().back().text.find(L(post, pond).LinkName), std::string::npos);
+    EXPECT_FALSE(L(post, pond).StatsComputedWSEL);
+    EXPECT_TRUE(host.calls.empty());
+
+    // A link type without water levels is passed over: the command completes.
+    RightClickLink(post, copy);
+    EXPECT_TRUE(post.Menu("mnuLinkWSELStats")->Enabled);
+    prompter.Expect("Compute Statistics", prompt::Answer::Yes);
+    post.LinkWSELStats();
+    EXPECT_EQ(prompter.Titles().size(), 3u);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetPostDevList 1"}));
 }
 
 TEST(Twips, ConversionsRoundAndReportOverflow)

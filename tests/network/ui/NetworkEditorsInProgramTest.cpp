@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -65,4 +66,40 @@ TEST(NetworkEditorsInProgram, LoadedByTheMainWindowPrintedByPrintReportClosedByN
     auto* fresh = qobject_cast<network::ui::NetworkWindow*>(main.NetworkEditor(2)->Widget());
     fresh->Editor().Paste();
     EXPECT_EQ(project.ProjectScenarios(2).Links().Count(), 0);
+}
+
+TEST(NetworkEditorsInProgram, ALinksWaterQualityItemOpensItsWindowAndWaterLevelsAreOffered)
+{
+    testing_ui::App app;
+    Project project;
+    settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings-wq");
+    prompt::ScriptedPrompter prompter;
+    testing_ui::ScriptedSeams seams;
+    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    ASSERT_TRUE(started.window);
+    auto* window = qobject_cast<network::ui::NetworkWindow*>(started.window->NetworkEditor(2)->Widget());
+    ASSERT_NE(window, nullptr);
+    network::NetworkEditor& editor = window->Editor();
+    const int32_t node = editor.Drop(LinkTypeStructure, 40, 40);
+    ASSERT_EQ(project.ProjectScenarios(2).Links().Count(), 1);
+    const Link& pond = *project.ProjectScenarios(2).Links().Item(1);
+    ASSERT_EQ(pond.IconID, node);
+    editor.RightPress(node);
+    editor.OnMouseUp(true, false);
+    EXPECT_TRUE(editor.Menu("mnuLinkWQStats")->Enabled);
+    EXPECT_TRUE(editor.Menu("mnuLinkWSELStats")->Enabled);
+
+    // The item opens the link's water-quality window modally; it closes when the user does.
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->objectName(), "frmWQInput");
+        caption = open->windowTitle().toStdString();
+        testing_ui::SaveScreenshot(*open, "frmWQInputFromNetworkEditor");
+        open->close();
+    });
+    editor.LinkWQStats();
+    EXPECT_EQ(caption, "Water Quality Data - " + pond.LinkName);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
