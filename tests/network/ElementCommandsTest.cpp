@@ -166,15 +166,23 @@ TEST_F(ElementCommands, StatisticsCommandsCheckStatusAskAndRunInOrder)
                                                           "LinkDurStatsPost 2 " + postLink + " 1"}));
 }
 
-TEST_F(ElementCommands, TheProgramsProceduresRefuseATooShortPeriodAndTheCommandEnds)
-{
+// The network editors over the program's statistics procedures.
+class ProgramStatistics : public ElementCommands {
+protected:
+    ProgramStatistics()
+    {
+        context.Statistics = &procedures;
+        context.Host = &host;
+    }
     statistics::StatsDisplay display;
     simulation::ExpansionView expansion;
-    statistics::StatsContext stats(project, prompter, display, expansion);
-    StatisticsProcedures procedures(stats);
+    statistics::StatsContext stats{project, prompter, display, expansion};
+    StatisticsProcedures procedures{stats};
     FakeHost host;
-    context.Statistics = &procedures;
-    context.Host = &host;
+};
+
+TEST_F(ProgramStatistics, RefuseATooShortPeriodAndTheCommandEnds)
+{
     const std::string sub = DropSubbasin(pre);
     S(1).SimUpdateStatus = 2;
     RightClickSubbasin(pre, sub);
@@ -195,15 +203,8 @@ TEST_F(ElementCommands, TheProgramsProceduresRefuseATooShortPeriodAndTheCommandE
     EXPECT_EQ(prompter.Titles().back(), "Compute Statistics");
 }
 
-TEST_F(ElementCommands, TheProgramsWaterLevelProcedureIsOfferedAndRunsOnTheLink)
+TEST_F(ProgramStatistics, WaterLevelsAreOfferedAndRunOnTheLink)
 {
-    statistics::StatsDisplay display;
-    simulation::ExpansionView expansion;
-    statistics::StatsContext stats(project, prompter, display, expansion);
-    StatisticsProcedures procedures(stats);
-    FakeHost host;
-    context.Statistics = &procedures;
-    context.Host = &host;
     const std::string pond = DropLink(post, LinkTypeStructure, 10, 20);
     const std::string copy = DropLink(post, LinkTypeCopy, 200, 20);
     S(2).SimUpdateStatus = 3;
