@@ -1,5 +1,7 @@
 #include "editors/CompstripEditor.h"
 
+#include "editors/FacilityRules.h"
+
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
 
@@ -63,10 +65,7 @@ std::optional<std::string> CompstripRule(int box, float value)
 
 std::optional<std::pair<int, std::string>> FirstBrokenCompstripRule(const CompstripWorking& w)
 {
-    for (int box = 1; box <= 10; ++box)
-        if (auto message = CompstripRule(box, w.boxes[box]))
-            return std::make_pair(box, *message);
-    return std::nullopt;
+    return FirstBrokenBox(1, 10, w.boxes, CompstripRule);
 }
 
 const char* CompstripFormat(int box)

@@ -1,5 +1,7 @@
 #include "editors/FilterStripEditor.h"
 
+#include "editors/FacilityRules.h"
+
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
 #include "editors/Infiltration.h"
@@ -96,10 +98,7 @@ float ConstantRateCorrection(float value)
 
 std::optional<std::pair<int, std::string>> FirstBrokenFilterStripRule(const FilterStripWorking& w)
 {
-    for (int box = 1; box <= 6; ++box)
-        if (auto message = FilterStripRule(box, w.boxes[box]))
-            return std::make_pair(box, *message);
-    return std::nullopt;
+    return FirstBrokenBox(1, 6, w.boxes, FilterStripRule);
 }
 
 std::optional<TreatmentFlows> TreatmentFlowsOf(const Link& link)

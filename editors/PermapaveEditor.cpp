@@ -1,5 +1,7 @@
 #include "editors/PermapaveEditor.h"
 
+#include "editors/FacilityRules.h"
+
 #include "editors/EditorText.h"
 
 #include <cmath>
@@ -82,10 +84,7 @@ std::optional<std::string> PermapaveRule(int box, float value)
 
 std::optional<std::pair<int, std::string>> FirstBrokenPermapaveRule(const PermapaveWorking& w)
 {
-    for (int box = 1; box <= 11; ++box)
-        if (auto message = PermapaveRule(box, w.boxes[box]))
-            return std::make_pair(box, *message);
-    return std::nullopt;
+    return FirstBrokenBox(1, 11, w.boxes, PermapaveRule);
 }
 
 const char* PermapaveFormat(int box)

@@ -25,6 +25,21 @@ namespace {
 using testing::App;
 using testing::SaveScreenshot;
 
+// The 11 reals and 6 integers of a filter strip, in argument order.
+struct StripValues {
+    std::array<float, 11> f{};
+    std::array<int16_t, 7> i{};
+};
+StripValues Values(const FilterStrip& r)
+{
+    StripValues v;
+    auto& f = v.f;
+    auto& i = v.i;
+    r.GetDeviceParameters(f[0], f[1], f[2], f[3], i[0], f[4], f[5], i[1], i[2], f[6], i[3], i[4], f[7], i[5], f[8],
+                          f[9], i[6]);
+    return v;
+}
+
 class FacilityEditorWindowsTest : public ::testing::Test {
 protected:
     App app;
@@ -101,10 +116,7 @@ TEST_F(FacilityEditorWindowsTest, FilterStripRateAndWaterQualityWidths)
     SaveScreenshot(window, "FrmFilterStrip");
     Click(window, "CmdOk");
     ASSERT_EQ(window.result(), QDialog::Accepted);
-    float f[11];
-    int16_t i[7];
-    record->GetDeviceParameters(f[0], f[1], f[2], f[3], i[0], f[4], f[5], i[1], i[2], f[6], i[3], i[4], f[7], i[5],
-                                f[8], f[9], i[6]);
+    const auto [f, i] = Values(*record);
     EXPECT_EQ(f[2], 0.35f);
     EXPECT_EQ(f[4], 1.0f);
     EXPECT_NEAR(f[8], 37.4f, 0.05f);  // the minimum widths last shown
@@ -127,10 +139,7 @@ TEST_F(FacilityEditorWindowsTest, FilterStripWithoutFlowsAndInFeetPerDay)
     EXPECT_EQ(Text<QLabel>(window, "lblOnlineW"), "N/A");
     SaveScreenshot(window, "FrmFilterStripNoFlows");
     Click(window, "CmdOk");
-    float f[11];
-    int16_t i[7];
-    record->GetDeviceParameters(f[0], f[1], f[2], f[3], i[0], f[4], f[5], i[1], i[2], f[6], i[3], i[4], f[7], i[5],
-                                f[8], f[9], i[6]);
+    const auto [f, i] = Values(*record);
     EXPECT_EQ(f[4], 1.0f);
     EXPECT_EQ(f[8], 0.0f);
 }
