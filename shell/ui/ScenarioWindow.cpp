@@ -2,6 +2,7 @@
 
 #include "shell/AreaSummary.h"
 #include "shell/DateText.h"
+#include "shell/PrecipMaps.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MapViewer.h"
 #include "shell/ui/UiSeams.h"
@@ -172,6 +173,35 @@ QWidget* ScenarioWindow::BuildLocationTab()
         ShowRules();
     });
     p->addWidget(framClimateRegionPost_);
+    framPPTCalc_ = new QGroupBox(precip);
+    framPPTCalc_->setObjectName("FramPPTCalc");
+    auto* pc = new QFormLayout(framPPTCalc_);
+    txtLat_ = new QLineEdit(framPPTCalc_);
+    txtLat_->setObjectName("TxtLat");
+    txtLat_->setMaxLength(9);
+    txtLong_ = new QLineEdit(framPPTCalc_);
+    txtLong_->setObjectName("TxtLong");
+    txtLong_->setMaxLength(10);
+    auto* gridload = new QPushButton("...", framPPTCalc_);
+    gridload->setObjectName("CmdGridload");
+    lblComputedPPT_ = Named(new QLabel(framPPTCalc_), "LblComputedPPT");
+    lblPPTCalc_ = Named(new QLabel(framPPTCalc_), "LblPPTCalc");
+    pc->addRow("Project Latitude (Decimal Degrees):", txtLat_);
+    pc->addRow("Project Longitude (Decimal Degrees):", txtLong_);
+    pc->addRow(lblComputedPPT_, lblPPTCalc_);
+    pc->addRow(gridload);
+    connect(gridload, &QPushButton::clicked, this, [this] {
+        const GridLookupShown shown = CmdGridload_Click(project_.Settings, main_.prompter(),
+                                                        txtLat_->text().toStdString(), txtLong_->text().toStdString());
+        if (!shown.changed)
+            return;
+        lblPPTCalc_->setText(Q(shown.LblPPTCalc));
+        if (project_.Settings.TimeseriesExtended != 1) {
+            txtSite_->setText(Q(shown.TxtSite25yr24hr));
+            lblPPTScaleFact_->setText(Q(shown.LblPPTScaleFact));
+        }
+    });
+    p->addWidget(framPPTCalc_);
     framStaScaleData_ = new QGroupBox("Station Scale Factor Data ", precip);
     auto* sd = new QFormLayout(framStaScaleData_);
     txtSite_ = new QLineEdit(framStaScaleData_);
@@ -481,6 +511,12 @@ void ScenarioWindow::ShowRules()
     txtSite_->setText(Q(r.TxtSite25yr24hr));
     lblFile24hr25Yr_->setText(Q(r.LblFile24hr25Yr));
     lblPPTScaleFact_->setText(Q(r.LblPPTScaleFact));
+    framPPTCalc_->setVisible(r.SiteControlsVisible);
+    framPPTCalc_->setTitle(Q(r.FramPPTCalcCaption));
+    lblComputedPPT_->setText(Q(r.LblComputedPPT));
+    lblPPTCalc_->setText(Q(r.LblPPTCalc));
+    txtLat_->setText(QString::number(s.GridloadLat, 'f', 4));
+    txtLong_->setText(QString::number(s.GridloadLong, 'f', 4));
     lblPrecipSta_->setText(Q(r.LblPrecipSta));
     lblEvapSta_->setText(Q(r.LblEvapSta));
     lblPPTSpan_->setText(Q(r.LblPPTSpan));

@@ -116,6 +116,11 @@ private:
     QLabel* lblSelectClimateRegion_ = nullptr;
     QGroupBox* framClimateRegionPost_ = nullptr;
     QComboBox* cmboClimePost_ = nullptr;
+    QGroupBox* framPPTCalc_ = nullptr;
+    QLineEdit* txtLat_ = nullptr;
+    QLineEdit* txtLong_ = nullptr;
+    QLabel* lblComputedPPT_ = nullptr;
+    QLabel* lblPPTCalc_ = nullptr;
     QGroupBox* framStaScaleData_ = nullptr;
     QLineEdit* txtSite_ = nullptr;
     QLabel* lblFile24hr25Yr_ = nullptr;

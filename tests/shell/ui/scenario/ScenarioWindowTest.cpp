@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,57 @@ TEST(ScenarioWindow, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
     window->CmdRoute_Click();
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
     EXPECT_TRUE(project.ProjectScenarios(1).Links().Item("Lnk1")->StatsComputedOutflow1);
+    main.UnloadChildForms();
+}
+
+TEST(ScenarioWindow, TheGridButtonLooksUpThePrecipitationAtTheTypedLocation)
+{
+    testing_ui::App app;
+    settings::SettingsStore store(fs::path(::testing::TempDir()) / "scenario-grid-settings");
+    prompt::ScriptedPrompter prompter;
+    testing_ui::ScriptedSeams seams;
+    Project project;
+    ASSERT_TRUE(StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter));
+    MainWindow main(project, store, prompter, seams);
+    ScenarioWindow* window = nullptr;
+    main.RegisterScenarioWindow([&window](MainWindow& m) {
+        window = new ScenarioWindow(m);
+        return window;
+    });
+    main.Load();
+    main.show();
+    QApplication::processEvents();
+    ASSERT_NE(window, nullptr);
+    auto* lat = window->findChild<QLineEdit*>("TxtLat");
+    auto* lon = window->findChild<QLineEdit*>("TxtLong");
+    ASSERT_NE(lat, nullptr);
+    ASSERT_NE(lon, nullptr);
+    EXPECT_EQ(lat->text(), "41.5000");
+    EXPECT_EQ(lon->text(), "93.6000");
+
+    // Station series: the 25-year, 24-hour value becomes the site value.
+    window->findChild<QRadioButton*>("OptStaData")->click();
+    QApplication::processEvents();
+    lat->setText("40.70");
+    lon->setText("91.35");
+    window->findChild<QPushButton*>("CmdGridload")->click();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].text;
+    EXPECT_FLOAT_EQ(project.Settings.GridloadLat, 40.70f);
+    EXPECT_GT(project.Settings.Site25yr24hr, 4.0f);
+    EXPECT_LT(project.Settings.Site25yr24hr, 7.0f);
+    EXPECT_EQ(window->findChild<QLabel*>("LblPPTCalc")->text(),
+              QString::number(project.Settings.Gridload2524, 'f', 2) + " ");
+    EXPECT_FALSE(window->findChild<QLineEdit*>("TxtSite25yr24hr")->text().isEmpty());
+
+    // Outside the grid: reported, nothing changes.
+    const float site = project.Settings.Site25yr24hr;
+    lat->setText("47.6");
+    lon->setText("122.3");
+    window->findChild<QPushButton*>("CmdGridload")->click();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, "Latitude or Longitude out of Bounds");
+    EXPECT_FLOAT_EQ(project.Settings.Site25yr24hr, site);
+    testing_ui::SaveScreenshot(main, "scenario_window_grid_lookup");
     main.UnloadChildForms();
 }
 
