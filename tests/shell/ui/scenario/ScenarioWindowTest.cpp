@@ -34,25 +34,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ScenarioWindow, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
-{
+// The program started in a settings folder of the test's own, the scenario window
+// registered and the main window shown.
+class ScenarioWindowTest : public ::testing::Test {
+protected:
+    ScenarioWindowTest()
+    {
+        EXPECT_TRUE(started);
+        main.RegisterScenarioWindow([this](MainWindow& m) {
+            window = new ScenarioWindow(m);
+            return window;
+        });
+        main.Load();
+        main.resize(1280, 860);
+        main.show();
+        QApplication::processEvents();
+    }
+
     testing_ui::App app;
-    const fs::path root = fs::path(::testing::TempDir()) / "scenario-window";
-    settings::SettingsStore store(root / "settings");
+    const fs::path root =
+        fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    settings::SettingsStore store{root / "settings"};
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
     Project project;
-    ASSERT_TRUE(StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter));
-    MainWindow main(project, store, prompter, seams);
+    const bool started = StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter);
+    MainWindow main{project, store, prompter, seams};
     ScenarioWindow* window = nullptr;
-    main.RegisterScenarioWindow([&window](MainWindow& m) {
-        window = new ScenarioWindow(m);
-        return window;
-    });
-    main.Load();
-    main.resize(1280, 860);
-    main.show();
-    QApplication::processEvents();
+};
+
+TEST_F(ScenarioWindowTest, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
+{
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Tabs()->currentIndex(), 0);
     EXPECT_EQ(window->Tabs()->count(), 5);
@@ -119,23 +131,8 @@ TEST(ScenarioWindow, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
     main.UnloadChildForms();
 }
 
-TEST(ScenarioWindow, TheGridButtonLooksUpThePrecipitationAtTheTypedLocation)
+TEST_F(ScenarioWindowTest, TheGridButtonLooksUpThePrecipitationAtTheTypedLocation)
 {
-    testing_ui::App app;
-    settings::SettingsStore store(fs::path(::testing::TempDir()) / "scenario-grid-settings");
-    prompt::ScriptedPrompter prompter;
-    testing_ui::ScriptedSeams seams;
-    Project project;
-    ASSERT_TRUE(StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter));
-    MainWindow main(project, store, prompter, seams);
-    ScenarioWindow* window = nullptr;
-    main.RegisterScenarioWindow([&window](MainWindow& m) {
-        window = new ScenarioWindow(m);
-        return window;
-    });
-    main.Load();
-    main.show();
-    QApplication::processEvents();
     ASSERT_NE(window, nullptr);
     auto* lat = window->findChild<QLineEdit*>("TxtLat");
     auto* lon = window->findChild<QLineEdit*>("TxtLong");
