@@ -2,6 +2,7 @@
 
 #include "editors/ui/FrmCompstrip.h"
 #include "editors/ui/FrmCopy.h"
+#include "editors/ui/FrmEvenrun.h"
 #include "editors/ui/FrmFilterStrip.h"
 #include "editors/ui/FrmPermapave.h"
 #include "editors/ui/FrmSoakditch.h"
@@ -58,6 +59,7 @@ void RegisterStructureEditors(network::NetworkContext& context, QWidget* parent)
     Register<FrmFilterStrip>(context, LinkTypeFilterStrip, parent);
     Register<FrmPermapave>(context, LinkTypePermapave, parent);
     Register<FrmSoakditch>(context, LinkTypeInfiltTrench, parent);
+    Register<FrmEvenrun>(context, LinkTypeOpenChannel, parent);
 }
 
 }  // namespace rainmere::editors::ui

@@ -1,0 +1,310 @@
+#include "editors/ui/FrmEvenrun.h"
+
+#include "editors/EditorFrame.h"
+#include "editors/EditorText.h"
+#include "editors/ui/InfiltrationPanel.h"
+#include "shell/ui/UiSeams.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace rainmere::editors::ui {
+
+namespace {
+struct Row {
+    int column;  // 0 left, 1 main, 2 right
+    int index;
+    const char* caption;
+    const char* format;
+    QColor colour;
+};
+const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
+// The boxes in the order the record lists them.
+const Row Rows[] = {
+    {0, 1, "Upper Sideslope (Z)", "0.00", Blue},         {0, 2, "Upper Width, W (ft)", "0.00", Blue},
+    {0, 3, "Middle Sideslope (Z)", "0.00", Green},       {0, 4, "Middle Width, W (ft)", "0.00", Green},
+    {0, 5, "Mannings n Roughness", "0.000", Black},      {1, 1, "Lower Sideslope Left (Z)", "0.00", Red},
+    {1, 2, "Lower Width Left W (ft)", "0.00", Red},      {1, 6, "Base Width W (ft)", "0.00", Black},
+    {1, 7, "Base Elevation (ft)", "0.00", Black},        {1, 9, "Channel Length (ft)", "0.0", Black},
+    {1, 8, "Channel Bed Slope (ft/ft)", "0.0000", Black}, {1, 5, "Mannings n Roughness", "0.000", Black},
+    {1, 3, "Lower Sideslope Right (Z)", "0.00", Red},    {1, 4, "Lower Width Right W (ft)", "0.00", Red},
+    {2, 3, "Middle Sideslope (Z)", "0.00", Green},       {2, 4, "Middle Width W (ft)", "0.00", Green},
+    {2, 1, "Upper Sideslope (Z)", "0.00", Blue},         {2, 2, "Upper Width W (ft)", "0.00", Blue},
+    {2, 5, "Mannings n Roughness", "0.000", Black},
+};
+const char* const Names[3] = {"TxtLeft", "TxtMain", "TxtRight"};
+const char* const Headings[3] = {"Left Overbank", "Main Channel", "Right Overbank"};
+
+shell::ui::UiSeams& QtSeams()
+{
+    static shell::ui::QtUiSeams seams;
+    return seams;
+}
+}  // namespace
+
+FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* parent)
+    : FacilityWindow(project, prompter, parent), seams_(&QtSeams())
+{
+    setObjectName("frmEvenrun");
+    setWindowTitle("Channel Routing Definition");
+    auto* layout = new QVBoxLayout(this);
+
+    chart_ = new QChart;
+    chart_->legend()->hide();
+    graph_ = new QChartView(chart_, this);
+    graph_->setObjectName("GraphChannelSection");
+    graph_->setRenderHint(QPainter::Antialiasing);
+    graph_->setMinimumSize(560, 260);
+    layout->addWidget(graph_);
+    definitions_ = new QLabel(
+        "Left Overbank: upper segment (blue) and middle segment (green), each of width W and side slope Z.\n"
+        "Main Channel: lower side segments (red) of width W and slope Z on a flat base of width W.\n"
+        "Right Overbank: middle then upper segment, as on the left.\n"
+        "Side slopes (Z:1) lie between 0.2 and 1000.",
+        this);
+    definitions_->setObjectName("PicDefinitions");
+    definitions_->setMinimumSize(560, 260);
+    definitions_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(definitions_);
+
+    auto* viewRow = new QHBoxLayout;
+    optGraph_ = new QRadioButton("View Graph of Input Data", this);
+    optGraph_->setObjectName("OptGraphData");
+    optGraph_->setChecked(true);
+    optDefinitions_ = new QRadioButton("View Data Input Definitions", this);
+    optDefinitions_->setObjectName("OptViewDataDefinitions");
+    refresh_ = new QPushButton("Refresh", this);
+    refresh_->setObjectName("CmdRefresh");
+    export_ = new QPushButton("Save Image...", this);
+    export_->setObjectName("CmdSaveImage");
+    for (QWidget* w : std::initializer_list<QWidget*>{optGraph_, optDefinitions_, refresh_, export_})
+        viewRow->addWidget(w);
+    layout->addLayout(viewRow);
+
+    name_ = AddName(*layout, "Channel Name");
+    auto* grid = new QGridLayout;
+    for (int c = 0; c < 3; ++c) {
+        auto* heading = new QLabel(Headings[c], this);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, 0, 2 * c, 1, 2);
+    }
+    int rowOf[3] = {1, 1, 1};
+    for (const Row& r : Rows) {
+        auto* column = new QGridLayout;
+        QLabel* caption = nullptr;
+        NumberBox* box = AddBox(*column, 0, Names[r.column], r.index, r.caption, r.format,
+                                [index = r.index](float v) { return ChannelSectionRule(index, v); }, &caption);
+        caption->setStyleSheet(QString("color: %1").arg(r.colour.name()));
+        box->setAlignment(Qt::AlignRight);
+        grid->addWidget(caption, rowOf[r.column], 2 * r.column);
+        grid->addWidget(box, rowOf[r.column], 2 * r.column + 1);
+        delete column;
+        ++rowOf[r.column];
+        boxes_[r.column][r.index] = box;
+        connect(box, &NumberBox::Left, this, [this, r] { SectionLeft(r.column, r.index); });
+    }
+    layout->addLayout(grid);
+
+    InfiltrationNames names;
+    names.conductivity = "TxtKSat";
+    names.depth = "TxtWaterTableDepth";
+    names.userGradient = "txtUserHydGrad";
+    names.constantRate = "txtConstInfiltRate";
+    names.showRate = false;
+    infiltration_ = new InfiltrationPanel(names, this);
+    infiltration_->SetConductivityCaption("Soil Hyd Conductivity (in/hr)");
+    infiltration_->lblKSat->setObjectName("lblHydConductivity");
+    infiltration_->lblDepth->setObjectName("lblDepthWaterTable");
+    infiltration_->lblDepth->setText("Depth to Water Table (ft) (Depth Below Main Channel)");
+    layout->addWidget(infiltration_);
+    connect(infiltration_->conductivity, &NumberBox::Left, this, [this] { InfiltrationBoxLeft(true); });
+    connect(infiltration_->depth, &NumberBox::Left, this, [this] { InfiltrationBoxLeft(false); });
+    infiltration_->userGradient->SetClamp([](float v) { return v > 1.0f ? 1.0f : v < 0.0f ? 0.0f : v; });
+    infiltration_->constantRate->SetClamp([](float v) { return v < 0.0f ? 0.0f : v; });
+
+    AddButtons(*layout, [this] { Ok(); });
+    // Escape does not cancel this editor.
+    findChild<QPushButton*>("CmdCancel")->setShortcut(QKeySequence());
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        working_.name = text.toStdString();
+        SetCaption();
+    });
+    connect(optGraph_, &QRadioButton::toggled, this, [this] { ViewChanged(); });
+    connect(refresh_, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(export_, &QPushButton::clicked, this, [this] { ExportImage(); });
+    for (auto& label : labels_) {
+        label = new QGraphicsSimpleTextItem(chart_);
+        label->setVisible(false);
+    }
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
+    ViewChanged();
+}
+
+float* FrmEvenrun::WorkingOf(int column, int index)
+{
+    return column == 0 ? &working_.left[index] : column == 1 ? &working_.main[index] : &working_.right[index];
+}
+
+void FrmEvenrun::SectionLeft(int column, int index)
+{
+    // The working copy takes the value even when its rule refuses it; OK refuses it then.
+    *WorkingOf(column, index) = boxes_[column][index]->Value();
+}
+
+void FrmEvenrun::InfiltrationBoxLeft(bool conductivity)
+{
+    NumberBox* box = conductivity ? infiltration_->conductivity : infiltration_->depth;
+    float& value = conductivity ? working_.conductivity : working_.depthWaterTable;
+    const float typed = box->Value();
+    if (auto message = conductivity ? ChannelConductivityRule(typed) : ChannelDepthRule(typed)) {
+        prompter_.Show(*message + "\r\nPlease Re-enter", "Invalid", prompt::Icon::Critical);
+        box->SetValue(value, "0.00");
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        return;
+    }
+    value = typed;
+}
+
+void FrmEvenrun::ViewChanged()
+{
+    const bool graph = optGraph_->isChecked();
+    graph_->setVisible(graph);
+    refresh_->setVisible(graph);
+    export_->setVisible(graph);
+    definitions_->setVisible(!graph);
+}
+
+void FrmEvenrun::SetCaption()
+{
+    setWindowTitle(Qs((post_ ? "Channel Routing Definition (Post): " : "Channel Routing Definition (Pre): ") +
+                      working_.name));
+}
+
+void FrmEvenrun::Load()
+{
+    Place();
+    post_ = project_.Settings.CurrentScenarioNo != 1;
+    working_ = LoadChannel(*CurrentRecord(project_, &RainmereClass::OpenChannels));
+    const std::string name = working_.name;
+    name_->setText(Qs(TrimTrailingBlanks(name)));
+    working_.name = name;
+    for (int c = 0; c < 3; ++c)
+        for (int i = 1; i <= (c == 1 ? 9 : 5); ++i)
+            boxes_[c][i]->SetValue(*WorkingOf(c, i));
+    infiltration_->conductivity->SetValue(working_.conductivity);
+    infiltration_->depth->SetValue(working_.depthWaterTable);
+    infiltration_->userGradient->SetValue(working_.userGradient);
+    infiltration_->constantRate->SetValue(working_.constantRate);
+    infiltration_->Load({working_.infiltOption, working_.optHydGradUser, working_.optHydGradUserMass,
+                         working_.bioFoul, working_.maintenance});
+    SetCaption();
+    Refresh();
+}
+
+bool FrmEvenrun::Refresh()
+{
+    chart_->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->axes())
+        chart_->removeAxis(axis);
+    chart_->setTitle(Qs(ChannelGraphTitle(post_, TrimTrailingBlanks(working_.name))));
+    const auto section = ChannelCrossSection(working_);
+    if (!section)
+        return false;
+    auto* line = new QLineSeries;
+    auto* marks = new QScatterSeries;
+    marks->setMarkerSize(7);
+    float xMax = 0.0f;
+    for (const SectionPoint& p : section->points) {
+        line->append(p.x, p.y);
+        marks->append(p.x, p.y);
+        xMax = std::max(xMax, p.x);
+    }
+    chart_->addSeries(line);
+    chart_->addSeries(marks);
+    auto* x = new QValueAxis;
+    x->setRange(0.0, xMax > 0.0f ? xMax : 1.0);
+    x->setLabelFormat("%.0f");
+    x->setTitleText("Station (ft)");
+    auto* y = new QValueAxis;
+    y->setRange(section->axisMin, section->axisMax);
+    y->setTickCount(section->divisions + 1);
+    y->setLabelFormat("%.1f");
+    y->setTitleText("Elevation (ft)");
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart_->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    // Each point carries its own "(x,y)" label, kept beside its point as the plot area moves.
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i]->setText(Qs(SectionPointLabel(section->points[i])));
+        labels_[i]->setData(0, QPointF(section->points[i].x, section->points[i].y));
+        labels_[i]->setVisible(true);
+    }
+    PlaceLabels();
+    return true;
+}
+
+void FrmEvenrun::PlaceLabels()
+{
+    if (chart_->series().isEmpty())
+        return;
+    QAbstractSeries* series = chart_->series().front();
+    for (QGraphicsSimpleTextItem* label : labels_) {
+        const QPointF at = chart_->mapToPosition(label->data(0).toPointF(), series);
+        label->setPos(at.x() - label->boundingRect().width() / 2, at.y() - label->boundingRect().height() - 4);
+    }
+}
+
+bool FrmEvenrun::ExportImage()
+{
+    const auto fileName = seams_->SaveFileName(this, "", "");
+    if (!fileName)
+        return false;
+    // The dialog's own file name: no folder change, nothing derived from the project.
+    if (!graph_->grab().save(QString::fromStdString(*fileName))) {
+        prompter_.Show("The graph image could not be written to " + *fileName, "Save Image", prompt::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void FrmEvenrun::Ok()
+{
+    std::vector<NumberBox*> boxes;
+    for (const Row& r : Rows)
+        boxes.push_back(boxes_[r.column][r.index]);
+    if (!AllBoxesHold(boxes))
+        return;
+    ChannelWorking w = working_;
+    for (const Row& r : Rows) {
+        float* slot = r.column == 0 ? &w.left[r.index] : r.column == 1 ? &w.main[r.index] : &w.right[r.index];
+        *slot = boxes_[r.column][r.index]->Value();
+    }
+    w.userGradient = infiltration_->userGradient->Value();
+    w.constantRate = infiltration_->constantRate->Value();
+    const auto c = infiltration_->Choices();
+    w.infiltOption = c.infiltOption;
+    w.optHydGradUser = c.optHydGradUser;
+    w.optHydGradUserMass = c.optHydGradUserMass;
+    w.bioFoul = c.bioFoul;
+    w.maintenance = c.maintenance;
+    SaveChannel(w, *CurrentRecord(project_, &RainmereClass::OpenChannels));
+    Accept(false);
+}
+
+}  // namespace rainmere::editors::ui

@@ -1,0 +1,151 @@
+// The open channel window offscreen: an unchanged OK writes the record back bit for bit, a
+// refused section value keeps OK from writing, the section graph with its eight labelled
+// points, and the image written to the name the save dialog gave.
+
+#include "editors/ui/FrmEvenrun.h"
+
+#include "editors/ui/EditorDoors.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "shell/ui/UiSeams.h"
+
+#include "EditorsUiTestSupport.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <vector>
+
+namespace rainmere::editors::ui {
+namespace {
+
+using testing::App;
+using testing::SaveScreenshot;
+
+std::vector<double> Values(const OpenChannel& r)
+{
+    float f[23];
+    int16_t i[5];
+    r.GetDeviceParameters(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
+                          f[14], f[15], f[16], f[17], f[18], f[19], f[20], i[0], i[1], f[21], i[2], i[3], f[22],
+                          i[4]);
+    std::vector<double> v(f, f + 23);
+    v.insert(v.end(), i, i + 5);
+    return v;
+}
+
+class SavingSeams : public shell::ui::UiSeams {
+public:
+    std::optional<std::string> answer;
+    int asked = 0;
+    std::optional<std::string> OpenFileName(QWidget*, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileName(QWidget*, const std::string&, const std::string&) override
+    {
+        ++asked;
+        return answer;
+    }
+    bool PrintDialog(QWidget*, QPrinter&, bool&) override { return false; }
+    bool OpenUrl(const QUrl&) override { return false; }
+};
+
+class FrmEvenrunTest : public ::testing::Test {
+protected:
+    App app;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    RainmereClass& Scenario() { return project.ProjectScenarios(2); }
+    std::shared_ptr<OpenChannel> Channel()
+    {
+        project.Settings.CurrentScenarioNo = 2;
+        project.Settings.CurrentLinkID[1] = "Lnk3";
+        Scenario().SimUpdateStatus = 3;
+        Scenario().Links().Add("Lnk3");
+        return Scenario().OpenChannels().Add("Lnk3");
+    }
+    static QLineEdit* Box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
+};
+
+TEST_F(FrmEvenrunTest, UnchangedOkWritesTheRecordBackAndTheGraphIsDrawn)
+{
+    auto record = Channel();
+    const auto before = Values(*record);
+    FrmEvenrun window(project, prompter);
+    window.Load();
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Channel Routing Definition (Post): New Channel Lnk3");
+    EXPECT_EQ(Box(window, "TxtLeft(1)")->text(), "0.50");
+    EXPECT_EQ(Box(window, "TxtMain(8)")->text(), "0.0200");
+    EXPECT_EQ(Box(window, "TxtMain(9)")->text(), "1000.0");
+    EXPECT_EQ(Box(window, "TxtWaterTableDepth")->text(), "100.0");
+
+    // The defaults' section: stations 0 to 42, elevations 100 to 113, axis 100 to 120.
+    auto* chart = window.findChild<QChartView*>("GraphChannelSection")->chart();
+    ASSERT_EQ(chart->series().size(), 2);
+    auto* line = qobject_cast<QLineSeries*>(chart->series()[0]);
+    ASSERT_EQ(line->count(), 8);
+    EXPECT_DOUBLE_EQ(line->at(7).x(), 42.0);
+    EXPECT_DOUBLE_EQ(line->at(3).y(), 100.0);
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical)[0]);
+    EXPECT_DOUBLE_EQ(y->min(), 100.0);
+    EXPECT_DOUBLE_EQ(y->max(), 120.0);
+    QStringList labels;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+            labels << text->text();
+    EXPECT_TRUE(labels.contains("(.0,113.00)")) << labels.join(" ").toStdString();
+    EXPECT_TRUE(labels.contains("(42.0,113.00)")) << labels.join(" ").toStdString();
+    SaveScreenshot(window, "FrmEvenrun");
+
+    window.findChild<QPushButton*>("CmdOk")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Values(*record), before);
+    EXPECT_EQ(Scenario().SimUpdateStatus, 2);
+    EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST_F(FrmEvenrunTest, ARefusedSideSlopeKeepsOkFromWriting)
+{
+    auto record = Channel();
+    const auto before = Values(*record);
+    FrmEvenrun window(project, prompter);
+    window.Load();
+    Box(window, "TxtMain(1)")->setText("0.19");
+    window.findChild<QPushButton*>("CmdOk")->click();
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Invalid");
+    EXPECT_EQ(prompter.Messages()[0].text, "The Following Input Error(s) were Found:\r\nSide Slopes Must be between "
+                                           "0.2 and 1000\r\n\r\nPlease Re-enter");
+    EXPECT_EQ(Values(*record), before);
+}
+
+TEST_F(FrmEvenrunTest, TheImageGoesWhereTheDialogSaysAndAFailureIsReported)
+{
+    Channel();
+    FrmEvenrun window(project, prompter);
+    SavingSeams seams;
+    window.SetSeams(seams);
+    window.Load();
+    window.show();
+    QTemporaryDir dir;
+    const QString cwd = QDir::currentPath();
+    EXPECT_FALSE(window.ExportImage());  // cancelled: nothing written, nothing said
+    seams.answer = dir.filePath("section.png").toStdString();
+    EXPECT_TRUE(window.ExportImage());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("section.png")));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+    EXPECT_TRUE(prompter.Messages().empty());
+    seams.answer = dir.filePath("no/such/folder/section.png").toStdString();
+    EXPECT_FALSE(window.ExportImage());
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(seams.asked, 3);
+}
+
+}  // namespace
+}  // namespace rainmere::editors::ui
