@@ -32,15 +32,15 @@ struct Row {
 const QColor Blue(0, 0, 255), Green(0, 128, 0), Red(255, 0, 0), Black(0, 0, 0);
 // The boxes in the order the record lists them.
 const Row Rows[] = {
-    {0, 1, "Upper Sideslope (Z)", "0.00", Blue},         {0, 2, "Upper Width, W (ft)", "0.00", Blue},
-    {0, 3, "Middle Sideslope (Z)", "0.00", Green},       {0, 4, "Middle Width, W (ft)", "0.00", Green},
-    {0, 5, "Mannings n Roughness", "0.000", Black},      {1, 1, "Lower Sideslope Left (Z)", "0.00", Red},
-    {1, 2, "Lower Width Left W (ft)", "0.00", Red},      {1, 6, "Base Width W (ft)", "0.00", Black},
-    {1, 7, "Base Elevation (ft)", "0.00", Black},        {1, 9, "Channel Length (ft)", "0.0", Black},
+    {0, 1, "Upper Sideslope (Z)", "0.00", Blue},          {0, 2, "Upper Width, W (ft)", "0.00", Blue},
+    {0, 3, "Middle Sideslope (Z)", "0.00", Green},        {0, 4, "Middle Width, W (ft)", "0.00", Green},
+    {0, 5, "Mannings n Roughness", "0.000", Black},       {1, 1, "Lower Sideslope Left (Z)", "0.00", Red},
+    {1, 2, "Lower Width Left W (ft)", "0.00", Red},       {1, 6, "Base Width W (ft)", "0.00", Black},
+    {1, 7, "Base Elevation (ft)", "0.00", Black},         {1, 9, "Channel Length (ft)", "0.0", Black},
     {1, 8, "Channel Bed Slope (ft/ft)", "0.0000", Black}, {1, 5, "Mannings n Roughness", "0.000", Black},
-    {1, 3, "Lower Sideslope Right (Z)", "0.00", Red},    {1, 4, "Lower Width Right W (ft)", "0.00", Red},
-    {2, 3, "Middle Sideslope (Z)", "0.00", Green},       {2, 4, "Middle Width W (ft)", "0.00", Green},
-    {2, 1, "Upper Sideslope (Z)", "0.00", Blue},         {2, 2, "Upper Width W (ft)", "0.00", Blue},
+    {1, 3, "Lower Sideslope Right (Z)", "0.00", Red},     {1, 4, "Lower Width Right W (ft)", "0.00", Red},
+    {2, 3, "Middle Sideslope (Z)", "0.00", Green},        {2, 4, "Middle Width W (ft)", "0.00", Green},
+    {2, 1, "Upper Sideslope (Z)", "0.00", Blue},          {2, 2, "Upper Width W (ft)", "0.00", Blue},
     {2, 5, "Mannings n Roughness", "0.000", Black},
 };
 const char* const Names[3] = {"TxtLeft", "TxtMain", "TxtRight"};
@@ -67,12 +67,12 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     graph_->setRenderHint(QPainter::Antialiasing);
     graph_->setMinimumSize(560, 260);
     layout->addWidget(graph_);
-    definitions_ = new QLabel(
-        "Left Overbank: upper segment (blue) and middle segment (green), each of width W and side slope Z.\n"
-        "Main Channel: lower side segments (red) of width W and slope Z on a flat base of width W.\n"
-        "Right Overbank: middle then upper segment, as on the left.\n"
-        "Side slopes (Z:1) lie between 0.2 and 1000.",
-        this);
+    definitions_ =
+        new QLabel("Left Overbank: upper segment (blue) and middle segment (green), each of width W and side slope Z.\n"
+                   "Main Channel: lower side segments (red) of width W and slope Z on a flat base of width W.\n"
+                   "Right Overbank: middle then upper segment, as on the left.\n"
+                   "Side slopes (Z:1) lie between 0.2 and 1000.",
+                   this);
     definitions_->setObjectName("PicDefinitions");
     definitions_->setMinimumSize(560, 260);
     definitions_->setAlignment(Qt::AlignCenter);
@@ -105,8 +105,9 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     for (const Row& r : Rows) {
         auto* column = new QGridLayout;
         QLabel* caption = nullptr;
-        NumberBox* box = AddBox(*column, 0, Names[r.column], r.index, r.caption, r.format,
-                                [index = r.index](float v) { return ChannelSectionRule(index, v); }, &caption);
+        NumberBox* box = AddBox(
+            *column, 0, Names[r.column], r.index, r.caption, r.format,
+            [index = r.index](float v) { return ChannelSectionRule(index, v); }, &caption);
         caption->setStyleSheet(QString("color: %1").arg(r.colour.name()));
         box->setAlignment(Qt::AlignRight);
         grid->addWidget(caption, rowOf[r.column], 2 * r.column);
@@ -189,8 +190,8 @@ void FrmEvenrun::ViewChanged()
 
 void FrmEvenrun::SetCaption()
 {
-    setWindowTitle(Qs((post_ ? "Channel Routing Definition (Post): " : "Channel Routing Definition (Pre): ") +
-                      working_.name));
+    setWindowTitle(
+        Qs((post_ ? "Channel Routing Definition (Post): " : "Channel Routing Definition (Pre): ") + working_.name));
 }
 
 void FrmEvenrun::Load()
@@ -208,8 +209,8 @@ void FrmEvenrun::Load()
     infiltration_->depth->SetValue(working_.depthWaterTable);
     infiltration_->userGradient->SetValue(working_.userGradient);
     infiltration_->constantRate->SetValue(working_.constantRate);
-    infiltration_->Load({working_.infiltOption, working_.optHydGradUser, working_.optHydGradUserMass,
-                         working_.bioFoul, working_.maintenance});
+    infiltration_->Load({working_.infiltOption, working_.optHydGradUser, working_.optHydGradUserMass, working_.bioFoul,
+                         working_.maintenance});
     SetCaption();
     Refresh();
 }
@@ -290,11 +291,9 @@ void FrmEvenrun::Ok()
         boxes.push_back(boxes_[r.column][r.index]);
     if (!AllBoxesHold(boxes))
         return;
+    for (const Row& r : Rows)
+        SectionLeft(r.column, r.index);
     ChannelWorking w = working_;
-    for (const Row& r : Rows) {
-        float* slot = r.column == 0 ? &w.left[r.index] : r.column == 1 ? &w.main[r.index] : &w.right[r.index];
-        *slot = boxes_[r.column][r.index]->Value();
-    }
     w.userGradient = infiltration_->userGradient->Value();
     w.constantRate = infiltration_->constantRate->Value();
     const auto c = infiltration_->Choices();
