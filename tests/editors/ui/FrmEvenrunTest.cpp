@@ -32,9 +32,8 @@ std::vector<double> Values(const OpenChannel& r)
 {
     float f[23];
     int16_t i[5];
-    r.GetDeviceParameters(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
-                          f[14], f[15], f[16], f[17], f[18], f[19], f[20], i[0], i[1], f[21], i[2], i[3], f[22],
-                          i[4]);
+    r.GetDeviceParameters(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14],
+                          f[15], f[16], f[17], f[18], f[19], f[20], i[0], i[1], f[21], i[2], i[3], f[22], i[4]);
     std::vector<double> v(f, f + 23);
     v.insert(v.end(), i, i + 5);
     return v;
