@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace rainmere::editors::ui {
 
 namespace {
@@ -267,7 +269,10 @@ void FrmEvenrun::PlaceLabels()
     QAbstractSeries* series = chart_->series().front();
     for (QGraphicsSimpleTextItem* label : labels_) {
         const QPointF at = chart_->mapToPosition(label->data(0).toPointF(), series);
-        label->setPos(at.x() - label->boundingRect().width() / 2, at.y() - label->boundingRect().height() - 4);
+        // Centred over its point, but kept inside the chart so the end labels are not cut off.
+        const qreal width = label->boundingRect().width();
+        const qreal left = std::clamp(at.x() - width / 2, 0.0, std::max(0.0, chart_->size().width() - width));
+        label->setPos(left, at.y() - label->boundingRect().height() - 4);
     }
 }
 
