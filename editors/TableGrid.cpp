@@ -6,11 +6,11 @@
 
 namespace rainmere::editors {
 
-const TableSpec& RouteTableSpec()
+const TableLayout& RouteTableSpec()
 {
     // Pasting into row 1 keeps its stage and area: only storage and discharge must
     // start at zero there, as when they are typed.
-    static const TableSpec spec{
+    static const TableLayout tableLayout{
         "RouteTable",
         100,
         {"Row", "Elev (ft)", "Area (ac)", "Vol (ac-ft)", "Disch (cfs)", "Infilt (cfs)"},
@@ -29,12 +29,12 @@ const TableSpec& RouteTableSpec()
         true,
         true,
     };
-    return spec;
+    return tableLayout;
 }
 
-const TableSpec& BWTableSpec()
+const TableLayout& BWTableSpec()
 {
-    static const TableSpec spec{
+    static const TableLayout tableLayout{
         "BWTable",
         50,
         {"Row", "Elev (ft)", "Disch (cfs)"},
@@ -53,12 +53,12 @@ const TableSpec& BWTableSpec()
         false,
         false,
     };
-    return spec;
+    return tableLayout;
 }
 
-const TableSpec& UserVolumeSpec()
+const TableLayout& UserVolumeSpec()
 {
-    static const TableSpec spec{
+    static const TableLayout tableLayout{
         "UserVolume",
         100,
         {"Row", "Elev (ft)", "Surf Area (sf)", "Volume (cu-ft)"},
@@ -77,12 +77,12 @@ const TableSpec& UserVolumeSpec()
         false,
         true,
     };
-    return spec;
+    return tableLayout;
 }
 
-const TableSpec& SplitterSpec()
+const TableLayout& SplitterSpec()
 {
-    static const TableSpec spec{
+    static const TableLayout tableLayout{
         "Splitter",
         100,
         {"Row", "Inflow (cfs)", "Outflow 1 (cfs)", "Outflow 2 (cfs)"},
@@ -101,14 +101,14 @@ const TableSpec& SplitterSpec()
         false,
         true,
     };
-    return spec;
+    return tableLayout;
 }
 
-TableGrid::TableGrid(const TableSpec& spec)
-    : spec_(&spec), cells_(static_cast<std::size_t>(spec.rows) * spec.typeFormats.size())
+TableGrid::TableGrid(const TableLayout& tableLayout)
+    : layout_(&tableLayout), cells_(static_cast<std::size_t>(tableLayout.rows) * tableLayout.typeFormats.size())
 {
     for (int c = 1; c <= Columns(); ++c) {
-        if (const char* text = spec.initialRow1[static_cast<std::size_t>(c - 1)])
+        if (const char* text = tableLayout.initialRow1[static_cast<std::size_t>(c - 1)])
             At(1, c) = Cell{true, 0.0f, text};
     }
 }
@@ -136,7 +136,7 @@ void TableGrid::Set(int32_t& nRows, std::span<const std::span<const float>> colu
         const std::span<const float> column = columns[static_cast<std::size_t>(c - 1)];
         const int n = std::min<int>(nRows, static_cast<int>(column.size()));
         for (int r = 1; r <= n; ++r)
-            Store(r, c, column[static_cast<std::size_t>(r - 1)], spec_->setFormats[static_cast<std::size_t>(c - 1)]);
+            Store(r, c, column[static_cast<std::size_t>(r - 1)], layout_->setFormats[static_cast<std::size_t>(c - 1)]);
     }
 }
 
@@ -147,7 +147,7 @@ int32_t TableGrid::RowCount() const
         if (Filled(r, 1))
             last = r;
     }
-    return spec_->countsRow1Always ? std::max<int32_t>(last, 1) : last;
+    return layout_->countsRow1Always ? std::max<int32_t>(last, 1) : last;
 }
 
 int32_t TableGrid::Get(std::span<const std::span<float>> columns) const
@@ -173,7 +173,7 @@ void TableGrid::Commit(int row, int column, std::string_view editorText)
         Empty(row, column);
     else
         Store(row, column, v, TypeFormat(column));
-    if (row == 1 && Lists(spec_->row1TypedZero, column) && (spec_->row1TypedWhenNonZero ? v != 0.0f : v > 0.0f))
+    if (row == 1 && Lists(layout_->row1TypedZero, column) && (layout_->row1TypedWhenNonZero ? v != 0.0f : v > 0.0f))
         Zero(row, column);
 }
 
@@ -185,7 +185,7 @@ void TableGrid::Delete(int row, int column, int otherRow, int otherColumn)
         for (int c = std::max(column, 1); c <= otherColumn; ++c) {
             if (r == Rows())
                 Empty(r, c);
-            else if (r == 1 && spec_->row1DeleteToZero)
+            else if (r == 1 && layout_->row1DeleteToZero)
                 Zero(r, c);
             else if (!Filled(r + 1, c))
                 Empty(r, c);
@@ -217,7 +217,7 @@ void TableGrid::Paste(std::string_view text, int row, int column)
     auto store = [this](std::string_view field, int r, int c) {
         if (!Inside(r, c))
             return;
-        if (r == 1 && Lists(spec_->row1PastedZero, c))
+        if (r == 1 && Lists(layout_->row1PastedZero, c))
             Zero(r, c);
         else
             Store(r, c, static_cast<float>(NumericValue(field)), TypeFormat(c));

@@ -3,7 +3,7 @@
 // user types values one cell at a time, clears blocks with Delete and copies and pastes
 // blocks as clipboard text. While values are typed every column stays non-decreasing
 // from row to row and the table a run of rows from row 1 down. Four tables use it
-// (TableSpec): the user rating table, the tailwater table, the pond elevation-volume
+// (TableLayout): the user rating table, the tailwater table, the pond elevation-volume
 // table and the flow splitter table; each differs in columns, formats, capacity and
 // what row 1 may hold. Whole-table checks (minimum rows, increasing stages) belong to
 // the host dialogs.
@@ -21,7 +21,7 @@
 
 namespace rainmere::editors {
 
-struct TableSpec {
+struct TableLayout {
     const char* name;                      // RouteTable, BWTable, UserVolume, Splitter
     int rows;                              // data rows = capacity of Set
     std::vector<std::string> headers;      // column 0 ("Row") to the last
@@ -43,18 +43,18 @@ struct TableSpec {
 
 // The four tables. Their grids hold as many rows as the records do (100 for the rating,
 // elevation-volume and splitter tables, 50 for the tailwater table).
-const TableSpec& RouteTableSpec();
-const TableSpec& BWTableSpec();
-const TableSpec& UserVolumeSpec();
-const TableSpec& SplitterSpec();
+const TableLayout& RouteTableSpec();
+const TableLayout& BWTableSpec();
+const TableLayout& UserVolumeSpec();
+const TableLayout& SplitterSpec();
 
 class TableGrid {
 public:
-    explicit TableGrid(const TableSpec& spec);
+    explicit TableGrid(const TableLayout& tableLayout);
 
-    const TableSpec& Spec() const { return *spec_; }
-    int Rows() const { return spec_->rows; }
-    int Columns() const { return static_cast<int>(spec_->typeFormats.size()); }
+    const TableLayout& Layout() const { return *layout_; }
+    int Rows() const { return layout_->rows; }
+    int Columns() const { return static_cast<int>(layout_->typeFormats.size()); }
 
     const std::string& Text(int row, int column) const { return At(row, column).text; }
     bool Filled(int row, int column) const { return At(row, column).filled; }
@@ -104,10 +104,10 @@ private:
     void Store(int row, int column, float value, const char* format);
     void Zero(int row, int column) { Store(row, column, 0.0f, TypeFormat(column)); }
     void Empty(int row, int column) { At(row, column) = Cell{}; }
-    const char* TypeFormat(int column) const { return spec_->typeFormats[static_cast<std::size_t>(column - 1)]; }
+    const char* TypeFormat(int column) const { return layout_->typeFormats[static_cast<std::size_t>(column - 1)]; }
     static bool Lists(const std::vector<int>& columns, int column);
 
-    const TableSpec* spec_;
+    const TableLayout* layout_;
     std::vector<Cell> cells_;
 };
 

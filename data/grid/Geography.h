@@ -26,7 +26,7 @@ struct Area {
     std::vector<LatLong> outline;
 };
 
-struct MapSpec {
+struct MapLayout {
     std::string window;  // the viewer's name, also the picture's file name
     std::string field;   // MAP, P25 or REGIONS
     double south = 0, north = 0, east = 0, west = 0;
@@ -39,7 +39,7 @@ struct Geography {
     int rows = 0, cols = 0;
     std::vector<LocatedStation> stations;
     std::vector<Area> areas;
-    std::vector<MapSpec> maps;
+    std::vector<MapLayout> maps;
 };
 
 // Throws std::runtime_error naming the line that is wrong.

@@ -162,17 +162,17 @@ QColor RegionColour(int i)
 }
 
 struct Frame {
-    const MapSpec& spec;
+    const MapLayout& mapLayout;
     QRect plot;
     QPointF At(const LatLong& p) const
     {
-        return {plot.left() + (spec.west - p.lon) / (spec.west - spec.east) * plot.width(),
-                plot.top() + (spec.north - p.lat) / (spec.north - spec.south) * plot.height()};
+        return {plot.left() + (mapLayout.west - p.lon) / (mapLayout.west - mapLayout.east) * plot.width(),
+                plot.top() + (mapLayout.north - p.lat) / (mapLayout.north - mapLayout.south) * plot.height()};
     }
     LatLong Of(double x, double y) const
     {
-        return {spec.north - (y - plot.top()) / plot.height() * (spec.north - spec.south),
-                spec.west - (x - plot.left()) / plot.width() * (spec.west - spec.east)};
+        return {mapLayout.north - (y - plot.top()) / plot.height() * (mapLayout.north - mapLayout.south),
+                mapLayout.west - (x - plot.left()) / plot.width() * (mapLayout.west - mapLayout.east)};
     }
 };
 
@@ -192,28 +192,28 @@ QPointF Centroid(const QPolygonF& poly)
     return c / static_cast<double>(poly.size());
 }
 
-void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid& grid,
+void DrawMap(const MapLayout& mapLayout, const Geography& g, const gridload::PrecipGrid& grid,
              const std::vector<StationValues>& stations, const fs::path& out)
 {
-    const bool small = spec.widthPx < 400;
+    const bool small = mapLayout.widthPx < 400;
     const int left = small ? 8 : 58, right = small ? 8 : 92, top = small ? 8 : 34, bottom = small ? 84 : 34;
-    const double midLat = 0.5 * (spec.north + spec.south);
-    const int plotW = spec.widthPx - left - right;
-    const int plotH = static_cast<int>(
-        std::lround(plotW * (spec.north - spec.south) / ((spec.west - spec.east) * std::cos(midLat * DegToRad))));
-    QImage image(spec.widthPx, plotH + top + bottom, QImage::Format_RGB32);
+    const double midLat = 0.5 * (mapLayout.north + mapLayout.south);
+    const int plotW = mapLayout.widthPx - left - right;
+    const int plotH = static_cast<int>(std::lround(plotW * (mapLayout.north - mapLayout.south) /
+                                                   ((mapLayout.west - mapLayout.east) * std::cos(midLat * DegToRad))));
+    QImage image(mapLayout.widthPx, plotH + top + bottom, QImage::Format_RGB32);
     image.fill(QColor(252, 252, 248));
-    const Frame f{spec, QRect(left, top, plotW, plotH)};
+    const Frame f{mapLayout, QRect(left, top, plotW, plotH)};
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     // Shaded values (or the regions' own colours), water hatched.
-    const std::int32_t option = spec.field == "MAP" ? gridload::OptionMeanAnnual : gridload::Option25yr24hr;
+    const std::int32_t option = mapLayout.field == "MAP" ? gridload::OptionMeanAnnual : gridload::Option25yr24hr;
     // The values under every pixel, then classes of a round step that give the map's own
     // range eight to fourteen shades.
     std::vector<float> values(static_cast<std::size_t>(plotW) * static_cast<std::size_t>(plotH), std::nanf(""));
     double lo = 1e30, hi = -1e30;
-    if (spec.field != "REGIONS") {
+    if (mapLayout.field != "REGIONS") {
         for (int y = 0; y < plotH; ++y) {
             for (int x = 0; x < plotW; ++x) {
                 const LatLong at = f.Of(left + x + 0.5, top + y + 0.5);
@@ -238,7 +238,7 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
     const int classes = static_cast<int>(std::lround((hi - lo) / step));
     auto shadeOf = [&](double v) { return Ramp(classes > 1 ? (v - lo) / (hi - lo - step) : 0.5); };
     const char* classFormat = step >= 1 ? "%.0f-%.0f" : step >= 0.1 ? "%.1f-%.1f" : "%.2f-%.2f";
-    if (spec.field == "REGIONS") {
+    if (mapLayout.field == "REGIONS") {
         int k = 0;
         for (const Area& a : g.areas) {
             if (a.kind != "region" && a.kind != "outside")
@@ -275,7 +275,7 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
         p.setPen(QPen(a.kind == "water" ? QColor(40, 90, 150) : QColor(60, 40, 30), county ? 2.2 : 1.4,
                       a.kind == "outside" ? Qt::DashLine : Qt::SolidLine));
         p.drawPolygon(poly);
-        if ((a.kind == "outside" && spec.field == "MAP") || (small && a.kind != "region"))
+        if ((a.kind == "outside" && mapLayout.field == "MAP") || (small && a.kind != "region"))
             continue;
         // County names sit above the centre, clear of the station inside.
         const QPointF c = Centroid(poly) + QPointF(0, county ? -18 : 0);
@@ -330,22 +330,22 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
     p.setBrush(Qt::NoBrush);
     p.drawRect(f.plot);
     if (!small) {
-        const double span = std::max(spec.north - spec.south, spec.west - spec.east);
+        const double span = std::max(mapLayout.north - mapLayout.south, mapLayout.west - mapLayout.east);
         const double tick = span > 5 ? 1.0 : span > 2.5 ? 0.5 : (span > 1.0 ? 0.25 : 0.1);
         const char* latFormat = tick >= 0.5 ? "%.1f\u00b0N" : "%.2f\u00b0N";
         const char* longFormat = tick >= 0.5 ? "%.1f\u00b0W" : "%.2f\u00b0W";
         QFont tf = font;
         tf.setPixelSize(10);
         p.setFont(tf);
-        for (double lat = std::ceil(spec.south / tick - 1e-9) * tick; lat <= spec.north + 1e-9; lat += tick) {
-            const double y = f.At({lat, spec.west}).y();
+        for (double lat = std::ceil(mapLayout.south / tick - 1e-9) * tick; lat <= mapLayout.north + 1e-9; lat += tick) {
+            const double y = f.At({lat, mapLayout.west}).y();
             p.drawLine(QPointF(left - 4, y), QPointF(left, y));
             p.drawLine(QPointF(left + plotW, y), QPointF(left + plotW + 4, y));
             p.drawText(QRectF(0, y - 7, left - 6, 14), Qt::AlignRight | Qt::AlignVCenter,
                        QString::asprintf(latFormat, lat));
         }
-        for (double lon = std::ceil(spec.east / tick - 1e-9) * tick; lon <= spec.west + 1e-9; lon += tick) {
-            const double x = f.At({spec.south, lon}).x();
+        for (double lon = std::ceil(mapLayout.east / tick - 1e-9) * tick; lon <= mapLayout.west + 1e-9; lon += tick) {
+            const double x = f.At({mapLayout.south, lon}).x();
             p.drawLine(QPointF(x, top + plotH), QPointF(x, top + plotH + 4));
             p.drawLine(QPointF(x, top - 4), QPointF(x, top));
             p.drawText(QRectF(x - 30, top + plotH + 5, 60, 14), Qt::AlignCenter, QString::asprintf(longFormat, lon));
@@ -356,7 +356,7 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
         title.setBold(true);
         p.setFont(title);
         p.drawText(QRect(left, 4, plotW, top - 10), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(spec.title));
+                   QString::fromStdString(mapLayout.title));
 
         // North arrow, top right inside the frame.
         const QPointF n(left + plotW - 24, top + 34);
@@ -369,7 +369,7 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
         p.drawText(QRectF(n.x() - 10, n.y() + 8, 20, 16), Qt::AlignCenter, "N");
 
         // Distance scale: 1 degree of latitude is 69.1 miles.
-        const double pxPerMile = plotH / ((spec.north - spec.south) * 69.1);
+        const double pxPerMile = plotH / ((mapLayout.north - mapLayout.south) * 69.1);
         int miles = 5;
         for (int m : {5, 10, 20, 25, 50, 100})
             if (m * pxPerMile <= plotW / 4.0)
@@ -385,7 +385,7 @@ void DrawMap(const MapSpec& spec, const Geography& g, const gridload::PrecipGrid
         p.drawText(s0 + QPointF(miles * pxPerMile - 8, -4), QString("%1 mi").arg(miles));
 
         // The scale of the shading.
-        if (spec.field != "REGIONS") {
+        if (mapLayout.field != "REGIONS") {
             const double boxH = std::min(18.0, (plotH - 40.0) / std::max(1, classes));
             const double x0 = left + plotW + 12;
             p.drawText(QRectF(x0, top, right - 14, 14), Qt::AlignLeft, "inches");
@@ -440,7 +440,7 @@ int main(int argc, char** argv)
         gridload::WriteGridFile(grid, gridFile.string() + ".tmp");
         fs::rename(gridFile.string() + ".tmp", gridFile);
         fs::create_directories(out / "maps");
-        for (const MapSpec& m : g.maps)
+        for (const MapLayout& m : g.maps)
             DrawMap(m, g, grid, stations, out / "maps" / (m.window + ".png"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "rainmere_gridgen: %s\n", e.what());

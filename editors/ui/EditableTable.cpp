@@ -43,7 +43,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return QString::fromStdString(grid_.Spec().headers[static_cast<std::size_t>(section + 1)]);
+        return QString::fromStdString(grid_.Layout().headers[static_cast<std::size_t>(section + 1)]);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -64,8 +64,8 @@ public:
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        editor->setAlignment(view_.grid_.Spec().editorRightAligned ? Qt::AlignRight | Qt::AlignVCenter
-                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+        editor->setAlignment(view_.grid_.Layout().editorRightAligned ? Qt::AlignRight | Qt::AlignVCenter
+                                                                     : Qt::AlignLeft | Qt::AlignVCenter);
         editor->installEventFilter(const_cast<TableGridDelegate*>(this));
         editor_ = editor;
         return editor;
@@ -81,7 +81,7 @@ public:
         if (!editor_)
             return;
         editor_->deselect();
-        const bool atEnd = replace_ || view_.grid_.Spec().caretAtEndOnEdit;
+        const bool atEnd = replace_ || view_.grid_.Layout().caretAtEndOnEdit;
         editor_->setCursorPosition(atEnd ? static_cast<int>(editor_->text().size()) : 0);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -249,24 +249,25 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
     QTableView::mouseDoubleClickEvent(event);
 }
 
-EditableTable::EditableTable(const TableSpec& spec, QWidget* parent) : QWidget(parent), grid_(spec)
+EditableTable::EditableTable(const TableLayout& tableLayout, QWidget* parent) : QWidget(parent), grid_(tableLayout)
 {
-    setObjectName(spec.name);
+    setObjectName(tableLayout.name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    if (spec.title) {
-        title_ = new QLabel(spec.title, this);
+    if (tableLayout.title) {
+        title_ = new QLabel(tableLayout.title, this);
         title_->setObjectName("LblBWTitle");
         title_->setWordWrap(true);
-        title_->setAlignment(spec.titleCentred ? Qt::AlignHCenter : Qt::AlignLeft);
+        title_->setAlignment(tableLayout.titleCentred ? Qt::AlignHCenter : Qt::AlignLeft);
         layout->addWidget(title_);
     }
     view_ = new GridView(grid_, this);
-    view_->setObjectName(spec.name == std::string("RouteTable") ? "FGRoute" : "FGBW");
+    view_->setObjectName(tableLayout.name == std::string("RouteTable") ? "FGRoute" : "FGBW");
     const int base = 90;
     int width = view_->verticalHeader()->sizeHint().width() + 30;
     for (int c = 1; c <= grid_.Columns(); ++c) {
-        const bool wide = std::find(spec.widened.begin(), spec.widened.end(), c) != spec.widened.end();
+        const bool wide =
+            std::find(tableLayout.widened.begin(), tableLayout.widened.end(), c) != tableLayout.widened.end();
         const int w = wide ? base * 5 / 4 : base;
         view_->setColumnWidth(c - 1, w);
         width += w;

@@ -50,7 +50,7 @@ private:
 class EditableTable : public QWidget {
     Q_OBJECT
 public:
-    EditableTable(const TableSpec& spec, QWidget* parent = nullptr);
+    EditableTable(const TableLayout& tableLayout, QWidget* parent = nullptr);
 
     TableGrid& Grid() { return grid_; }
     const TableGrid& Grid() const { return grid_; }

@@ -6,7 +6,7 @@
 namespace rainmere::routingtest {
 namespace {
 
-struct LinkSpec {
+struct LinkSetup {
     std::int16_t type;
     std::vector<std::string> downstream;
     int inUse = -1;  // NoDownstreamLinks; -1: every entry given
@@ -14,9 +14,9 @@ struct LinkSpec {
 
 struct OrderCase {
     const char* name;
-    std::vector<LinkSpec> links;  // Lnk1, Lnk2, ... in collection order
-    std::vector<int> orders;      // expected LinkOrder of each; empty when the layout is refused
-    const char* message;          // a part of the "Network Layout Error" text, or nullptr
+    std::vector<LinkSetup> links;  // Lnk1, Lnk2, ... in collection order
+    std::vector<int> orders;       // expected LinkOrder of each; empty when the layout is refused
+    const char* message;           // a part of the "Network Layout Error" text, or nullptr
 };
 
 class LinkOrderTest : public RoutingFixture, public ::testing::WithParamInterface<OrderCase> {};
@@ -24,15 +24,15 @@ class LinkOrderTest : public RoutingFixture, public ::testing::WithParamInterfac
 TEST_P(LinkOrderTest, OrdersOrRefusesTheLayout)
 {
     const OrderCase& c = GetParam();
-    for (const LinkSpec& spec : c.links) {
-        Link& link = AddLink(1, spec.type);
+    for (const LinkSetup& setup : c.links) {
+        Link& link = AddLink(1, setup.type);
         DownstreamArray entries{};
-        for (std::size_t j = 0; j < spec.downstream.size(); ++j)
-            entries[j] = spec.downstream[j];
-        link.NoDownstreamLinks = static_cast<std::int16_t>(spec.downstream.size());
+        for (std::size_t j = 0; j < setup.downstream.size(); ++j)
+            entries[j] = setup.downstream[j];
+        link.NoDownstreamLinks = static_cast<std::int16_t>(setup.downstream.size());
         link.SetDownstreamConnections(entries);
-        if (spec.inUse >= 0)
-            link.NoDownstreamLinks = static_cast<std::int16_t>(spec.inUse);
+        if (setup.inUse >= 0)
+            link.NoDownstreamLinks = static_cast<std::int16_t>(setup.inUse);
     }
     std::int32_t flag = -5;
     routing::OrderLinks(context, 1, flag);
