@@ -602,6 +602,13 @@ void ScenarioWindow::PrePostAreaCompute()
     }
 }
 
+bool ScenarioWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        PrePostAreaCompute();
+    return QWidget::event(e);
+}
+
 void ScenarioWindow::CmdRoute_Click()
 {
     if (run_->Running())

@@ -86,6 +86,11 @@ public:
     // parameter window through this door, which app/ sets.
     std::function<void()> OpenHSPFParms;
 
+protected:
+    // The editors change areas while this window waits behind them: coming back to it
+    // (its window activated, or shown again) fills the area summary anew.
+    bool event(QEvent* e) override;
+
 private:
     class Status;
     QWidget* BuildLocationTab();

@@ -6,6 +6,8 @@
 #include "UiTestSupport.h"
 
 #include "graphs/ui/Graphs.h"
+#include "model/Subbasin.h"
+#include "shell/AreaSummary.h"
 #include "shell/StartUp.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
@@ -17,6 +19,7 @@
 #include "platform/settings/WorkingFolder.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace rainmere::shell::ui {
@@ -128,6 +132,53 @@ TEST_F(ScenarioWindowTest, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
     window->CmdRoute_Click();
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
     EXPECT_TRUE(project.ProjectScenarios(1).Links().Item("Lnk1")->StatsComputedOutflow1);
+    main.UnloadChildForms();
+}
+
+// The area editors are windows of their own and total the areas into the model only: the
+// scenario window behind them shows the new sums once the user comes back to it.
+TEST_F(ScenarioWindowTest, TheAreaSummaryIsCurrentWhenTheUserComesBackToTheWindow)
+{
+    ASSERT_NE(window, nullptr);
+    QGroupBox* summary = nullptr;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        if (box->title() == "Predevelopment/Post Development Area Summary")
+            summary = box;
+    }
+    ASSERT_NE(summary, nullptr);
+    auto* grid = qobject_cast<QGridLayout*>(summary->layout());
+    ASSERT_NE(grid, nullptr);
+    // Rows 1 subbasin, 2 facility, 3 total; columns 1 predeveloped, 2 post developed.
+    const auto cell = [grid](int row, int column) {
+        return qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget())->text().toStdString();
+    };
+    runtest::AddTwoScenarioNetworks(project, runtest::ProjectShape{});
+
+    QWidget editor;
+    editor.setWindowTitle("Subbasin Area");
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    // What the area editor's OK does: new areas, then the totals of the model.
+    for (std::int16_t n = 1; n <= 2; ++n) {
+        for (Subbasin& sub : project.ProjectScenarios(n).Subbasins()) {
+            std::array<float, MaxPerlnds> perv{};
+            std::array<float, MaxImplnds> imp{};
+            perv[0] = 1.25f;
+            imp[0] = n == 2 ? 0.5f : 0.0f;
+            sub.SetArea(perv, imp);
+        }
+    }
+    shell::PrePostAreaCompute(project);
+    EXPECT_EQ(cell(1, 1), "0.000");  // still what the window last showed
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(cell(1, 1), "2.500");  // two subbasins of 1.25 ac
+    EXPECT_EQ(cell(1, 2), "3.500");  // two of 1.25 + 0.5 ac
+    EXPECT_EQ(cell(3, 1), "2.500");  // no facility takes rain before development
+    window->ShowTab(2);
+    QApplication::processEvents();
+    testing_ui::SaveScreenshot(main, "scenario_window_area_summary_after_edit");
     main.UnloadChildForms();
 }
 
