@@ -1,5 +1,7 @@
 #include "graphs/ui/Graphs.h"
 
+#include "graphs/ProbabilityScale.h"
+
 #include "shell/DateText.h"
 #include "simulation/LinkExpansion.h"
 
@@ -7,8 +9,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -28,7 +32,9 @@
 #include <QtCharts/QChartView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace rainmere::graphs {
 
@@ -47,6 +53,31 @@ qint64 OleToMs(double ole)
     const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
     const auto ms = static_cast<int>(std::llround((ole - days) * 86400000.0));
     return QDateTime(date, QTime(0, 0).addMSecs(ms)).toMSecsSinceEpoch();
+}
+
+struct Span {
+    double from = 0, to = 0;
+};
+
+// A log axis reaches from a power of ten to a power of ten, so that both ends are labelled.
+// (A hair beyond each power, or the axis may round the end's own label away.)
+Span Decades(Span s)
+{
+    const double from = std::pow(10.0, std::floor(std::log10(s.from) + 1e-9));
+    const double to = std::pow(10.0, std::ceil(std::log10(s.to) - 1e-9));
+    return {from * (1 - 1e-9), to * (1 + 1e-9)};
+}
+
+// The dashed threshold lines, in colours of their own apart from the curves'.
+const std::array<QColor, 4> LineColours{QColor(0xd9, 0x7b, 0x20), QColor(0x7b, 0x4f, 0xb0), QColor(0x9b, 0x3b, 0x2e),
+                                        QColor(0x40, 0x40, 0x40)};
+
+QLogValueAxis* LogAxis()
+{
+    auto* axis = new QLogValueAxis;
+    axis->setLabelFormat("%g");
+    axis->setMinorTickCount(8);
+    return axis;
 }
 
 }  // namespace
@@ -238,10 +269,10 @@ void Graphs::CmdGraphDraw_Click()
     switch (type) {
     case FloodFrequency:
     case WSELFrequency:
-        Draw(FrequencyGraph(project_, pre, post, type));
+        Draw(FrequencyGraph(project_, pre, post, type), true);
         break;
     case FlowDuration:
-        Draw(DurationGraph(project_, pre, post, flowCompliance_->isChecked(), lidCompliance_->isChecked()));
+        Draw(DurationGraph(project_, pre, post, flowCompliance_->isChecked(), lidCompliance_->isChecked()), false);
         break;
     case Hydrographs: {
         OleDate start = s.GraphStartDate, end = s.GraphEndDate;
@@ -265,7 +296,7 @@ void Graphs::CmdGraphDraw_Click()
                 simulation::ExpandLinkSeries(project_, prompter_, quiet, run, n, at.id);
         }
         const int pixels = std::max(200, view_->width());
-        Draw(HydrographGraph(project_, pre, post, preRun, postRun, start, end, pixels));
+        Draw(HydrographGraph(project_, pre, post, preRun, postRun, start, end, pixels), false);
         break;
     }
     default:
@@ -273,7 +304,7 @@ void Graphs::CmdGraphDraw_Click()
     }
 }
 
-void Graphs::Draw(const GraphData& g)
+void Graphs::Draw(const GraphData& g, bool probabilityX)
 {
     drawn_ = g;
     auto* chart = new QChart;
@@ -281,31 +312,41 @@ void Graphs::Draw(const GraphData& g)
     chart->legend()->setAlignment(Qt::AlignBottom);
     QAbstractAxis* x = nullptr;
     QAbstractAxis* y = nullptr;
-    if (g.dateX) {
+    QCategoryAxis* periods = nullptr;
+    if (probabilityX) {
+        periods = new QCategoryAxis;
+        periods->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        x = periods;
+    } else if (g.dateX) {
         auto* axis = new QDateTimeAxis;
         axis->setFormat("MM/dd/yyyy");
         x = axis;
     } else if (g.logX) {
-        auto* axis = new QLogValueAxis;
-        axis->setLabelFormat("%g");
-        axis->setMinorTickCount(8);
-        x = axis;
+        x = LogAxis();
     } else {
         x = new QValueAxis;
     }
-    if (g.logY) {
-        auto* axis = new QLogValueAxis;
-        axis->setLabelFormat("%g");
-        axis->setMinorTickCount(8);
-        y = axis;
-    } else {
+    if (g.logY)
+        y = LogAxis();
+    else
         y = new QValueAxis;
-    }
     x->setTitleText(Q(g.xTitle));
     y->setTitleText(Q(g.yTitle));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double ymin = 1e30, ymax = -1e30, xmin = 1e30, xmax = -1e30;
+    // Where a curve's x is drawn: return periods at their normal deviate, dates in the date
+    // axis' unit; nothing for a value the axis cannot show.
+    auto place = [&](double value) -> std::optional<double> {
+        if (probabilityX)
+            return ReturnPeriodPosition(value);
+        if (g.dateX)
+            return static_cast<double>(OleToMs(value));
+        if (g.logX && value <= 0)
+            return std::nullopt;
+        return value;
+    };
+    double ymin = 1e30, ymax = -1e30, xmin = 1e30, xmax = -1e30, lowest = 0, highest = 0;
+    std::size_t dashed = 0;
     for (const Curve& c : g.curves) {
         QXYSeries* series = nullptr;
         if (c.markers) {
@@ -313,47 +354,90 @@ void Graphs::Draw(const GraphData& g)
             scatter->setMarkerSize(6);
             series = scatter;
         } else {
-            auto* line = new QLineSeries;
-            if (c.dashed) {
-                QPen pen = line->pen();
-                pen.setStyle(Qt::DashLine);
-                line->setPen(pen);
-            }
-            series = line;
+            series = new QLineSeries;
         }
         series->setName(Q(c.name));
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(c.points.size()));
         for (const Point& p : c.points) {
-            if ((g.logX && p.x <= 0) || (g.logY && p.y <= 0))
+            const std::optional<double> px = place(p.x);
+            if (!px || (g.logY && p.y <= 0))
                 continue;
-            const double px = g.dateX ? static_cast<double>(OleToMs(p.x)) : p.x;
-            points.append(QPointF(px, p.y));
-            xmin = std::min(xmin, px);
-            xmax = std::max(xmax, px);
+            points.append(QPointF(*px, p.y));
+            if (*px < xmin)
+                lowest = p.x;
+            if (*px > xmax)
+                highest = p.x;
+            xmin = std::min(xmin, *px);
+            xmax = std::max(xmax, *px);
             ymin = std::min(ymin, p.y);
             ymax = std::max(ymax, p.y);
         }
         series->replace(points);
         chart->addSeries(series);
+        if (c.dashed && !c.markers) {
+            QPen pen = series->pen();
+            pen.setStyle(Qt::DashLine);
+            pen.setColor(LineColours[dashed++ % LineColours.size()]);
+            series->setPen(pen);
+        }
         series->attachAxis(x);
         series->attachAxis(y);
     }
-    if (xmax > xmin) {
+    if (periods) {
+        const ProbabilityRange r = ReturnPeriodRange(lowest, highest, g.xFrom, g.xTo);
+        periods->setRange(r.from, r.to);
+        periods->setStartValue(r.from);
+        LabelPeriods(periods, view_->width() - 140);
+        // The labels that fit depend on the width the plot gets.
+        connect(chart, &QChart::plotAreaChanged, periods,
+                [periods](const QRectF& area) { LabelPeriods(periods, area.width()); });
+    } else if (xmax > xmin) {
         if (g.dateX)
             static_cast<QDateTimeAxis*>(x)->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(xmin)),
                                                      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(xmax)));
-        else
-            x->setRange(g.xTo > g.xFrom ? std::min(xmin, g.xFrom) : xmin,
-                        g.xTo > g.xFrom ? std::max(xmax, g.xTo) : xmax);
+        else {
+            Span span{g.xTo > g.xFrom ? std::min(xmin, g.xFrom) : xmin, g.xTo > g.xFrom ? std::max(xmax, g.xTo) : xmax};
+            if (g.logX)
+                span = Decades(span);
+            x->setRange(span.from, span.to);
+        }
     }
-    if (ymax > ymin)
-        y->setRange(g.logY ? ymin : std::min(0.0, ymin), g.logY ? ymax * 1.2 : ymax * 1.05);
+    if (ymax > ymin) {
+        if (g.logY) {
+            const Span span = Decades({ymin, ymax * 1.05});
+            y->setRange(span.from, span.to);
+        } else {
+            y->setRange(std::min(0.0, ymin), ymax * 1.05);
+            static_cast<QValueAxis*>(y)->applyNiceNumbers();
+        }
+    }
     if (!g.message.empty() && g.curves.empty())
         chart->setTitle(Q(g.title + " - " + g.message));
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
+}
+
+void Graphs::LabelPeriods(QCategoryAxis* axis, double plotWidth)
+{
+    const std::vector<ProbabilityTick> all = ReturnPeriodTicks(axis->min(), axis->max());
+    // Neighbouring labels keep a few pixels apart.
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double perPixel = (axis->max() - axis->min()) / std::max(100.0, plotWidth);
+    std::vector<double> widths;
+    for (const ProbabilityTick& t : all)
+        widths.push_back(metrics.horizontalAdvance(Q(t.label)) * perPixel);
+    const std::vector<ProbabilityTick> ticks = SpacedTicks(all, widths, 8.0 * perPixel);
+    QStringList labels;
+    for (const ProbabilityTick& t : ticks)
+        labels.append(Q(t.label));
+    if (labels == axis->categoriesLabels())
+        return;
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    for (const ProbabilityTick& t : ticks)
+        axis->append(Q(t.label), t.position);
 }
 
 void Graphs::CopyToClipboard()

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+class QCategoryAxis;
 class QChartView;
 
 namespace rainmere::prompt {
@@ -60,7 +61,10 @@ public:
 private:
     void FillList(QComboBox* box, std::vector<LocationEntry>& entries, std::int16_t scenarioNo, std::int16_t graphType,
                   std::array<int, 5>& remembered);
-    void Draw(const GraphData& g);
+    // probabilityX: the x values are return periods, drawn on the normal-probability scale.
+    void Draw(const GraphData& g, bool probabilityX);
+    // Labels the return-period axis with the ticks whose labels fit in plotWidth pixels.
+    static void LabelPeriods(QCategoryAxis* axis, double plotWidth);
     LocationEntry Selected(QComboBox* box, const std::vector<LocationEntry>& entries) const;
 
     Project& project_;

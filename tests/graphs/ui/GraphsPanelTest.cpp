@@ -4,21 +4,27 @@
 // saved as a screenshot in the test artifacts.
 #include "RunProject.h"
 
+#include "graphs/ProbabilityScale.h"
 #include "graphs/ui/Graphs.h"
 #include "run/RunCommand.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 
+#include <boost/math/distributions/normal.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace rainmere::graphs {
@@ -53,6 +59,53 @@ std::size_t DrawnPoints(QChartView* view)
     for (QAbstractSeries* s : view->chart()->series())
         n += static_cast<std::size_t>(static_cast<QXYSeries*>(s)->count());
     return n;
+}
+
+QCategoryAxis* PeriodAxis(QChartView* view)
+{
+    const QList<QAbstractAxis*> axes = view->chart()->axes(Qt::Horizontal);
+    return axes.size() == 1 ? qobject_cast<QCategoryAxis*>(axes.front()) : nullptr;
+}
+
+// The return-period axis after layout: each label at the deviate of its period, and no two
+// neighbouring labels overlapping.
+void ExpectReadablePeriods(QChartView* view)
+{
+    QApplication::processEvents();
+    QCategoryAxis* axis = PeriodAxis(view);
+    ASSERT_NE(axis, nullptr);
+    const QStringList labels = axis->categoriesLabels();
+    ASSERT_GE(labels.size(), 3);
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double width = view->chart()->plotArea().width();
+    ASSERT_GT(width, 100);
+    double previous = -1e9, previousHalf = 0;
+    for (const QString& label : labels) {
+        const double z = axis->endValue(label);
+        const std::optional<double> expected = ReturnPeriodPosition(label.toDouble());
+        ASSERT_TRUE(expected) << label.toStdString();
+        // Labels such as "1.11" stand for 1/0.9 years, "1.01" for 1/0.99.
+        EXPECT_NEAR(z, *expected, 0.006) << label.toStdString();
+        const double pixel = (z - axis->min()) / (axis->max() - axis->min()) * width;
+        const double half = metrics.horizontalAdvance(label) / 2;
+        EXPECT_GE(pixel - previous, previousHalf + half + 4) << label.toStdString();
+        previous = pixel;
+        previousHalf = half;
+    }
+    for (const char* main : {"2", "10", "100"})
+        EXPECT_TRUE(labels.contains(main)) << main;
+}
+
+// Whether some series of the chart has the point (x, y).
+bool HasPoint(QChartView* view, double x, double y)
+{
+    for (QAbstractSeries* s : view->chart()->series()) {
+        const QList<QPointF> points = static_cast<QXYSeries*>(s)->points();
+        if (std::any_of(points.begin(), points.end(),
+                        [&](const QPointF& p) { return std::abs(p.x() - x) < 1e-5 && std::abs(p.y() - y) < 1e-5; }))
+            return true;
+    }
+    return false;
 }
 
 TEST(GraphsPanel, FourGraphsAfterARun)
@@ -90,6 +143,20 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     panel.SetGraphOpt(type);
     panel.CmdGraphDraw_Click();
     EXPECT_EQ(panel.Drawn().curves.size(), 4u);  // quantiles and annual peaks of both
+    // Return periods on the normal-probability scale: every point of every curve at the
+    // deviate of its period, flows as they are.
+    ExpectReadablePeriods(panel.Chart());
+    const QList<QAbstractSeries*> drawnSeries = panel.Chart()->chart()->series();
+    ASSERT_EQ(drawnSeries.size(), 4);
+    for (std::size_t c = 0; c < 4; ++c) {
+        const QList<QPointF> points = static_cast<QXYSeries*>(drawnSeries[static_cast<qsizetype>(c)])->points();
+        const std::vector<Point>& data = panel.Drawn().curves[c].points;
+        ASSERT_EQ(points.size(), static_cast<qsizetype>(data.size()));
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            EXPECT_NEAR(points[static_cast<qsizetype>(i)].x(), *ReturnPeriodPosition(data[i].x), 1e-9);
+            EXPECT_EQ(points[static_cast<qsizetype>(i)].y(), data[i].y);
+        }
+    }
     SaveScreenshot(panel, "graph_flood_frequency");
 
     // Water levels of the pond: statistics of series 7 put on it as the water-level
@@ -109,7 +176,73 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     panel.DevelopedList()->setCurrentIndex(0);
     panel.CmdGraphDraw_Click();
     EXPECT_EQ(panel.Drawn().curves.size(), 2u);
+    // The level quantiles of 2, 10 and 100 years at the published deviates 0, 1.281552 and
+    // 2.326348, where the axis labels those periods; the peaks at their Gringorten periods.
+    ExpectReadablePeriods(panel.Chart());
+    QCategoryAxis* periods = PeriodAxis(panel.Chart());
+    ASSERT_NE(periods, nullptr);
+    const struct {
+        const char* label;
+        double z, level;
+    } known[] = {{"2", 0.0, 3.2}, {"10", 1.281552, 4.4}, {"100", 2.326348, 5.6}};
+    for (const auto& k : known) {
+        EXPECT_NEAR(periods->endValue(k.label), k.z, 1e-6) << k.label;
+        EXPECT_TRUE(HasPoint(panel.Chart(), periods->endValue(k.label), static_cast<float>(k.level))) << k.label;
+    }
+    EXPECT_TRUE(HasPoint(panel.Chart(), 1.644854, 6.5f));  // the highest peak, plotted at 20 years
     SaveScreenshot(panel, "graph_wsel_frequency");
+    // A narrow panel keeps the main periods and drops what would overlap.
+    const qsizetype wide = periods->categoriesLabels().size();
+    panel.resize(620, 560);
+    ExpectReadablePeriods(panel.Chart());
+    EXPECT_LE(periods->categoriesLabels().size(), wide);
+    SaveScreenshot(panel, "graph_wsel_frequency_narrow");
+    panel.resize(1000, 560);
+
+    // A lognormal record of 61 years lies on one straight line of log-probability paper: its
+    // ranked peaks at their Gringorten periods and its quantiles at 2 to 500 years (at the
+    // published deviates) fall on one line of pixels.
+    {
+        Subbasin& forest = *project.ProjectScenarios(1).Subbasins().Item(r.DCSubLinkIDPre);
+        constexpr int n = 61;
+        auto flow = [](double z) { return static_cast<float>(std::pow(10.0, 0.3 + 0.2 * z)); };
+        const boost::math::normal unit;
+        std::vector<float> ranked(n), plot(n);
+        std::vector<std::int32_t> none(n);
+        for (int i = 0; i < n; ++i) {
+            plot[i] = static_cast<float>((n + 0.12) / (n - i - 0.44));  // rank n - i from the top
+            ranked[i] = flow(quantile(unit, 1.0 - 1.0 / plot[i]));
+        }
+        forest.SetFloodFrequencyAMS(2, n, ranked, none, none, none, none, ranked, plot);
+        QuantileArray q{};
+        const std::pair<int, double> rows[] = {{2, 0.0},      {3, 0.841621}, {4, 1.281552}, {5, 1.750686},
+                                               {6, 2.053749}, {7, 2.326348}, {8, 2.575829}, {10, 2.878162}};
+        for (const auto& [row, z] : rows)
+            q[row - 1] = flow(z);
+        forest.SetFloodPeakValues(2, q, ranked.back());
+        type = FloodFrequency;
+        panel.SetGraphOpt(type);
+        panel.PredevelopedList()->setCurrentText("Sub: Forest 1");
+        panel.CmdGraphDraw_Click();
+        ExpectReadablePeriods(panel.Chart());
+        const QStringList labels = PeriodAxis(panel.Chart())->categoriesLabels();
+        EXPECT_TRUE(labels.contains("1.01") && labels.contains("500")) << labels.join(" ").toStdString();
+        QChart* chart = panel.Chart()->chart();
+        std::vector<QPointF> pixels;
+        for (QAbstractSeries* series : chart->series())
+            if (series->name().startsWith(QString::fromStdString(project.Settings.LegendPreFrq)))
+                for (const QPointF& p : static_cast<QXYSeries*>(series)->points())
+                    pixels.push_back(chart->mapToPosition(p, series));
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(n + 8));
+        const auto [left, right] =
+            std::minmax_element(pixels.begin(), pixels.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+        const QPointF a = *left, d = *right - *left;
+        ASSERT_GT(d.x(), 300);
+        for (const QPointF& p : pixels)
+            EXPECT_LT(std::abs(d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x())) / std::hypot(d.x(), d.y()), 1.0)
+                << p.x() << ", " << p.y();
+        SaveScreenshot(panel, "graph_flood_frequency_lognormal");
+    }
 
     // A year of hourly hydrographs, read through Serfetch from the work files.
     project.Settings.GraphStartDate = project.Settings.DateStart + 365;
