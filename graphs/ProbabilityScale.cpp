@@ -83,15 +83,18 @@ ProbabilityRange ReturnPeriodRange(double lowest, double highest, double from, d
 {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
-    for (const double years : {lowest, highest, from, to})
+    auto widen = [&](double years) {
         if (const std::optional<double> z = ReturnPeriodPosition(years)) {
             lo = std::min(lo, *z);
             hi = std::max(hi, *z);
         }
-    if (lo > hi) {
-        lo = *ReturnPeriodPosition(2.0);
-        hi = *ReturnPeriodPosition(100.0);
-    }
+    };
+    widen(lowest);
+    widen(highest);
+    if (lo > hi)
+        return ReturnPeriodRange(2.0, 100.0, 0, 0, margin);
+    widen(from);
+    widen(to);
     const double span = hi - lo;
     const double pad = span > 0 ? margin * span : 0.5;
     return {lo - pad, hi + pad};

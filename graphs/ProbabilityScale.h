@@ -39,7 +39,7 @@ std::vector<ProbabilityTick> SpacedTicks(const std::vector<ProbabilityTick>& tic
 // The extent of the scale for curves whose return periods reach from `lowest` to `highest`
 // years and a graph that asks for at least `from` to `to` years (0 and 0: nothing asked):
 // the positions of the two ends widened by `margin` of the span on each side. Periods of 1
-// year or less are left out of the ends; with nothing to place, 2 to 100 years.
+// year or less are left out of the ends; with no curve to place, 2 to 100 years.
 struct ProbabilityRange {
     double from = 0, to = 0;
 };

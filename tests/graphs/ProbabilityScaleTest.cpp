@@ -16,10 +16,9 @@ TEST(ProbabilityScale, NormalDeviatesOfTheTables)
 {
     const struct {
         double p, z;
-    } table[] = {{0.5, 0.0},        {0.8, 0.841621},   {0.9, 1.281552},  {0.95, 1.644854},
-                 {0.96, 1.750686},  {0.975, 1.959964}, {0.98, 2.053749}, {0.99, 2.326348},
-                 {0.995, 2.575829}, {0.998, 2.878162}, {0.999, 3.090232}, {0.01, -2.326348},
-                 {0.1, -1.281552},  {0.2, -0.841621}};
+    } table[] = {{0.5, 0.0},        {0.8, 0.841621},   {0.9, 1.281552},  {0.95, 1.644854},  {0.96, 1.750686},
+                 {0.975, 1.959964}, {0.98, 2.053749},  {0.99, 2.326348}, {0.995, 2.575829}, {0.998, 2.878162},
+                 {0.999, 3.090232}, {0.01, -2.326348}, {0.1, -1.281552}, {0.2, -0.841621}};
     for (const auto& row : table)
         EXPECT_NEAR(NormalDeviate(row.p), row.z, Tol) << "p = " << row.p;
     for (const double p : {0.0, 1.0, -0.1, 1.5, std::numeric_limits<double>::quiet_NaN()})
@@ -30,17 +29,17 @@ TEST(ProbabilityScale, ReturnPeriodsLieAtTheDeviateOfTheirNonExceedance)
 {
     const struct {
         double years, z;
-    } table[] = {{2, 0.0},       {1.25, -0.841621}, {5, 0.841621},   {10, 1.281552},
-                 {20, 1.644854}, {25, 1.750686},    {50, 2.053749},  {100, 2.326348},
-                 {200, 2.575829}, {1000, 3.090232}, {1.0 / 0.9, -1.281552}};
+    } table[] = {{2, 0.0},        {1.25, -0.841621}, {5, 0.841621},         {10, 1.281552},
+                 {20, 1.644854},  {25, 1.750686},    {50, 2.053749},        {100, 2.326348},
+                 {200, 2.575829}, {1000, 3.090232},  {1.0 / 0.9, -1.281552}};
     for (const auto& row : table) {
         const std::optional<double> z = ReturnPeriodPosition(row.years);
         ASSERT_TRUE(z) << row.years;
         EXPECT_NEAR(*z, row.z, Tol) << "T = " << row.years;
     }
     // Every year's event, shorter periods and non-numbers have no place on the scale.
-    for (const double years : {1.0, 0.5, 0.0, -3.0, std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()})
+    for (const double years :
+         {1.0, 0.5, 0.0, -3.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_FALSE(ReturnPeriodPosition(years)) << years;
 }
 
@@ -108,11 +107,12 @@ TEST(ProbabilityScale, RangeCoversTheCurvesAndTheAskedPeriods)
         double lowest, highest, from, to, margin, expectFrom, expectTo;
     } cases[] = {
         {2, 100, 0, 0, 0, z2, z100},
-        {5, 50, 2, 100, 0, z2, z100},     // the asked periods widen the curves' own
-        {2, 200, 1, 100, 0, z2, 2.575829}, // 1 year asks nothing: it has no place
-        {0.5, 1, 0, 0, 0, z2, z100},       // nothing to place: 2 to 100 years
+        {5, 50, 2, 100, 0, z2, z100},       // the asked periods widen the curves' own
+        {2, 200, 1, 100, 0, z2, 2.575829},  // 1 year asks nothing: it has no place
+        {0.5, 1, 0, 0, 0, z2, z100},        // no curve to place: 2 to 100 years
+        {0, 0, 1, 500, 0, z2, z100},        // whatever is asked
         {2, 100, 0, 0, 0.1, -0.1 * z100, 1.1 * z100},
-        {10, 10, 0, 0, 0.03, z10 - 0.5, z10 + 0.5}, // one position: half a deviate either side
+        {10, 10, 0, 0, 0.03, z10 - 0.5, z10 + 0.5},  // one position: half a deviate either side
     };
     for (const auto& c : cases) {
         const ProbabilityRange r = ReturnPeriodRange(c.lowest, c.highest, c.from, c.to, c.margin);
