@@ -10,9 +10,6 @@ namespace rainmere::editors {
 
 namespace {
 
-constexpr const char* kErrorHeading = "The Following Input Error(s) were Found:";
-constexpr const char* kSizeHeading = "The following structures were smaller than default minimums:";
-
 std::size_t I(int position)
 {
     return static_cast<std::size_t>(position - 1);
@@ -28,21 +25,6 @@ std::string No(int n)
     return "Structure No. " + std::to_string(n);
 }
 
-// The error text of a check: the heading and one line per error.
-struct Report {
-    std::string text = kErrorHeading;
-    bool any = false;
-    void Add(const std::string& line)
-    {
-        text += "\r\n" + line;
-        any = true;
-    }
-    void Show(prompt::Prompter& prompter, const char* title) const
-    {
-        prompter.Show(text + "\r\n\r\nPlease Re-enter", title, prompt::Icon::Critical);
-    }
-};
-
 bool Cancelled(prompt::Prompter& prompter, const std::string& text, prompt::Icon icon)
 {
     return prompter.Ask(text, "Warning", prompt::Buttons::OKCancel, icon) == prompt::Answer::Cancel;
@@ -50,14 +32,194 @@ bool Cancelled(prompt::Prompter& prompter, const std::string& text, prompt::Icon
 
 }  // namespace
 
+void CheckReport::Add(const std::string& line)
+{
+    text += "\r\n" + line;
+    any = true;
+}
+
+void CheckReport::Show(prompt::Prompter& prompter, const char* title) const
+{
+    prompter.Show(text + "\r\n\r\nPlease Re-enter", title, prompt::Icon::Critical);
+}
+
+void SizeNotes::Show(const PondCheckOptions& options, prompt::Prompter& prompter) const
+{
+    if (options.strSizeCheck == 1 && any)
+        prompter.Show(text, "Warning", prompt::Icon::Question);
+}
+
+bool CheckDeviceElevations(const OutletDevices& d, float floor, float riserCrestEl, const char* bottom,
+                           CheckReport& errors, prompt::Prompter& prompter)
+{
+    const int32_t count = std::clamp<int32_t>(d.NumberDevices, 0, MaxDevices);
+    for (int n = 1; n <= count; ++n) {
+        const int32_t t = d.DeviceType[I(n)];
+        if (t < 2 || t > 8)
+            continue;
+        const float e = d.DeviceParameter[I(n)][0];
+        if (floor - e > 5.0f && Cancelled(prompter,
+                                          No(n) + " Elevation is Greater Than 5 ft Below " + bottom +
+                                              "\r\nClick OK to continue or cancel to change entry",
+                                          prompt::Icon::Exclamation))
+            return false;
+        if (e > riserCrestEl)
+            errors.Add(No(n) + " Elevation > Riser Crest Elevation");
+    }
+    return true;
+}
+
+void CheckDeviceSizes(const OutletDevices& d, int uncounted, const PondCheckOptions& options, CheckReport& errors,
+                      SizeNotes& notes)
+{
+    const int32_t count = std::clamp<int32_t>(d.NumberDevices, 0, MaxDevices);
+    auto small = [&](int m, const char* what, float inches, float minimum) {
+        notes.text += "\r\n" + No(m) + " " + what + " = " + FormatPattern(inches, "0.00") + " < " +
+                      FormatPattern(minimum, "0.00") + " inches";
+        notes.any = true;
+    };
+    for (int n = 1; n <= count; ++n) {
+        const int m = n - uncounted;
+        const auto& p = d.DeviceParameter[I(n)];
+        switch (d.DeviceType[I(n)]) {
+        case 2:
+        case 3:
+            if (p[1] <= 0.0f)
+                errors.Add(No(m) + " Diameter <=0");
+            if (p[1] * 12.0f < options.strOrificeCircMinDia)
+                small(m, "Diameter", p[1] * 12.0f, options.strOrificeCircMinDia);
+            break;
+        case 4:
+            if (p[1] <= 0.0f)
+                errors.Add(No(m) + " Length <=0");
+            if (p[2] <= 0.0f)
+                errors.Add(No(m) + " Height <=0");
+            if (p[1] * 12.0f < options.strOrificeSlotMinL)
+                small(m, "Length", p[1] * 12.0f, options.strOrificeSlotMinL);
+            break;
+        case 5:
+            if (p[1] <= 0.0f)
+                errors.Add(No(m) + " Theta <=0");
+            if (p[1] > 150.0f)
+                errors.Add(No(m) + " Theta >150");
+            break;
+        case 6:
+        case 8:
+            if (p[1] <= 0.0f)
+                errors.Add(No(m) + " Length <=0");
+            break;
+        case 7:
+            if (p[1] <= 0.0f)
+                errors.Add(No(m) + " Length <=0");
+            if (p[2] <= 0.0f)
+                errors.Add(No(m) + " Side Wall <=0");
+            break;
+        case 9:
+            if (d.RiserParameter[1] <= 0.0f)
+                errors.Add("Riser Structure Diameter <=0");
+            break;
+        case 10:
+            if (d.RiserParameter[2] <= 0.0f)
+                errors.Add("Riser Structure Length <=0");
+            if (d.RiserParameter[3] <= 0.0f)
+                errors.Add("Riser Structure Width <=0");
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+DeviceRowForm DeviceRowOf(int32_t type, const DeviceParameterArray::value_type& p, const RiserParameterArray& rp)
+{
+    DeviceRowForm r;
+    r.enabled = 1;
+    r.type = static_cast<int16_t>(type);
+    switch (type) {
+    case 2:
+        r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
+        r.opt1 = Rounded(p[2]);
+        break;
+    case 3:
+        r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
+        r.opt1 = Rounded(p[2]);
+        r.opt2 = Rounded(p[3]);
+        break;
+    case 4:
+        r.values = {p[0], p[1] * 12.0f, p[2] * 12.0f, p[3]};
+        r.opt1 = Rounded(p[3]);
+        r.opt2 = Rounded(p[4]);
+        break;
+    case 9:
+        r.values = {rp[0], rp[1] * 12.0f, rp[4], rp[3]};
+        r.opt2 = Rounded(rp[5]);
+        break;
+    case 10:
+        r.values = {rp[0], rp[2], rp[3], rp[4]};
+        r.opt2 = Rounded(rp[5]);
+        break;
+    default:  // 5 to 8
+        r.values = {p[0], p[1], p[2], p[3]};
+        break;
+    }
+    return r;
+}
+
+void ReadDeviceRow(const DeviceRowForm& r, const LoadedDeviceRow* loaded, DeviceParameterArray::value_type& p,
+                   RiserParameterArray& rp)
+{
+    auto inches = [&](int box, float stored) {
+        const float shown = r.values[I(box)];
+        if (loaded && loaded->shown.type == r.type && shown == loaded->shown.values[I(box)])
+            return stored;
+        return shown / 12.0f;
+    };
+    const DeviceParameterArray::value_type p0 = loaded ? loaded->p : DeviceParameterArray::value_type{};
+    const auto& e = r.values;
+    if (r.type < 9)
+        p = {e[0], e[1], e[2], e[3], 0.0f};
+    switch (r.type) {
+    case 2:
+        p[2] = 1.0f;
+        p[1] = inches(2, p0[1]);
+        break;
+    case 3:
+        p[2] = r.opt1;
+        p[3] = r.opt2;
+        p[1] = inches(2, p0[1]);
+        break;
+    case 4:
+        p[3] = r.opt1;
+        p[4] = r.opt2;
+        p[1] = inches(2, p0[1]);
+        p[2] = inches(3, p0[2]);
+        break;
+    case 9:
+        rp[0] = e[0];
+        rp[1] = inches(2, loaded ? loaded->rp[1] : 0.0f);
+        rp[4] = e[2];
+        rp[5] = rp[1] == 0.0f ? 0.0f : r.opt2;
+        break;
+    case 10:
+        rp[0] = e[0];
+        rp[2] = e[1];
+        rp[3] = e[2];
+        rp[4] = e[3];
+        rp[5] = rp[2] == 0.0f || rp[3] == 0.0f ? 0.0f : r.opt2;
+        break;
+    default:
+        break;
+    }
+}
+
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
     const int32_t count = std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
     auto type = [&w](int n) { return w.DeviceType[I(n)]; };
-    auto parameter = [&w](int n, int p) { return w.DeviceParameter[I(n)][I(p)]; };
+    const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
 
     if (w.VolumePrismatic == 1) {
-        Report stage1;
+        CheckReport stage1;
         if (w.PondFloorElevation >= w.RiserCrestEl)
             stage1.Add("Pond Floor Elevation > Riser Crest Elevation");
         if (w.RiserCrestEl >= w.DamCrestElevation)
@@ -70,97 +232,37 @@ int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& 
             Cancelled(prompter, "Depth of Pond is Greater than 50 feet\r\nClick OK to Continue or Cancel",
                       prompt::Icon::None))
             return 1;
+        // The sand filter is device 1 when there is one, so its lines come first.
         for (int n = 1; n <= count; ++n) {
-            const int32_t t = type(n);
-            if (t == 1) {
-                if (w.RiserCrestEl < w.SandFilterParameter[0])
-                    stage1.Add("Sand Filter Elevation > Riser Crest Elevation");
-                if (w.SandFilterParameter[0] < w.PondFloorElevation)
-                    stage1.Add("Sand Filter Elevation < Pond Floor Elevation");
-            } else if (t >= 2 && t <= 8) {
-                const float e = parameter(n, 1);
-                if (w.PondFloorElevation - e > 5.0f &&
-                    Cancelled(prompter,
-                              No(n) + " Elevation is Greater Than 5 ft Below Pond Bottom\r\nClick OK to continue or "
-                                      "cancel to change entry",
-                              prompt::Icon::Exclamation))
-                    return 1;
-                if (e > w.RiserCrestEl)
-                    stage1.Add(No(n) + " Elevation > Riser Crest Elevation");
-            }
+            if (type(n) != 1)
+                continue;
+            if (w.RiserCrestEl < w.SandFilterParameter[0])
+                stage1.Add("Sand Filter Elevation > Riser Crest Elevation");
+            if (w.SandFilterParameter[0] < w.PondFloorElevation)
+                stage1.Add("Sand Filter Elevation < Pond Floor Elevation");
         }
+        if (!CheckDeviceElevations(devices, w.PondFloorElevation, w.RiserCrestEl, "Pond Bottom", stage1, prompter))
+            return 1;
         if (stage1.any) {
             stage1.Show(prompter, "Invalid");
             return 1;
         }
     }
 
-    Report errors;
-    std::string sizeNote = kSizeHeading;
-    bool sizeLines = false;
-    auto small = [&](int m, const char* what, float inches, float minimum) {
-        sizeNote += "\r\n" + No(m) + " " + what + " = " + FormatPattern(inches, "0.00") + " < " +
-                    FormatPattern(minimum, "0.00") + " inches";
-        sizeLines = true;
-    };
+    CheckReport errors;
+    SizeNotes notes;
     const bool sandFirst = count >= 1 && type(1) == 1;
     for (int n = 1; n <= count; ++n) {
-        const int m = sandFirst ? n - 1 : n;
-        switch (type(n)) {
-        case 1:
-            if (w.SandFilterParameter[1] <= 0.0f)
-                errors.Add("Sand Filter Surface Area <=0");
-            if (w.SandFilterParameter[2] <= 0.0f)
-                errors.Add("Sand Filter Thickness <=0");
-            if (w.SandFilterParameter[3] <= 0.0f)
-                errors.Add("Sand Filter Permeability <=0");
-            break;
-        case 2:
-        case 3:
-            if (parameter(n, 2) <= 0.0f)
-                errors.Add(No(m) + " Diameter <=0");
-            if (parameter(n, 2) * 12.0f < options.strOrificeCircMinDia)
-                small(m, "Diameter", parameter(n, 2) * 12.0f, options.strOrificeCircMinDia);
-            break;
-        case 4:
-            if (parameter(n, 2) <= 0.0f)
-                errors.Add(No(m) + " Length <=0");
-            if (parameter(n, 3) <= 0.0f)
-                errors.Add(No(m) + " Height <=0");
-            if (parameter(n, 2) * 12.0f < options.strOrificeSlotMinL)
-                small(m, "Length", parameter(n, 2) * 12.0f, options.strOrificeSlotMinL);
-            break;
-        case 5:
-            if (parameter(n, 2) <= 0.0f)
-                errors.Add(No(m) + " Theta <=0");
-            if (parameter(n, 2) > 150.0f)
-                errors.Add(No(m) + " Theta >150");
-            break;
-        case 6:
-        case 8:
-            if (parameter(n, 2) <= 0.0f)
-                errors.Add(No(m) + " Length <=0");
-            break;
-        case 7:
-            if (parameter(n, 2) <= 0.0f)
-                errors.Add(No(m) + " Length <=0");
-            if (parameter(n, 3) <= 0.0f)
-                errors.Add(No(m) + " Side Wall <=0");
-            break;
-        case 9:
-            if (w.RiserParameter[1] <= 0.0f)
-                errors.Add("Riser Structure Diameter <=0");
-            break;
-        case 10:
-            if (w.RiserParameter[2] <= 0.0f)
-                errors.Add("Riser Structure Length <=0");
-            if (w.RiserParameter[3] <= 0.0f)
-                errors.Add("Riser Structure Width <=0");
-            break;
-        default:
-            break;
-        }
+        if (type(n) != 1)
+            continue;
+        if (w.SandFilterParameter[1] <= 0.0f)
+            errors.Add("Sand Filter Surface Area <=0");
+        if (w.SandFilterParameter[2] <= 0.0f)
+            errors.Add("Sand Filter Thickness <=0");
+        if (w.SandFilterParameter[3] <= 0.0f)
+            errors.Add("Sand Filter Permeability <=0");
     }
+    CheckDeviceSizes(devices, sandFirst ? 1 : 0, options, errors, notes);
     for (int n = 1; n <= count; ++n) {
         if (type(n) == 2 && w.Tailwater.NumberTailwater < 4)
             errors.Add("Orifice with Tail Water Selected.  Tail Water Rating Table must Contain 4 Rows Minimum");
@@ -175,7 +277,6 @@ int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& 
         if (rows == 0 || highest < w.DamCrestElevation)
             errors.Add("User Specified Elevation-Volume-Area Table Must Extend to the Max Pond Elevation");
     }
-
     if (options.scenarioNo == 2) {
         if (w.InvertLowOutletOPT > w.RiserCrestElOPT)
             errors.Add("Optimizer Low Level Orifice Elev > Optimizer Riser Crest Elev");
@@ -215,8 +316,7 @@ int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& 
         errors.Show(prompter, "Invalid Optimization Input");
         return 1;
     }
-    if (options.strSizeCheck == 1 && sizeLines)
-        prompter.Show(sizeNote, "Warning", prompt::Icon::Question);
+    notes.Show(options, prompter);
     return 0;
 }
 
@@ -371,38 +471,7 @@ PondForm PondEditor::InitialForm() const
         const int k = rowDevice_[static_cast<std::size_t>(row - FirstDeviceRow)];
         if (k == 0)
             continue;
-        const int32_t t = w.DeviceType[I(k)];
-        const auto& p = w.DeviceParameter[I(k)];
-        const auto& rp = w.RiserParameter;
-        r.enabled = 1;
-        r.type = static_cast<int16_t>(t);
-        switch (t) {
-        case 2:
-            r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
-            r.opt1 = Rounded(p[2]);
-            break;
-        case 3:
-            r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
-            r.opt1 = Rounded(p[2]);
-            r.opt2 = Rounded(p[3]);
-            break;
-        case 4:
-            r.values = {p[0], p[1] * 12.0f, p[2] * 12.0f, p[3]};
-            r.opt1 = Rounded(p[3]);
-            r.opt2 = Rounded(p[4]);
-            break;
-        case 9:
-            r.values = {rp[0], rp[1] * 12.0f, rp[4], rp[3]};
-            r.opt2 = Rounded(rp[5]);
-            break;
-        case 10:
-            r.values = {rp[0], rp[2], rp[3], rp[4]};
-            r.opt2 = Rounded(rp[5]);
-            break;
-        default:  // 5 to 8
-            r.values = {p[0], p[1], p[2], p[3]};
-            break;
-        }
+        r = DeviceRowOf(w.DeviceType[I(k)], w.DeviceParameter[I(k)], w.RiserParameter);
     }
 
     f.opt = {w.SideSlopeOpt[1],          w.SideSlopeOpt[2],    w.SideSlopeOpt[3],    w.SideSlopeOpt[4],
@@ -460,59 +529,16 @@ void PondEditor::GetStructureData(const PondForm& f)
         const DeviceRowForm& r = f.Row(row);
         if (r.enabled != 1 && row != RiserRow)
             continue;
-        // An unchanged box of a row still showing its loaded device stores the loaded value.
         const int loadedDevice = rowDevice_[static_cast<std::size_t>(row - FirstDeviceRow)];
-        const DeviceRowForm& before = loadedForm_.Row(row);
-        auto inches = [&](int box, float stored) {
-            const float shown = r.values[I(box)];
-            if (loadedDevice != 0 && before.type == r.type && shown == before.values[I(box)])
-                return stored;
-            return shown / 12.0f;
-        };
-        const auto& p0 =
+        const DeviceParameterArray::value_type p0 =
             loadedDevice != 0 ? loaded_.DeviceParameter[I(loadedDevice)] : DeviceParameterArray::value_type{};
+        const LoadedDeviceRow before{loadedForm_.Row(row), p0, loaded_.RiserParameter};
         const int k = ++w.NumberDevices;
         w.DeviceType[I(k)] = r.type;
-        auto& p = w.DeviceParameter[I(k)];
-        const auto& e = r.values;
-        if (r.type < 9)
-            p = {e[0], e[1], e[2], e[3], 0.0f};
-        auto& rp = w.RiserParameter;
-        switch (r.type) {
-        case 2:
-            p[2] = 1.0f;
-            p[1] = inches(2, p0[1]);
-            break;
-        case 3:
-            p[2] = r.opt1;
-            p[3] = r.opt2;
-            p[1] = inches(2, p0[1]);
-            break;
-        case 4:
-            p[3] = r.opt1;
-            p[4] = r.opt2;
-            p[1] = inches(2, p0[1]);
-            p[2] = inches(3, p0[2]);
-            break;
-        case 9:
-            rp[0] = e[0];
-            rp[1] = inches(2, loaded_.RiserParameter[1]);
-            rp[4] = e[2];
-            rp[5] = rp[1] == 0.0f ? 0.0f : r.opt2;
-            w.RiserCrestEl = rp[0];
-            w.DepthMax = rp[0] - w.PondFloorElevation;
-            break;
-        case 10:
-            rp[0] = e[0];
-            rp[2] = e[1];
-            rp[3] = e[2];
-            rp[4] = e[3];
-            rp[5] = rp[2] == 0.0f || rp[3] == 0.0f ? 0.0f : r.opt2;
-            w.RiserCrestEl = rp[0];
-            w.DepthMax = rp[0] - w.PondFloorElevation;
-            break;
-        default:
-            break;
+        ReadDeviceRow(r, loadedDevice != 0 ? &before : nullptr, w.DeviceParameter[I(k)], w.RiserParameter);
+        if (r.type == 9 || r.type == 10) {
+            w.RiserCrestEl = w.RiserParameter[0];
+            w.DepthMax = w.RiserParameter[0] - w.PondFloorElevation;
         }
     }
 

@@ -39,6 +39,25 @@ struct DeviceRowForm {
     int16_t opt1 = 0, opt2 = 0;  // as the row's SetParmVals / GetParmVals code them
 };
 
+// The row that shows a stored device of type 2 to 10: its boxes in the row's units
+// (orifice sizes and the circular riser's diameter in inches, x 12), its option values
+// rounded to whole numbers, in use.
+DeviceRowForm DeviceRowOf(int32_t type, const DeviceParameterArray::value_type& p, const RiserParameterArray& rp);
+
+// A row as it showed when the editor opened, with the stored device behind it.
+struct LoadedDeviceRow {
+    const DeviceRowForm& shown;
+    const DeviceParameterArray::value_type& p;
+    const RiserParameterArray& rp;
+};
+
+// Reads a row in use into the parameters of its device (`p`, types below 9, all five
+// set) or into the riser's (`rp`, types 9 and 10, the entries the row shows), inches
+// into feet. While the row still shows its stored device (`loaded`) a box the user did
+// not change gives the stored value back, not its round trip through inches.
+void ReadDeviceRow(const DeviceRowForm& row, const LoadedDeviceRow* loaded, DeviceParameterArray::value_type& p,
+                   RiserParameterArray& rp);
+
 // Rows 2 to 8 of the window.
 inline constexpr int FirstDeviceRow = 2;
 inline constexpr int RiserRow = 8;
@@ -105,6 +124,44 @@ struct PondCheckOptions {
     float strOrificeCircMinDia = 0.5f;  // inches
     float strOrificeSlotMinL = 0.25f;   // inches
 };
+
+// The outlet devices 1..NumberDevices of a working copy, as the record checks read them.
+struct OutletDevices {
+    int32_t NumberDevices;
+    const DeviceTypeArray& DeviceType;
+    const DeviceParameterArray& DeviceParameter;
+    const RiserParameterArray& RiserParameter;
+};
+
+// The error text of a whole-record check: its heading, then one line per error.
+struct CheckReport {
+    std::string text = "The Following Input Error(s) were Found:";
+    bool any = false;
+    void Add(const std::string& line);
+    // The text, an empty line and "Please Re-enter" in a critical box.
+    void Show(prompt::Prompter& prompter, const char* title) const;
+};
+
+// The notes on devices smaller than the minimum sizes of the options.
+struct SizeNotes {
+    std::string text = "The following structures were smaller than default minimums:";
+    bool any = false;
+    // Shown as a warning (nothing refused) while the size check is on.
+    void Show(const PondCheckOptions& options, prompt::Prompter& prompter) const;
+};
+
+// The device checks the pond and both bioretention editors share.
+// Elevations: each orifice or weir (types 2 to 8) more than 5 ft below `floor` asks
+// whether to go on ("Structure No. n Elevation is Greater Than 5 ft Below " and
+// `bottom`), one above the riser crest is an error; false when the user cancelled a
+// warning (the check then refuses without a further box).
+bool CheckDeviceElevations(const OutletDevices& d, float floor, float riserCrestEl, const char* bottom,
+                           CheckReport& errors, prompt::Prompter& prompter);
+// Sizes: the rules of each device's parameters by its type, and the minimum-size notes
+// of circular and rectangular orifices. Device n is named n - `uncounted` (the pond does
+// not count its sand filter).
+void CheckDeviceSizes(const OutletDevices& d, int uncounted, const PondCheckOptions& options, CheckReport& errors,
+                      SizeNotes& notes);
 
 // The whole-record check; returns 0 when accepted, 1 when an error was reported or a
 // warning cancelled (messages through the prompter).
