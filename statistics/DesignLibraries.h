@@ -31,7 +31,7 @@ using HourlyDischargeFunction = void(const char*, int32_t*, int32_t*, int32_t*, 
 using SplitterCalcFunction = void(float*, float*, float*, float*, float*, float*, float*, int32_t*);
 
 using WetlandHydFunction = void(const char*, const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                                int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, int32_t*);
+                                int32_t*, int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, int32_t*);
 
 libbind::BoundFunction<SoakvolFunction>& SoakvolExport();
 libbind::BoundFunction<CompstripVolumeFunction>& CompstripVolumeExport();

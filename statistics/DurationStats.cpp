@@ -118,17 +118,18 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
             if (!file) {
                 status = 122;
             } else if (phase == Phase::Pre) {
-                FlowDurationCurvePreExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
-                                             &flows.q2, &flows.q5, &flows.q50, &flows.flowMax,
-                                             &context.StatsWindow.FirstWaterYear, &minutes, &season, &startMonth,
-                                             &startDay, &endMonth, &endDay, levels.data(), probabilities.data(), &step,
-                                             buffer.data(), &blockLength, &status);
-            } else {
-                FlowDurationCurvePostExport()(
+                FlowDurationCurvePreExport()(
                     field.data(), &seriesCount, &column, &context.StatsWindow.StepCount, &flows.q2, &flows.q5,
-                    &flows.q50, &flows.flowMax, &referenceStep, &context.StatsWindow.FirstWaterYear, &minutes, &season,
-                    &startMonth, &startDay, &endMonth, &endDay, levels.data(), probabilities.data(), levels2.data(),
-                    probabilities2.data(), buffer.data(), &blockLength, &status);
+                    &flows.q50, &flows.flowMax, &context.StatsWindow.FirstWaterYear, &context.StatsWindow.FirstStep,
+                    &minutes, &season, &startMonth, &startDay, &endMonth, &endDay, levels.data(), probabilities.data(),
+                    &step, buffer.data(), &blockLength, &status);
+            } else {
+                FlowDurationCurvePostExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
+                                              &flows.q2, &flows.q5, &flows.q50, &flows.flowMax, &referenceStep,
+                                              &context.StatsWindow.FirstWaterYear, &context.StatsWindow.FirstStep,
+                                              &minutes, &season, &startMonth, &startDay, &endMonth, &endDay,
+                                              levels.data(), probabilities.data(), levels2.data(),
+                                              probabilities2.data(), buffer.data(), &blockLength, &status);
             }
         } catch (const libbind::BindError& e) {
             status = 122;

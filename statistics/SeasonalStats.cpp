@@ -334,18 +334,18 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
                     status = 122;
                 } else if (phase == Phase::Pre) {
                     status = 0;
-                    FlowDurationCurvePreExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
-                                                 &q2, &q5, &q50, &flowMax, &context.StatsWindow.FirstWaterYear,
-                                                 &minutes, &season, &w.startMonth, &w.startDay, &w.endMonth, &w.endDay,
-                                                 levels.data(), probabilities.data(), &returnedStep, buffer.data(),
-                                                 &blockLength, &status);
+                    FlowDurationCurvePreExport()(
+                        field.data(), &seriesCount, &column, &context.StatsWindow.StepCount, &q2, &q5, &q50, &flowMax,
+                        &context.StatsWindow.FirstWaterYear, &context.StatsWindow.FirstStep, &minutes, &season,
+                        &w.startMonth, &w.startDay, &w.endMonth, &w.endDay, levels.data(), probabilities.data(),
+                        &returnedStep, buffer.data(), &blockLength, &status);
                 } else {
                     status = 0;
-                    FlowDurationCurvePostExport()(field.data(), &seriesCount, &column, &context.StatsWindow.StepCount,
-                                                  &q2, &q5, &q50, &flowMax, &step, &context.StatsWindow.FirstWaterYear,
-                                                  &minutes, &season, &w.startMonth, &w.startDay, &w.endMonth, &w.endDay,
-                                                  levels.data(), probabilities.data(), levels2.data(),
-                                                  probabilities2.data(), buffer.data(), &blockLength, &status);
+                    FlowDurationCurvePostExport()(
+                        field.data(), &seriesCount, &column, &context.StatsWindow.StepCount, &q2, &q5, &q50, &flowMax,
+                        &step, &context.StatsWindow.FirstWaterYear, &context.StatsWindow.FirstStep, &minutes, &season,
+                        &w.startMonth, &w.startDay, &w.endMonth, &w.endDay, levels.data(), probabilities.data(),
+                        levels2.data(), probabilities2.data(), buffer.data(), &blockLength, &status);
                 }
             } catch (const libbind::BindError& e) {
                 status = 122;

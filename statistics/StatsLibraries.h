@@ -20,12 +20,12 @@ using CrestrateFunction = void(int32_t*, const char*, int32_t*, const char*, int
                                int32_t*, int32_t*);
 
 using FlowDurationCurvePreFunction = void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
-                                          int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*,
-                                          float*, float*, float*, int32_t*, int32_t*);
+                                          int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
+                                          int32_t*, float*, float*, float*, float*, int32_t*, int32_t*);
 
 using FlowDurationCurvePostFunction = void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
                                            float*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                                           float*, float*, float*, float*, float*, int32_t*, int32_t*);
+                                           int32_t*, float*, float*, float*, float*, float*, int32_t*, int32_t*);
 
 using CompareDurationCurvesFunction = void(float*, float*, float*, float*, float*, float*, float*, float*, float*,
                                            float*, float*, float*, float*, float*, float*, float*, float*, float*,

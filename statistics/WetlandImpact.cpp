@@ -122,6 +122,10 @@ int32_t WetlandFlowImpact(StatsContext& context, const std::optional<std::string
     longEnough.DateEnd = std::max(settings.DateEnd, settings.DateStart + 3660.0);
     StatsTimeSpan(longEnough, window);
     int32_t firstWaterYear = window.FirstWaterYear;
+    // The files begin with the run; the analysis reads from 1 October before the first
+    // water year to the end of the run.
+    int32_t firstStep = window.FirstStep;
+    stepCount -= firstStep - 1;
 
     int32_t seriesCount = 7, preSeries = pre.series, postSeries = post.series;
     int32_t blockLength = 10000;
@@ -130,8 +134,8 @@ int32_t WetlandFlowImpact(StatsContext& context, const std::optional<std::string
     if (!preFile || !postFile)
         return 411;
     try {
-        WetlandHydExport()(preName.data(), postName.data(), &firstWaterYear, &stepCount, &seriesCount, &preSeries,
-                           &seriesCount, &postSeries, &minutes, w.DailyQPre.data(), w.DailyQPost.data(),
+        WetlandHydExport()(preName.data(), postName.data(), &firstWaterYear, &firstStep, &stepCount, &seriesCount,
+                           &preSeries, &seriesCount, &postSeries, &minutes, w.DailyQPre.data(), w.DailyQPost.data(),
                            w.DailyDiff.data(), w.MonthlyQPre.data(), w.MonthlyQPost.data(), w.MonthlyDiff.data(),
                            &blockLength, &status);
     } catch (const libbind::BindError&) {

@@ -29,7 +29,8 @@ std::optional<std::size_t> StoredEntry(const RainmereClass& scenario, const std:
 
 // WetlandFlowImpact: 0 success; 999 when a list has no selection (its message shown);
 // otherwise the status of WetlandHyd (411 a link file cannot be read). The first water
-// year is the one of the current period (never one that an earlier span check left).
+// year is the one of the current period (never one that an earlier span check left);
+// the series are read from its first step (1 October before it) to the end of the run.
 inline constexpr int32_t NoWetlandSelection = 999;
 int32_t WetlandFlowImpact(StatsContext& context, const std::optional<std::string>& preEntry,
                           const std::optional<std::string>& postEntry);

@@ -88,7 +88,8 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
 
     const int32_t mode = stats::WindowMode(out.window);
     const int32_t baseDay = statcal::DateToDay(1, 10, in.firstWaterYear - 1);
-    const int64_t r = in.recordCount;
+    // The last step examined, as a step of the file.
+    const int64_t lastStep = in.firstRecordIndex - 1 + in.recordCount;
     bool tooManyWindows = false;
 
     // Annual maxima: one per window that holds a step. A window without a step (its
@@ -96,10 +97,11 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
     // would then be ranked and fitted. This pass walks the windows itself: a full
     // table ends it before the next window is read.
     {
-        stats::SeriesCursor cursor(file, in.series, recordBuffer, r);
+        stats::SeriesCursor cursor(file, in.series, recordBuffer, lastStep);
         int32_t n = 0;
         for (int32_t year = in.firstWaterYear; !cursor.AtEnd(); ++year) {
-            const stats::StepRange w = stats::WindowSteps(out.window, mode, year, baseDay, in.stepMinutes);
+            const stats::StepRange w =
+                stats::WindowSteps(out.window, mode, year, baseDay, in.stepMinutes, in.firstRecordIndex);
             if (!w.Empty() && n == MaxAnnualMaxima) {
                 tooManyWindows = true;
                 break;
@@ -128,7 +130,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
                 out.annualCount = 0;
                 return out.status = ReadError;
             }
-            const bool cutShort = w.last > r;
+            const bool cutShort = w.last > lastStep;
             if ((cutShort && in.seasonal) || maximumStep == 0)
                 continue;
             out.annualMaxima[n] = maximum;
@@ -220,7 +222,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
     {
         std::array<Peak, MaxPeaks> held;
         int32_t m = 0;
-        stats::SeriesCursor cursor(file, in.series, recordBuffer, r);
+        stats::SeriesCursor cursor(file, in.series, recordBuffer, lastStep);
         auto consider = [&](float flow, int64_t step) {
             const StepTime time = TimeOfStep(in, baseDay, step);
             const float decimalDate = static_cast<float>(time.year) + static_cast<float>(time.month) / 12.0f +
@@ -231,7 +233,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
                 held[m - 1] = {flow, step, decimalDate, time};
         };
         const int64_t scanned = stats::ScanWindows(
-            cursor, out.window, in.firstWaterYear, in.stepMinutes,
+            cursor, out.window, in.firstWaterYear, in.firstRecordIndex, in.stepMinutes,
             [&](std::span<const float> values, int64_t first) {
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     if (!(values[i] >= threshold))
@@ -247,7 +249,7 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
             [&](const stats::StepRange& w) {
                 // A season cut short by the end of the record gives no peak: drop
                 // those that came from it (and only those).
-                if (in.seasonal && w.last > r)
+                if (in.seasonal && w.last > lastStep)
                     while (m > 0 && held[m - 1].step >= w.first)
                         --m;
             });

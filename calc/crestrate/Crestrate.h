@@ -32,11 +32,14 @@ struct StepTime {
     int32_t minute = 0;
 };
 
+// The file's step `firstRecordIndex` begins at 00:00 on 1 October before the first
+// water year (a run that starts earlier puts it past step 1; the steps before it are
+// read past), and the `recordCount` steps from it on are examined.
 struct FloodInput {
     int32_t firstWaterYear = 0;
     int32_t firstRecordIndex = 1;
     bool annualOnly = true;   // series kind "AMS"/"ams"
-    int64_t recordCount = 0;  // r: steps 1..r are examined
+    int64_t recordCount = 0;  // r: steps firstRecordIndex .. firstRecordIndex + r - 1 are examined
     int32_t series = 1;
     int32_t stepMinutes = 15;
     bool seasonal = false;      // season switch 1

@@ -42,12 +42,13 @@ inline int32_t WindowMode(const WindowDates& w)
     return w.endMonth >= w.startMonth ? 2 : 4;
 }
 
-// Steps of the window of water year `waterYear` in a series whose step 1 begins at
-// 00:00 of day number `baseDay` (1 October of the year before the first water year).
-// The first step of day D is (D - B) * 1440 / minutes + 1, the last
-// (D - B + 1) * 1440 / minutes.
+// Steps of the window of water year `waterYear` in a series whose step `firstStep`
+// begins at 00:00 of day number `baseDay` (1 October of the year before the first
+// water year; a run that starts before that day puts it past step 1). The first step
+// of day D is (D - B) * 1440 / minutes + firstStep, the last
+// (D - B + 1) * 1440 / minutes + firstStep - 1.
 inline StepRange WindowSteps(const WindowDates& w, int32_t mode, int32_t waterYear, int32_t baseDay,
-                             int32_t stepMinutes)
+                             int32_t stepMinutes, int64_t firstStep = 1)
 {
     int32_t startYear = waterYear;
     int32_t endYear = waterYear;
@@ -68,9 +69,9 @@ inline StepRange WindowSteps(const WindowDates& w, int32_t mode, int32_t waterYe
     const int64_t startDay = statcal::DateToDay(w.startDay, w.startMonth, startYear);
     const int64_t endDay = statcal::DateToDay(w.endDay, w.endMonth, endYear);
     StepRange range;
-    range.first = (startDay - baseDay) * 1440 / stepMinutes + 1;
+    range.first = (startDay - baseDay) * 1440 / stepMinutes + firstStep;
     // An empty window keeps its place (first) so that a scan still moves past it.
-    range.last = endDay < startDay ? range.first - 1 : (endDay - baseDay + 1) * 1440 / stepMinutes;
+    range.last = endDay < startDay ? range.first - 1 : (endDay - baseDay + 1) * 1440 / stepMinutes + firstStep - 1;
     return range;
 }
 

@@ -56,7 +56,7 @@ int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, st
 {
     out.window = in.seasonal ? in.window : stats::WaterYearWindow;
     out.examined = 0;
-    if (in.stepMinutes < 1 || !stats::CanReadSeries(file, in.series, recordBuffer))
+    if (in.stepMinutes < 1 || in.firstStep < 1 || !stats::CanReadSeries(file, in.series, recordBuffer))
         return out.status = ReadError;
 
     Levels& a = out.curveA.levels;
@@ -108,8 +108,9 @@ int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, st
         }
         return true;
     };
-    stats::SeriesCursor cursor(file, in.series, recordBuffer, r);
-    const int64_t examined = stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.stepMinutes, countClasses);
+    stats::SeriesCursor cursor(file, in.series, recordBuffer, in.firstStep - 1 + r);
+    const int64_t examined =
+        stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.firstStep, in.stepMinutes, countClasses);
     if (examined < 0)
         return out.status = ReadError;
     out.examined = examined;

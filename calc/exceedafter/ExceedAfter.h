@@ -13,7 +13,7 @@
 namespace rainmere::exceedafter {
 
 struct PostInput {
-    int64_t recordCount = 0;  // r
+    int64_t recordCount = 0;  // r: steps firstStep .. firstStep + r - 1 are candidates
     int32_t series = 1;
     float q2 = 0.0f;
     float q5 = 0.0f;
@@ -21,6 +21,7 @@ struct PostInput {
     float qmax = 0.0f;
     float preClassWidth = 0.0f;
     int32_t firstWaterYear = 0;
+    int64_t firstStep = 1;  // the file's step that begins at 00:00 on 1 October before the first water year
     int32_t stepMinutes = 15;
     bool seasonal = false;
     stats::WindowDates window;

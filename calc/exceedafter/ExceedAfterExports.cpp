@@ -1,5 +1,7 @@
 // C face of ExceedAfter: every argument by address, the file name in a
 // 60-character field, the curves as 201 values (positions 0 to 200), the status last.
+// The first water year is followed by the file's step that begins at 00:00 on
+// 1 October before it (1 for a run that starts on that day).
 #include "ExceedAfter.h"
 
 #include "SeriesCursor.h"
@@ -13,9 +15,9 @@ using namespace rainmere;
 extern "C" __attribute__((visibility("default"))) void
 FlowDurationCurvePost(const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* recordCount,
                       float* q2, float* q5, float* q50, float* qmax, float* preClassWidth, int32_t* firstWaterYear,
-                      int32_t* stepMinutes, int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay,
-                      int32_t* endMonth, int32_t* endDay, float* levelsA, float* probabilitiesA, float* levelsB,
-                      float* probabilitiesB, float* recordBuffer, int32_t* blockLength, int32_t* status)
+                      int32_t* firstStep, int32_t* stepMinutes, int32_t* seasonSwitch, int32_t* startMonth,
+                      int32_t* startDay, int32_t* endMonth, int32_t* endDay, float* levelsA, float* probabilitiesA,
+                      float* levelsB, float* probabilitiesB, float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;
@@ -32,6 +34,7 @@ FlowDurationCurvePost(const char* fileName, int32_t* seriesCount, int32_t* serie
         in.qmax = *qmax;
         in.preClassWidth = *preClassWidth;
         in.firstWaterYear = *firstWaterYear;
+        in.firstStep = *firstStep;
         in.stepMinutes = *stepMinutes;
         in.seasonal = *seasonSwitch != 0;
         in.window = {*startMonth, *startDay, *endMonth, *endDay};

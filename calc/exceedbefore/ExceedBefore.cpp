@@ -14,7 +14,7 @@ int32_t BuildPreCurve(const statcal::SeriesFile& file, const PreInput& in, std::
 {
     out.window = in.seasonal ? in.window : stats::WaterYearWindow;
     out.examined = 0;
-    if (in.stepMinutes < 1 || !stats::CanReadSeries(file, in.series, recordBuffer))
+    if (in.stepMinutes < 1 || in.firstStep < 1 || !stats::CanReadSeries(file, in.series, recordBuffer))
         return out.status = ReadError;
 
     float qtop = std::max(in.q50, in.qmax);
@@ -56,8 +56,9 @@ int32_t BuildPreCurve(const statcal::SeriesFile& file, const PreInput& in, std::
         }
         return true;
     };
-    stats::SeriesCursor cursor(file, in.series, recordBuffer, r);
-    int64_t examined = stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.stepMinutes, countClasses);
+    stats::SeriesCursor cursor(file, in.series, recordBuffer, in.firstStep - 1 + r);
+    int64_t examined =
+        stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.firstStep, in.stepMinutes, countClasses);
     if (examined < 0)
         return out.status = ReadError;
 

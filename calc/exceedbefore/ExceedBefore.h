@@ -12,13 +12,14 @@
 namespace rainmere::exceedbefore {
 
 struct PreInput {
-    int64_t recordCount = 0;  // r: steps 1..r are candidates
+    int64_t recordCount = 0;  // r: steps firstStep .. firstStep + r - 1 are candidates
     int32_t series = 1;
     float q2 = 0.0f;
     float q5 = 0.0f;
     float q50 = 0.0f;
     float qmax = 0.0f;
     int32_t firstWaterYear = 0;
+    int64_t firstStep = 1;  // the file's step that begins at 00:00 on 1 October before the first water year
     int32_t stepMinutes = 15;
     bool seasonal = false;
     stats::WindowDates window;

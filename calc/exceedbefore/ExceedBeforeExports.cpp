@@ -1,5 +1,7 @@
 // C face of ExceedBefore: every argument by address, the file name in a
 // 60-character field, the curves as 201 values (positions 0 to 200), the status last.
+// The first water year is followed by the file's step that begins at 00:00 on
+// 1 October before it (1 for a run that starts on that day).
 #include "ExceedBefore.h"
 
 #include "SeriesCursor.h"
@@ -12,10 +14,10 @@ using namespace rainmere;
 
 extern "C" __attribute__((visibility("default"))) void
 FlowDurationCurvePre(const char* fileName, int32_t* seriesCount, int32_t* seriesNumber, int32_t* recordCount, float* q2,
-                     float* q5, float* q50, float* qmax, int32_t* firstWaterYear, int32_t* stepMinutes,
-                     int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay, int32_t* endMonth, int32_t* endDay,
-                     float* levels, float* probabilities, float* classWidth, float* recordBuffer, int32_t* blockLength,
-                     int32_t* status)
+                     float* q5, float* q50, float* qmax, int32_t* firstWaterYear, int32_t* firstStep,
+                     int32_t* stepMinutes, int32_t* seasonSwitch, int32_t* startMonth, int32_t* startDay,
+                     int32_t* endMonth, int32_t* endDay, float* levels, float* probabilities, float* classWidth,
+                     float* recordBuffer, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile file;
@@ -31,6 +33,7 @@ FlowDurationCurvePre(const char* fileName, int32_t* seriesCount, int32_t* series
         in.q50 = *q50;
         in.qmax = *qmax;
         in.firstWaterYear = *firstWaterYear;
+        in.firstStep = *firstStep;
         in.stepMinutes = *stepMinutes;
         in.seasonal = *seasonSwitch != 0;
         in.window = {*startMonth, *startDay, *endMonth, *endDay};

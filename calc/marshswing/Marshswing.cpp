@@ -12,26 +12,29 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
 {
     out = WetlandResult{};
     const int32_t n = preFile.BlockLength();
-    if (in.stepMinutes < 1 || 1440 % in.stepMinutes != 0 || postFile.BlockLength() != n ||
+    if (in.stepMinutes < 1 || 1440 % in.stepMinutes != 0 || in.firstStep < 1 || postFile.BlockLength() != n ||
         !stats::CanReadSeries(preFile, in.preSeries, preBuffer) ||
         !stats::CanReadSeries(postFile, in.postSeries, postBuffer))
         return out.status = ReadError;
-    if (!preFile.ReadRecord(1, preBuffer) || !postFile.ReadRecord(1, postBuffer))
+    // The record of the first step read (with no step to read, the files' first: both
+    // must still be readable).
+    int64_t record = in.stepCount >= 1 ? statcal::RecordOfStep(in.firstStep, n) : 1;
+    if (!preFile.ReadRecord(record, preBuffer) || !postFile.ReadRecord(record, postBuffer))
         return out.status = ReadError;
     out.started = true;
 
     const int64_t spd = 1440 / in.stepMinutes;
-    stats::StepClock clock(1, statcal::DateToDay(1, 10, in.firstWaterYear - 1), in.stepMinutes);
+    stats::StepClock clock(in.firstStep, statcal::DateToDay(1, 10, in.firstWaterYear - 1), in.stepMinutes);
     const float* pre = preBuffer.data() + statcal::RecordIndex(in.preSeries, 1, n);
     const float* post = postBuffer.data() + statcal::RecordIndex(in.postSeries, 1, n);
     const int64_t count = in.stepCount;
-    int64_t record = 1;
-    int64_t t = 1;
-    int32_t p = 1;
+    const int64_t last = in.firstStep - 1 + count;  // t is a step of the file
+    int64_t t = in.firstStep;
+    int32_t p = statcal::PositionOfStep(in.firstStep, n);
     int32_t d = 1;
     int64_t k = 1;
     int32_t year = 1;
-    clock.At(1);
+    clock.At(t);
     int32_t m = clock.month;
     bool skipping = false;
     int64_t skipped = 0;
@@ -48,13 +51,13 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
         for (;;) {
             ++p;
             ++t;
-            if (p > n && t <= count) {
+            if (p > n && t <= last) {
                 ++record;
                 if (!preFile.ReadRecord(record, preBuffer) || !postFile.ReadRecord(record, postBuffer))
                     return out.status = ReadError;
                 p = 1;
             }
-            if (t > count) {
+            if (t > last) {
                 ended = true;
                 break;
             }

@@ -18,8 +18,12 @@ inline constexpr int32_t ReadError = 411;
 // Days of each month (January first) counted in the monthly means.
 inline constexpr std::array<int32_t, 12> MonthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The file's step `firstStep` begins at 00:00 on 1 October before the first water
+// year (a run that starts earlier puts it past step 1; the steps before it are not
+// read), and the `stepCount` steps from it on are read.
 struct WetlandInput {
     int32_t firstWaterYear = 0;
+    int64_t firstStep = 1;
     int64_t stepCount = 0;
     int32_t preSeries = 1;
     int32_t postSeries = 1;

@@ -1,5 +1,7 @@
 // C face of Marshswing: every argument by address, the file names in 60-character
-// fields, the status last.
+// fields, the status last. The first water year is followed by the files' step that
+// begins at 00:00 on 1 October before it (1 for a run that starts on that day) and
+// the number of steps read from it on.
 #include "Marshswing.h"
 
 #include "SeriesCursor.h"
@@ -12,10 +14,10 @@
 using namespace rainmere;
 
 extern "C" __attribute__((visibility("default"))) void
-WetlandHyd(const char* preFileName, const char* postFileName, int32_t* firstWaterYear, int32_t* stepCount,
-           int32_t* preSeriesCount, int32_t* preSeries, int32_t* postSeriesCount, int32_t* postSeries,
-           int32_t* stepMinutes, float* dailyPre, float* dailyPost, float* dailyChange, float* monthlyPre,
-           float* monthlyPost, float* monthlyChange, int32_t* blockLength, int32_t* status)
+WetlandHyd(const char* preFileName, const char* postFileName, int32_t* firstWaterYear, int32_t* firstStep,
+           int32_t* stepCount, int32_t* preSeriesCount, int32_t* preSeries, int32_t* postSeriesCount,
+           int32_t* postSeries, int32_t* stepMinutes, float* dailyPre, float* dailyPost, float* dailyChange,
+           float* monthlyPre, float* monthlyPost, float* monthlyChange, int32_t* blockLength, int32_t* status)
 {
     try {
         statcal::SeriesFile preFile;
@@ -27,6 +29,7 @@ WetlandHyd(const char* preFileName, const char* postFileName, int32_t* firstWate
         }
         marshswing::WetlandInput in;
         in.firstWaterYear = *firstWaterYear;
+        in.firstStep = *firstStep;
         in.stepCount = *stepCount;
         in.preSeries = *preSeries;
         in.postSeries = *postSeries;

@@ -111,6 +111,46 @@ TEST(FloodStats, AnnualMaximaOfTheWaterYearsAndTheirQuantiles)
     EXPECT_EQ(calls.back(), "bar:");
 }
 
+TEST(FloodStats, ARunStartingInFebruaryTakesItsWaterYearsFromFirstOctober)
+{
+    // From 1 February 1990 to 1 February 1996: water years 1991 to 1995, with 242 days
+    // before them and 123 after. Larger flows there belong to no water year.
+    StatsProject p("flood_february", 1991, 5);
+    p.SetPeriod(1990, 2, 1, 1996, 2, 1);
+    std::vector<float> q(static_cast<std::size_t>(p.steps), 0.5f);
+    q[p.StepEndingAt(1990, 3, 1, 12)] = 99.0f;
+    q[p.StepEndingAt(1995, 11, 15, 12)] = 88.0f;
+    for (int wy = 1991; wy <= 1995; ++wy)
+        q[p.StepEndingAt(wy, 2, 15, 6)] = static_cast<float>(wy - 1981);  // 10 to 14
+    p.WriteFile("TSRunoff1.da", {q});
+    auto sub = p.project.ProjectScenarios(1).Subbasins().Add("Sub1");
+    sub->DAFileFieldNo = 1;
+
+    int16_t flag = 0;
+    SubbasinFloodStats(p.context, "", 2, flag);
+    EXPECT_EQ(flag, 0);
+    int32_t count = 0;
+    std::vector<float> ams(250), ranked(250), plot(250);
+    std::vector<int32_t> year(250), month(250), day(250), hour(250);
+    sub->GetFloodFrequencyAMS(2, count, ams, year, month, day, hour, ranked, plot);
+    ASSERT_EQ(count, 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ams[i], 10.0f + static_cast<float>(i));
+        EXPECT_EQ(year[i], 1991 + static_cast<int>(i));
+        EXPECT_EQ(month[i], 2);
+        EXPECT_EQ(day[i], 15);
+        EXPECT_EQ(hour[i], 6);
+    }
+
+    // The duration curve on levels up to the largest maximum counts the same steps: no
+    // flow above its top.
+    SubbasinDurStatsPre(p.context, "", 2, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    EXPECT_TRUE(sub->StatsComputedOutflow1);
+}
+
 TEST(FloodStats, AFailureStopsThePassAndKeepsWhatWasDone)
 {
     StatsProject p("flood_failure", 1949, 6);

@@ -63,6 +63,22 @@ struct StatsProject {
     }
     ~StatsProject() { std::filesystem::current_path(fs::path(testing::TempDir())); }
 
+    // Another period, from 00:00 of the first date to 00:00 of the second (one that
+    // begins in the middle of a water year, say).
+    void SetPeriod(int startYear, int startMonth, int startDay, int endYear, int endMonth, int endDay)
+    {
+        ProjectSettings& s = project.Settings;
+        s.DateStart = Ole(startYear, startMonth, startDay);
+        s.DateEnd = Ole(endYear, endMonth, endDay);
+        steps = static_cast<std::int64_t>(std::llround((s.DateEnd - s.DateStart) * 24.0));
+    }
+    // Index in a series of the hourly step that ends at `hour` of the date.
+    std::size_t StepEndingAt(int year, int month, int day, int hour) const
+    {
+        return static_cast<std::size_t>(std::llround((Ole(year, month, day) - project.Settings.DateStart) * 24.0) +
+                                        hour - 1);
+    }
+
     // Writes series (each `steps` long) as a work file of the working folder.
     void WriteFile(const std::string& name, const std::vector<std::vector<float>>& series) const
     {

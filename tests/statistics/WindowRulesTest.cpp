@@ -177,3 +177,34 @@ TEST(WetlandRules, EntriesReselectionAndTheAnalysis)
     EXPECT_EQ(p.project.Settings.ReportUptoDate, 0);
     EXPECT_FALSE(outcome.showStatus);
 }
+
+TEST(WetlandRules, ARunStartingInFebruaryIsReadFromFirstOctober)
+{
+    // Water years 1991 to 1995 after 242 days of 100 cfs that belong to none.
+    StatsProject p("wetland_february", 1991, 5);
+    p.SetPeriod(1990, 2, 1, 1995, 10, 1);
+    p.project.ProjectScenarios(1).Links().Add("Lnk1")->LinkName = "Marsh";
+    RainmereClass& post = p.project.ProjectScenarios(2);
+    post.Links().Add("Lnk2")->LinkName = "Pond";
+    post.SimUpdateStatus = 3;
+    p.project.Settings.RunoffDateStart = p.project.Settings.DateStart;
+    p.project.Settings.RunoffDateEnd = p.project.Settings.DateEnd;
+    const std::size_t lead = p.StepEndingAt(1990, 10, 1, 1);
+    std::vector<std::vector<float>> a(7, std::vector<float>(static_cast<std::size_t>(p.steps), 100.0f)), b = a;
+    std::fill(a[0].begin() + static_cast<std::ptrdiff_t>(lead), a[0].end(), 2.0f);
+    std::fill(b[0].begin() + static_cast<std::ptrdiff_t>(lead), b[0].end(), 3.0f);
+    p.WriteFile("LinkDA/Scn1Lnk1.da", a);
+    p.WriteFile("LinkDA/Scn2Lnk2.da", b);
+    const auto outcome =
+        RunWetlandCommand(p.context, std::string("Lnk1: Marsh, Inflow"), std::string("Lnk2: Pond, Inflow"));
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_TRUE(p.prompter.Messages().empty());
+    const WetlandResults& w = p.project.WetlandResults;
+    for (std::size_t d : {0u, 122u, 364u}) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(w.DailyQPre[d], 2.0f, 1e-5f);
+        EXPECT_NEAR(w.DailyQPost[d], 3.0f, 1e-5f);
+    }
+    EXPECT_NEAR(w.MonthlyQPre[1], 2.0f, 1e-4f);  // February
+    EXPECT_NEAR(w.MonthlyDiff[6], 0.5f, 1e-5f);
+}

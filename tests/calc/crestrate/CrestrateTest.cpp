@@ -180,6 +180,10 @@ TEST_F(CrestrateTest, WindowModesPlaceSeasonsInTheirYears)
         const auto range = stats::WindowSteps(c.w, c.mode, 2000, base, 60);
         EXPECT_EQ(range.first, (statcal::DateToDay(c.w.startDay, c.w.startMonth, c.startYear) - base) * 24 + 1);
         EXPECT_EQ(range.last, (statcal::DateToDay(c.w.endDay, c.w.endMonth, c.endYear) - base + 1) * 24);
+        // In a file whose step 101 begins on 1 October: the same steps, 100 later.
+        const auto shifted = stats::WindowSteps(c.w, c.mode, 2000, base, 60, 101);
+        EXPECT_EQ(shifted.first, range.first + 100);
+        EXPECT_EQ(shifted.last, range.last + 100);
     }
     EXPECT_TRUE(stats::WindowSteps({3, 15, 3, 10}, 2, 2000, base, 60).Empty());
     EXPECT_TRUE(stats::WindowSteps({11, 1, 10, 15}, 1, 2000, base, 60).Empty());
@@ -272,6 +276,64 @@ TEST_F(CrestrateTest, SeasonMaximaOfEveryModeAgainstADirectScan)
                 EXPECT_EQ(result.annualTimes[i].hour, static_cast<int32_t>(endMinute % 1440 / 60)) << i;
             }
         }
+    }
+}
+
+TEST_F(CrestrateTest, ARunStartingInFebruaryTakesItsWindowsFromTheStepOfFirstOctober)
+{
+    // Hourly steps from 1 February 1990: 242 days before water year 1991 begins. The
+    // file goes on 60 days past water year 1993, which the record count leaves out.
+    const statstest::EarlyFile f{{1991, 60}, 242};
+    ASSERT_EQ(f.DateOfStep(1), std::chrono::year{1990} / std::chrono::February / 1);
+    std::vector<float> flow(static_cast<std::size_t>(f.Steps(3) + 60 * 24), 0.5f);
+    auto plant = [&](int32_t y, int32_t m, int32_t d, int32_t h, float q) { flow[f.StepEndingAt(y, m, d, h) - 1] = q; };
+    plant(1990, 3, 1, 12, 99.0f);    // before the first water year
+    plant(1993, 11, 15, 12, 88.0f);  // after the last
+    plant(1990, 11, 20, 0, 4.0f);
+    plant(1991, 2, 15, 6, 10.0f);  // water year 1991
+    plant(1991, 10, 1, 1, 7.0f);   // the first step of water year 1992
+    plant(1992, 3, 10, 12, 5.0f);  // 1992, in the season below
+    plant(1993, 2, 2, 0, 3.0f);    // 1993: the last step of 1 February
+    plant(1993, 10, 1, 0, 12.0f);  // the last step of water year 1993
+
+    crestrate::FloodInput in;
+    in.firstWaterYear = 1991;
+    in.firstRecordIndex = static_cast<int32_t>(f.FirstStep());
+    in.recordCount = f.cal.StepsOfWaterYears(3);
+    in.stepMinutes = 60;
+    in.annualOnly = false;
+    struct Expected {
+        float flow;
+        int32_t year, month, day, hour;
+    };
+    auto check = [](const auto& maxima, const auto& times, int32_t count, const std::vector<Expected>& expected) {
+        ASSERT_EQ(count, static_cast<int32_t>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(maxima[i], expected[i].flow);
+            EXPECT_EQ(times[i].year, expected[i].year);
+            EXPECT_EQ(times[i].month, expected[i].month);
+            EXPECT_EQ(times[i].day, expected[i].day);
+            EXPECT_EQ(times[i].hour, expected[i].hour);
+        }
+    };
+    {
+        SCOPED_TRACE("water years");
+        const auto& r = Run(flow, in);
+        check(r.annualMaxima, r.annualTimes, r.annualCount,
+              {{10.0f, 1991, 2, 15, 6}, {7.0f, 1991, 10, 1, 1}, {12.0f, 1993, 10, 1, 0}});
+        EXPECT_EQ(r.largestMaximum, 12.0f);
+    }
+    {
+        // 1 February to 31 March of each water year's own year; the peaks at or above
+        // the smallest maximum (3) are the three season maxima.
+        SCOPED_TRACE("season");
+        in.seasonal = true;
+        in.window = {2, 1, 3, 31};
+        const auto& r = Run(flow, in);
+        const std::vector<Expected> expected{{10.0f, 1991, 2, 15, 6}, {5.0f, 1992, 3, 10, 12}, {3.0f, 1993, 2, 2, 0}};
+        check(r.annualMaxima, r.annualTimes, r.annualCount, expected);
+        check(r.peaks, r.peakTimes, r.peakCount, expected);
     }
 }
 

@@ -91,6 +91,31 @@ struct Calendar {
     }
 };
 
+// A series file that begins `leadDays` days before 1 October of the year before the
+// first water year (a run that starts in the middle of a water year): file step
+// FirstStep() begins at 00:00 on that 1 October.
+struct EarlyFile {
+    Calendar cal;
+    int32_t leadDays;
+
+    int64_t FirstStep() const { return int64_t{leadDays} * 1440 / cal.stepMinutes + 1; }
+    // File steps up to the end of `years` water years.
+    int64_t Steps(int32_t years) const { return FirstStep() - 1 + cal.StepsOfWaterYears(years); }
+    // File index of the step that ends at the given date and time.
+    int64_t StepEndingAt(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0) const
+    {
+        return FirstStep() - 1 + cal.StepEndingAt(year, month, day, hour, minute);
+    }
+    // The date on which file step `step` begins.
+    std::chrono::year_month_day DateOfStep(int64_t step) const
+    {
+        using namespace std::chrono;
+        const int64_t minutes = (step - FirstStep()) * cal.stepMinutes;
+        const int64_t day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+        return year_month_day{cal.Start() + days{static_cast<int>(day)}};
+    }
+};
+
 inline std::array<char, 60> NameField(const std::string& path)
 {
     std::array<char, 60> field;

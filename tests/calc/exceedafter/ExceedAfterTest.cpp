@@ -143,30 +143,70 @@ TEST_F(ExceedAfterTest, ZeroAndExcessiveFlows)
     EXPECT_EQ(Run(flow, in).status, exceedafter::AboveTop);
 }
 
+TEST_F(ExceedAfterTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
+{
+    // As the predeveloped curve's case: from 1 February 1990, season 1 December to
+    // 28 February, 1 cfs in December and 1.5 cfs in January and February, 50 cfs
+    // (above the top level) everywhere else.
+    const statstest::EarlyFile f{{1991, 60}, 242};
+    std::vector<float> flow(static_cast<std::size_t>(f.Steps(2) + 30 * 24));
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const unsigned month = static_cast<unsigned>(f.DateOfStep(static_cast<int64_t>(i) + 1).month());
+        const bool inRecord = static_cast<int64_t>(i) + 1 >= f.FirstStep() && static_cast<int64_t>(i) < f.Steps(2);
+        flow[i] = !inRecord || (month >= 3 && month <= 11) ? 50.0f : (month == 12 ? 1.0f : 1.5f);
+    }
+    exceedafter::PostInput in;
+    in.firstWaterYear = 1991;
+    in.firstStep = f.FirstStep();
+    in.recordCount = f.cal.StepsOfWaterYears(2);
+    in.stepMinutes = 60;
+    in.seasonal = true;
+    in.window = {12, 1, 2, 28};
+    in.qmax = 2.0f;
+    in.q2 = in.q5 = in.q50 = 100.0f;  // no cap on the low levels, no fit
+    in.preClassWidth = 0.01f;
+    const auto& r = Run(flow, in);
+    EXPECT_EQ(r.status, 0);
+    const double examined = 2 * 90 * 24, december = 2 * 31 * 24;
+    ASSERT_EQ(r.examined, 2 * 90 * 24);
+    // Curve A by the examined steps, curve B by the record count (731 days).
+    EXPECT_EQ(r.curveA.probabilities[100], 1.0f);
+    EXPECT_NEAR(r.curveA.probabilities[101], 1.0 - december / examined, 1e-6);
+    EXPECT_NEAR(r.curveA.probabilities[150], 1.0 - december / examined, 1e-6);
+    EXPECT_NEAR(r.curveB.probabilities[101], 1.0 - december / (731 * 24), 1e-6);
+
+    in.firstStep = 0;
+    EXPECT_EQ(Run(flow, in).status, exceedafter::ReadError);
+}
+
 TEST(ExceedAfterFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{1991, 1440};
-    std::vector<float> flow(static_cast<std::size_t>(cal.StepsOfWaterYears(2)), 2.0f);
-    flow[10] = 4.0f;
+    const int32_t r = static_cast<int32_t>(cal.StepsOfWaterYears(2));
+    // Five days of a run before 1 October 1990, above the top level: not counted.
+    int32_t first = 6;
+    std::vector<float> flow(static_cast<std::size_t>(first - 1), 100.0f);
+    flow.resize(static_cast<std::size_t>(first - 1 + r), 2.0f);
+    flow[first - 1 + 10] = 4.0f;
     const std::string name = statstest::RelativeTestFile("post_face.da");
     statstest::WriteSeries(name, {std::vector<float>(flow.size(), 0.0f), flow});
     auto* face =
         libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, float*, int32_t*,
-                           int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*,
-                           float*, int32_t*, int32_t*)>("ExceedAfter", "FlowDurationCurvePost");
+                           int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
+                           float*, float*, int32_t*, int32_t*)>("ExceedAfter", "FlowDurationCurvePost");
     auto field = statstest::NameField(name);
-    int32_t s = 2, series = 2, r = static_cast<int32_t>(flow.size()), fwy = 1991, minutes = 1440, season = 0;
+    int32_t s = 2, series = 2, count = r, fwy = 1991, minutes = 1440, season = 0;
     int32_t sm = 0, sd = 0, em = 0, ed = 0, blockLength = 10000, status = -1;
     float q2 = 3.0f, q5 = 3.5f, q50 = 3.9f, qmax = 4.0f, preWidth = 0.025f;
     std::vector<float> a(201), ea(201), b(201), eb(201), buffer(2 * 10000);
-    face(field.data(), &s, &series, &r, &q2, &q5, &q50, &qmax, &preWidth, &fwy, &minutes, &season, &sm, &sd, &em, &ed,
-         a.data(), ea.data(), b.data(), eb.data(), buffer.data(), &blockLength, &status);
+    face(field.data(), &s, &series, &count, &q2, &q5, &q50, &qmax, &preWidth, &fwy, &first, &minutes, &season, &sm, &sd,
+         &em, &ed, a.data(), ea.data(), b.data(), eb.data(), buffer.data(), &blockLength, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(sm, 10);
     EXPECT_EQ(a[200], 4.0f);
     EXPECT_EQ(b[200], 5.0f);
-    EXPECT_FLOAT_EQ(ea[200], 1.0f / static_cast<float>(flow.size()));
-    EXPECT_NEAR(eb[100], 1.0 / flow.size(), 1e-9);  // only the 4 cfs step reaches 2.5 cfs
+    EXPECT_FLOAT_EQ(ea[200], 1.0f / static_cast<float>(r));
+    EXPECT_NEAR(eb[100], 1.0 / r, 1e-9);  // only the 4 cfs step reaches 2.5 cfs
 }
 
 }  // namespace

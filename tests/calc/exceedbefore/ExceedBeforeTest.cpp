@@ -202,22 +202,63 @@ TEST_F(ExceedBeforeTest, SeasonWindowsExamineOnlyTheirOwnStepsEvenWhenCutShort)
     }
 }
 
+TEST_F(ExceedBeforeTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
+{
+    // Hourly steps from 1 February 1990, 242 days before water year 1991; two water
+    // years and 30 days more. Season 1 December to 28 February: 1 cfs in December,
+    // 2 cfs in January and February; 50 cfs (above the top level) everywhere else.
+    const statstest::EarlyFile f{{1991, 60}, 242};
+    std::vector<float> flow(static_cast<std::size_t>(f.Steps(2) + 30 * 24));
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const auto date = f.DateOfStep(static_cast<int64_t>(i) + 1);
+        const unsigned month = static_cast<unsigned>(date.month());
+        const bool inRecord = static_cast<int64_t>(i) + 1 >= f.FirstStep() && static_cast<int64_t>(i) < f.Steps(2);
+        flow[i] = !inRecord || (month >= 3 && month <= 11) ? 50.0f : (month == 12 ? 1.0f : 2.0f);
+    }
+    exceedbefore::PreInput in;
+    in.firstWaterYear = 1991;
+    in.firstStep = f.FirstStep();
+    in.recordCount = f.cal.StepsOfWaterYears(2);
+    in.stepMinutes = 60;
+    in.seasonal = true;
+    in.window = {12, 1, 2, 28};
+    in.qmax = in.q50 = 2.0f;
+    in.q5 = in.q2 = 0.001f;  // in the first class: not fitted
+    const auto& r = Run(flow, in);
+    EXPECT_EQ(r.status, 0);
+    // 2 x 90 days of 24 steps, and the step of the 50-year flow of a short record.
+    const int64_t december = 2 * 31 * 24;
+    ASSERT_EQ(r.examined, 2 * 90 * 24 + 1);
+    EXPECT_EQ(r.curve.probabilities[99], 1.0f);
+    EXPECT_NEAR(r.curve.probabilities[100], 1.0 - static_cast<double>(december) / 4321.0, 1e-6);
+    EXPECT_NEAR(r.curve.probabilities[150], 1.0 - static_cast<double>(december) / 4321.0, 1e-6);
+
+    // A first step before the file's first: refused.
+    in.firstStep = 0;
+    EXPECT_EQ(Run(flow, in).status, exceedbefore::ReadError);
+}
+
 TEST(ExceedBeforeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{1991, 1440};
-    std::vector<float> flow(static_cast<std::size_t>(cal.StepsOfWaterYears(2)), 2.0f);
-    flow[10] = 4.0f;
+    const int32_t r = static_cast<int32_t>(cal.StepsOfWaterYears(2));
+    // Five days of a run before 1 October 1990, above the top level: not counted.
+    int32_t first = 6;
+    std::vector<float> flow(static_cast<std::size_t>(first - 1), 100.0f);
+    flow.resize(static_cast<std::size_t>(first - 1 + r), 2.0f);
+    flow[first - 1 + 10] = 4.0f;
     const std::string name = statstest::RelativeTestFile("pre_face.da");
     statstest::WriteSeries(name, {flow});
-    auto* face = libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, int32_t*,
-                                    int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
-                                    float*, int32_t*, int32_t*)>("ExceedBefore", "FlowDurationCurvePre");
+    auto* face =
+        libbind::Bind<void(const char*, int32_t*, int32_t*, int32_t*, float*, float*, float*, float*, int32_t*,
+                           int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, float*, float*, float*,
+                           float*, int32_t*, int32_t*)>("ExceedBefore", "FlowDurationCurvePre");
     auto field = statstest::NameField(name);
-    int32_t s = 1, series = 1, r = static_cast<int32_t>(flow.size()), fwy = 1991, minutes = 1440, season = 0;
+    int32_t s = 1, series = 1, count = r, fwy = 1991, minutes = 1440, season = 0;
     int32_t sm = 0, sd = 0, em = 0, ed = 0, blockLength = 10000, status = -1;
     float q2 = 0.001f, q5 = 0.001f, q50 = 4.0f, qmax = 4.0f, width = 0;
     std::vector<float> levels(201), probabilities(201), buffer(10000);
-    face(field.data(), &s, &series, &r, &q2, &q5, &q50, &qmax, &fwy, &minutes, &season, &sm, &sd, &em, &ed,
+    face(field.data(), &s, &series, &count, &q2, &q5, &q50, &qmax, &fwy, &first, &minutes, &season, &sm, &sd, &em, &ed,
          levels.data(), probabilities.data(), &width, buffer.data(), &blockLength, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(sm, 10);
@@ -225,8 +266,8 @@ TEST(ExceedBeforeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_FLOAT_EQ(width, 0.02f);
     EXPECT_EQ(levels[200], 4.0f);
     // Short record, Q50 = Qmax: one extra step in the class of Q50; E(200) = 0.56 / (Nexam - 1).
-    EXPECT_NEAR(probabilities[200], 0.56 / flow.size(), 1e-9);
-    EXPECT_NEAR(probabilities[150], 2.0 / (flow.size() + 1.0), 1e-9);
+    EXPECT_NEAR(probabilities[200], 0.56 / r, 1e-9);
+    EXPECT_NEAR(probabilities[150], 2.0 / (r + 1.0), 1e-9);
 }
 
 }  // namespace

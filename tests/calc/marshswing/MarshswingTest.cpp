@@ -50,49 +50,59 @@ TEST(Marshswing, MeansOverARecordWithLeapDays)
     const Calendar cal{2001, 60};
     const Record rec = TenYears(cal);
     ASSERT_EQ(rec.pre.size(), 87648u);  // 3,652 days
-    const std::string prePath = statstest::TestFile("pre.da");
-    const std::string postPath = statstest::TestFile("post.da");
-    statstest::WriteSeries(prePath, std::vector<std::vector<float>>(7, rec.pre));
-    statstest::WriteSeries(postPath, {rec.post, rec.post, rec.post, rec.post, rec.post, rec.post, rec.post});
-    const statcal::SeriesFile pre = statstest::OpenSeries(prePath, 7);
-    const statcal::SeriesFile post = statstest::OpenSeries(postPath, 7);
-    std::vector<float> preBuffer(pre.RecordValues()), postBuffer(post.RecordValues());
-    marshswing::WetlandInput in;
-    in.firstWaterYear = 2001;
-    in.stepCount = static_cast<int64_t>(rec.pre.size());
-    in.preSeries = 1;
-    in.postSeries = 2;
-    in.stepMinutes = 60;
-    marshswing::WetlandResult r;
-    ASSERT_EQ(marshswing::WetlandHydroperiod(pre, post, in, preBuffer, postBuffer, r), 0);
-    EXPECT_EQ(r.years, 10);
+    // The record alone, and as a run that starts on 1 February 2000 with 500 cfs in the
+    // 243 days before 1 October: the same means.
+    for (const int32_t leadDays : {0, 243}) {
+        SCOPED_TRACE(leadDays);
+        const statstest::EarlyFile f{cal, leadDays};
+        std::vector<float> pre(static_cast<std::size_t>(f.FirstStep() - 1), 500.0f), post = pre;
+        pre.insert(pre.end(), rec.pre.begin(), rec.pre.end());
+        post.insert(post.end(), rec.post.begin(), rec.post.end());
+        const std::string prePath = statstest::TestFile("pre.da");
+        const std::string postPath = statstest::TestFile("post.da");
+        statstest::WriteSeries(prePath, std::vector<std::vector<float>>(7, pre));
+        statstest::WriteSeries(postPath, {post, post, post, post, post, post, post});
+        const statcal::SeriesFile preFile = statstest::OpenSeries(prePath, 7);
+        const statcal::SeriesFile postFile = statstest::OpenSeries(postPath, 7);
+        std::vector<float> preBuffer(preFile.RecordValues()), postBuffer(postFile.RecordValues());
+        marshswing::WetlandInput in;
+        in.firstWaterYear = 2001;
+        in.firstStep = f.FirstStep();
+        in.stepCount = static_cast<int64_t>(rec.pre.size());
+        in.preSeries = 1;
+        in.postSeries = 2;
+        in.stepMinutes = 60;
+        marshswing::WetlandResult r;
+        ASSERT_EQ(marshswing::WetlandHydroperiod(preFile, postFile, in, preBuffer, postBuffer, r), 0);
+        EXPECT_EQ(r.years, 10);
 
-    // Days of the water year: each gets its 24 hourly steps, the step that ends at
-    // midnight included; 29 February reaches no day. Day 5 is 5 October (0 cfs).
-    for (int d = 1; d <= 365; ++d) {
-        SCOPED_TRACE(d);
-        EXPECT_NEAR(r.dailyPre[d - 1], d == 5 ? 0.0f : 1.0f, 1e-5);
+        // Days of the water year: each gets its 24 hourly steps, the step that ends at
+        // midnight included; 29 February reaches no day. Day 5 is 5 October (0 cfs).
+        for (int d = 1; d <= 365; ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_NEAR(r.dailyPre[d - 1], d == 5 ? 0.0f : 1.0f, 1e-5);
+        }
+        // October in the post-developed series: the first step of 1 October ends at
+        // 01:00 and is October's; 31 October's last step ends on 1 November at 00:00.
+        EXPECT_NEAR(r.dailyPost[0], 2.0f, 1e-5);
+        EXPECT_NEAR(r.dailyPost[30], 2.0f, 1e-5);
+        EXPECT_NEAR(r.dailyPost[31], 1.0f, 1e-5);
+        EXPECT_NEAR(r.dailyChange[0], 1.0f, 1e-5);
+        EXPECT_EQ(r.dailyChange[4], marshswing::NoChange);  // predeveloped mean 0
+        EXPECT_NEAR(r.dailyChange[100], 0.0f, 1e-5);
+
+        // Months: February holds 28 days a year, none of the 1000 cfs; the step that
+        // ends at 00:00 on 1 January stays in January, so January has one step more
+        // and December one less.
+        const float hoursJanuary = 31 * 24;
+        EXPECT_NEAR(r.monthlyPre[1], 1.0f, 1e-4);
+        EXPECT_NEAR(r.monthlyPre[0], (hoursJanuary + 1) / hoursJanuary, 1e-4);
+        EXPECT_NEAR(r.monthlyPre[11], (hoursJanuary - 1) / hoursJanuary, 1e-4);
+        EXPECT_NEAR(r.monthlyPost[9], 2.0f, 1e-4);
+        EXPECT_NEAR(r.monthlyPre[9], 720.0f / 744.0f, 1e-4);
+        EXPECT_NEAR(r.monthlyChange[9], 2.0f * 744.0f / 720.0f - 1.0f, 1e-4);
+        EXPECT_NEAR(r.monthlyChange[5], 0.0f, 1e-5);
     }
-    // October in the post-developed series: the first step of 1 October ends at
-    // 01:00 and is October's; 31 October's last step ends on 1 November at 00:00.
-    EXPECT_NEAR(r.dailyPost[0], 2.0f, 1e-5);
-    EXPECT_NEAR(r.dailyPost[30], 2.0f, 1e-5);
-    EXPECT_NEAR(r.dailyPost[31], 1.0f, 1e-5);
-    EXPECT_NEAR(r.dailyChange[0], 1.0f, 1e-5);
-    EXPECT_EQ(r.dailyChange[4], marshswing::NoChange);  // predeveloped mean 0
-    EXPECT_NEAR(r.dailyChange[100], 0.0f, 1e-5);
-
-    // Months: February holds 28 days a year, none of the 1000 cfs; the step that ends
-    // at 00:00 on 1 January stays in January, so January has one step more and
-    // December one less.
-    const float hoursJanuary = 31 * 24;
-    EXPECT_NEAR(r.monthlyPre[1], 1.0f, 1e-4);
-    EXPECT_NEAR(r.monthlyPre[0], (hoursJanuary + 1) / hoursJanuary, 1e-4);
-    EXPECT_NEAR(r.monthlyPre[11], (hoursJanuary - 1) / hoursJanuary, 1e-4);
-    EXPECT_NEAR(r.monthlyPost[9], 2.0f, 1e-4);
-    EXPECT_NEAR(r.monthlyPre[9], 720.0f / 744.0f, 1e-4);
-    EXPECT_NEAR(r.monthlyChange[9], 2.0f * 744.0f / 720.0f - 1.0f, 1e-4);
-    EXPECT_NEAR(r.monthlyChange[5], 0.0f, 1e-5);
 }
 
 TEST(Marshswing, ZeroPredevelopedMeanAndShortRuns)
@@ -135,25 +145,29 @@ TEST(MarshswingFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     const Calendar cal{2001, 60};
     const std::size_t steps = static_cast<std::size_t>(cal.StepsOfWaterYears(1));
     const std::string name = statstest::RelativeTestFile("wetland_face.da");
-    statstest::WriteSeries(name, std::vector<std::vector<float>>(7, std::vector<float>(steps, 3.0f)));
+    // A day of 9 cfs before 1 October 2000 is not read.
+    std::vector<float> flow(24, 9.0f);
+    flow.resize(24 + steps, 3.0f);
+    statstest::WriteSeries(name, std::vector<std::vector<float>>(7, flow));
     auto* face =
         libbind::Bind<void(const char*, const char*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*,
-                           int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, int32_t*)>("Marshswing",
-                                                                                                          "WetlandHyd");
+                           int32_t*, int32_t*, float*, float*, float*, float*, float*, float*, int32_t*, int32_t*)>(
+            "Marshswing", "WetlandHyd");
     auto field = statstest::NameField(name);
     const std::string missing = "statstest_missing.da";
-    int32_t fwy = 2001, count = static_cast<int32_t>(steps), s1 = 7, c1 = 1, s2 = 7, c2 = 2, minutes = 60;
+    int32_t fwy = 2001, first = 25, count = static_cast<int32_t>(steps), s1 = 7, c1 = 1, s2 = 7, c2 = 2, minutes = 60;
     int32_t blockLength = 10000, status = -1;
     std::vector<float> dPre(365, -5), dPost(365), dChange(365), mPre(12), mPost(12), mChange(12);
-    face(field.data(), field.data(), &fwy, &count, &s1, &c1, &s2, &c2, &minutes, dPre.data(), dPost.data(),
+    face(field.data(), field.data(), &fwy, &first, &count, &s1, &c1, &s2, &c2, &minutes, dPre.data(), dPost.data(),
          dChange.data(), mPre.data(), mPost.data(), mChange.data(), &blockLength, &status);
     EXPECT_EQ(status, 0);
+    EXPECT_NEAR(dPre[0], 3.0f, 1e-5);
     EXPECT_NEAR(dPre[200], 3.0f, 1e-5);
     EXPECT_NEAR(mPost[6], 3.0f, 1e-4);
     EXPECT_NEAR(dChange[17], 0.0f, 1e-6);
 
     std::fill(dPre.begin(), dPre.end(), -5.0f);
-    face(field.data(), missing.c_str(), &fwy, &count, &s1, &c1, &s2, &c2, &minutes, dPre.data(), dPost.data(),
+    face(field.data(), missing.c_str(), &fwy, &first, &count, &s1, &c1, &s2, &c2, &minutes, dPre.data(), dPost.data(),
          dChange.data(), mPre.data(), mPost.data(), mChange.data(), &blockLength, &status);
     EXPECT_EQ(status, 411);
     EXPECT_EQ(dPre[0], -5.0f);  // untouched after a failed open
