@@ -464,6 +464,19 @@ ReportView* MainWindow::LoadReportWindow()
     return report_;
 }
 
+bool MainWindow::CloseReportWindow()
+{
+    if (!reportWidget_)
+        return true;
+    if (!reportWidget_->close())
+        return false;
+    // Closed: gone now rather than at the next turn of the event loop, so that a
+    // window loaded next is a new one.
+    delete reportWidget_.data();
+    report_ = nullptr;
+    return true;
+}
+
 // ---- File commands -----------------------------------------------------------------
 
 bool MainWindow::WriteProject()
@@ -491,7 +504,7 @@ void MainWindow::NewDocument()
 
 void MainWindow::FileNew()
 {
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::New)))
+    if (!OfferSave(static_cast<int>(SaveQuestionFor::New)) || !CloseReportWindow())
         return;
     NewDocument();
 }
@@ -508,7 +521,7 @@ void MainWindow::FileOpen()
     const std::optional<std::string> chosen = seams_.OpenFileName(this, project_.Settings.DataDir);
     if (!chosen)
         return;
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)))
+    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)) || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(*chosen);
     project_.Settings.DataDir = c.folder;
@@ -525,7 +538,7 @@ void MainWindow::OpenRecentFile(int position)
         prompter_.Show(std::string(RecentFileErrorText) + "\r\n" + path, RecentFileErrorTitle, prompt::Icon::Critical);
         return;
     }
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)))
+    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)) || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(found->string());
     project_.Settings.DataDir = c.folder;
@@ -590,9 +603,9 @@ void MainWindow::ViewReport()
 {
     if (!reportFactory_)
         return;
-    if (reportWidget_)
-        delete reportWidget_.data();
-    report_ = nullptr;
+    // The report is built afresh by a new window; one whose changed text the user
+    // keeps (Cancel) stays as it is and comes to the front.
+    CloseReportWindow();
     if (ReportView* view = LoadReportWindow()) {
         view->Widget()->show();
         view->Widget()->raise();
@@ -639,6 +652,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
         if (a == prompt::Answer::Yes)
             WriteProject();  // a failure is reported by the writer; the program still closes
+    }
+    if (!CloseReportWindow()) {
+        event->ignore();
+        return;
     }
     UnloadChildForms();
     SavePlacement();

@@ -123,6 +123,9 @@ private:
     void ShowScenarioTab(int tab);
     void FocusScenarioTabStrip();
     ReportView* LoadReportWindow();
+    // Closes the report window as its own Close does, so that it asks about text the
+    // user changed in it; false when it stays open (the user cancelled).
+    bool CloseReportWindow();
     // The project written into its file (the writer tells the user of a failure).
     bool WriteProject();
     // The save question of a command; false when the command ends (Cancel).

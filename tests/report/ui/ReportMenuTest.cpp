@@ -19,6 +19,8 @@
 #include <QTextEdit>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace rainmere;
 
@@ -60,4 +62,78 @@ TEST(ReportMenu, ViewReportOpensTheBuiltReportAndPrintReportPrintsIt)
     EXPECT_TRUE(std::filesystem::exists(testing_ui::ArtifactFolder() / "print.pdf"));
     EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Print Schematic?", "Print Schematic?"}));
     delete report.data();
+}
+
+TEST(ReportMenu, TextChangedInTheReportIsAskedAboutBeforeViewReportNewOpenOrExitCloseIt)
+{
+    testing_ui::App app;
+    Project project;
+    settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings_changed");
+    prompt::ScriptedPrompter prompter;
+    testing_ui::ScriptedSeams seams;
+    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    ASSERT_TRUE(started.window);
+    shell::ui::MainWindow& main = *started.window;
+    main.show();
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "menu_changed";
+    std::filesystem::create_directories(dir);
+    project.Settings.ProjectFileOpen = VbTrue;
+    project.Settings.ProjectFilePath = (dir / "site.rnm").string();
+    main.ViewReport();
+    QApplication::processEvents();
+    QPointer<QWidget> report;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FrmReport" && w->isVisible())
+            report = w;
+    ASSERT_TRUE(report);
+    QTextEdit* box = report->findChild<QTextEdit*>("TxtReport");
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText("Checked by J. Doe");
+    ASSERT_TRUE(box->document()->isModified());
+    auto keeps = [&](const char* command) {
+        SCOPED_TRACE(command);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(box->toPlainText().endsWith("Checked by J. Doe"));
+    };
+
+    // Each command asks; Cancel keeps the window with its text and ends the command
+    // (View Report brings the window to the front instead of building it again).
+    const std::string changed = "Save the changed text to the report file siteRPT.RTF?";
+    prompter.Expect("Summary Report", prompt::Answer::Cancel, changed);
+    main.ViewReport();
+    keeps("View Report");
+    EXPECT_TRUE(report->isVisible());
+    testing_ui::SaveScreenshot(*report, "FrmReport_KeptAfterViewReport");
+
+    prompter.Expect("Save Current Project File", prompt::Answer::No);
+    prompter.Expect("Summary Report", prompt::Answer::Cancel, changed);
+    main.FileNew();
+    keeps("New");
+    EXPECT_EQ(project.Settings.ProjectFileOpen, VbTrue) << "the project stays";
+
+    seams.openAnswers.push_back((dir / "other.rnm").string());
+    prompter.Expect("Save File", prompt::Answer::No);
+    prompter.Expect("Summary Report", prompt::Answer::Cancel, changed);
+    main.FileOpen();
+    keeps("Open");
+    EXPECT_EQ(project.Settings.ProjectFilePath, (dir / "site.rnm").string());
+
+    prompter.Expect("Exit Program?", prompt::Answer::No);
+    prompter.Expect("Summary Report", prompt::Answer::Cancel, changed);
+    EXPECT_FALSE(main.close());
+    keeps("Exit");
+    EXPECT_TRUE(main.isVisible());
+
+    // Yes saves the changed text into the report file and the command goes on.
+    prompter.Expect("Save Current Project File", prompt::Answer::No);
+    prompter.Expect("Summary Report", prompt::Answer::Yes, changed);
+    main.FileNew();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(report);
+    EXPECT_EQ(project.Settings.ProjectFileOpen, VbFalse);
+    std::ifstream saved(dir / "siteRPT.RTF", std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(rtf.find("Checked by J. Doe"), std::string::npos);
+    EXPECT_TRUE(prompter.ScriptDone());
 }
