@@ -17,7 +17,9 @@
 #include "report/ui/FrmReport.h"
 #include "shell/StartUp.h"
 #include "simulation/LinkExpansion.h"
+#include "statistics/ui/FrmSeasonalFrqDurSettings.h"
 #include "statistics/ui/FrmWQInput.h"
+#include "statistics/ui/FrmWetlandHydroperiod.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,23 +54,60 @@ public:
     QWidget* Widget() override { return this; }
     void PrintDiagram() override { PrintSchematic(); }
 };
-// The statistics the network editors compute on single elements and the water-quality
-// window of a link work on one statistics context for the program.
-struct ElementStatisticsWindows : network::ElementEditor {
-    ElementStatisticsWindows(shell::ui::MainWindow& main)
-        : context(main.project(), main.prompter(), display, expansion), procedures(context), parent(&main)
+// One statistics context for the program: the run's, of the scenario window that is open.
+// The network editors' element statistics, the water-quality window of a link and the
+// wetland window work on it, so that what they compute after a run rests on that run (its
+// run values expand a compressed run's link series) and shows on the scenario window's
+// status controls. Before any scenario window exists a context of their own, without run
+// values, stands in.
+struct SharedStatistics : network::ElementEditor, network::ElementStatistics {
+    explicit SharedStatistics(shell::ui::MainWindow& main)
+        : standIn(main.project(), main.prompter(), display, expansion), parent(&main)
     {}
+    statistics::StatsContext& Context() { return scenario ? scenario->Run().Statistics() : standIn; }
+    network::StatisticsProcedures Procedures() { return network::StatisticsProcedures(Context()); }
+
+    // The water-quality window of the network editors' current link.
     void Show(int32_t, int32_t) override
     {
-        statistics::ui::FrmWQInput window(context, parent);
+        statistics::ui::FrmWQInput window(Context(), parent);
         window.exec();
+    }
+    void SubbasinFloodStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().SubbasinFloodStats(scenarioNo, id, series, flag);
+    }
+    void SubbasinDurStatsPre(const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().SubbasinDurStatsPre(id, series, flag);
+    }
+    void SubbasinDurStatsPost(const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().SubbasinDurStatsPost(id, series, flag);
+    }
+    void LinkFloodStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().LinkFloodStats(scenarioNo, id, series, flag);
+    }
+    void LinkDurStatsPre(const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().LinkDurStatsPre(id, series, flag);
+    }
+    void LinkDurStatsPost(const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().LinkDurStatsPost(id, series, flag);
+    }
+    bool HasWaterLevelStatistics() const override { return true; }
+    void LinkWSELStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override
+    {
+        Procedures().LinkWSELStats(scenarioNo, id, series, flag);
     }
 
     statistics::StatsDisplay display;
     simulation::ExpansionView expansion;
-    statistics::StatsContext context;
-    network::StatisticsProcedures procedures;
+    statistics::StatsContext standIn;
     QPointer<QWidget> parent;
+    QPointer<shell::ui::ScenarioWindow> scenario;
 };
 }  // namespace
 
@@ -77,9 +116,19 @@ void RegisterWindows(shell::ui::MainWindow& main)
     // One HSPF parameter window at a time, closed with the project like every adopted window.
     auto hspf = std::make_shared<rainmere::editors::ui::HSPFParmsDoor>(main.project(), main.prompter(),
                                                                        [&main](QWidget* w) { main.AdoptWindow(w); });
-    main.RegisterScenarioWindow([hspf](shell::ui::MainWindow& m) {
+    auto shared = std::make_shared<SharedStatistics>(main);
+    main.RegisterScenarioWindow([hspf, shared](shell::ui::MainWindow& m) {
         auto* window = new shell::ui::ScenarioWindow(m);
         window->OpenHSPFParms = [hspf] { hspf->Open(); };
+        window->OpenSeasonalFrqDur = [&m, window] {
+            statistics::ui::FrmSeasonalFrqDurSettings seasons(m.project(), m.prompter(), window);
+            seasons.exec();
+        };
+        window->OpenWetlandHydroperiod = [shared, window] {
+            statistics::ui::FrmWetlandHydroperiod wetland(shared->Context(), window);
+            wetland.exec();
+        };
+        shared->scenario = window;
         return window;
     });
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
@@ -87,9 +136,8 @@ void RegisterWindows(shell::ui::MainWindow& main)
     auto editors = std::make_shared<network::NetworkContext>(main.project(), main.prompter());
     rainmere::editors::ui::RegisterStructureEditors(*editors, &main);
     rainmere::editors::ui::RegisterLandUseEditor(*editors, &main);
-    auto statistics = std::make_shared<ElementStatisticsWindows>(main);
-    editors->Statistics = &statistics->procedures;
-    editors->RegisterEditor(network::EditorWaterQuality, statistics);
+    editors->Statistics = shared.get();
+    editors->RegisterEditor(network::EditorWaterQuality, shared);
     main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
         return new NetworkEditorWindow(*editors, scenarioNo, m);
     });

@@ -11,6 +11,7 @@
 #include "graphs/ui/Graphs.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
+#include "statistics/SeasonalPeakExport.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -485,7 +486,65 @@ QWidget* ScenarioWindow::BuildToolsTab()
     });
     grid->addWidget(storms, 1, 1);
     grid->setRowStretch(2, 1);
+    BuildSeasonWetlandFrames(page, grid);
     return page;
+}
+
+// "Wetland Inflow Analysis" and "Seasonal Flow Frequency and Duration Settings", the last
+// row of the Tools tab.
+void ScenarioWindow::BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid)
+{
+    auto row = [](QGroupBox* frame, QVBoxLayout* layout, const char* caption, const char* name) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(caption, frame));
+        auto* button = new QPushButton("...", frame);
+        button->setObjectName(name);
+        line->addWidget(button);
+        line->addStretch(1);
+        layout->addLayout(line);
+        return button;
+    };
+    auto* wetland = new QGroupBox("Wetland Inflow Analysis", page);
+    auto* wl = new QVBoxLayout(wetland);
+    connect(row(wetland, wl, "Wetland Inflow Statistical Analysis Input", "cmdWLHydroperiod"), &QPushButton::clicked,
+            this, [this] {
+                if (OpenWetlandHydroperiod)
+                    OpenWetlandHydroperiod();
+            });
+    wl->addStretch(1);
+    auto* seasons = new QGroupBox("Seasonal Flow Frequency and Duration Settings", page);
+    auto* sl = new QVBoxLayout(seasons);
+    connect(row(seasons, sl, "Seasonal Frequency and Duration Input", "cmdSeasonalFrqDur"), &QPushButton::clicked, this,
+            [this] {
+                if (OpenSeasonalFrqDur)
+                    OpenSeasonalFrqDur();
+            });
+    connect(row(seasons, sl, "Export Seasonal Peak Flow and Antecedent Rainfall", "cmdExportPeakPPT"),
+            &QPushButton::clicked, this, &ScenarioWindow::cmdExportPeakPPT_Click);
+    grid->addWidget(wetland, 2, 0);
+    grid->addWidget(seasons, 2, 1);
+    grid->setRowStretch(2, 0);
+    grid->setRowStretch(3, 1);
+}
+
+void ScenarioWindow::cmdExportPeakPPT_Click()
+{
+    framStatusTools_->show();
+    lblStatusTools_->setText("Computing...");
+    QApplication::processEvents();
+    const statistics::PeakTable table =
+        statistics::SeasonalPeakRows(project_, {run_->RunValues(1), run_->RunValues(2)});
+    framStatusTools_->hide();
+    if (!table.error.empty()) {
+        main_.prompter().Show(table.error, "Export Error", prompt::Icon::Critical);
+        return;
+    }
+    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "SeasonalPeaks.csv");
+    if (!file)
+        return;
+    const statistics::PeakExportResult r = statistics::WriteSeasonalPeakTable(table, *file);
+    if (!r.error.empty())
+        main_.prompter().Show(r.error, "Export Error", prompt::Icon::Critical);
 }
 
 void ScenarioWindow::ShowRules()

@@ -24,6 +24,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,13 @@ public:
     // The button `CmdHSPFParms` ("..." beside "Edit HSPF Parameters") opens the HSPF
     // parameter window through this door, which app/ sets.
     std::function<void()> OpenHSPFParms;
+    // The "..." buttons `cmdSeasonalFrqDur` and `cmdWLHydroperiod` show the season window
+    // and the wetland window modally through these doors, which app/ sets.
+    std::function<void()> OpenSeasonalFrqDur;
+    std::function<void()> OpenWetlandHydroperiod;
+    // "Export Seasonal Peak Flow and Antecedent Rainfall": the seasonal peaks of the last
+    // run with the rainfall before each, to the .csv file the save dialog names.
+    void cmdExportPeakPPT_Click();
 
 protected:
     // The editors change areas while this window waits behind them: coming back to it
@@ -97,6 +105,7 @@ private:
     QWidget* BuildScenarioTab();
     QWidget* BuildSimulateTab();
     QWidget* BuildToolsTab();
+    void BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid);
     // Every control that shows a rule's state, filled again from it (signals blocked).
     void ShowRules();
 
