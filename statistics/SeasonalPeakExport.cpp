@@ -114,8 +114,7 @@ PeakTable SeasonalPeakRows(const Project& project, const std::array<simulation::
     project.ProjectScenarios(2).SeasonStats().GetSeasons(active, starts, ends);
 
     std::vector<float> flow(MaxAMSRows), ranked(MaxAMSRows), position(MaxAMSRows);
-    std::vector<int32_t> year(MaxAMSRows), month(MaxAMSRows), day(MaxAMSRows), hour(MaxAMSRows),
-        minute(MaxAMSRows);
+    std::vector<int32_t> year(MaxAMSRows), month(MaxAMSRows), day(MaxAMSRows), hour(MaxAMSRows), minute(MaxAMSRows);
     for (int16_t n = 1; n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
         const simulation::RunoffRunValues& run = runs[static_cast<std::size_t>(n - 1)];
@@ -196,9 +195,8 @@ PeakExportResult WriteSeasonalPeakTable(const PeakTable& table, const std::files
          << " Days to Peak (in)\n";
     char number[32];
     for (const SeasonalPeakRow& row : table.rows) {
-        text << Field(row.scenario) << ',' << row.id << ',' << Field(row.name) << ',' << row.series << ','
-             << row.season << ',' << row.seasonStart << ',' << row.seasonEnd << ',' << DateTimeText(row.peakTime)
-             << ',';
+        text << Field(row.scenario) << ',' << row.id << ',' << Field(row.name) << ',' << row.series << ',' << row.season
+             << ',' << row.seasonStart << ',' << row.seasonEnd << ',' << DateTimeText(row.peakTime) << ',';
         std::snprintf(number, sizeof number, "%.4f", static_cast<double>(row.flow));
         text << number << ',';
         if (row.precipitation) {

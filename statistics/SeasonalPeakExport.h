@@ -33,14 +33,14 @@ namespace rainmere::statistics {
 inline constexpr int32_t AntecedentDays = 5;
 
 struct SeasonalPeakRow {
-    std::string scenario;  // ScenarioName
-    std::string id;        // "Sub3", "Lnk2"
-    std::string name;      // the element's name; empty when the element is gone
-    std::string series;    // "Runoff" (subbasin), "Inflow", "Outflow", "Outflow 2"
-    int32_t season = 0;    // 1..12
-    std::string seasonStart, seasonEnd;  // "mm/dd" of the current definitions
-    OleDate peakTime = 0;                // end of the peak's step
-    float flow = 0.0f;                   // cfs
+    std::string scenario;                 // ScenarioName
+    std::string id;                       // "Sub3", "Lnk2"
+    std::string name;                     // the element's name; empty when the element is gone
+    std::string series;                   // "Runoff" (subbasin), "Inflow", "Outflow", "Outflow 2"
+    int32_t season = 0;                   // 1..12
+    std::string seasonStart, seasonEnd;   // "mm/dd" of the current definitions
+    OleDate peakTime = 0;                 // end of the peak's step
+    float flow = 0.0f;                    // cfs
     std::optional<double> precipitation;  // inches over AntecedentDays days; none: not available
 };
 

@@ -189,8 +189,8 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
     prompter.Expect("Compute Statistics", prompt::Answer::Yes);
     editor->Editor().LinkStatsOutflow();
     EXPECT_TRUE(prompter.ScriptDone());
-    ASSERT_EQ(prompter.Messages().size(), 1u) << prompter.Messages().back().title << ": "
-                                              << prompter.Messages().back().text;
+    ASSERT_EQ(prompter.Messages().size(), 1u)
+        << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
     EXPECT_TRUE(outfall.TSExpanded);
     EXPECT_TRUE(outfall.StatsComputedOutflow1);
     QuantileArray quantiles{};
@@ -237,7 +237,8 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
     EXPECT_EQ(lines[0], "Seasonal Peak Flow and Antecedent Rainfall");
     EXPECT_TRUE(lines[3].starts_with(project.ProjectScenarios(1).ScenarioName + ",Sub1,Forest 1,Runoff,1,10/01,09/30,"))
         << lines[3];
-    EXPECT_TRUE(lines.back().starts_with(project.ProjectScenarios(2).ScenarioName + ",Lnk2,Pond 2,Outflow,2,11/15,02/15,"))
+    EXPECT_TRUE(
+        lines.back().starts_with(project.ProjectScenarios(2).ScenarioName + ",Lnk2,Pond 2,Outflow,2,11/15,02/15,"))
         << lines.back();
     int withRain = 0;
     for (std::size_t i = 3; i < lines.size(); ++i)

@@ -162,7 +162,7 @@ TEST_F(SeasonalPeakExportTest, EachPeakWithTheRainOfTheFiveDaysEndingAtItFromIts
 TEST_F(SeasonalPeakExportTest, APeakOffTheRunsStepsHasNoRainfall)
 {
     StoreTwoScenarios();
-    runs[1].ExpandedStepCount = 479;  // step 480 lies beyond the run
+    runs[1].ExpandedStepCount = 479;             // step 480 lies beyond the run
     runs[0].DateStart = Start() + 1.0 / 1440.0;  // a minute off: no peak ends a step
     const PeakTable table = SeasonalPeakRows(project, runs);
     ASSERT_TRUE(table.error.empty()) << table.error;
@@ -199,18 +199,19 @@ TEST_P(SeasonalPeakExportFailure, NoTableAndNoFileWhenItCannotBeMadeWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeasonalPeakExportFailure,
-    ::testing::Values(
-        FailureCase{"NoSeasonalPeaks", false, [](auto&) {}, "No Seasonal Peak Flows Found."},
-        FailureCase{"NoRun", true, [](auto& runs) { runs[1] = {}; }, "Postdeveloped have no run behind them"},
-        FailureCase{"NoPrecipitationFile", true,
-                    [](auto&) { fs::remove(settings::WorkingFolder::Path() / "PPTEvapFile.da"); },
-                    "Error reading the precipitation file PPTEvapFile.da"},
-        // Three whole records and a few bytes: the window of the peak at step 480 fails.
-        FailureCase{"ShortPrecipitationFile", true,
-                    [](auto&) {
-                        fs::resize_file(settings::WorkingFolder::Path() / "PPTEvapFilePost.da", 12 * Block * 3 + 7);
-                    },
-                    "Error reading the precipitation file PPTEvapFilePost.da"}),
+    ::testing::Values(FailureCase{"NoSeasonalPeaks", false, [](auto&) {}, "No Seasonal Peak Flows Found."},
+                      FailureCase{"NoRun", true, [](auto& runs) { runs[1] = {}; },
+                                  "Postdeveloped have no run behind them"},
+                      FailureCase{"NoPrecipitationFile", true,
+                                  [](auto&) { fs::remove(settings::WorkingFolder::Path() / "PPTEvapFile.da"); },
+                                  "Error reading the precipitation file PPTEvapFile.da"},
+                      // Three whole records and a few bytes: the window of the peak at step 480 fails.
+                      FailureCase{"ShortPrecipitationFile", true,
+                                  [](auto&) {
+                                      fs::resize_file(settings::WorkingFolder::Path() / "PPTEvapFilePost.da",
+                                                      12 * Block * 3 + 7);
+                                  },
+                                  "Error reading the precipitation file PPTEvapFilePost.da"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
