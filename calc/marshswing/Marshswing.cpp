@@ -4,6 +4,8 @@
 #include "StatCalendar.h"
 #include "StepClock.h"
 
+#include <array>
+
 namespace rainmere::marshswing {
 
 int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::SeriesFile& postFile,
@@ -39,11 +41,31 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
     bool skipping = false;
     int64_t skipped = 0;
 
+    // The sums of the year being read join the totals when the year is complete: the
+    // means are over the complete years alone, so the days of a last year that the run
+    // cuts short are not divided by a year count that leaves that year out.
+    struct Sums {
+        std::array<float, DaysPerYear> dailyPre{}, dailyPost{};
+        std::array<float, 12> monthlyPre{}, monthlyPost{};
+    } current;
+    auto completeYear = [&] {
+        ++year;
+        for (int32_t i = 0; i < DaysPerYear; ++i) {
+            out.dailyPre[i] += current.dailyPre[i];
+            out.dailyPost[i] += current.dailyPost[i];
+        }
+        for (int32_t i = 0; i < 12; ++i) {
+            out.monthlyPre[i] += current.monthlyPre[i];
+            out.monthlyPost[i] += current.monthlyPost[i];
+        }
+        current = Sums{};
+    };
+
     while (count >= 1) {
-        out.dailyPre[d - 1] += pre[p - 1];
-        out.dailyPost[d - 1] += post[p - 1];
-        out.monthlyPre[m - 1] += pre[p - 1];
-        out.monthlyPost[m - 1] += post[p - 1];
+        current.dailyPre[d - 1] += pre[p - 1];
+        current.dailyPost[d - 1] += post[p - 1];
+        current.monthlyPre[m - 1] += pre[p - 1];
+        current.monthlyPost[m - 1] += post[p - 1];
         ++k;
 
         // Next step; the steps of 29 February are read past without being counted.
@@ -72,7 +94,7 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
         if (ended) {
             // The step after the run closes the last day.
             if (k > spd && ++d > DaysPerYear)
-                ++year;
+                completeYear();
             break;
         }
         m = clock.month;
@@ -85,7 +107,7 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
             k = 1;
             if (d > DaysPerYear) {
                 d = 1;
-                ++year;
+                completeYear();
             }
         }
         // A step ending at 00:00 on the first of a month belongs to the month before

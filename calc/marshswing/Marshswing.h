@@ -1,6 +1,8 @@
 // Wetland flow impact: the mean flow reaching a wetland on every day of the water
 // year (1 October to 30 September, 29 February left out) and in every calendar
-// month, before and after development, and the relative change between them.
+// month, before and after development, and the relative change between them. The
+// means are over the complete years of 365 counted days; a last year that the run cuts
+// short adds nothing.
 #pragma once
 
 #include "SeriesFile.h"

@@ -105,6 +105,39 @@ TEST(Marshswing, MeansOverARecordWithLeapDays)
     }
 }
 
+TEST(Marshswing, ALastYearCutShortAddsNothingToTheMeans)
+{
+    // Two water years of 1 cfs before and 2 cfs after development, then 100 days of a run
+    // cut short at 7 cfs: the means are those of the two complete years.
+    const Calendar cal{2001, 60};
+    const std::size_t complete = static_cast<std::size_t>(cal.StepsOfWaterYears(2));
+    std::vector<float> pre(complete, 1.0f), post(complete, 2.0f);
+    pre.resize(complete + 100 * 24, 7.0f);
+    post.resize(complete + 100 * 24, 7.0f);
+    const std::string prePath = statstest::TestFile("pre.da");
+    const std::string postPath = statstest::TestFile("post.da");
+    statstest::WriteSeries(prePath, std::vector<std::vector<float>>(7, pre));
+    statstest::WriteSeries(postPath, std::vector<std::vector<float>>(7, post));
+    const statcal::SeriesFile preFile = statstest::OpenSeries(prePath, 7);
+    const statcal::SeriesFile postFile = statstest::OpenSeries(postPath, 7);
+    std::vector<float> a(preFile.RecordValues()), b(postFile.RecordValues());
+    marshswing::WetlandInput in;
+    in.firstWaterYear = 2001;
+    in.stepCount = static_cast<int64_t>(pre.size());
+    in.stepMinutes = 60;
+    marshswing::WetlandResult r;
+    ASSERT_EQ(marshswing::WetlandHydroperiod(preFile, postFile, in, a, b, r), 0);
+    EXPECT_EQ(r.years, 2);
+    for (const int d : {1, 50, 100, 101, 365}) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(r.dailyPre[d - 1], 1.0f, 1e-5);
+        EXPECT_NEAR(r.dailyPost[d - 1], 2.0f, 1e-5);
+        EXPECT_NEAR(r.dailyChange[d - 1], 1.0f, 1e-5);
+    }
+    EXPECT_NEAR(r.monthlyPre[9], 1.0f, 1e-5);                      // October, in the cut year too
+    EXPECT_NEAR(r.monthlyPost[11], 2.0f * 743.0f / 744.0f, 1e-5);  // December less its last step
+}
+
 TEST(Marshswing, ZeroPredevelopedMeanAndShortRuns)
 {
     const Calendar cal{2001, 60};
