@@ -7,14 +7,6 @@ namespace rainmere::statistics {
 
 namespace {
 
-std::string MonthDayText(const SeasonDate& date)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02u/%02u", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
-    return text;
-}
-
 // The month and day of an "mm/dd" text.
 std::optional<SeasonDate> ReadMonthDay(const std::string& text)
 {
@@ -32,6 +24,14 @@ std::optional<SeasonDate> ReadMonthDay(const std::string& text)
 }
 
 }  // namespace
+
+std::string MonthDayText(const SeasonDate& date)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02u/%02u", static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
+}
 
 SeasonWindowValues LoadSeasonWindow(Project& project)
 {

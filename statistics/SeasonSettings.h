@@ -23,6 +23,9 @@ struct SeasonWindowValues {
     std::array<SeasonRow, SeasonCount> rows{};
 };
 
+// A season date as "mm/dd" (only its month and day count).
+std::string MonthDayText(const SeasonDate& date);
+
 // The stored definitions of scenario 2 as the window shows them.
 SeasonWindowValues LoadSeasonWindow(Project& project);
 

@@ -1,5 +1,7 @@
 #include "statistics/SeasonalPeakExport.h"
 
+#include "statistics/SeasonSettings.h"
+
 #include "calc/statcal/SeriesFile.h"
 
 #include "platform/db/Value.h"
@@ -13,14 +15,6 @@
 namespace rainmere::statistics {
 
 namespace {
-
-std::string MonthDay(const SeasonDate& date)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02u/%02u", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()));
-    return text;
-}
 
 std::string DateTimeText(OleDate date)
 {
@@ -151,8 +145,8 @@ PeakTable SeasonalPeakRows(const Project& project, const std::array<simulation::
                         row.name = ElementName(scenario, row.id, subbasin);
                         row.series = SeriesName(subbasin, series);
                         row.season = season;
-                        row.seasonStart = MonthDay(starts[static_cast<std::size_t>(season - 1)]);
-                        row.seasonEnd = MonthDay(ends[static_cast<std::size_t>(season - 1)]);
+                        row.seasonStart = MonthDayText(starts[static_cast<std::size_t>(season - 1)]);
+                        row.seasonEnd = MonthDayText(ends[static_cast<std::size_t>(season - 1)]);
                         row.peakTime = db::OleDateFromCivil(year[k], month[k], day[k], hour[k], minute[k]);
                         row.flow = flow[k];
                         // The peak's step ends at its time; a time between steps names none.
