@@ -1,5 +1,6 @@
 #include "editors/ui/EditorDoors.h"
 
+#include "editors/ui/FrmBioRetentionVAD.h"
 #include "editors/ui/FrmCompstrip.h"
 #include "editors/ui/FrmCopy.h"
 #include "editors/ui/FrmEvenrun.h"
@@ -60,6 +61,7 @@ void RegisterStructureEditors(network::NetworkContext& context, QWidget* parent)
     Register<FrmPermapave>(context, LinkTypePermapave, parent);
     Register<FrmSoakditch>(context, LinkTypeInfiltTrench, parent);
     Register<FrmEvenrun>(context, LinkTypeOpenChannel, parent);
+    Register<FrmBioRetentionVAD>(context, LinkTypeBioRetentionVAD, parent);
 }
 
 }  // namespace rainmere::editors::ui

@@ -1,0 +1,324 @@
+#include "editors/BioretentionVADEditor.h"
+
+#include "editors/DeviceChecks.h"
+#include "editors/EditorFrame.h"
+#include "editors/EditorText.h"
+#include "editors/FacilityRules.h"
+#include "shell/AreaSummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace rainmere::editors {
+
+namespace {
+
+std::size_t I(int position)
+{
+    return static_cast<std::size_t>(position - 1);
+}
+
+int16_t Rounded(float value)
+{
+    return static_cast<int16_t>(std::lround(value));
+}
+
+int32_t DeviceCount(const VadWorkingCopy& w)
+{
+    return std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
+}
+
+
+}  // namespace
+
+int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings,
+                                 prompt::Prompter& prompter)
+{
+    CellDevices devices{w.PondFloorElevation, w.RiserCrestEl, w.NumberDevices, w.DeviceType, w.DeviceParameter,
+                        w.RiserParameter};
+    return ValidateCellDevices(devices, DeviceMinimums{settings.StrOrificeCircMinDia, settings.StrOrificeSlotMinL},
+                               settings.StrSizeCheck, prompter);
+}
+
+void BioretentionVADEditor::Load()
+{
+    errorFlag_ = 0;
+    refusedBox_ = 0;
+    VadWorkingCopy& w = Working;
+    w = VadWorkingCopy{};
+    const auto record = CurrentRecord(project_, &RainmereClass::BioretentionVADs);
+    w.StructureName = FixedName(record->LinkName);
+    record->GetDeviceParameters(w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter, w.RiserCrestEl);
+    record->GetGeometry(w.LengthPond, w.WidthPond, w.LengthWidthRatio, w.DepthMax, w.SideSlope, w.PondFloorElevation,
+                        w.DamCrestElevation, w.InfiltSides, w.MaxBioSoilElev, w.BottomSlope);
+    w.Soils = LoadSoilLayers(*record);
+    record->GetLayers(w.Thickness, w.MaterialTypeIdx);
+    record->GetUnderdrain(w.Underdrain, w.UnderdrainOffset, w.UnderdrainDia, w.UnderdrainOrificeDia);
+    w.KSatSafety = record->KSatSafety;
+    w.NativeInfiltRate = record->NativeInfiltRate;
+    w.Layer3SideSloping = record->Layer3SideSloping;
+
+    // Rows 2 and 3 take the first two orifices or weirs, row 8 the overflow device; any
+    // further orifice or weir has no row and is kept aside.
+    rowDevice_.fill(0);
+    hiddenDevices_.clear();
+    std::size_t next = 0;
+    for (int k = 1; k <= DeviceCount(w); ++k) {
+        const int32_t t = w.DeviceType[I(k)];
+        if (t >= 3 && t <= 8) {
+            if (next < 2)
+                rowDevice_[next++] = k;
+            else
+                hiddenDevices_.push_back(k);
+        } else if (t == 9 || t == 10) {
+            rowDevice_[2] = k;
+        }
+    }
+    loaded_ = w;
+    loadedForm_ = InitialForm();
+}
+
+VadForm BioretentionVADEditor::InitialForm() const
+{
+    const VadWorkingCopy& w = Working;
+    VadForm f;
+    f.geom = {0.0f,         w.SideSlope[1],       w.SideSlope[2], w.SideSlope[3], w.SideSlope[4],
+              w.LengthPond, w.WidthPond,          w.PondFloorElevation,          w.BottomSlope, w.MaxBioSoilElev};
+    for (std::size_t k = 0; k < f.thickness.size() && k < w.Thickness.size(); ++k)
+        f.thickness[k] = w.Thickness[k];
+    f.kSatSafety = w.KSatSafety == 2 || w.KSatSafety == 4 ? w.KSatSafety : 0;
+    f.layer3Sloping = w.Layer3SideSloping;
+    f.infiltSides = w.InfiltSides;
+    f.nativeInfilt = w.NativeInfiltRate;
+    f.underdrain = w.Underdrain;
+    f.underdrainBoxes = {w.UnderdrainOffset, w.UnderdrainDia, w.UnderdrainOrificeDia};
+
+    for (int row : VadRows) {
+        DeviceRowForm& r = f.Row(row);
+        const bool riser = row == 8;
+        r.type = riser ? 9 : 3;
+        r.enabled = riser ? 1 : 0;
+        if (!riser)
+            r.values = {100.0f, 2.0f, 0.0f, 0.0f};
+        const int k = rowDevice_[VadForm::RowSlot(row)];
+        if (k == 0)
+            continue;
+        const int32_t t = w.DeviceType[I(k)];
+        const auto& p = w.DeviceParameter[I(k)];
+        const auto& rp = w.RiserParameter;
+        r.enabled = 1;
+        r.type = static_cast<int16_t>(t);
+        // Boxes a type hides hold the stored values too, so that reading the row back
+        // returns them unchanged.
+        switch (t) {
+        case 3:
+            r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
+            r.opt1 = Rounded(p[2]);
+            r.opt2 = Rounded(p[3]);
+            break;
+        case 4:
+            r.values = {p[0], p[1] * 12.0f, p[2] * 12.0f, p[3]};
+            r.opt1 = Rounded(p[3]);
+            r.opt2 = Rounded(p[4]);
+            break;
+        case 9:
+            r.values = {rp[0], rp[1] * 12.0f, rp[4], rp[3]};
+            r.opt2 = Rounded(rp[5]);
+            break;
+        case 10:
+            r.values = {rp[0], rp[2], rp[3], rp[4]};
+            r.opt2 = Rounded(rp[5]);
+            break;
+        default:  // 5 to 8
+            r.values = {p[0], p[1], p[2], p[3]};
+            break;
+        }
+    }
+    return f;
+}
+
+bool BioretentionVADEditor::ChooseLayerSoil(int layer, int soilNumber)
+{
+    if (layer < 1 || layer > Layers())
+        return false;
+    return ChooseSoil(Working.Soils[I(layer)], Library(), soilNumber);
+}
+
+void BioretentionVADEditor::GetStructureData(const VadForm& f)
+{
+    VadWorkingCopy& w = Working;
+    const VadForm& before = loadedForm_;
+    for (std::size_t i = 1; i <= 4; ++i)
+        w.SideSlope[i] = f.geom[i];
+    w.LengthPond = f.geom[5];
+    w.WidthPond = f.geom[6];
+    if (f.geom[5] == before.geom[5] && f.geom[6] == before.geom[6] && w.WidthPond > 0.0f)
+        w.LengthWidthRatio = loaded_.LengthWidthRatio;  // neither box changed
+    else
+        w.LengthWidthRatio = w.WidthPond > 0.0f ? w.LengthPond / w.WidthPond : 2.0f;
+    w.PondFloorElevation = f.geom[7];
+    w.BottomSlope = f.geom[8];
+    w.MaxBioSoilElev = f.geom[9];
+    for (std::size_t k = 0; k < w.Thickness.size() && k < f.thickness.size(); ++k)
+        w.Thickness[k] = f.thickness[k];
+    w.KSatSafety = f.kSatSafety;
+    w.InfiltSides = f.infiltSides;
+    w.Layer3SideSloping = f.layer3Sloping;
+    w.Underdrain = f.underdrain;
+    w.NativeInfiltRate = f.nativeInfilt;
+    w.UnderdrainOffset = f.underdrainBoxes[0];
+    w.UnderdrainDia = f.underdrainBoxes[1];
+    w.UnderdrainOrificeDia = f.underdrainBoxes[2];
+
+    // The devices: the rows in use in the order 2, 3, then the orifices and weirs no row
+    // shows, then the overflow row. Slots the rows do not write keep what they held.
+    w.NumberDevices = 0;
+    w.DeviceType = loaded_.DeviceType;
+    w.DeviceParameter = loaded_.DeviceParameter;
+    w.RiserParameter = loaded_.RiserParameter;
+    w.RiserCrestEl = loaded_.RiserCrestEl;
+    auto addRow = [&](int row) {
+        const DeviceRowForm& r = f.Row(row);
+        const int loadedDevice = rowDevice_[VadForm::RowSlot(row)];
+        const DeviceRowForm& shown = before.Row(row);
+        // An unchanged box of a row still showing its loaded device stores the loaded value.
+        auto inches = [&](int box, float stored) {
+            const float value = r.values[I(box)];
+            if (loadedDevice != 0 && shown.type == r.type && value == shown.values[I(box)])
+                return stored;
+            return value / 12.0f;
+        };
+        const auto p0 =
+            loadedDevice != 0 ? loaded_.DeviceParameter[I(loadedDevice)] : DeviceParameterArray::value_type{};
+        const int k = ++w.NumberDevices;
+        w.DeviceType[I(k)] = r.type;
+        const auto& e = r.values;
+        auto& rp = w.RiserParameter;
+        if (r.type < 9) {
+            auto& p = w.DeviceParameter[I(k)];
+            p = {e[0], e[1], e[2], e[3], 0.0f};
+            if (r.type == 3) {
+                p[1] = inches(2, p0[1]);
+                p[2] = r.opt1;
+                p[3] = r.opt2;
+            } else if (r.type == 4) {
+                p[1] = inches(2, p0[1]);
+                p[2] = inches(3, p0[2]);
+                p[3] = r.opt1;
+                p[4] = r.opt2;
+            }
+            return;
+        }
+        rp[0] = e[0];
+        if (r.type == 9) {
+            rp[1] = inches(2, loaded_.RiserParameter[1]);
+            rp[4] = e[2];
+            rp[5] = rp[1] == 0.0f ? 0.0f : r.opt2;
+        } else {
+            rp[2] = e[1];
+            rp[3] = e[2];
+            rp[4] = e[3];
+            rp[5] = rp[2] == 0.0f || rp[3] == 0.0f ? 0.0f : r.opt2;
+        }
+        w.RiserCrestEl = rp[0];
+    };
+    for (int row : {2, 3})
+        if (f.Row(row).enabled == 1)
+            addRow(row);
+    for (int k : hiddenDevices_) {
+        // Only a record without an overflow device and with eight orifices and weirs has
+        // more than the arrays hold once the overflow row is added: the last is dropped.
+        if (w.NumberDevices >= MaxDevices - 1)
+            break;
+        const int n = ++w.NumberDevices;
+        w.DeviceType[I(n)] = loaded_.DeviceType[I(k)];
+        w.DeviceParameter[I(n)] = loaded_.DeviceParameter[I(k)];
+    }
+    addRow(8);
+
+    // Values derived from boxes: kept as stored while their boxes are unchanged.
+    const bool crestChanged = rowDevice_[2] == 0 || f.Row(8).values[0] != before.Row(8).values[0];
+    if (crestChanged || f.geom[7] != before.geom[7])
+        w.DepthMax = w.RiserCrestEl - w.PondFloorElevation;
+    else
+        w.DepthMax = loaded_.DepthMax;
+    w.DamCrestElevation = crestChanged ? w.RiserCrestEl + 2.0f : loaded_.DamCrestElevation;
+}
+
+int16_t BioretentionVADEditor::Check() const
+{
+    return ValidateVadStructureData(Working, project_.Settings, prompter_);
+}
+
+bool BioretentionVADEditor::Ok(const VadForm& form)
+{
+    refusedBox_ = 0;
+    if (const auto broken = FirstBrokenBox(1, 9, form.geom, BioretentionGeometryRule)) {
+        refusedBox_ = broken->first;
+        prompter_.Show(ShortInvalidText(broken->second), "Invalid", prompt::Icon::Critical);
+        return false;
+    }
+    GetStructureData(form);
+    const int16_t ierr = Check();
+    if (ierr > 0) {
+        errorFlag_ = ierr;
+        return false;
+    }
+    Save();
+    return true;
+}
+
+bool BioretentionVADEditor::Cancel()
+{
+    if (errorFlag_ == 0)
+        return true;
+    errorFlag_ = Check();
+    return errorFlag_ == 0;
+}
+
+void BioretentionVADEditor::Save()
+{
+    VadWorkingCopy w = Working;
+    const auto record = CurrentRecord(project_, &RainmereClass::BioretentionVADs);
+    record->LinkName = w.StructureName;
+    record->SetGeometry(w.LengthPond, w.WidthPond, w.LengthWidthRatio, w.DepthMax, w.SideSlope, w.PondFloorElevation,
+                        w.DamCrestElevation, w.InfiltSides, w.MaxBioSoilElev, w.BottomSlope);
+    SaveSoilLayers(w.Soils, *record);
+    record->SetLayers(w.Thickness, w.MaterialTypeIdx);
+    record->SetUnderdrain(w.Underdrain, w.UnderdrainOffset, w.UnderdrainDia, w.UnderdrainOrificeDia);
+    record->SetDeviceParameters(w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter, w.RiserCrestEl);
+    record->KSatSafety = w.KSatSafety;
+    record->NativeInfiltRate = w.NativeInfiltRate;
+    record->Layer3SideSloping = w.Layer3SideSloping;
+    AcceptEdit(project_);
+    shell::PrePostAreaCompute(project_);
+    project_.Settings.ReportUptoDate = 0;
+}
+
+std::string SchematicPath(const std::string& programFolder)
+{
+    return (std::filesystem::path(programFolder) / "help" / "bioretention.html").string();
+}
+
+std::string SchematicMissingText(const std::string& path)
+{
+    return "The bioretention schematic was not found:\r\n" + path;
+}
+
+std::string SchematicNotOpenedText(const std::string& path)
+{
+    return "No viewer could open the bioretention schematic:\r\n" + path;
+}
+
+std::string SoilNotInLibraryText(int soilNumber)
+{
+    return "Soil number " + std::to_string(soilNumber) + " is not in the bioretention soil library";
+}
+
+std::string BioretentionVADEditor::Caption() const
+{
+    return "Vuriraz Bioretention Input Data - " + Working.StructureName;
+}
+
+}  // namespace rainmere::editors
