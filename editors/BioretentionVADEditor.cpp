@@ -29,14 +29,12 @@ int32_t DeviceCount(const VadWorkingCopy& w)
     return std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
 }
 
-
 }  // namespace
 
-int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings,
-                                 prompt::Prompter& prompter)
+int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter)
 {
-    CellDevices devices{w.PondFloorElevation, w.RiserCrestEl, w.NumberDevices, w.DeviceType, w.DeviceParameter,
-                        w.RiserParameter};
+    CellDevices devices{w.PondFloorElevation, w.RiserCrestEl,    w.NumberDevices,
+                        w.DeviceType,         w.DeviceParameter, w.RiserParameter};
     return ValidateCellDevices(devices, DeviceMinimums{settings.StrOrificeCircMinDia, settings.StrOrificeSlotMinL},
                                settings.StrSizeCheck, prompter);
 }
@@ -83,8 +81,8 @@ VadForm BioretentionVADEditor::InitialForm() const
 {
     const VadWorkingCopy& w = Working;
     VadForm f;
-    f.geom = {0.0f,         w.SideSlope[1],       w.SideSlope[2], w.SideSlope[3], w.SideSlope[4],
-              w.LengthPond, w.WidthPond,          w.PondFloorElevation,          w.BottomSlope, w.MaxBioSoilElev};
+    f.geom = {0.0f,         w.SideSlope[1], w.SideSlope[2],       w.SideSlope[3], w.SideSlope[4],
+              w.LengthPond, w.WidthPond,    w.PondFloorElevation, w.BottomSlope,  w.MaxBioSoilElev};
     for (std::size_t k = 0; k < f.thickness.size() && k < w.Thickness.size(); ++k)
         f.thickness[k] = w.Thickness[k];
     f.kSatSafety = w.KSatSafety == 2 || w.KSatSafety == 4 ? w.KSatSafety : 0;

@@ -38,16 +38,16 @@ inline constexpr int VadLayers = 3;
 
 // Everything the window shows that OK reads (soils are chosen through the editor).
 struct VadForm {
-    std::array<float, 10> geom{};  // TxtPondGeom(1..9) at [1..9]: Z front, back, left, right, L, W, floor,
-                                   // bottom slope, maximum soil elevation
+    std::array<float, 10> geom{};              // TxtPondGeom(1..9) at [1..9]: Z front, back, left, right, L, W, floor,
+                                               // bottom slope, maximum soil elevation
     std::array<float, VadLayers> thickness{};  // txtLayerThickness(1..3), ft
     int16_t kSatSafety = 0;                    // the selected option: 0 "None", 2 or 4
     bool layer3Sloping = false;
     bool infiltSides = true;
-    float nativeInfilt = 0.0f;                  // in/hr
-    std::array<DeviceRowForm, 3> rows{};        // rows 2, 3 and 8
+    float nativeInfilt = 0.0f;            // in/hr
+    std::array<DeviceRowForm, 3> rows{};  // rows 2, 3 and 8
     bool underdrain = false;
-    std::array<float, 3> underdrainBoxes{};     // offset, diameter, orifice diameter (in)
+    std::array<float, 3> underdrainBoxes{};  // offset, diameter, orifice diameter (in)
 
     DeviceRowForm& Row(int row) { return rows[RowSlot(row)]; }
     const DeviceRowForm& Row(int row) const { return rows[RowSlot(row)]; }
@@ -131,7 +131,6 @@ inline constexpr const char* SchematicTitle = "Bioretention Schematic";
 std::string SoilNotInLibraryText(int soilNumber);
 
 // The record check of the layered cell: the shared cell device check on the working copy.
-int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings,
-                                 prompt::Prompter& prompter);
+int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter);
 
 }  // namespace rainmere::editors

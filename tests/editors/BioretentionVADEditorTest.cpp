@@ -57,13 +57,23 @@ TEST(CellDeviceCheck, TableOfCases)
     const std::string circle = "Structure No. 1 Diameter";
     const std::vector<CheckCase> cases = {
         {"riser only", Cell({}), {}, 0, ""},
-        {"floor at the crest", level, {}, 1, std::string(Heading) + "Bottom Elevation > Riser Crest Elevation" + Reenter},
+        {"floor at the crest",
+         level,
+         {},
+         1,
+         std::string(Heading) + "Bottom Elevation > Riser Crest Elevation" + Reenter},
         {"orifice 5 ft below the floor", Cell({{3, {95.0f, 0.1f, 0, 0, 0}}}), {}, 0, ""},
-        {"orifice 5.01 ft below, OK", Cell({{3, {94.99f, 0.1f, 0, 0, 0}}}), {Answer::OK}, 0,
+        {"orifice 5.01 ft below, OK",
+         Cell({{3, {94.99f, 0.1f, 0, 0, 0}}}),
+         {Answer::OK},
+         0,
          "Structure No. 1 Elevation is Greater Than 5 ft Below Bottom\r\nClick OK to continue or cancel to change "
          "entry",
          "Warning"},
-        {"orifice 5.01 ft below, Cancel", Cell({{3, {94.99f, 0.0f, 0, 0, 0}}}), {Answer::Cancel}, 1,
+        {"orifice 5.01 ft below, Cancel",
+         Cell({{3, {94.99f, 0.0f, 0, 0, 0}}}),
+         {Answer::Cancel},
+         1,
          "Structure No. 1 Elevation is Greater Than 5 ft Below Bottom\r\nClick OK to continue or cancel to change "
          "entry",
          "Warning"},
@@ -74,18 +84,30 @@ TEST(CellDeviceCheck, TableOfCases)
          1,
          std::string(Heading) + "Structure No. 2 Elevation > Riser Crest Elevation" + Reenter},
         {"V-notch of 150 degrees", Cell({{5, {101.0f, 150.0f, 0, 0, 0}}}), {}, 0, ""},
-        {"V-notch of 150.01 degrees", Cell({{5, {101.0f, 150.01f, 0, 0, 0}}}), {}, 1,
+        {"V-notch of 150.01 degrees",
+         Cell({{5, {101.0f, 150.01f, 0, 0, 0}}}),
+         {},
+         1,
          std::string(Heading) + "Structure No. 1 Theta >150" + Reenter},
         {"errors of two devices and the riser, in device order",
          Cell({{4, {101.0f, 0.0f, 0.1f, 0, 0}}, {7, {101.0f, 1.0f, 0.0f, 0, 0}}}),
          {},
          1,
          std::string(Heading) + "Structure No. 1 Length <=0\r\nStructure No. 2 Side Wall <=0" + Reenter},
-        {"rectangular riser without length", squareRiser, {}, 1,
+        {"rectangular riser without length",
+         squareRiser,
+         {},
+         1,
          std::string(Heading) + "Riser Structure Length <=0" + Reenter},
-        {"elevation and size errors never together", Cell({{3, {104.0f, 0.0f, 0, 0, 0}}}), {}, 1,
+        {"elevation and size errors never together",
+         Cell({{3, {104.0f, 0.0f, 0, 0, 0}}}),
+         {},
+         1,
          std::string(Heading) + "Structure No. 1 Elevation > Riser Crest Elevation" + Reenter},
-        {"an orifice below the minimum passes with its note", Cell({{3, {101.0f, 0.5f / 12.0f, 0, 0, 0}}}), {}, 0,
+        {"an orifice below the minimum passes with its note",
+         Cell({{3, {101.0f, 0.5f / 12.0f, 0, 0, 0}}}),
+         {},
+         0,
          "The following structures were smaller than default minimums:\r\nStructure No. 1 Diameter = 0.50 < 1.00 "
          "inches",
          "Warning"},
@@ -345,10 +367,8 @@ TEST_F(VadEditorTest, ReadingTheRowsBack)
 TEST_F(VadEditorTest, AThirdOrificeIsKeptOutOfTheRowsAndInTheRecord)
 {
     auto record = Current("Lnk14");
-    Devices(*record, {{3, {101.0f, 0.1f, 0, 0, 0}},
-                      {6, {102.0f, 1.0f, 0, 0, 0}},
-                      {8, {102.5f, 2.0f, 3.0f, 0, 0}},
-                      {9, {}}});
+    Devices(*record,
+            {{3, {101.0f, 0.1f, 0, 0, 0}}, {6, {102.0f, 1.0f, 0, 0, 0}}, {8, {102.5f, 2.0f, 3.0f, 0, 0}}, {9, {}}});
     const Snapshot before(*record);
     editor.Load();
     VadForm f = editor.InitialForm();
