@@ -1,13 +1,12 @@
 #include "editors/BioretentionVADEditor.h"
 
-#include "editors/DeviceChecks.h"
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
 #include "editors/FacilityRules.h"
+#include "editors/PondEditor.h"
 #include "shell/AreaSummary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace rainmere::editors {
@@ -19,11 +18,6 @@ std::size_t I(int position)
     return static_cast<std::size_t>(position - 1);
 }
 
-int16_t Rounded(float value)
-{
-    return static_cast<int16_t>(std::lround(value));
-}
-
 int32_t DeviceCount(const VadWorkingCopy& w)
 {
     return std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
@@ -33,10 +27,29 @@ int32_t DeviceCount(const VadWorkingCopy& w)
 
 int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter)
 {
-    CellDevices devices{w.PondFloorElevation, w.RiserCrestEl,    w.NumberDevices,
-                        w.DeviceType,         w.DeviceParameter, w.RiserParameter};
-    return ValidateCellDevices(devices, DeviceMinimums{settings.StrOrificeCircMinDia, settings.StrOrificeSlotMinL},
-                               settings.StrSizeCheck, prompter);
+    PondCheckOptions options;
+    options.strSizeCheck = settings.StrSizeCheck;
+    options.strOrificeCircMinDia = settings.StrOrificeCircMinDia;
+    options.strOrificeSlotMinL = settings.StrOrificeSlotMinL;
+    const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
+    CheckReport errors;
+    if (w.PondFloorElevation >= w.RiserCrestEl) {
+        errors.Add("Bottom Elevation > Riser Crest Elevation");
+        errors.Show(prompter, "Invalid");
+        return 1;
+    }
+    if (!CheckDeviceElevations(devices, w.PondFloorElevation, w.RiserCrestEl, "Bottom", errors, prompter))
+        return 1;
+    if (!errors.any) {
+        SizeNotes notes;
+        CheckDeviceSizes(devices, 0, options, errors, notes);
+        if (!errors.any) {
+            notes.Show(options, prompter);
+            return 0;
+        }
+    }
+    errors.Show(prompter, "Invalid");
+    return 1;
 }
 
 void BioretentionVADEditor::Load()
@@ -102,36 +115,9 @@ VadForm BioretentionVADEditor::InitialForm() const
         const int k = rowDevice_[VadForm::RowSlot(row)];
         if (k == 0)
             continue;
-        const int32_t t = w.DeviceType[I(k)];
-        const auto& p = w.DeviceParameter[I(k)];
-        const auto& rp = w.RiserParameter;
-        r.enabled = 1;
-        r.type = static_cast<int16_t>(t);
         // Boxes a type hides hold the stored values too, so that reading the row back
         // returns them unchanged.
-        switch (t) {
-        case 3:
-            r.values = {p[0], p[1] * 12.0f, p[2], p[3]};
-            r.opt1 = Rounded(p[2]);
-            r.opt2 = Rounded(p[3]);
-            break;
-        case 4:
-            r.values = {p[0], p[1] * 12.0f, p[2] * 12.0f, p[3]};
-            r.opt1 = Rounded(p[3]);
-            r.opt2 = Rounded(p[4]);
-            break;
-        case 9:
-            r.values = {rp[0], rp[1] * 12.0f, rp[4], rp[3]};
-            r.opt2 = Rounded(rp[5]);
-            break;
-        case 10:
-            r.values = {rp[0], rp[2], rp[3], rp[4]};
-            r.opt2 = Rounded(rp[5]);
-            break;
-        default:  // 5 to 8
-            r.values = {p[0], p[1], p[2], p[3]};
-            break;
-        }
+        r = DeviceRowOf(w.DeviceType[I(k)], w.DeviceParameter[I(k)], w.RiserParameter);
     }
     return f;
 }
@@ -178,48 +164,14 @@ void BioretentionVADEditor::GetStructureData(const VadForm& f)
     w.RiserCrestEl = loaded_.RiserCrestEl;
     auto addRow = [&](int row) {
         const DeviceRowForm& r = f.Row(row);
-        const int loadedDevice = rowDevice_[VadForm::RowSlot(row)];
-        const DeviceRowForm& shown = before.Row(row);
-        // An unchanged box of a row still showing its loaded device stores the loaded value.
-        auto inches = [&](int box, float stored) {
-            const float value = r.values[I(box)];
-            if (loadedDevice != 0 && shown.type == r.type && value == shown.values[I(box)])
-                return stored;
-            return value / 12.0f;
-        };
-        const auto p0 =
-            loadedDevice != 0 ? loaded_.DeviceParameter[I(loadedDevice)] : DeviceParameterArray::value_type{};
         const int k = ++w.NumberDevices;
         w.DeviceType[I(k)] = r.type;
-        const auto& e = r.values;
-        auto& rp = w.RiserParameter;
-        if (r.type < 9) {
-            auto& p = w.DeviceParameter[I(k)];
-            p = {e[0], e[1], e[2], e[3], 0.0f};
-            if (r.type == 3) {
-                p[1] = inches(2, p0[1]);
-                p[2] = r.opt1;
-                p[3] = r.opt2;
-            } else if (r.type == 4) {
-                p[1] = inches(2, p0[1]);
-                p[2] = inches(3, p0[2]);
-                p[3] = r.opt1;
-                p[4] = r.opt2;
-            }
-            return;
-        }
-        rp[0] = e[0];
-        if (r.type == 9) {
-            rp[1] = inches(2, loaded_.RiserParameter[1]);
-            rp[4] = e[2];
-            rp[5] = rp[1] == 0.0f ? 0.0f : r.opt2;
-        } else {
-            rp[2] = e[1];
-            rp[3] = e[2];
-            rp[4] = e[3];
-            rp[5] = rp[2] == 0.0f || rp[3] == 0.0f ? 0.0f : r.opt2;
-        }
-        w.RiserCrestEl = rp[0];
+        const int stored = rowDevice_[VadForm::RowSlot(row)];
+        const LoadedDeviceRow loaded{before.Row(row), loaded_.DeviceParameter[I(stored == 0 ? 1 : stored)],
+                                     loaded_.RiserParameter};
+        ReadDeviceRow(r, stored != 0 ? &loaded : nullptr, w.DeviceParameter[I(k)], w.RiserParameter);
+        if (r.type >= 9)
+            w.RiserCrestEl = w.RiserParameter[0];
     };
     for (int row : {2, 3})
         if (f.Row(row).enabled == 1)

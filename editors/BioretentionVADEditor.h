@@ -19,7 +19,7 @@
 // values derived from unchanged boxes (length-to-width ratio, depth, dam crest).
 
 #include "editors/BioretentionSoils.h"
-#include "editors/OutletDevice.h"
+#include "editors/PondEditor.h"
 #include "model/ModelTypes.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -130,7 +130,11 @@ inline constexpr const char* SchematicTitle = "Bioretention Schematic";
 // A soil list entry whose number the library does not hold at its place.
 std::string SoilNotInLibraryText(int soilNumber);
 
-// The record check of the layered cell: the shared cell device check on the working copy.
+// The record check of the layered cell, on the working copy: the floor against the
+// riser crest, then the elevation of each orifice and weir, then every device's sizes
+// (the pond's device checks, devices counted from 1 as stored, "Below Bottom"). 0
+// accepts (after the minimum-size notes), 1 refuses (errors shown under "Invalid", or
+// a warning cancelled).
 int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter);
 
 }  // namespace rainmere::editors

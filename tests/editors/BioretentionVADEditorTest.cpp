@@ -1,11 +1,10 @@
-// The layered bioretention editor's rules: the cell device check (a table of cases with
+// The layered bioretention editor's rules: the record check (a table of cases with
 // its texts and warnings), what the rows show of a record, reading the window back,
 // load then OK without edits leaving the record unchanged bit for bit, the devices no
 // row can show, the box rules that OK runs again, Cancel after a refused check, and
 // the statuses and area summary of an accepted OK.
 
 #include "editors/BioretentionVADEditor.h"
-#include "editors/DeviceChecks.h"
 #include "editors/EditorText.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
@@ -22,38 +21,38 @@ constexpr const char* Heading = "The Following Input Error(s) were Found:\r\n";
 constexpr const char* Reenter = "\r\n\r\nPlease Re-enter";
 
 // A cell with its floor at 100, the riser's crest at 103 (diameter 6 in) and the
-// devices given.
-CellDevices Cell(std::initializer_list<std::pair<int32_t, std::array<float, 5>>> devices)
+// devices given, then the riser.
+VadWorkingCopy Cell(std::initializer_list<std::pair<int32_t, std::array<float, 5>>> devices)
 {
-    CellDevices d;
-    d.floor = 100.0f;
-    d.riserCrest = 103.0f;
-    d.riser = {103.0f, 0.5f, 0.0f, 0.0f, 0.0f, 1.0f};
+    VadWorkingCopy w;
+    w.PondFloorElevation = 100.0f;
+    w.RiserCrestEl = 103.0f;
+    w.RiserParameter = {103.0f, 0.5f, 0.0f, 0.0f, 0.0f, 1.0f};
     for (const auto& [type, p] : devices) {
-        d.type[static_cast<std::size_t>(d.count)] = type;
-        d.parameter[static_cast<std::size_t>(d.count)] = p;
-        ++d.count;
+        w.DeviceType[static_cast<std::size_t>(w.NumberDevices)] = type;
+        w.DeviceParameter[static_cast<std::size_t>(w.NumberDevices)] = p;
+        ++w.NumberDevices;
     }
-    d.type[static_cast<std::size_t>(d.count++)] = 9;
-    return d;
+    w.DeviceType[static_cast<std::size_t>(w.NumberDevices++)] = 9;
+    return w;
 }
 
 struct CheckCase {
     const char* name;
-    CellDevices devices;
+    VadWorkingCopy devices;
     std::vector<Answer> warnings;  // answers to the 5-ft warnings, in order
     int16_t result;
     std::string lastText;  // the last box shown; empty: none at all
     const char* lastTitle = "Invalid";
 };
 
-TEST(CellDeviceCheck, TableOfCases)
+TEST(VadRecordCheck, TableOfCases)
 {
-    CellDevices level = Cell({});
-    level.floor = 103.0f;
-    CellDevices squareRiser = Cell({});
-    squareRiser.type[0] = 10;
-    squareRiser.riser = {103.0f, 0.0f, 0.0f, 2.0f, 0.0f, 1.0f};
+    VadWorkingCopy level = Cell({});
+    level.PondFloorElevation = 103.0f;
+    VadWorkingCopy squareRiser = Cell({});
+    squareRiser.DeviceType[0] = 10;
+    squareRiser.RiserParameter = {103.0f, 0.0f, 0.0f, 2.0f, 0.0f, 1.0f};
     const std::string circle = "Structure No. 1 Diameter";
     const std::vector<CheckCase> cases = {
         {"riser only", Cell({}), {}, 0, ""},
@@ -112,12 +111,15 @@ TEST(CellDeviceCheck, TableOfCases)
          "inches",
          "Warning"},
     };
-    const DeviceMinimums minimums{1.0f, 0.25f};
+    ProjectSettings settings;
+    settings.StrSizeCheck = 1;
+    settings.StrOrificeCircMinDia = 1.0f;
+    settings.StrOrificeSlotMinL = 0.25f;
     for (const CheckCase& c : cases) {
         ScriptedPrompter prompter;
         for (Answer a : c.warnings)
             prompter.Expect("Warning", a, "Below Bottom");
-        EXPECT_EQ(ValidateCellDevices(c.devices, minimums, 1, prompter), c.result) << c.name;
+        EXPECT_EQ(ValidateVadStructureData(c.devices, settings, prompter), c.result) << c.name;
         if (c.lastText.empty()) {
             EXPECT_TRUE(prompter.Messages().empty()) << c.name;
             continue;
@@ -129,7 +131,8 @@ TEST(CellDeviceCheck, TableOfCases)
 
     // The size note only while the size check is on; a refused size still gets its note.
     ScriptedPrompter quiet;
-    EXPECT_EQ(ValidateCellDevices(Cell({{3, {101.0f, 0.5f / 12.0f, 0, 0, 0}}}), minimums, 0, quiet), 0);
+    settings.StrSizeCheck = 0;
+    EXPECT_EQ(ValidateVadStructureData(Cell({{3, {101.0f, 0.5f / 12.0f, 0, 0, 0}}}), settings, quiet), 0);
     EXPECT_TRUE(quiet.Messages().empty());
 }
 
