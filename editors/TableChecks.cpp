@@ -40,6 +40,17 @@ int16_t LastFailing(int32_t n, std::initializer_list<ColumnRule> rules)
     return code;
 }
 
+// The message of a check's code: the code-th text (from 1), any other code `otherwise`.
+const char* CodeText(int16_t code, std::initializer_list<const char*> texts, const char* otherwise)
+{
+    return code >= 1 && static_cast<std::size_t>(code) <= texts.size() ? texts.begin()[code - 1] : otherwise;
+}
+
+// The texts the elevation-volume and the rating table checks share.
+constexpr const char* PondStageRising = "Pond Stage Must be Increasing";
+constexpr const char* PondVolumeRising = "Pond Volume Must be Increasing";
+constexpr const char* TooFewVolumeRows = "Minimum of 3 Elevation-Volume Values Required";
+
 }  // namespace
 
 int16_t ValidateBWTable(int32_t n, std::span<const float> stage, std::span<const float> q)
@@ -49,14 +60,8 @@ int16_t ValidateBWTable(int32_t n, std::span<const float> stage, std::span<const
 
 const char* BWTableMessage(int16_t code)
 {
-    switch (code) {
-    case 1:
-        return "Tailwater Stage Must be Increasing";
-    case 2:
-        return "Tailwater Discharge Must be Increasing";
-    default:
-        return "Rating Table must Contain 4 Rows Minimum";
-    }
+    return CodeText(code, {"Tailwater Stage Must be Increasing", "Tailwater Discharge Must be Increasing"},
+                    "Rating Table must Contain 4 Rows Minimum");
 }
 
 int16_t ValidateVolumeTable(int32_t n, std::span<const float> stage, std::span<const float> volume,
@@ -67,16 +72,8 @@ int16_t ValidateVolumeTable(int32_t n, std::span<const float> stage, std::span<c
 
 const char* VolumeTableMessage(int16_t code)
 {
-    switch (code) {
-    case 1:
-        return "Pond Stage Must be Increasing";
-    case 2:
-        return "Pond Volume Must be Increasing";
-    case 3:
-        return "Pond Surface Area Must be Increasing";
-    default:
-        return "Minimum of 3 Elevation-Volume Values Required";
-    }
+    return CodeText(code, {PondStageRising, PondVolumeRising, "Pond Surface Area Must be Increasing"},
+                    TooFewVolumeRows);
 }
 
 int16_t ValidateRatingTable(int32_t n, std::span<const float> stage, std::span<const float> area,
@@ -87,20 +84,10 @@ int16_t ValidateRatingTable(int32_t n, std::span<const float> stage, std::span<c
 
 const char* RatingTableMessage(int16_t code)
 {
-    switch (code) {
-    case 1:
-        return "Pond Stage Must be Increasing";
-    case 2:
-        return "Pond Volume Must be Increasing";
-    case 3:
-        return "Pond Surface Area Must not be Decreasing";
-    case 4:
-        return "Pond Discharge Must not be Decreasing";
-    case 5:
-        return "Pond Infiltration Discharge Must not be Decreasing";
-    default:
-        return "Minimum of 3 Elevation-Volume Values Required";
-    }
+    return CodeText(code,
+                    {PondStageRising, PondVolumeRising, "Pond Surface Area Must not be Decreasing",
+                     "Pond Discharge Must not be Decreasing", "Pond Infiltration Discharge Must not be Decreasing"},
+                    TooFewVolumeRows);
 }
 
 int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1, std::span<float> outflow2)
@@ -144,20 +131,12 @@ int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<floa
 
 const char* SplitterMessage(int16_t code)
 {
-    switch (code) {
-    case 1:
-        return "Splitter Inflow Column Must be Increasing";
-    case 2:
-        return "Splitter Outflow 1 Must not be Decreasing";
-    case 3:
-        return "Splitter Outflow 2 Must not be Decreasing";
-    case 4:
-        return "Outflow1 is Greater Than Inflow";
-    case SplitterAdjusted:
+    if (code == SplitterAdjusted)
         return "Outflow 2 from Splitter Table Adjusted to that Inflow=Outflow 1 +Outflow 2";
-    default:
-        return "";
-    }
+    return CodeText(code,
+                    {"Splitter Inflow Column Must be Increasing", "Splitter Outflow 1 Must not be Decreasing",
+                     "Splitter Outflow 2 Must not be Decreasing", "Outflow1 is Greater Than Inflow"},
+                    "");
 }
 
 }  // namespace rainmere::editors

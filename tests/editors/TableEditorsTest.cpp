@@ -110,6 +110,42 @@ TEST(TableChecks, LastFailingTestWins)
     EXPECT_STREQ(RatingTableMessage(5), "Pond Infiltration Discharge Must not be Decreasing");
 }
 
+// Each code's box text, and the text of a code without one of its own.
+TEST(TableChecks, EveryCodeHasItsMessage)
+{
+    struct Case {
+        const char* (*message)(int16_t);
+        int16_t code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {BWTableMessage, 1, "Tailwater Stage Must be Increasing"},
+        {BWTableMessage, 2, "Tailwater Discharge Must be Increasing"},
+        {BWTableMessage, 0, "Rating Table must Contain 4 Rows Minimum"},
+        {BWTableMessage, 3, "Rating Table must Contain 4 Rows Minimum"},
+        {VolumeTableMessage, 1, "Pond Stage Must be Increasing"},
+        {VolumeTableMessage, 2, "Pond Volume Must be Increasing"},
+        {VolumeTableMessage, 3, "Pond Surface Area Must be Increasing"},
+        {VolumeTableMessage, 4, "Minimum of 3 Elevation-Volume Values Required"},
+        {RatingTableMessage, 1, "Pond Stage Must be Increasing"},
+        {RatingTableMessage, 2, "Pond Volume Must be Increasing"},
+        {RatingTableMessage, 3, "Pond Surface Area Must not be Decreasing"},
+        {RatingTableMessage, 4, "Pond Discharge Must not be Decreasing"},
+        {RatingTableMessage, -1, "Minimum of 3 Elevation-Volume Values Required"},
+        {RatingTableMessage, 6, "Minimum of 3 Elevation-Volume Values Required"},
+        {SplitterMessage, 1, "Splitter Inflow Column Must be Increasing"},
+        {SplitterMessage, 2, "Splitter Outflow 1 Must not be Decreasing"},
+        {SplitterMessage, 3, "Splitter Outflow 2 Must not be Decreasing"},
+        {SplitterMessage, 4, "Outflow1 is Greater Than Inflow"},
+        {SplitterMessage, SplitterAdjusted,
+         "Outflow 2 from Splitter Table Adjusted to that Inflow=Outflow 1 +Outflow 2"},
+        {SplitterMessage, 0, ""},
+        {SplitterMessage, 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.message(c.code), c.text) << c.code;
+}
+
 class EditorTest : public ::testing::Test {
 protected:
     Project project;
