@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rainmere::projectfile {
@@ -45,6 +47,50 @@ void SideSlopes(ReaderTable& t, const char* prefix, SideSlopeArray& slopes)
 {
     for (int k = 0; k < SideSlopeCount; ++k)
         t.Get(std::string(prefix) + std::to_string(k), slopes[static_cast<size_t>(k)]);
+}
+
+// The plan shape of a pond-like basin, in the columns its tables share.
+void PondShape(ReaderTable& t, float& length, float& width, float& ratio, float& depth, SideSlopeArray& slopes,
+               float& floor, float& crest)
+{
+    t.Get("LengthPond", length);
+    t.Get("WidthPond", width);
+    t.Get("LengthWidthRatio", ratio);
+    t.Get("DepthMax", depth);
+    SideSlopes(t, "SideSlope", slopes);
+    t.Get("PondFloorElevation", floor);
+    t.Get("DamCrestElevation", crest);
+}
+
+// The infiltration columns of a facility table, each name with `suffix` after it.
+void InfiltrationColumns(ReaderTable& t, const std::string& suffix, int16_t& bioFoul, int16_t& maintenance,
+                         float& infiltConst, int16_t& infiltOption, int16_t& gradUser, float& userGrad,
+                         int16_t& gradUserMass)
+{
+    t.Get("BioFoul" + suffix, bioFoul);
+    t.Get("Maintenance" + suffix, maintenance);
+    t.Get("InfiltConst" + suffix, infiltConst);
+    t.Get("InfiltOption" + suffix, infiltOption);
+    t.Get("OptHydGradUser" + suffix, gradUser);
+    t.Get("UserHydGrad" + suffix, userGrad);
+    t.Get("OptHydGradUserMass" + suffix, gradUserMass);
+}
+
+// A record's count row (the count in `countField`, its other columns read by `head`),
+// then the entry rows the count names, the first `capacity` of them handed to
+// `row(k)`. Returns the entries kept (at most `capacity`), or nothing where the count is
+// unreadable (the block then ends).
+template <class Head, class Row>
+std::optional<int32_t> ReadCountedRows(ReaderTable& t, int16_t s, const std::string& id, std::string_view countField,
+                                       int32_t capacity, Head&& head, Row&& row)
+{
+    int32_t n = 0;
+    if (!GetRowCount(t, countField, n))
+        return std::nullopt;
+    head();
+    t.Next();
+    ReadEntryRows(t, s, "LinkID", id, n, capacity, row);
+    return std::min(n, capacity);
 }
 
 // The outlet device rows after the count row (and the sand-filter rows of a pond): six
@@ -105,13 +151,7 @@ void ReadStructure1(ReadContext& c)
         SideSlopeArray slopes{};
         r.GetPondGeometry(length, width, ratio, depth, slopes, floor, crest);
         t.Get("LinkName", r.LinkName);
-        t.Get("LengthPond", length);
-        t.Get("WidthPond", width);
-        t.Get("LengthWidthRatio", ratio);
-        t.Get("DepthMax", depth);
-        SideSlopes(t, "SideSlope", slopes);
-        t.Get("PondFloorElevation", floor);
-        t.Get("DamCrestElevation", crest);
+        PondShape(t, length, width, ratio, depth, slopes, floor, crest);
         t.Get("NewPondBaseRate", r.NewPondBaseRate);
         t.Get("MaxWSEL", r.MaxWSEL);
         t.Get("FlagSandFilt", r.FlagSandFilt);
@@ -148,36 +188,32 @@ void ReadStructure2(ReadContext& c)
 void ReadStructure3(ReadContext& c)
 {
     ForRecords<Structure>(c, "Structure3", &RainmereClass::Structures, [](ReaderTable& t, int16_t s, Structure& r) {
-        int32_t n = 0;
         TailwaterArray stage{}, discharge{};
-        if (!GetRowCount(t, "NumberTailwater", n))
-            return;
-        t.Next();
-        ReadEntryRows(t, s, "LinkID", r.ID(), n, TailwaterRows, [&](int32_t k) {
-            t.Get("StageTailwater", stage[static_cast<size_t>(k)]);
-            t.Get("DischargeTailwater", discharge[static_cast<size_t>(k)]);
-        });
-        const int32_t kept = std::min<int32_t>(n, TailwaterRows);
-        TryStep([&] { r.SetTailWaterParameters(kept, stage, discharge); });
+        const auto kept = ReadCountedRows(
+            t, s, r.ID(), "NumberTailwater", TailwaterRows, [] {},
+            [&](int32_t k) {
+                t.Get("StageTailwater", stage[static_cast<size_t>(k)]);
+                t.Get("DischargeTailwater", discharge[static_cast<size_t>(k)]);
+            });
+        if (kept)
+            TryStep([&] { r.SetTailWaterParameters(*kept, stage, discharge); });
     });
 }
 
 void ReadStructure4(ReadContext& c)
 {
     ForRecords<Structure>(c, "Structure4", &RainmereClass::Structures, [](ReaderTable& t, int16_t s, Structure& r) {
-        int32_t n = 0;
         UserVolumeArray stage{}, volume{}, area{};
-        if (!GetRowCount(t, "NumberUserVolume", n))
-            return;
-        t.Next();
-        ReadEntryRows(t, s, "LinkID", r.ID(), n, UserVolumeRows, [&](int32_t k) {
-            const auto i = static_cast<size_t>(k);
-            t.Get("StageUserVolume", stage[i]);
-            t.Get("UserSurfArea", area[i]);
-            t.Get("UserVolume", volume[i]);
-        });
-        const int32_t kept = std::min<int32_t>(n, UserVolumeRows);
-        TryStep([&] { r.SetUserRating(kept, stage, volume, area); });
+        const auto kept = ReadCountedRows(
+            t, s, r.ID(), "NumberUserVolume", UserVolumeRows, [] {},
+            [&](int32_t k) {
+                const auto i = static_cast<size_t>(k);
+                t.Get("StageUserVolume", stage[i]);
+                t.Get("UserSurfArea", area[i]);
+                t.Get("UserVolume", volume[i]);
+            });
+        if (kept)
+            TryStep([&] { r.SetUserRating(*kept, stage, volume, area); });
     });
 }
 
@@ -222,13 +258,7 @@ void ReadStructure6(ReadContext& c)
                                     userGrad, gradUserMass);
         t.Get("HydraulicConductivity", conductivity);
         t.Get("DepthWaterTable", waterTable);
-        t.Get("BioFoul", bioFoul);
-        t.Get("Maintenance", maintenance);
-        t.Get("InfiltConst", infiltConst);
-        t.Get("InfiltOption", infiltOption);
-        t.Get("OptHydGradUser", gradUser);
-        t.Get("UserHydGrad", userGrad);
-        t.Get("OptHydGradUserMass", gradUserMass);
+        InfiltrationColumns(t, "", bioFoul, maintenance, infiltConst, infiltOption, gradUser, userGrad, gradUserMass);
         TryStep([&] {
             r.SetInfiltrationParameters(conductivity, waterTable, bioFoul, maintenance, infiltConst, infiltOption,
                                         gradUser, userGrad, gradUserMass);
@@ -291,13 +321,7 @@ void ReadInfiltTrench(ReadContext& c)
                 "DitchBedSlope",         "DitchChannelRoughness"};
             for (size_t k = 0; k < std::size(kFields); ++k)
                 t.Get(kFields[k], v[k]);
-            t.Get("BioFoul", bioFoul);
-            t.Get("Maintenance", maintenance);
-            t.Get("InfiltConst", v[11]);
-            t.Get("InfiltOption", infiltOption);
-            t.Get("OptHydGradUser", gradUser);
-            t.Get("UserHydGrad", v[12]);
-            t.Get("OptHydGradUserMass", gradUserMass);
+            InfiltrationColumns(t, "", bioFoul, maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
             TryStep([&] {
                 r.SetDeviceParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                                       bioFoul, maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
@@ -328,13 +352,7 @@ void ReadInfiltTrenchOpt(ReadContext& c)
                                                       "DepthWaterTableOpt"};
             for (size_t k = 0; k < std::size(kFields); ++k)
                 t.Get(kFields[k], v[k]);
-            t.Get("BioFoulOpt", bioFoul);
-            t.Get("MaintenanceOpt", maintenance);
-            t.Get("InfiltConstOpt", v[11]);
-            t.Get("InfiltOptionOpt", infiltOption);
-            t.Get("OptHydGradUserOpt", gradUser);
-            t.Get("UserHydGradOpt", v[12]);
-            t.Get("OptHydGradUserMassOpt", gradUserMass);
+            InfiltrationColumns(t, "Opt", bioFoul, maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
             TryStep([&] {
                 r.SetOptParameters(option, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], bioFoul,
                                    maintenance, v[11], infiltOption, gradUser, v[12], gradUserMass);
@@ -351,22 +369,24 @@ void ReadUserRatingTable(ReadContext& c)
             int16_t rows = 0;
             float depthInit = 0.0f;
             r.GetRatingTable(rows, depthInit, depth, area, volume, q, infiltQ);
-            int32_t n = 0;
-            if (!GetRowCount(t, "UserRows", n))
-                return;
-            t.Get("LinkName", r.LinkName);
-            t.Get("DepthInit", depthInit);
-            t.Next();
-            ReadEntryRows(t, s, "LinkID", r.ID(), n, RatingTableRows, [&](int32_t k) {
-                const auto i = static_cast<size_t>(k);
-                t.Get("UserDepth", depth[i]);
-                t.Get("UserArea", area[i]);
-                t.Get("UserVolume", volume[i]);
-                t.Get("UserQ", q[i]);
-                t.Get("UserInfiltQ", infiltQ[i]);
-            });
-            const auto kept = static_cast<int16_t>(std::min<int32_t>(n, RatingTableRows));
-            TryStep([&] { r.SetRatingTable(kept, depthInit, depth, area, volume, q, infiltQ); });
+            const auto kept = ReadCountedRows(
+                t, s, r.ID(), "UserRows", RatingTableRows,
+                [&] {
+                    t.Get("LinkName", r.LinkName);
+                    t.Get("DepthInit", depthInit);
+                },
+                [&](int32_t k) {
+                    const auto i = static_cast<size_t>(k);
+                    t.Get("UserDepth", depth[i]);
+                    t.Get("UserArea", area[i]);
+                    t.Get("UserVolume", volume[i]);
+                    t.Get("UserQ", q[i]);
+                    t.Get("UserInfiltQ", infiltQ[i]);
+                });
+            if (kept) {
+                TryStep(
+                    [&] { r.SetRatingTable(static_cast<int16_t>(*kept), depthInit, depth, area, volume, q, infiltQ); });
+            }
         });
 }
 
@@ -374,19 +394,16 @@ void ReadFlowfork(ReadContext& c)
 {
     ForRecords<Flowfork>(c, "Flowfork", &RainmereClass::Flowforks, [](ReaderTable& t, int16_t s, Flowfork& r) {
         std::array<float, SplitterRows> inflow{}, outflow1{}, outflow2{};
-        int32_t n = 0;
-        if (!GetRowCount(t, "SpltRows", n))
-            return;
-        t.Get("LinkName", r.LinkName);
-        t.Next();
-        ReadEntryRows(t, s, "LinkID", r.ID(), n, SplitterRows, [&](int32_t k) {
-            const auto i = static_cast<size_t>(k);
-            t.Get("Splt_Inflow", inflow[i]);
-            t.Get("Splt_Outflow1", outflow1[i]);
-            t.Get("Splt_Outflow2", outflow2[i]);
-        });
-        const int32_t kept = std::min<int32_t>(n, SplitterRows);
-        TryStep([&] { r.SetDeviceParameters(kept, inflow, outflow1, outflow2); });
+        const auto kept = ReadCountedRows(
+            t, s, r.ID(), "SpltRows", SplitterRows, [&] { t.Get("LinkName", r.LinkName); },
+            [&](int32_t k) {
+                const auto i = static_cast<size_t>(k);
+                t.Get("Splt_Inflow", inflow[i]);
+                t.Get("Splt_Outflow1", outflow1[i]);
+                t.Get("Splt_Outflow2", outflow2[i]);
+            });
+        if (kept)
+            TryStep([&] { r.SetDeviceParameters(*kept, inflow, outflow1, outflow2); });
     });
 }
 
@@ -477,13 +494,7 @@ void ReadBioretention1(ReadContext& c)
             bool infiltSides;
             r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil);
             t.Get("LinkName", r.LinkName);
-            t.Get("LengthPond", length);
-            t.Get("WidthPond", width);
-            t.Get("LengthWidthRatio", ratio);
-            t.Get("DepthMax", depth);
-            SideSlopes(t, "SideSlope", slopes);
-            t.Get("PondFloorElevation", floor);
-            t.Get("DamCrestElevation", crest);
+            PondShape(t, length, width, ratio, depth, slopes, floor, crest);
             t.Get("MaxBioSoilElev", maxSoil);
             t.Get("InfiltSides", infiltSides);
             t.Get("NewPondBaseRate", r.NewPondBaseRate);
@@ -571,13 +582,7 @@ void ReadBioretentionVAD1(ReadContext& c)
             r.GetGeometry(length, width, ratio, depth, slopes, floor, crest, infiltSides, maxSoil, bottomSlope);
             r.GetUnderdrain(underdrain, offset, dia, orificeDia);
             t.Get("LinkName", r.LinkName);
-            t.Get("LengthPond", length);
-            t.Get("WidthPond", width);
-            t.Get("LengthWidthRatio", ratio);
-            t.Get("DepthMax", depth);
-            SideSlopes(t, "SideSlope", slopes);
-            t.Get("PondFloorElevation", floor);
-            t.Get("DamCrestElevation", crest);
+            PondShape(t, length, width, ratio, depth, slopes, floor, crest);
             t.Get("MaxWSEL", r.MaxWSEL);
             t.Get("InfiltSides", infiltSides);
             t.Get("BottomSlope", bottomSlope);
