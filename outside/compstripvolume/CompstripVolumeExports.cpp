@@ -2,6 +2,7 @@
 // CompstripVolumeFace.h.
 #include "CompstripVolume.h"
 #include "CompstripVolumeFace.h"
+#include "VolumeFace.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -19,42 +20,33 @@ CompstripVolume(const char* fileName, const std::int32_t* firstStep, const std::
     static_assert(std::is_same_v<decltype(::CompstripVolume), CompstripVolumeFunction>);
     if (status == nullptr)
         return;
-    if (!fileName || !firstStep || !stepCount || !seriesCount || !inflowPPTSeries || !outflowSeries ||
-        !infiltratedSeries || !stepMinutes || !maxFilteredFlow || !infiltVolume || !filterVolume || !overflowVolume ||
-        !inflowVolumePPT || !ratioInfilt || !ratioFilter || !ratioOverflow || !buffer || !blockLength) {
+    if (!volumeface::AllGiven(fileName, firstStep, stepCount, seriesCount, inflowPPTSeries, outflowSeries,
+                              infiltratedSeries, stepMinutes, maxFilteredFlow, infiltVolume, filterVolume,
+                              overflowVolume, inflowVolumePPT, ratioInfilt, ratioFilter, ratioOverflow, buffer,
+                              blockLength)) {
         *status = CompstripVolumeBadArguments;
         return;
     }
-    try {
-        if (*seriesCount < 1 || *blockLength < 1) {
-            *status = CompstripVolumeBadArguments;
-            return;
-        }
-        statcal::SeriesFile file;
-        if (!file.Open(statcal::FilePathFromField(fileName), statcal::FileMode::Read, *seriesCount, *blockLength)) {
-            *status = CompstripVolumeOpenFailed;
-            return;
-        }
-        StripVolumes v;
-        const CompstripVolumeStatus result =
-            StripBalance(file, *firstStep, *stepCount, {*inflowPPTSeries, *outflowSeries, *infiltratedSeries},
-                         *stepMinutes, *maxFilteredFlow, std::span<float>(buffer, file.RecordValues()), v);
-        if (result != CompstripVolumeOk) {
-            *status = result;
-            return;
-        }
-        const auto share = [&v](double volume) {
-            return v.inflowPPT > 0.0 ? static_cast<float>(volume / v.inflowPPT) : 0.0f;
-        };
-        *infiltVolume = static_cast<float>(v.infiltrated);
-        *filterVolume = static_cast<float>(v.filtered);
-        *overflowVolume = static_cast<float>(v.overflow);
-        *inflowVolumePPT = static_cast<float>(v.inflowPPT);
-        *ratioInfilt = share(v.infiltrated);
-        *ratioFilter = share(v.filtered);
-        *ratioOverflow = share(v.overflow);
-        *status = CompstripVolumeOk;
-    } catch (...) {
-        *status = CompstripVolumeReadFailed;
-    }
+    volumeface::TotalFromLinkFile(
+        fileName, *seriesCount, *blockLength,
+        {CompstripVolumeBadArguments, CompstripVolumeOpenFailed, CompstripVolumeReadFailed}, status,
+        [&](const statcal::SeriesFile& file) {
+            StripVolumes v;
+            const CompstripVolumeStatus result =
+                StripBalance(file, *firstStep, *stepCount, {*inflowPPTSeries, *outflowSeries, *infiltratedSeries},
+                             *stepMinutes, *maxFilteredFlow, std::span<float>(buffer, file.RecordValues()), v);
+            if (result != CompstripVolumeOk)
+                return result;
+            const auto share = [&v](double volume) {
+                return v.inflowPPT > 0.0 ? static_cast<float>(volume / v.inflowPPT) : 0.0f;
+            };
+            *infiltVolume = static_cast<float>(v.infiltrated);
+            *filterVolume = static_cast<float>(v.filtered);
+            *overflowVolume = static_cast<float>(v.overflow);
+            *inflowVolumePPT = static_cast<float>(v.inflowPPT);
+            *ratioInfilt = share(v.infiltrated);
+            *ratioFilter = share(v.filtered);
+            *ratioOverflow = share(v.overflow);
+            return CompstripVolumeOk;
+        });
 }

@@ -1,6 +1,7 @@
 // The exported face of Soakvol; the argument list is documented in SoakvolFace.h.
 #include "Soakvol.h"
 #include "SoakvolFace.h"
+#include "VolumeFace.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -18,42 +19,31 @@ Soakvol(const char* fileName, const std::int32_t* firstStep, const std::int32_t*
     static_assert(std::is_same_v<decltype(::Soakvol), SoakvolFunction>);
     if (status == nullptr)
         return;
-    if (!fileName || !firstStep || !stepCount || !seriesCount || !inflowSeries || !inflowPPTSeries ||
-        !infiltratedSeries || !filteredSeries || !outflow1Series || !outflow2Series || !stepMinutes || !inflowVolume ||
-        !inflowVolumePPT || !infiltVolume || !filterVolume || !outflowVolume1 || !outflowVolume2 || !ratioInfilt ||
-        !ratioFilter || !buffer || !blockLength) {
+    if (!volumeface::AllGiven(fileName, firstStep, stepCount, seriesCount, inflowSeries, inflowPPTSeries,
+                              infiltratedSeries, filteredSeries, outflow1Series, outflow2Series, stepMinutes,
+                              inflowVolume, inflowVolumePPT, infiltVolume, filterVolume, outflowVolume1, outflowVolume2,
+                              ratioInfilt, ratioFilter, buffer, blockLength)) {
         *status = SoakvolBadArguments;
         return;
     }
-    try {
-        if (*seriesCount < 1 || *blockLength < 1) {
-            *status = SoakvolBadArguments;
-            return;
-        }
-        statcal::SeriesFile file;
-        if (!file.Open(statcal::FilePathFromField(fileName), statcal::FileMode::Read, *seriesCount, *blockLength)) {
-            *status = SoakvolOpenFailed;
-            return;
-        }
-        FacilityVolumes v;
-        const VolumeSeries series{*inflowSeries,   *inflowPPTSeries, *infiltratedSeries,
-                                  *filteredSeries, *outflow1Series,  *outflow2Series};
-        const SoakvolStatus result = TotalVolumes(file, *firstStep, *stepCount, series, *stepMinutes,
-                                                  std::span<float>(buffer, file.RecordValues()), v);
-        if (result != SoakvolOk) {
-            *status = result;
-            return;
-        }
-        *inflowVolume = static_cast<float>(v.inflow);
-        *inflowVolumePPT = static_cast<float>(v.inflowPPT);
-        *infiltVolume = static_cast<float>(v.infiltrated);
-        *filterVolume = static_cast<float>(v.filtered);
-        *outflowVolume1 = static_cast<float>(v.outflow1);
-        *outflowVolume2 = static_cast<float>(v.outflow2);
-        *ratioInfilt = v.inflowPPT > 0.0 ? static_cast<float>(v.infiltrated / v.inflowPPT) : 0.0f;
-        *ratioFilter = v.inflowPPT > 0.0 ? static_cast<float>(v.filtered / v.inflowPPT) : 0.0f;
-        *status = SoakvolOk;
-    } catch (...) {
-        *status = SoakvolReadFailed;
-    }
+    volumeface::TotalFromLinkFile(
+        fileName, *seriesCount, *blockLength, {SoakvolBadArguments, SoakvolOpenFailed, SoakvolReadFailed}, status,
+        [&](const statcal::SeriesFile& file) {
+            FacilityVolumes v;
+            const VolumeSeries series{*inflowSeries,   *inflowPPTSeries, *infiltratedSeries,
+                                      *filteredSeries, *outflow1Series,  *outflow2Series};
+            const SoakvolStatus result = TotalVolumes(file, *firstStep, *stepCount, series, *stepMinutes,
+                                                      std::span<float>(buffer, file.RecordValues()), v);
+            if (result != SoakvolOk)
+                return result;
+            *inflowVolume = static_cast<float>(v.inflow);
+            *inflowVolumePPT = static_cast<float>(v.inflowPPT);
+            *infiltVolume = static_cast<float>(v.infiltrated);
+            *filterVolume = static_cast<float>(v.filtered);
+            *outflowVolume1 = static_cast<float>(v.outflow1);
+            *outflowVolume2 = static_cast<float>(v.outflow2);
+            *ratioInfilt = v.inflowPPT > 0.0 ? static_cast<float>(v.infiltrated / v.inflowPPT) : 0.0f;
+            *ratioFilter = v.inflowPPT > 0.0 ? static_cast<float>(v.filtered / v.inflowPPT) : 0.0f;
+            return SoakvolOk;
+        });
 }
