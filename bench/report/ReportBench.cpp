@@ -3,6 +3,7 @@
 
 #include "../../tests/report/ReportFixture.h"
 
+#include "model/Structure.h"
 #include "report/ReportBuilder.h"
 #include "report/RtfWriter.h"
 #include "report/ui/TextDocument.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -20,7 +22,7 @@ using namespace rainmere::report;
 
 namespace {
 
-// The test project with 30 more subbasins and 30 links in the post-developed scenario,
+// The test project with 30 more subbasins and 30 ponds in the post-developed scenario,
 // each with statistics of all its series, water levels, water quality and volumes.
 std::unique_ptr<Project> ThirtyLinkProject()
 {
@@ -34,6 +36,14 @@ std::unique_ptr<Project> ThirtyLinkProject()
         testing::SetSeriesResults(*sub, 2, 1.0f + 0.1f * static_cast<float>(i), true);
         auto link = post.Links().Add("");
         link->LinkType = LinkTypeStructure;
+        // Its pond: the record's default outlet (an orifice and a riser), basins of
+        // different sizes.
+        auto pond = post.Structures().Add(link->ID());
+        pond->LinkName = link->LinkName;
+        SideSlopeArray slopes{};
+        slopes.fill(3.0f);
+        const float length = 80.0f + 5.0f * static_cast<float>(i);
+        pond->SetPondGeometry(length, length / 2.0f, 2.0f, 4.0f, slopes, 100.0f, 104.0f);
         link->StatsComputedInflow = link->StatsComputedOutflow1 = link->StatsComputedOutflow2 = true;
         link->StatsComputedWSEL = link->StatsComputedWQ = link->StatsComputedInfilt = true;
         link->StatsLP3Computed = true;
@@ -55,6 +65,12 @@ void BM_BuildReport30Links(benchmark::State& state)
         benchmark::DoNotOptimize(doc.Paragraphs.data());
     }
     state.counters["paragraphs"] = static_cast<double>(doc.Paragraphs.size());
+    // Every link has its facility record: the report describes each pond in full.
+    const auto missing = std::count_if(doc.Paragraphs.begin(), doc.Paragraphs.end(), [](const Paragraph& p) {
+        return p.Text().starts_with("Facility Data Not Found");
+    });
+    if (missing > 0)
+        state.SkipWithError("links without their facility record");
 }
 BENCHMARK(BM_BuildReport30Links)->Unit(benchmark::kMillisecond);
 
