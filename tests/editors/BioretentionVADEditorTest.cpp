@@ -449,6 +449,24 @@ TEST_F(VadEditorTest, OkRunsEveryBoxRuleAgainAndCancelRepeatsTheCheck)
     EXPECT_EQ(Scenario().SimUpdateStatus, 3);
 }
 
+TEST_F(VadEditorTest, ACellOfTwoLayersKeepsItsTwoLayers)
+{
+    auto record = Current("Lnk17");
+    record->NoLayers = 2;
+    std::vector<float> thickness = {0.5f, 2.0f};
+    std::vector<int16_t> material = {0, 0};
+    record->SetLayers(thickness, material);
+    SaveSoilLayers({LoadSoilLayers(*record)[0], LoadSoilLayers(*record)[1]}, *record);
+    const Snapshot before(*record);
+    editor.Load();
+    EXPECT_EQ(editor.Layers(), 2);
+    EXPECT_FALSE(editor.ChooseLayerSoil(3, 1));
+    VadForm f = editor.InitialForm();
+    f.thickness[2] = 9.0f;  // no third layer to take it
+    ASSERT_TRUE(editor.Ok(f));
+    EXPECT_TRUE(Snapshot(*record) == before);
+}
+
 TEST_F(VadEditorTest, ChoosingASoilTakesTheLibrarysValues)
 {
     auto record = Current("Lnk16");

@@ -27,8 +27,11 @@
 namespace rainmere::editors::ui {
 namespace {
 
+using testing::Activate;
 using testing::App;
+using testing::Find;
 using testing::SaveScreenshot;
+using testing::Text;
 
 class ViewerSeams : public shell::ui::UiSeams {
 public:
@@ -83,20 +86,6 @@ protected:
         s.Links().Add("Lnk5");
         s.SimUpdateStatus = 3;
         record = s.BioretentionVADs().Add("Lnk5");
-    }
-    template <class T>
-    static T* Find(QWidget& w, const char* name)
-    {
-        T* child = w.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    static QString Text(QWidget& w, const char* name) { return Find<QLineEdit>(w, name)->text(); }
-    static void Activate(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 };
 

@@ -25,8 +25,11 @@
 namespace rainmere::editors::ui {
 namespace {
 
+using testing::Activate;
 using testing::App;
+using testing::Find;
 using testing::SaveScreenshot;
+using testing::Text;
 
 class FrmStructuresTest : public ::testing::Test {
 protected:
@@ -43,20 +46,6 @@ protected:
         s.Links().Add("Lnk7");
         s.SimUpdateStatus = 3;
         record = s.Structures().Add("Lnk7");
-    }
-    template <class T>
-    static T* Find(QWidget& w, const char* name)
-    {
-        T* child = w.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    static QString Text(QWidget& w, const char* name) { return Find<QLineEdit>(w, name)->text(); }
-    static void Activate(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     ~FrmStructuresTest() override { SetModalRunner(nullptr); }
 };
