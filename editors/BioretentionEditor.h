@@ -58,18 +58,18 @@ struct BioWorkingCopy {
     DeviceTypeArray DeviceType{};
     DeviceParameterArray DeviceParameter{};
     RiserParameterArray RiserParameter{};
-    float RiserCrestEl = 0.0f;                                                 // ft
-    float LengthPond = 0.0f, WidthPond = 0.0f, LengthWidthRatio = 0.0f;        // ft, ft, -
-    float DepthMax = 0.0f;                                                     // ft
-    SideSlopeArray SideSlope{};                                                // H:1V, 1..4
-    float PondFloorElevation = 0.0f, DamCrestElevation = 0.0f;                 // ft
-    bool InfiltSides = true;                                                   // also through the sides
-    float MaxBioSoilElev = 0.0f;                                               // ft
-    float BioSoilHydraulicConductivity = 0.0f, BioSoilPorosity = 0.0f;         // in/hr, %
-    float NativeSoilHydraulicConductivity = 0.0f, SoilThickness = 0.0f;        // in/hr, ft
-    bool UnderdrainOrifice = false;                                            //
-    float UnderdrainOrificeEl = 0.0f, UnderdrainOrificeDia = 0.0f;             // ft, ft
-    float PctUnderdrain = 0.0f;                                                // %
+    float RiserCrestEl = 0.0f;                                           // ft
+    float LengthPond = 0.0f, WidthPond = 0.0f, LengthWidthRatio = 0.0f;  // ft, ft, -
+    float DepthMax = 0.0f;                                               // ft
+    SideSlopeArray SideSlope{};                                          // H:1V, 1..4
+    float PondFloorElevation = 0.0f, DamCrestElevation = 0.0f;           // ft
+    bool InfiltSides = true;                                             // also through the sides
+    float MaxBioSoilElev = 0.0f;                                         // ft
+    float BioSoilHydraulicConductivity = 0.0f, BioSoilPorosity = 0.0f;   // in/hr, %
+    float NativeSoilHydraulicConductivity = 0.0f, SoilThickness = 0.0f;  // in/hr, ft
+    bool UnderdrainOrifice = false;                                      //
+    float UnderdrainOrificeEl = 0.0f, UnderdrainOrificeDia = 0.0f;       // ft, ft
+    float PctUnderdrain = 0.0f;                                          // %
 };
 
 // The rule of box 1..14; the message when the value breaks it.

@@ -1,5 +1,6 @@
 #include "editors/ui/EditorDoors.h"
 
+#include "editors/ui/FrmBioRetention.h"
 #include "editors/ui/FrmBioRetentionVAD.h"
 #include "editors/ui/FrmCompstrip.h"
 #include "editors/ui/FrmCopy.h"
@@ -62,6 +63,7 @@ void RegisterStructureEditors(network::NetworkContext& context, QWidget* parent)
     Register<FrmSoakditch>(context, LinkTypeInfiltTrench, parent);
     Register<FrmEvenrun>(context, LinkTypeOpenChannel, parent);
     Register<FrmBioRetentionVAD>(context, LinkTypeBioRetentionVAD, parent);
+    Register<FrmBioRetention>(context, LinkTypeBioRetention, parent);
 }
 
 }  // namespace rainmere::editors::ui

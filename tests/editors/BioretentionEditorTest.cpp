@@ -196,9 +196,8 @@ TEST_F(BioCheckTest, WarningsAndQuestions)
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].title, "Warning");
     EXPECT_EQ(prompter.Messages()[0].icon, prompt::Icon::Question);
-    EXPECT_EQ(LastText(),
-              "The following structures were smaller than default minimums:\r\n"
-              "Structure No. 1 Diameter = 0.75 < 1.00 inches");
+    EXPECT_EQ(LastText(), "The following structures were smaller than default minimums:\r\n"
+                          "Structure No. 1 Diameter = 0.75 < 1.00 inches");
     prompter.Clear();
     options.strSizeCheck = 0;
     EXPECT_EQ(Check(w), 0);
@@ -235,12 +234,11 @@ BioWorkingCopy Stored(const BioRetention& r)
 
 auto Tie(const BioWorkingCopy& w)
 {
-    return std::tie(w.StructureName, w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter,
-                    w.RiserCrestEl, w.LengthPond, w.WidthPond, w.LengthWidthRatio, w.DepthMax, w.SideSlope,
-                    w.PondFloorElevation, w.DamCrestElevation, w.InfiltSides, w.MaxBioSoilElev,
-                    w.BioSoilHydraulicConductivity, w.BioSoilPorosity, w.NativeSoilHydraulicConductivity,
-                    w.SoilThickness, w.UnderdrainOrifice, w.UnderdrainOrificeEl, w.UnderdrainOrificeDia,
-                    w.PctUnderdrain);
+    return std::tie(w.StructureName, w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter, w.RiserCrestEl,
+                    w.LengthPond, w.WidthPond, w.LengthWidthRatio, w.DepthMax, w.SideSlope, w.PondFloorElevation,
+                    w.DamCrestElevation, w.InfiltSides, w.MaxBioSoilElev, w.BioSoilHydraulicConductivity,
+                    w.BioSoilPorosity, w.NativeSoilHydraulicConductivity, w.SoilThickness, w.UnderdrainOrifice,
+                    w.UnderdrainOrificeEl, w.UnderdrainOrificeDia, w.PctUnderdrain);
 }
 
 class BioEditorTest : public ::testing::Test {
@@ -346,10 +344,10 @@ TEST_F(BioEditorTest, OkRunsEveryBoxRuleFirst)
     const BioWorkingCopy before = Stored(*record);
     BioretentionEditor editor(project, prompter);
     editor.Load();
-    for (auto [box, value, message] : {std::tuple{5, 0.0f, "Length Must be Greater Than 0"},
-                                       std::tuple{6, 0.0f, "Width Must be Greater Than 0"},
-                                       std::tuple{2, -1.0f, "Sideslope Must not be Negative"},
-                                       std::tuple{9, -3.0f, "Bioretention Soil Porosity Must not be Negative"}}) {
+    for (auto [box, value, message] :
+         {std::tuple{5, 0.0f, "Length Must be Greater Than 0"}, std::tuple{6, 0.0f, "Width Must be Greater Than 0"},
+          std::tuple{2, -1.0f, "Sideslope Must not be Negative"},
+          std::tuple{9, -3.0f, "Bioretention Soil Porosity Must not be Negative"}}) {
         prompter.Clear();
         BioForm f = editor.InitialForm();
         f.geom[static_cast<std::size_t>(box)] = value;
