@@ -25,8 +25,11 @@
 namespace rainmere::editors::ui {
 namespace {
 
+using testing::Activate;
 using testing::App;
+using testing::Find;
 using testing::SaveScreenshot;
+using testing::Text;
 
 class FrmBioRetentionTest : public ::testing::Test {
 protected:
@@ -53,20 +56,6 @@ protected:
         record->SetDeviceParameters(3, types, p, {103.5f, 0.5f, 0, 0, 0.2f, 1}, 103.5f);
         record->SetGeometry(50, 4, 12.5f, 3.5f, {0, 3, 3, 2.5f, 2}, 100, 105.5f, true, 100.5f);
         record->SetUnderdrain(true, 98.5f, 0.5f / 12.0f, 0);
-    }
-    template <class T>
-    static T* Find(QWidget& w, const char* name)
-    {
-        T* child = w.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    static QString Text(QWidget& w, const char* name) { return Find<QLineEdit>(w, name)->text(); }
-    static void Activate(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     static QString RowType(FrmBioRetention& w, int row)
     {
