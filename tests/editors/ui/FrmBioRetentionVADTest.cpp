@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +171,7 @@ TEST_F(FrmBioRetentionVADTest, SoilChoiceUnderdrainAndARefusedBox)
     EXPECT_EQ(list->currentText(), "25. Mix 25");
     EXPECT_TRUE(Find<QLabel>(window, "lblLayerProperty(1)")->text().contains("KSat (cm/hr): 31.25"));
 
-    // The underdrain switch greys its three boxes and their labels, keeping the values.
+    // The underdrain switch greys its three boxes and their labels; OK still saves them.
     Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(1);
     auto* drain = Find<QCheckBox>(window, "chkUnderdrain");
     drain->click();
@@ -180,7 +181,6 @@ TEST_F(FrmBioRetentionVADTest, SoilChoiceUnderdrainAndARefusedBox)
     drain->click();
     EXPECT_FALSE(Find<QLineEdit>(window, "txtUnderdrainDia")->isEnabled());
     EXPECT_FALSE(Find<QLabel>(window, "lblOrificeDiameter")->isEnabled());
-    drain->click();
 
     // A width left at 0 is refused and the focus stays; OK then is not carried out.
     Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(0);
@@ -225,12 +225,16 @@ TEST_F(FrmBioRetentionVADTest, SoilChoiceUnderdrainAndARefusedBox)
     bool underdrain = false;
     float offset = 0, dia = 0, orifice = 0;
     record->GetUnderdrain(underdrain, offset, dia, orifice);
-    EXPECT_TRUE(underdrain);
-    EXPECT_EQ(dia, 8.0f);
+    EXPECT_FALSE(underdrain);
+    EXPECT_EQ(dia, 8.0f);  // a greyed box is saved all the same
 }
 
 TEST_F(FrmBioRetentionVADTest, TheSchematicButton)
 {
+    // The program ships the page in its folder (the tests run from it).
+    EXPECT_TRUE(QFileInfo::exists(
+        QString::fromStdString(SchematicPath(QCoreApplication::applicationDirPath().toStdString() + "/"))));
+
     QTemporaryDir folder;
     project.Settings.ProgramFolder = folder.path().toStdString() + "/";
     FrmBioRetentionVAD window(project, prompter);
