@@ -75,10 +75,8 @@ TEST(FloodStats, AnnualMaximaOfTheWaterYearsAndTheirQuantiles)
         auto sub = p.project.ProjectScenarios(n).Subbasins().Item("Sub1");
         const auto expected = AnnualMaxima(n == 1 ? pre : post, yearSteps);
         EXPECT_TRUE(sub->StatsComputedOutflow1);
-        int32_t count = 0;
-        std::vector<float> ams(250), ranked(250), plot(250);
-        std::vector<int32_t> year(250), month(250), day(250), hour(250);
-        sub->GetFloodFrequencyAMS(2, count, ams, year, month, day, hour, ranked, plot);
+        const StoredAnnualMaxima stored = AnnualMaximaOf(*sub, 2);
+        const auto& [count, ams, ranked, plot, year, month, day, hour] = stored;
         ASSERT_EQ(count, 20);
         for (int i = 0; i < 20; ++i) {
             EXPECT_EQ(ams[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)])
@@ -129,18 +127,15 @@ TEST(FloodStats, ARunStartingInFebruaryTakesItsWaterYearsFromFirstOctober)
     int16_t flag = 0;
     SubbasinFloodStats(p.context, "", 2, flag);
     EXPECT_EQ(flag, 0);
-    int32_t count = 0;
-    std::vector<float> ams(250), ranked(250), plot(250);
-    std::vector<int32_t> year(250), month(250), day(250), hour(250);
-    sub->GetFloodFrequencyAMS(2, count, ams, year, month, day, hour, ranked, plot);
-    ASSERT_EQ(count, 5);
+    const StoredAnnualMaxima stored = AnnualMaximaOf(*sub, 2);
+    ASSERT_EQ(stored.count, 5);
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(ams[i], 10.0f + static_cast<float>(i));
-        EXPECT_EQ(year[i], 1991 + static_cast<int>(i));
-        EXPECT_EQ(month[i], 2);
-        EXPECT_EQ(day[i], 15);
-        EXPECT_EQ(hour[i], 6);
+        EXPECT_EQ(stored.ams[i], 10.0f + static_cast<float>(i));
+        EXPECT_EQ(stored.year[i], 1991 + static_cast<int>(i));
+        EXPECT_EQ(stored.month[i], 2);
+        EXPECT_EQ(stored.day[i], 15);
+        EXPECT_EQ(stored.hour[i], 6);
     }
 
     // The duration curve on levels up to the largest maximum counts the same steps: no

@@ -105,6 +105,20 @@ struct StatsProject {
     std::int64_t steps = 0;
 };
 
+// The annual maxima an element stores under a series selector, with their dates.
+struct StoredAnnualMaxima {
+    int32_t count = 0;
+    std::vector<float> ams = std::vector<float>(250), ranked = ams, plot = ams;
+    std::vector<int32_t> year = std::vector<int32_t>(250), month = year, day = year, hour = year;
+};
+template <typename Element>
+StoredAnnualMaxima AnnualMaximaOf(const Element& element, int16_t selector)
+{
+    StoredAnnualMaxima s;
+    element.GetFloodFrequencyAMS(selector, s.count, s.ams, s.year, s.month, s.day, s.hour, s.ranked, s.plot);
+    return s;
+}
+
 // An hourly flow series: a base flow with storms of random size that recede over hours.
 inline std::vector<float> StormSeries(std::int64_t steps, unsigned seed, float scale = 1.0f)
 {

@@ -116,6 +116,32 @@ struct EarlyFile {
     }
 };
 
+// The steps of an early file that runs `tailDays` days past `years` water years: the
+// flow of each step of those water years by the month in which the step begins, and
+// `outside` before and after them.
+template <typename ByMonth>
+std::vector<float> FlowsByMonth(const EarlyFile& f, int32_t years, int32_t tailDays, ByMonth byMonth, float outside)
+{
+    const int64_t last = f.Steps(years);
+    std::vector<float> flow(static_cast<std::size_t>(last + int64_t{tailDays} * 1440 / f.cal.stepMinutes), outside);
+    for (int64_t step = f.FirstStep(); step <= last; ++step)
+        flow[static_cast<std::size_t>(step - 1)] = byMonth(static_cast<unsigned>(f.DateOfStep(step).month()));
+    return flow;
+}
+
+// Points a duration-curve input at `years` water years of an early file, in season
+// windows `season`.
+template <typename Input, typename Window>
+void SeasonsOf(const EarlyFile& f, int32_t years, const Window& season, Input& in)
+{
+    in.firstWaterYear = f.cal.firstWaterYear;
+    in.firstStep = f.FirstStep();
+    in.recordCount = f.cal.StepsOfWaterYears(years);
+    in.stepMinutes = f.cal.stepMinutes;
+    in.seasonal = true;
+    in.window = season;
+}
+
 inline std::array<char, 60> NameField(const std::string& path)
 {
     std::array<char, 60> field;

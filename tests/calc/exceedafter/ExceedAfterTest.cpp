@@ -149,19 +149,11 @@ TEST_F(ExceedAfterTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
     // 28 February, 1 cfs in December and 1.5 cfs in January and February, 50 cfs
     // (above the top level) everywhere else.
     const statstest::EarlyFile f{{1991, 60}, 242};
-    std::vector<float> flow(static_cast<std::size_t>(f.Steps(2) + 30 * 24));
-    for (std::size_t i = 0; i < flow.size(); ++i) {
-        const unsigned month = static_cast<unsigned>(f.DateOfStep(static_cast<int64_t>(i) + 1).month());
-        const bool inRecord = static_cast<int64_t>(i) + 1 >= f.FirstStep() && static_cast<int64_t>(i) < f.Steps(2);
-        flow[i] = !inRecord || (month >= 3 && month <= 11) ? 50.0f : (month == 12 ? 1.0f : 1.5f);
-    }
+    const std::vector<float> flow = statstest::FlowsByMonth(
+        f, 2, 30, [](unsigned month) { return month >= 3 && month <= 11 ? 50.0f : (month == 12 ? 1.0f : 1.5f); },
+        50.0f);
     exceedafter::PostInput in;
-    in.firstWaterYear = 1991;
-    in.firstStep = f.FirstStep();
-    in.recordCount = f.cal.StepsOfWaterYears(2);
-    in.stepMinutes = 60;
-    in.seasonal = true;
-    in.window = {12, 1, 2, 28};
+    statstest::SeasonsOf(f, 2, stats::WindowDates{12, 1, 2, 28}, in);
     in.qmax = 2.0f;
     in.q2 = in.q5 = in.q50 = 100.0f;  // no cap on the low levels, no fit
     in.preClassWidth = 0.01f;

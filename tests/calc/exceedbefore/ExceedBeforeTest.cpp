@@ -208,20 +208,11 @@ TEST_F(ExceedBeforeTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
     // years and 30 days more. Season 1 December to 28 February: 1 cfs in December,
     // 2 cfs in January and February; 50 cfs (above the top level) everywhere else.
     const statstest::EarlyFile f{{1991, 60}, 242};
-    std::vector<float> flow(static_cast<std::size_t>(f.Steps(2) + 30 * 24));
-    for (std::size_t i = 0; i < flow.size(); ++i) {
-        const auto date = f.DateOfStep(static_cast<int64_t>(i) + 1);
-        const unsigned month = static_cast<unsigned>(date.month());
-        const bool inRecord = static_cast<int64_t>(i) + 1 >= f.FirstStep() && static_cast<int64_t>(i) < f.Steps(2);
-        flow[i] = !inRecord || (month >= 3 && month <= 11) ? 50.0f : (month == 12 ? 1.0f : 2.0f);
-    }
+    const std::vector<float> flow = statstest::FlowsByMonth(
+        f, 2, 30, [](unsigned month) { return month >= 3 && month <= 11 ? 50.0f : (month == 12 ? 1.0f : 2.0f); },
+        50.0f);
     exceedbefore::PreInput in;
-    in.firstWaterYear = 1991;
-    in.firstStep = f.FirstStep();
-    in.recordCount = f.cal.StepsOfWaterYears(2);
-    in.stepMinutes = 60;
-    in.seasonal = true;
-    in.window = {12, 1, 2, 28};
+    statstest::SeasonsOf(f, 2, stats::WindowDates{12, 1, 2, 28}, in);
     in.qmax = in.q50 = 2.0f;
     in.q5 = in.q2 = 0.001f;  // in the first class: not fitted
     const auto& r = Run(flow, in);

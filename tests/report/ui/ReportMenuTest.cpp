@@ -24,32 +24,56 @@
 
 using namespace rainmere;
 
-TEST(ReportMenu, ViewReportOpensTheBuiltReportAndPrintReportPrintsIt)
-{
+namespace {
+
+// The program as it starts, with a project as if saved in a folder of the test's own:
+// the report is built when its window loads.
+class ReportMenu : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        started_ = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+        ASSERT_TRUE(started_.window);
+        std::filesystem::create_directories(dir);
+        project.Settings.ProjectFileOpen = VbTrue;
+        project.Settings.ProjectFilePath = (dir / "site.rnm").string();
+    }
+    shell::ui::MainWindow& Main() { return *started_.window; }
+    // View Report; the report window it shows.
+    QPointer<QWidget> ViewReport()
+    {
+        Main().ViewReport();
+        QApplication::processEvents();
+        QPointer<QWidget> report;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FrmReport" && w->isVisible())
+                report = w;
+        return report;
+    }
+
     testing_ui::App app;
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("menu_" + name);
     Project project;
-    settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings");
+    settings::SettingsStore store{std::filesystem::path(testing::TempDir()) / ("settings_" + name)};
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
-    ASSERT_TRUE(started.window);
-    shell::ui::MainWindow& main = *started.window;
+
+private:
+    app::Started started_;
+};
+
+}  // namespace
+
+TEST_F(ReportMenu, ViewReportOpensTheBuiltReportAndPrintReportPrintsIt)
+{
+    shell::ui::MainWindow& main = Main();
     QAction* view = main.findChild<QAction*>("mnuFileViewReport");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isEnabled());
 
-    // A project as if saved: the report is built when the window loads.
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "menu";
-    std::filesystem::create_directories(dir);
-    project.Settings.ProjectFileOpen = VbTrue;
-    project.Settings.ProjectFilePath = (dir / "site.rnm").string();
     project.Settings.ProjectName = "Menu Project";
-    main.ViewReport();
-    QApplication::processEvents();
-    QPointer<QWidget> report;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "FrmReport" && w->isVisible())
-            report = w;
+    QPointer<QWidget> report = ViewReport();
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->findChild<QTextEdit*>("TxtReport")->toPlainText().contains("Project Name:    \tMenu Project"));
     EXPECT_TRUE(std::filesystem::exists(dir / "siteRPT.RTF"));
@@ -64,27 +88,11 @@ TEST(ReportMenu, ViewReportOpensTheBuiltReportAndPrintReportPrintsIt)
     delete report.data();
 }
 
-TEST(ReportMenu, TextChangedInTheReportIsAskedAboutBeforeViewReportNewOpenOrExitCloseIt)
+TEST_F(ReportMenu, TextChangedInTheReportIsAskedAboutBeforeViewReportNewOpenOrExitCloseIt)
 {
-    testing_ui::App app;
-    Project project;
-    settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings_changed");
-    prompt::ScriptedPrompter prompter;
-    testing_ui::ScriptedSeams seams;
-    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
-    ASSERT_TRUE(started.window);
-    shell::ui::MainWindow& main = *started.window;
+    shell::ui::MainWindow& main = Main();
     main.show();
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "menu_changed";
-    std::filesystem::create_directories(dir);
-    project.Settings.ProjectFileOpen = VbTrue;
-    project.Settings.ProjectFilePath = (dir / "site.rnm").string();
-    main.ViewReport();
-    QApplication::processEvents();
-    QPointer<QWidget> report;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "FrmReport" && w->isVisible())
-            report = w;
+    QPointer<QWidget> report = ViewReport();
     ASSERT_TRUE(report);
     QTextEdit* box = report->findChild<QTextEdit*>("TxtReport");
     box->moveCursor(QTextCursor::End);
