@@ -67,26 +67,9 @@ UnderdrainEnabling UnderdrainEnabled(bool underdrain, bool orifice)
 
 int16_t ValidateStructureData(const BioWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
-    CheckReport errors;
-    if (w.PondFloorElevation >= w.RiserCrestEl) {
-        errors.Add("Bottom Elevation > Riser Crest Elevation");
-        errors.Show(prompter, "Invalid");
-        return 1;
-    }
     const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
-    if (!CheckDeviceElevations(devices, w.PondFloorElevation, w.RiserCrestEl, "Bottom", errors, prompter))
+    if (CheckCellDevices(devices, w.PondFloorElevation, w.RiserCrestEl, options, prompter) != 0)
         return 1;
-    if (errors.any) {
-        errors.Show(prompter, "Invalid");
-        return 1;
-    }
-    SizeNotes notes;
-    CheckDeviceSizes(devices, 0, options, errors, notes);
-    if (errors.any) {
-        errors.Show(prompter, "Invalid");
-        return 1;
-    }
-    notes.Show(options, prompter);
     if (w.PctUnderdrain > 0.0f && w.UnderdrainOrifice &&
         w.PondFloorElevation - w.SoilThickness < w.UnderdrainOrificeEl &&
         prompter.Ask("Underdrain Orifice Elevation is higher than bottom of Biosoil\r\nThis could cause unpredictable "

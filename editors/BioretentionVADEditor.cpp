@@ -32,24 +32,7 @@ int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings&
     options.strOrificeCircMinDia = settings.StrOrificeCircMinDia;
     options.strOrificeSlotMinL = settings.StrOrificeSlotMinL;
     const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
-    CheckReport errors;
-    if (w.PondFloorElevation >= w.RiserCrestEl) {
-        errors.Add("Bottom Elevation > Riser Crest Elevation");
-        errors.Show(prompter, "Invalid");
-        return 1;
-    }
-    if (!CheckDeviceElevations(devices, w.PondFloorElevation, w.RiserCrestEl, "Bottom", errors, prompter))
-        return 1;
-    if (!errors.any) {
-        SizeNotes notes;
-        CheckDeviceSizes(devices, 0, options, errors, notes);
-        if (!errors.any) {
-            notes.Show(options, prompter);
-            return 0;
-        }
-    }
-    errors.Show(prompter, "Invalid");
-    return 1;
+    return CheckCellDevices(devices, w.PondFloorElevation, w.RiserCrestEl, options, prompter);
 }
 
 void BioretentionVADEditor::Load()

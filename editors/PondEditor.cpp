@@ -212,6 +212,31 @@ void ReadDeviceRow(const DeviceRowForm& r, const LoadedDeviceRow* loaded, Device
     }
 }
 
+int16_t CheckCellDevices(const OutletDevices& d, float floor, float riserCrestEl, const PondCheckOptions& options,
+                         prompt::Prompter& prompter)
+{
+    CheckReport errors;
+    if (floor >= riserCrestEl) {
+        errors.Add("Bottom Elevation > Riser Crest Elevation");
+        errors.Show(prompter, "Invalid");
+        return 1;
+    }
+    if (!CheckDeviceElevations(d, floor, riserCrestEl, "Bottom", errors, prompter))
+        return 1;
+    if (errors.any) {
+        errors.Show(prompter, "Invalid");
+        return 1;
+    }
+    SizeNotes notes;
+    CheckDeviceSizes(d, 0, options, errors, notes);
+    if (errors.any) {
+        errors.Show(prompter, "Invalid");
+        return 1;
+    }
+    notes.Show(options, prompter);
+    return 0;
+}
+
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
     const int32_t count = std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);

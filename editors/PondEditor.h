@@ -163,6 +163,14 @@ bool CheckDeviceElevations(const OutletDevices& d, float floor, float riserCrest
 void CheckDeviceSizes(const OutletDevices& d, int uncounted, const PondCheckOptions& options, CheckReport& errors,
                       SizeNotes& notes);
 
+// The device part of the record check of both bioretention kinds: the floor against the
+// riser crest ("Bottom Elevation > Riser Crest Elevation"), the elevations of the
+// orifices and weirs ("... Below Bottom"), then every device's sizes, the errors of a
+// stage shown under "Invalid"; once all pass, the minimum-size notes. 0 accepts, 1
+// refuses (the errors shown, or a warning cancelled).
+int16_t CheckCellDevices(const OutletDevices& d, float floor, float riserCrestEl, const PondCheckOptions& options,
+                         prompt::Prompter& prompter);
+
 // The whole-record check; returns 0 when accepted, 1 when an error was reported or a
 // warning cancelled (messages through the prompter).
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter);

@@ -3,6 +3,7 @@
 #include "editors/EditorText.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
+#include "editors/ui/TableDialogs.h"
 #include "shell/ui/UiSeams.h"
 
 #include <QButtonGroup>
@@ -74,21 +75,11 @@ FrmBioRetentionVAD::FrmBioRetentionVAD(Project& project, prompt::Prompter& promp
     tabs_->addTab(BuildGeometryTab(), "Geometry");
     tabs_->addTab(BuildOutletTab(), "Riser/Outlet Structure(s)/Underdrain");
     layout->addWidget(tabs_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("CmdOk");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CmdCancel");
-    for (QPushButton* b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    AddOkCancel(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &FrmBioRetentionVAD::OkClicked);
-    connect(cancel, &QPushButton::clicked, this, &FrmBioRetentionVAD::CancelClicked);
+    connect(findChild<QPushButton*>("CmdOk"), &QPushButton::clicked, this, &FrmBioRetentionVAD::OkClicked);
+    connect(findChild<QPushButton*>("CmdCancel"), &QPushButton::clicked, this, &FrmBioRetentionVAD::CancelClicked);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             name_->setFocus();
