@@ -30,28 +30,13 @@ bool IsOrificeOrWeir(int32_t type)
 
 std::optional<std::string> BioBoxRule(int box, float value)
 {
-    if (box >= 1 && box <= 4 && value < 0.0f)
-        return "Sideslope Must not be Negative";
-    switch (box) {
-    case 5:
-        if (value <= 0.0f)
-            return "Length Must be Greater Than 0";
-        break;
-    case 6:
-        if (value <= 0.0f)
-            return "Width Must be Greater Than 0";
-        break;
-    case 8:
-        if (value < 0.0f)
-            return "Bioretention Soil Thickness Must not be Negative";
-        break;
-    case 9:
-        if (value < 0.0f)
-            return "Bioretention Soil Porosity Must not be Negative";
-        break;
-    default:
-        break;
-    }
+    // The side slopes, length and width are the pond's geometry boxes 2 to 7.
+    if (box >= 1 && box <= 6)
+        return PondGeometryRule(box + 1, value);
+    if (box == 8 && value < 0.0f)
+        return "Bioretention Soil Thickness Must not be Negative";
+    if (box == 9 && value < 0.0f)
+        return "Bioretention Soil Porosity Must not be Negative";
     return std::nullopt;
 }
 
@@ -208,13 +193,6 @@ void BioretentionEditor::GetStructureData(const BioForm& f)
     }
 }
 
-PondCheckOptions BioretentionEditor::Options() const
-{
-    const ProjectSettings& s = project_.Settings;
-    return PondCheckOptions{s.CurrentScenarioNo, s.KSatFlag, s.StrSizeCheck, s.StrOrificeCircMinDia,
-                            s.StrOrificeSlotMinL};
-}
-
 bool BioretentionEditor::Ok(const BioForm& form)
 {
     // A value refused when its box was left must not reach the record another way.
@@ -225,7 +203,7 @@ bool BioretentionEditor::Ok(const BioForm& form)
         return false;
     }
     GetStructureData(form);
-    const int16_t ierr = ValidateStructureData(Working, Options(), prompter_);
+    const int16_t ierr = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
     if (ierr > 0) {
         errorFlag_ = ierr;
         return false;
@@ -238,7 +216,7 @@ bool BioretentionEditor::Cancel()
 {
     if (errorFlag_ == 0)
         return true;
-    errorFlag_ = ValidateStructureData(Working, Options(), prompter_);
+    errorFlag_ = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
     return errorFlag_ == 0;
 }
 

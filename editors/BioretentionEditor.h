@@ -117,7 +117,6 @@ public:
     BioWorkingCopy Working;
 
 private:
-    PondCheckOptions Options() const;
     void Save();
 
     Project& project_;

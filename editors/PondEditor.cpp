@@ -32,6 +32,12 @@ bool Cancelled(prompt::Prompter& prompter, const std::string& text, prompt::Icon
 
 }  // namespace
 
+PondCheckOptions CheckOptionsOf(const ProjectSettings& s)
+{
+    return PondCheckOptions{s.CurrentScenarioNo, s.KSatFlag, s.StrSizeCheck, s.StrOrificeCircMinDia,
+                            s.StrOrificeSlotMinL};
+}
+
 void CheckReport::Add(const std::string& line)
 {
     text += "\r\n" + line;
@@ -587,17 +593,10 @@ void PondEditor::GetStructureData(const PondForm& f)
     }
 }
 
-PondCheckOptions PondEditor::Options() const
-{
-    const ProjectSettings& s = project_.Settings;
-    return PondCheckOptions{s.CurrentScenarioNo, s.KSatFlag, s.StrSizeCheck, s.StrOrificeCircMinDia,
-                            s.StrOrificeSlotMinL};
-}
-
 bool PondEditor::Ok(const PondForm& form)
 {
     GetStructureData(form);
-    const int16_t ierr = ValidateStructureData(Working, Options(), prompter_);
+    const int16_t ierr = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
     if (ierr > 0) {
         errorFlag_ = ierr;
         return false;
@@ -610,7 +609,7 @@ bool PondEditor::Cancel()
 {
     if (errorFlag_ == 0)
         return true;
-    errorFlag_ = ValidateStructureData(Working, Options(), prompter_);
+    errorFlag_ = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
     return errorFlag_ == 0;
 }
 

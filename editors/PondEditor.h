@@ -125,6 +125,9 @@ struct PondCheckOptions {
     float strOrificeSlotMinL = 0.25f;   // inches
 };
 
+// The options of the project the check reads.
+PondCheckOptions CheckOptionsOf(const ProjectSettings& settings);
+
 // The outlet devices 1..NumberDevices of a working copy, as the record checks read them.
 struct OutletDevices {
     int32_t NumberDevices;
@@ -206,7 +209,6 @@ public:
     PondWorkingCopy Working;
 
 private:
-    PondCheckOptions Options() const;
     void Save();
 
     Project& project_;

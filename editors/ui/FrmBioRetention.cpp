@@ -3,6 +3,7 @@
 #include "editors/EditorText.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
+#include "editors/ui/TableDialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -89,17 +90,7 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     tabs_->addTab(BuildGeometryTab(), "Geometry");
     tabs_->addTab(BuildOutletTab(), "Outlet Structure(s)/Underdrain");
     layout->addWidget(tabs_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("CmdOk");
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CmdCancel");
-    for (QPushButton* b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    AddOkCancel(*this, *layout);
     QLabel* note =
         Label("Label2",
               "Obsolete Bioretention - Provided for Compatibility. Use Vuriraz Bioretention for new projects.", this);
@@ -107,8 +98,8 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     layout->addWidget(note);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &FrmBioRetention::OkClicked);
-    connect(cancel, &QPushButton::clicked, this, &FrmBioRetention::CancelClicked);
+    connect(findChild<QPushButton*>("CmdOk"), &QPushButton::clicked, this, &FrmBioRetention::OkClicked);
+    connect(findChild<QPushButton*>("CmdCancel"), &QPushButton::clicked, this, &FrmBioRetention::CancelClicked);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             name_->setFocus();
