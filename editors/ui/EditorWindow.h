@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+class QLineEdit;
+
 #include <functional>
 #include <string>
 
@@ -33,6 +35,9 @@ protected:
 // another runner).
 int RunModal(QDialog& dialog);
 void SetModalRunner(std::function<int(QDialog&)> runner);
+
+// Makes `box` select its whole text whenever it gets the focus, so that typing replaces it.
+void SelectAllOnFocus(QLineEdit& box);
 
 inline QString Qs(const std::string& text)
 {

@@ -119,6 +119,7 @@ QWidget* FrmBioRetention::BuildGeometryTab()
     name_ = new QLineEdit("New Structure", tab);
     name_->setObjectName("TxtStrName");
     name_->setMaxLength(NameLength);
+    SelectAllOnFocus(*name_);
     nameRow->addWidget(name_, 1);
     left->addLayout(nameRow);
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -174,7 +174,7 @@ TEST_F(FrmBioRetentionTest, UnderdrainSwitchesKeepTheOrifice)
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.Editor().ErrorFlag(), 1);
     prompter.Expect("Warning", prompt::Answer::Yes, "Continue?");
-    Find<QPushButton>(window, "CmdCancel")->click();  // asks again, and closes on Yes
+    QTest::keyClick(&window, Qt::Key_Escape);  // Cancel asks again, and closes on Yes
     EXPECT_EQ(window.result(), QDialog::Rejected);
     bool stored = false;
     float el = 0, dia = 0, pct = -1;
@@ -200,6 +200,11 @@ TEST_F(FrmBioRetentionTest, RefusedBoxesOnLeavingAndOnOk)
     window.Geom(6).setText("4");
     window.Geom(7).setFocus();
     EXPECT_EQ(Text(window, "TxtPondGeom(6)"), "4.00");
+    // The name box, like the number boxes, selects its text when it gets the focus.
+    Find<QLineEdit>(window, "TxtStrName")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QLineEdit>(window, "TxtStrName")->selectedText(), "New Bio Lnk5");
+    window.Geom(7).setFocus();
 
     // A refused value that never left its box is caught by OK, which stores nothing.
     window.Geom(9).setText("-5");
