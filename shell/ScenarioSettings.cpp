@@ -9,6 +9,7 @@
 #include "model/Project.h"
 
 #include <cmath>
+#include <limits>
 
 namespace rainmere::shell {
 
@@ -110,6 +111,8 @@ void ScenarioSettings::Load()
         ShowScaleFactor();
     }
     s.ClimateListNo = static_cast<std::int16_t>(ClimateListIndex + 1);
+    TxtLat = FormatFixed(s.GridloadLat, 4);
+    TxtLong = FormatFixed(s.GridloadLong, 4);
 
     SetClimeDataSets();
 
@@ -142,6 +145,9 @@ void ScenarioSettings::Load()
         SelectTimeStep(s.CmboTSIdx >= 0 && s.CmboTSIdx < static_cast<int>(TimeStepList.size())
                            ? s.CmboTSIdx
                            : static_cast<int>(TimeStepList.size()) - 1);
+
+    txtEXTRANSubbasinDate = FormatDateMDYHM(s.StormExportDate);
+    txtNoTSEXTRANExport = std::to_string(s.NoTSEXTRANExport);
 
     TxtSite25yr24hr = FormatFixed(s.Site25yr24hrRead, 2);
     s.Site25yr24hr = s.Site25yr24hrRead;
@@ -568,6 +574,53 @@ void ScenarioSettings::TxtSite25yr24hr_LostFocus(const std::string& text)
     }
     s.PrecipScaleFactor = StationScaleFactor(s.Site25yr24hr, s.Region25yr24hr);
     ShowScaleFactor();
+}
+
+void ScenarioSettings::SetLocationFromBox(bool latitude, const std::string& text)
+{
+    ProjectSettings& s = project_.Settings;
+    float& stored = latitude ? s.GridloadLat : s.GridloadLong;
+    const std::optional<double> typed = ParseNumber(text);
+    // A number beyond single precision ("1e99" fits the box) is no location either.
+    const float v =
+        typed && std::fabs(*typed) <= std::numeric_limits<float>::max() ? static_cast<float>(*typed) : stored;
+    (latitude ? TxtLat : TxtLong) = FormatFixed(v, 4);
+    if (v != stored) {
+        LblPPTCalc.clear();
+        s.GridloadMAPUpToDate = VbFalse;
+        s.Gridload2524UpToDate = VbFalse;
+    }
+    stored = v;
+}
+
+void ScenarioSettings::TxtLat_LostFocus(const std::string& text)
+{
+    SetLocationFromBox(true, text);
+}
+
+void ScenarioSettings::TxtLong_LostFocus(const std::string& text)
+{
+    SetLocationFromBox(false, text);
+}
+
+void ScenarioSettings::txtNoTSEXTRANExport_LostFocus(const std::string& text)
+{
+    ProjectSettings& s = project_.Settings;
+    const std::optional<double> typed = ParseNumber(text);
+    if (!typed || std::fabs(*typed) >= 2147483647.0) {
+        txtNoTSEXTRANExport = std::to_string(s.NoTSEXTRANExport);
+        return;
+    }
+    const auto whole = static_cast<std::int32_t>(std::lround(*typed));
+    if (whole != 0)
+        s.NoTSEXTRANExport = whole;
+    txtNoTSEXTRANExport = std::to_string(whole);
+}
+
+void ScenarioSettings::txtEXTRANSubbasinDate_LostFocus(const std::string& text)
+{
+    const std::optional<OleDate> typed = ParseDateMDY(text);
+    txtEXTRANSubbasinDate = FormatDateMDYHM(typed ? *typed : project_.Settings.StormExportDate);
 }
 
 void ScenarioSettings::SetPeriodFromBox(bool start, const std::string& text)

@@ -92,6 +92,17 @@ public:
     // Statistics scope (either option): lowers both run statuses to at most 1.
     void OptStats_Click();
 
+    // The site location of the grid lookup: a number, else the stored GridloadLat /
+    // GridloadLong; the box shows it with four decimals, and a changed location empties
+    // LblPPTCalc and marks both grid results out of date before it is stored.
+    void TxtLat_LostFocus(const std::string& text);
+    void TxtLong_LostFocus(const std::string& text);
+    // The storm export boxes: the length a whole number (0 shows "0" and keeps the stored
+    // NoTSEXTRANExport; no bound here, the export checks it), the date a valid date, else
+    // StormExportDate, shown "mm/dd/yyyy hh:mm" and not stored.
+    void txtNoTSEXTRANExport_LostFocus(const std::string& text);
+    void txtEXTRANSubbasinDate_LostFocus(const std::string& text);
+
     // ---- What the window shows -------------------------------------------------------
     bool WindowLoading = false;
     Source SelectedSource = Source::Extended;
@@ -107,6 +118,7 @@ public:
     std::string TxtSite25yr24hr, LblFile24hr25Yr, LblPPTScaleFact, LblPPTCalc;
     std::string LblPrecipSta, LblEvapSta, LblPPTSpan, LblEvapSpan, LblFileStart, LblFileEnd;
     std::string TxtStart, TxtEnd;
+    std::string TxtLat, TxtLong, txtNoTSEXTRANExport, txtEXTRANSubbasinDate;
     SpanLabel LblNoSimDays;
     std::string FramPPTCalcCaption, LblComputedPPT, CmboClimeDefaultToolTip;
     std::string framClimateRegionCaption = "Select Climate Region";
@@ -127,6 +139,7 @@ private:
     // The site value becomes the station's 25-year value, with its factor and texts.
     void SiteValueFromRegion();
     void SetPeriodFromBox(bool start, const std::string& text);
+    void SetLocationFromBox(bool latitude, const std::string& text);
     void Report(const std::exception& error);
 
     Project& project_;

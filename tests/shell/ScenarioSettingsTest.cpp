@@ -346,3 +346,85 @@ TEST_F(ScenarioSettingsTest, LoadWithAStationOrUserSourceShowsTheStationTexts)
         EXPECT_TRUE(r.FramStaScaleDataVisible) << c.userClimateDB;
     }
 }
+
+TEST_F(ScenarioSettingsTest, LocationBoxesKeepTheStoredValueAndClearTheGridResultsOnlyWhenItChanges)
+{
+    struct Case {
+        bool latitude;
+        float stored;
+        const char* typed;
+        const char* shown;
+        float after;
+        bool cleared;  // LblPPTCalc emptied, both grid results out of date
+    };
+    const Case cases[] = {
+        {true, 41.5f, "40.7", "40.7000", 40.7f, true},
+        {true, 41.5f, "41.5", "41.5000", 41.5f, false},
+        {true, 41.5f, " 41.50 ", "41.5000", 41.5f, false},
+        {true, 41.5f, "41.50001", "41.5000", 41.50001f, true},  // a different value, though shown alike
+        {true, 41.5f, "north", "41.5000", 41.5f, false},
+        {true, 41.5f, "", "41.5000", 41.5f, false},
+        {true, 41.5f, "1e99", "41.5000", 41.5f, false},
+        {false, 93.6f, "122.125", "122.1250", 122.125f, true},
+        {false, 93.6f, "-93.25", "-93.2500", -93.25f, true},
+        {false, 93.6f, "93.60", "93.6000", 93.6f, false},
+        {false, 93.6f, "x93", "93.6000", 93.6f, false},
+    };
+    for (const Case& c : cases) {
+        ProjectSettings& s = project.Settings;
+        s.GridloadLat = 41.5f;
+        s.GridloadLong = 93.6f;
+        (c.latitude ? s.GridloadLat : s.GridloadLong) = c.stored;
+        s.GridloadMAPUpToDate = VbTrue;
+        s.Gridload2524UpToDate = VbTrue;
+        rules.LblPPTCalc = "37.7 ";
+        project.ProjectScenarios(1).SimUpdateStatus = 3;
+        s.ReportUptoDate = VbTrue;
+        if (c.latitude)
+            rules.TxtLat_LostFocus(c.typed);
+        else
+            rules.TxtLong_LostFocus(c.typed);
+        const std::string where = std::string(c.latitude ? "lat " : "long ") + "'" + c.typed + "'";
+        EXPECT_EQ(c.latitude ? rules.TxtLat : rules.TxtLong, c.shown) << where;
+        EXPECT_FLOAT_EQ(c.latitude ? s.GridloadLat : s.GridloadLong, c.after) << where;
+        EXPECT_FLOAT_EQ(c.latitude ? s.GridloadLong : s.GridloadLat, c.latitude ? 93.6f : 41.5f) << where;
+        EXPECT_EQ(rules.LblPPTCalc.empty(), c.cleared) << where;
+        EXPECT_EQ(s.GridloadMAPUpToDate, c.cleared ? VbFalse : VbTrue) << where;
+        EXPECT_EQ(s.Gridload2524UpToDate, c.cleared ? VbFalse : VbTrue) << where;
+        // The location changes neither the run status nor the report.
+        EXPECT_EQ(Status(1), 3) << where;
+        EXPECT_EQ(s.ReportUptoDate, VbTrue) << where;
+    }
+}
+
+TEST_F(ScenarioSettingsTest, StormExportBoxes)
+{
+    ProjectSettings& s = project.Settings;
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::int32_t stored;  // NoTSEXTRANExport after, from 7
+    };
+    const Case lengths[] = {
+        {"14", "14", 14}, {"2.6", "3", 3},  {"0", "0", 7},
+        {"0.3", "0", 7},  {"-2", "-2", -2}, {"250", "250", 250},  // no bound here: the export refuses it
+        {"days", "7", 7}, {"", "7", 7},     {"1e12", "7", 7},
+    };
+    for (const Case& c : lengths) {
+        s.NoTSEXTRANExport = 7;
+        rules.txtNoTSEXTRANExport_LostFocus(c.typed);
+        EXPECT_EQ(rules.txtNoTSEXTRANExport, c.shown) << c.typed;
+        EXPECT_EQ(s.NoTSEXTRANExport, c.stored) << c.typed;
+    }
+
+    s.StormExportDate = DateSerial(1951, 2, 2) + 13.0 / 24.0;
+    rules.txtEXTRANSubbasinDate_LostFocus("2/9/1996 12:00");
+    EXPECT_EQ(rules.txtEXTRANSubbasinDate, "02/09/1996 12:00");
+    rules.txtEXTRANSubbasinDate_LostFocus("12/25/1960");
+    EXPECT_EQ(rules.txtEXTRANSubbasinDate, "12/25/1960 00:00");
+    rules.txtEXTRANSubbasinDate_LostFocus("02/30/1996 12:00");  // no such day
+    EXPECT_EQ(rules.txtEXTRANSubbasinDate, "02/02/1951 13:00");
+    rules.txtEXTRANSubbasinDate_LostFocus("soon");
+    EXPECT_EQ(rules.txtEXTRANSubbasinDate, "02/02/1951 13:00");
+    EXPECT_DOUBLE_EQ(s.StormExportDate, DateSerial(1951, 2, 2) + 13.0 / 24.0);  // the box is not stored
+}
