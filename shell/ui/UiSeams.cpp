@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace rainmere::shell::ui {
 
@@ -28,6 +29,24 @@ std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::s
     if (file.isEmpty())
         return std::nullopt;
     return file.toStdString();
+}
+
+std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
+                                                   const std::string& fileName, const std::string& filter)
+{
+    QFileDialog dialog(parent, "Save As", QString::fromStdString(folder), QString::fromStdString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // "Name (*.ext)": a name typed without an extension gets ".ext".
+    const QRegularExpressionMatch suffix =
+        QRegularExpression(R"(\(\*\.([^ ;)]+))").match(QString::fromStdString(filter));
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (!fileName.empty())
+        dialog.selectFile(QString::fromStdString(fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 bool QtUiSeams::PrintDialog(QWidget* parent, QPrinter& printer, bool& selection)

@@ -20,9 +20,19 @@ public:
     // The open dialog ("Rainmere Files (*.rnm)"): an existing file, opened in `folder`;
     // nothing when cancelled.
     virtual std::optional<std::string> OpenFileName(QWidget* parent, const std::string& folder) = 0;
-    // The save dialog: asks before overwriting; opens in `folder` with `fileName`.
+    // The save dialog of project files: asks before overwriting; opens in `folder` with
+    // `fileName`.
     virtual std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder,
                                                     const std::string& fileName) = 0;
+    // The same with the file filter `filter` ("Export Files (*.plt)"); a name typed
+    // without an extension gets the filter's. A double that does not care about filters
+    // answers as the project dialog does.
+    virtual std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder,
+                                                    const std::string& fileName, const std::string& filter)
+    {
+        (void)filter;
+        return SaveFileName(parent, folder, fileName);
+    }
     // The print dialog; `selection` is preset when there is selected text and tells on
     // return whether only the selection is to be printed. False when cancelled.
     virtual bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) = 0;
@@ -36,11 +46,15 @@ public:
     std::optional<std::string> OpenFileName(QWidget* parent, const std::string& folder) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder,
                                             const std::string& fileName) override;
+    std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder, const std::string& fileName,
+                                            const std::string& filter) override;
     bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) override;
     bool OpenUrl(const QUrl& url) override;
 };
 
-// The file filter of the project dialogs.
+// The file filters of the project dialogs, the series export and the storm exports.
 inline constexpr const char* ProjectFileFilter = "Rainmere Files (*.rnm)";
+inline constexpr const char* SeriesExportFilter = "Export Files (*.plt)";
+inline constexpr const char* StormExportFilter = "EPA SWMM Time Series Files (*.dat)";
 
 }  // namespace rainmere::shell::ui

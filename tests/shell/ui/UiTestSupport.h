@@ -54,6 +54,7 @@ public:
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     std::deque<std::optional<bool>> printAnswers;  // the selection choice, or cancelled
     std::vector<std::string> saveStarts;           // folder + "|" + file name of each save dialog
+    std::vector<std::string> saveFilters;          // the filter of each save dialog that names one
     std::vector<QUrl> openedUrls;
     bool urlOpens = true;
 
@@ -65,6 +66,12 @@ public:
     {
         saveStarts.push_back(folder + "|" + file);
         return Next(saveAnswers, "save dialog");
+    }
+    std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder, const std::string& file,
+                                            const std::string& filter) override
+    {
+        saveFilters.push_back(filter);
+        return SaveFileName(parent, folder, file);
     }
     bool PrintDialog(QWidget*, QPrinter& printer, bool& selection) override
     {
