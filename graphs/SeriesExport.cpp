@@ -1,6 +1,7 @@
 #include "graphs/SeriesExport.h"
 
 #include "shell/DateText.h"
+#include "simulation/LinkExpansion.h"
 #include "statistics/StatsFrame.h"
 
 #include "outside/serdump/SerdumpFace.h"
@@ -40,6 +41,17 @@ double IntervalStart(double start, ExportFrequency frequency)
 }
 
 }  // namespace
+
+bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, const simulation::RunoffRunValues& run,
+                         std::int16_t scenarioNo, const std::string& id)
+{
+    Links& links = project.ProjectScenarios(scenarioNo).Links();
+    if (run.Compression != 2 || !id.starts_with("Lnk") || !links.Contains(id) || links.Item(id)->TSExpanded)
+        return true;
+    simulation::ExpansionView quiet;
+    simulation::ExpandLinkSeries(project, prompter, quiet, run, scenarioNo, id);
+    return links.Item(id)->TSExpanded;
+}
 
 std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry)
 {

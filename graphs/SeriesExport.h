@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+namespace rainmere::prompt {
+class Prompter;
+}
+
 namespace rainmere::graphs {
 
 enum class ExportFrequency { Step = 0, Hourly = 1, Daily = 2, Monthly = 3, Yearly = 4 };  // OptExportFreq(i)
@@ -34,6 +38,11 @@ struct ExportResult {
     std::int64_t rows = 0;
     std::string error;  // empty when written
 };
+
+// Before an element's series is read: a compressed run's link series is expanded to the
+// base step once per run (its failure shown by the expansion). False when it could not be.
+bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, const simulation::RunoffRunValues& run,
+                         std::int16_t scenarioNo, const std::string& id);
 
 // Writes the file: the entry's caption, a column line, then one line per step or interval,
 // "mm/dd/yyyy hh:mm" (the interval's start; at the base step the step's end) and the value.

@@ -8,6 +8,7 @@
 #include "shell/ui/UiSeams.h"
 
 #include "graphs/SeriesExport.h"
+#include "graphs/StormExport.h"
 #include "graphs/ui/Graphs.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -189,6 +190,18 @@ QWidget* ScenarioWindow::BuildLocationTab()
     lblPPTCalc_ = Named(new QLabel(framPPTCalc_), "LblPPTCalc");
     pc->addRow("Project Latitude (Decimal Degrees):", txtLat_);
     pc->addRow("Project Longitude (Decimal Degrees):", txtLong_);
+    for (QLineEdit* box : {txtLat_, txtLong_}) {
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            // The label shows what the grid lookup left; the rule empties it for a new place.
+            rules_->LblPPTCalc = lblPPTCalc_->text().toStdString();
+            if (box == txtLat_)
+                rules_->TxtLat_LostFocus(box->text().toStdString());
+            else
+                rules_->TxtLong_LostFocus(box->text().toStdString());
+            box->setText(Q(box == txtLat_ ? rules_->TxtLat : rules_->TxtLong));
+            lblPPTCalc_->setText(Q(rules_->LblPPTCalc));
+        });
+    }
     pc->addRow(lblComputedPPT_, lblPPTCalc_);
     pc->addRow(gridload);
     connect(gridload, &QPushButton::clicked, this, [this] {
@@ -454,36 +467,46 @@ QWidget* ScenarioWindow::BuildToolsTab()
     grid->addWidget(exportTs, 1, 0);
 
     auto* storms = new QGroupBox("Export Storm Hydrographs", page);
-    auto* sl = new QFormLayout(storms);
+    auto* sl = new QVBoxLayout(storms);
+    auto* length = new QFormLayout;
     txtNoTSEXTRANExport_ = new QLineEdit("7", storms);
     txtNoTSEXTRANExport_->setObjectName("txtNoTSEXTRANExport");
-    cmboExtranSubLinkDates_ = new QComboBox(storms);
+    txtNoTSEXTRANExport_->setMaximumWidth(80);
+    length->addRow("Hydrograph Length in Days (100 maximum)", txtNoTSEXTRANExport_);
+    sl->addLayout(length);
+    auto* all = new QGroupBox("Export Hydrographs at all Subbasins and Links", storms);
+    auto* al = new QVBoxLayout(all);
+    al->addWidget(new QLabel("Select Subbasin/Link Stats to Determine Storm Dates", all));
+    cmboExtranSubLinkDates_ = new QComboBox(all);
     cmboExtranSubLinkDates_->setObjectName("cmboExtranSubLinkDates");
-    cmboEXTRANObject_ = new QComboBox(storms);
+    al->addWidget(cmboExtranSubLinkDates_);
+    auto* exportAll = new QPushButton("Export", all);
+    exportAll->setObjectName("cmdExportAllHydrographs");
+    al->addWidget(exportAll, 0, Qt::AlignLeft);
+    sl->addWidget(all);
+    auto* single = new QGroupBox("Export Flood Hydrograph for Selected Date", storms);
+    auto* ol = new QVBoxLayout(single);
+    cmboEXTRANObject_ = new QComboBox(single);
     cmboEXTRANObject_->setObjectName("cmboEXTRANObject");
-    txtEXTRANSubbasinDate_ = new QLineEdit("02/09/1996 12:00", storms);
+    ol->addWidget(cmboEXTRANObject_);
+    txtEXTRANSubbasinDate_ = new QLineEdit("02/09/1996 12:00", single);
     txtEXTRANSubbasinDate_->setObjectName("txtEXTRANSubbasinDate");
-    sl->addRow("Hydrograph Length in Days (100 maximum)", txtNoTSEXTRANExport_);
-    sl->addRow("Select Subbasin/Link Stats to Determine Storm Dates", cmboExtranSubLinkDates_);
-    sl->addRow("Export Flood Hydrograph for Selected Date", cmboEXTRANObject_);
-    sl->addRow("Date", txtEXTRANSubbasinDate_);
+    txtEXTRANSubbasinDate_->setMaximumWidth(160);
+    ol->addWidget(txtEXTRANSubbasinDate_);
+    auto* exportSingle = new QPushButton("Export", single);
+    exportSingle->setObjectName("cmdExportSingleSubbasin");
+    ol->addWidget(exportSingle, 0, Qt::AlignLeft);
+    sl->addWidget(single);
     connect(txtNoTSEXTRANExport_, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const double v = txtNoTSEXTRANExport_->text().toDouble(&ok);
-        ProjectSettings& s = project_.Settings;
-        if (!ok) {
-            txtNoTSEXTRANExport_->setText(QString::number(s.NoTSEXTRANExport));
-            return;
-        }
-        const auto whole = static_cast<std::int32_t>(std::lround(v));
-        if (whole != 0)
-            s.NoTSEXTRANExport = whole;
-        txtNoTSEXTRANExport_->setText(QString::number(whole));
+        rules_->txtNoTSEXTRANExport_LostFocus(txtNoTSEXTRANExport_->text().toStdString());
+        txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
     });
     connect(txtEXTRANSubbasinDate_, &QLineEdit::editingFinished, this, [this] {
-        const auto d = ParseDateMDY(txtEXTRANSubbasinDate_->text().toStdString());
-        txtEXTRANSubbasinDate_->setText(Q(FormatDateMDYHM(d ? *d : project_.Settings.StormExportDate)));
+        rules_->txtEXTRANSubbasinDate_LostFocus(txtEXTRANSubbasinDate_->text().toStdString());
+        txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
     });
+    connect(exportAll, &QPushButton::clicked, this, &ScenarioWindow::cmdExportAllHydrographs_Click);
+    connect(exportSingle, &QPushButton::clicked, this, &ScenarioWindow::cmdExportSingleSubbasin_Click);
     grid->addWidget(storms, 1, 1);
     grid->setRowStretch(2, 1);
     BuildSeasonWetlandFrames(page, grid);
@@ -612,8 +635,8 @@ void ScenarioWindow::Load()
     ShowRules();
     LoadScenarioExportList();
     LoadExtranLists();
-    txtEXTRANSubbasinDate_->setText(Q(FormatDateMDYHM(s.StormExportDate)));
-    txtNoTSEXTRANExport_->setText(QString::number(s.NoTSEXTRANExport));
+    txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
+    txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
     if (s.GraphType == graphs::Hydrographs)
         s.GraphType = graphs::FlowDuration;
     std::int16_t type = s.GraphType;
@@ -757,8 +780,11 @@ void ScenarioWindow::CmdExportQ_Click()
     const auto request = graphs::ExportRequestOf(exportEntries_[static_cast<std::size_t>(i)]);
     if (!request)
         return;
-    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Export.plt");
+    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Export.plt", SeriesExportFilter);
     if (!file)
+        return;
+    const simulation::RunoffRunValues& run = run_->RunValues(request->scenarioNo);
+    if (!graphs::ExpandLinkForExport(project_, main_.prompter(), run, request->scenarioNo, request->id))
         return;
     auto frequency = graphs::ExportFrequency::Hourly;
     for (int f = 0; f < 5; ++f)
@@ -770,8 +796,7 @@ void ScenarioWindow::CmdExportQ_Click()
     framStatusTools_->show();
     lblStatusTools_->setText("Computing...");
     QApplication::processEvents();
-    const graphs::ExportResult r =
-        graphs::ExportTimeSeries(project_, *request, run_->RunValues(request->scenarioNo), frequency, value, *file);
+    const graphs::ExportResult r = graphs::ExportTimeSeries(project_, *request, run, frequency, value, *file);
     framStatusTools_->hide();
     if (!r.error.empty())
         main_.prompter().Show(r.error, "Export Error", prompt::Icon::Critical);
@@ -779,8 +804,60 @@ void ScenarioWindow::CmdExportQ_Click()
 
 void ScenarioWindow::LoadExtranLists()
 {
-    Fill(cmboEXTRANObject_, LoadExportComboBoxes(project_, 1), 0);
-    Fill(cmboExtranSubLinkDates_, LoadExportComboBoxes(project_, 2), 0);
+    extranObjectEntries_ = LoadExportComboBoxes(project_, 1);
+    extranDateEntries_ = LoadExportComboBoxes(project_, 2);
+    Fill(cmboEXTRANObject_, extranObjectEntries_, 0);
+    Fill(cmboExtranSubLinkDates_, extranDateEntries_, 0);
+}
+
+namespace {
+
+const ListEntry* Selected(const QComboBox* list, const std::vector<ListEntry>& entries)
+{
+    const int i = list->currentIndex();
+    return i >= 0 && i < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+void ScenarioWindow::RunStormExport(const std::function<void(const graphs::StormExportSource&)>& exportFiles)
+{
+    // A button pressed while a box is being edited: the box's rule first, as on leaving it.
+    rules_->txtNoTSEXTRANExport_LostFocus(txtNoTSEXTRANExport_->text().toStdString());
+    txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
+    rules_->txtEXTRANSubbasinDate_LostFocus(txtEXTRANSubbasinDate_->text().toStdString());
+    txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
+    graphs::StormExportSource source;
+    source.runValues = [this](std::int16_t n) -> const simulation::RunoffRunValues& { return run_->RunValues(n); };
+    source.chooseFile = [this]() -> std::optional<std::filesystem::path> {
+        const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Storms.dat", StormExportFilter);
+        if (!file)
+            return std::nullopt;
+        framStatusTools_->show();
+        lblStatusTools_->setText("Computing...");
+        QApplication::processEvents();
+        return std::filesystem::path(*file);
+    };
+    exportFiles(source);
+    framStatusTools_->hide();
+}
+
+void ScenarioWindow::cmdExportAllHydrographs_Click()
+{
+    RunStormExport([this](const graphs::StormExportSource& source) {
+        graphs::ExportAllHydrographs(project_, main_.prompter(), source,
+                                     Selected(cmboExtranSubLinkDates_, extranDateEntries_),
+                                     rules_->txtNoTSEXTRANExport);
+    });
+}
+
+void ScenarioWindow::cmdExportSingleSubbasin_Click()
+{
+    RunStormExport([this](const graphs::StormExportSource& source) {
+        graphs::ExportFloodHydrograph(project_, main_.prompter(), source,
+                                      Selected(cmboEXTRANObject_, extranObjectEntries_), rules_->txtNoTSEXTRANExport,
+                                      rules_->txtEXTRANSubbasinDate);
+    });
 }
 
 void ScenarioWindow::ShowComplianceGraph(const run::ComplianceGraph& graph)

@@ -36,7 +36,8 @@ class QTabWidget;
 
 namespace rainmere::graphs {
 class Graphs;
-}
+struct StormExportSource;
+}  // namespace rainmere::graphs
 
 namespace rainmere::shell::ui {
 
@@ -82,6 +83,11 @@ public:
     // "Export Simulated Timeseries to ASCII File": the selected element's series to the
     // file the save dialog names.
     void CmdExportQ_Click();
+    // "Export Storm Hydrographs": every subbasin's and link's hydrographs around the annual
+    // peaks of the element picked for the storm dates, and the flood hydrograph of one
+    // element around the typed date, to the files the save dialog names.
+    void cmdExportAllHydrographs_Click();
+    void cmdExportSingleSubbasin_Click();
 
     // The button `CmdHSPFParms` ("..." beside "Edit HSPF Parameters") opens the HSPF
     // parameter window through this door, which app/ sets.
@@ -108,6 +114,9 @@ private:
     void BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid);
     // Every control that shows a rule's state, filled again from it (signals blocked).
     void ShowRules();
+    // Both storm exports: the boxes' rules, then the export with the run values and the
+    // save dialog of the storm files, the tools status shown while it writes.
+    void RunStormExport(const std::function<void(const graphs::StormExportSource&)>& exportFiles);
 
     MainWindow& main_;
     Project& project_;
@@ -178,6 +187,7 @@ private:
     QComboBox* cmboEXTRANObject_ = nullptr;
     QLineEdit* txtNoTSEXTRANExport_ = nullptr;
     QLineEdit* txtEXTRANSubbasinDate_ = nullptr;
+    std::vector<ListEntry> extranObjectEntries_, extranDateEntries_;
 };
 
 }  // namespace rainmere::shell::ui

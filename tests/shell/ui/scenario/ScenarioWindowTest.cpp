@@ -32,6 +32,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace rainmere::shell::ui {
 namespace {
@@ -118,6 +119,55 @@ TEST_F(ScenarioWindowTest, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
     ASSERT_TRUE(fs::exists(exported));
     EXPECT_GT(fs::file_size(exported), 2000u * 20u);  // a line for each of 2,192 days
     EXPECT_FALSE(window->findChild<QRadioButton*>("OptExportFreq0")->isVisibleTo(window));  // hourly base step
+    EXPECT_EQ(seams.saveFilters.back(), "Export Files (*.plt)");
+
+    // The storm exports: 3-day hydrographs of every element around the annual peaks of the
+    // first element with statistics, then one element's around a typed date.
+    auto* length = window->findChild<QLineEdit*>("txtNoTSEXTRANExport");
+    auto* dates = window->findChild<QComboBox*>("cmboExtranSubLinkDates");
+    auto* objects = window->findChild<QComboBox*>("cmboEXTRANObject");
+    ASSERT_GT(dates->count(), 0);
+    ASSERT_GT(objects->count(), 0);
+    EXPECT_EQ(dates->itemText(0), "Scn: 1, Sub: Forest 1");
+    length->setText("3");
+    emit length->editingFinished();
+    EXPECT_EQ(project.Settings.NoTSEXTRANExport, 3);
+    seams.saveAnswers.push_back((root / "Storms.dat").string());
+    window->findChild<QPushButton*>("cmdExportAllHydrographs")->click();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].icon, prompt::Icon::Information) << prompter.Messages()[0].text;
+    EXPECT_EQ(seams.saveFilters.back(), "EPA SWMM Time Series Files (*.dat)");
+    const fs::path first = root / "Storms_Scn1_Sub1.dat";
+    ASSERT_TRUE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(root / "Storms_Scn2_Lnk1.dat"));
+    std::ifstream in(first);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "EPASWMM Time Series Data");
+    prompter.Clear();
+
+    auto* date = window->findChild<QLineEdit*>("txtEXTRANSubbasinDate");
+    date->setText("2/9/1951 12:00");
+    emit date->editingFinished();
+    EXPECT_EQ(date->text(), "02/09/1951 12:00");
+    seams.saveAnswers.push_back((root / "flood.dat").string());
+    window->findChild<QPushButton*>("cmdExportSingleSubbasin")->click();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].text;
+    std::ifstream flood(root / "flood.dat");
+    int lines = 0;
+    for (std::string l; std::getline(flood, l);)
+        ++lines;
+    EXPECT_EQ(lines, 2 + 72);  // three days at an hour
+    // A length beyond 100 days is refused before the save dialog.
+    length->setText("150");
+    window->findChild<QPushButton*>("cmdExportSingleSubbasin")->click();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, "Enter a hydrograph length of 1 to 100 days.");
+    EXPECT_EQ(length->text(), "150");
+    EXPECT_TRUE(seams.saveAnswers.empty());
+    prompter.Clear();
+    length->setText("7");
+    emit length->editingFinished();
 
     const char* const names[5] = {"location", "scenario", "simulate", "graphs", "tools"};
     for (int tab = 0; tab < 5; ++tab) {
@@ -215,6 +265,27 @@ TEST_F(ScenarioWindowTest, TheGridButtonLooksUpThePrecipitationAtTheTypedLocatio
     EXPECT_EQ(prompter.Messages()[0].text, "Latitude or Longitude out of Bounds");
     EXPECT_FLOAT_EQ(project.Settings.Site25yr24hr, site);
     testing_ui::SaveScreenshot(main, "scenario_window_grid_lookup");
+
+    // Leaving a location box: the same place keeps the grid result shown, another one clears it.
+    lat->setText("40.70");
+    lon->setText("91.35");
+    window->findChild<QPushButton*>("CmdGridload")->click();
+    const QString shown = window->findChild<QLabel*>("LblPPTCalc")->text();
+    ASSERT_FALSE(shown.isEmpty());
+    lat->setText("40.7");
+    emit lat->editingFinished();
+    EXPECT_EQ(lat->text(), "40.7000");
+    EXPECT_EQ(window->findChild<QLabel*>("LblPPTCalc")->text(), shown);
+    lon->setText("west");
+    emit lon->editingFinished();
+    EXPECT_EQ(lon->text(), "91.3500");  // the stored longitude of the last lookup
+    EXPECT_EQ(window->findChild<QLabel*>("LblPPTCalc")->text(), shown);
+    lon->setText("91.5");
+    emit lon->editingFinished();
+    EXPECT_EQ(lon->text(), "91.5000");
+    EXPECT_TRUE(window->findChild<QLabel*>("LblPPTCalc")->text().isEmpty());
+    EXPECT_EQ(project.Settings.Gridload2524UpToDate, VbFalse);
+    EXPECT_FLOAT_EQ(project.Settings.GridloadLong, 91.5f);
     main.UnloadChildForms();
 }
 
