@@ -121,8 +121,7 @@ public:
         std::optional<statistics::SeriesFileRef> series;
         const RainmereClass& scenario = project_.ProjectScenarios(target.scenarioNo);
         if (target.id.starts_with("Sub") && scenario.Subbasins().Contains(target.id)) {
-            series = statistics::SubbasinSeriesFile(project_, target.scenarioNo,
-                                                    *scenario.Subbasins().Item(target.id));
+            series = statistics::SubbasinSeriesFile(project_, target.scenarioNo, *scenario.Subbasins().Item(target.id));
         } else if (target.id.starts_with("Lnk") && scenario.Links().Contains(target.id)) {
             if (!ExpandLinkForExport(project_, prompter_, run, target.scenarioNo, target.id))
                 return false;  // its message has been shown
@@ -310,8 +309,7 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
     }
     if (!date || *date < run.DateStart || *date > run.DateEnd) {
         Refuse(prompter, "The date " + Trimmed(dateText) + " lies outside the simulated period " +
-                             shell::FormatDateMDYHM(run.DateStart) + " - " + shell::FormatDateMDYHM(run.DateEnd) +
-                             ".");
+                             shell::FormatDateMDYHM(run.DateStart) + " - " + shell::FormatDateMDYHM(run.DateEnd) + ".");
         return result;
     }
     const std::optional<fs::path> file = source.chooseFile();
@@ -322,8 +320,8 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
         const OleDate dates[1] = {*date};
         const std::vector<StepRun> runs = StormWindows(dates, days, run);
         const Target target{element->scenarioNo, element->id, element->series, element->caption};
-        const std::string description = element->caption + ", flow (cfs), " + DayText(days) +
-                                        " hydrograph around " + shell::FormatDateMDYHM(*date);
+        const std::string description =
+            element->caption + ", flow (cfs), " + DayText(days) + " hydrograph around " + shell::FormatDateMDYHM(*date);
         const fs::path files[1] = {*file};
         if (!writer.Write(target, run, runs, description, *file)) {
             RemovePartials(files);
@@ -389,8 +387,8 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
     for (const Target& t : targets)
         files.push_back(fs::path(stem.string() + "_Scn" + std::to_string(t.scenarioNo) + "_" + t.id + ".dat"));
 
-    const std::string about = DayText(days) + " hydrographs around the " + std::to_string(dates.size()) +
-                              " annual peaks of " + from->caption;
+    const std::string about =
+        DayText(days) + " hydrographs around the " + std::to_string(dates.size()) + " annual peaks of " + from->caption;
     try {
         HydrographWriter writer(project, prompter);
         for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -49,9 +49,9 @@ inline constexpr std::int32_t MaxHydrographDays = 100;
 // + name, with the element's number as item data. Nothing for another text.
 struct StormElement {
     std::int16_t scenarioNo = 0;
-    std::string id;            // "Sub3", "Lnk2"
-    std::int16_t series = 2;   // 1 a link's inflow; 2 a subbasin's runoff or a link's outflow
-    std::string caption;       // the entry's text
+    std::string id;           // "Sub3", "Lnk2"
+    std::int16_t series = 2;  // 1 a link's inflow; 2 a subbasin's runoff or a link's outflow
+    std::string caption;      // the entry's text
 };
 std::optional<StormElement> StormElementOf(const shell::ListEntry& entry);
 

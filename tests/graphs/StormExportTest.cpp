@@ -94,7 +94,7 @@ protected:
         const std::int32_t day[4] = {7, 3, 5, 8}, hour[4] = {18, 6, 12, 6};
         const float ranked[4] = {7, 6, 5, 0}, position[4] = {4, 3, 2, 1};
         project.ProjectScenarios(1).Subbasins().Item("Sub1")->SetFloodFrequencyAMS(2, 4, peak, year, month, day, hour,
-                                                                                    ranked, position);
+                                                                                   ranked, position);
     }
 
     const OleDate start = DateSerial(1950, 10, 1);
@@ -132,12 +132,12 @@ TEST(StormExportRules, ListEntriesAndWindows)
             s += std::to_string(r.first) + "+" + std::to_string(r.count) + " ";
         return s;
     };
-    EXPECT_EQ(windows({54}, 1), "42+24 ");                // the peak step 54 and 12 hours before it
+    EXPECT_EQ(windows({54}, 1), "42+24 ");  // the peak step 54 and 12 hours before it
     EXPECT_EQ(windows({54}, 2), "30+48 ");
-    EXPECT_EQ(windows({2.4}, 1), "1+13 ");                // clipped at the start
-    EXPECT_EQ(windows({480}, 1), "228+13 ");              // a date past the end: the last steps
-    EXPECT_EQ(windows({100, 110}, 1), "88+34 ");          // overlapping windows are joined
-    EXPECT_EQ(windows({100, 124}, 1), "88+48 ");          // and touching ones
+    EXPECT_EQ(windows({2.4}, 1), "1+13 ");        // clipped at the start
+    EXPECT_EQ(windows({480}, 1), "228+13 ");      // a date past the end: the last steps
+    EXPECT_EQ(windows({100, 110}, 1), "88+34 ");  // overlapping windows are joined
+    EXPECT_EQ(windows({100, 124}, 1), "88+48 ");  // and touching ones
     EXPECT_EQ(windows({54, 100, 125}, 1), "42+24 88+24 113+24 ");
     run.TimeStepMinutes = 15;
     run.SimStepCount = Steps * 4;
@@ -290,7 +290,9 @@ TEST_F(StormExportTest, RefusalsAndFailuresLeaveNoFile)
     // A series file missing half-way through: the files already written are removed and an
     // earlier export of the same name is kept as it was.
     chosen = out / "Storms.dat";
-    { std::ofstream(out / "Storms_Scn1_Sub1.dat") << "earlier\n"; }
+    {
+        std::ofstream(out / "Storms_Scn1_Sub1.dat") << "earlier\n";
+    }
     fs::remove(work / "LinkDA" / "Scn2Lnk1.da");
     prompter.Clear();
     EXPECT_FALSE(ExportAllHydrographs(project, prompter, source, &from, "7").written);
@@ -300,6 +302,32 @@ TEST_F(StormExportTest, RefusalsAndFailuresLeaveNoFile)
     EXPECT_EQ(Lines(out / "Storms_Scn1_Sub1.dat"), std::vector<std::string>{"earlier"});
     for (const auto& f : fs::directory_iterator(out))
         EXPECT_TRUE(f.path().filename() == "Storms_Scn1_Sub1.dat" || f.is_directory()) << f.path();
+}
+
+}  // namespace
+}  // namespace rainmere::graphs
+
+namespace rainmere::graphs {
+namespace {
+
+TEST_F(StormExportTest, ACompressedRunsLinkSeriesIsExpandedBeforeItIsRead)
+{
+    // The link's compressed series is missing: the expansion fails, and nothing is written
+    // from the base-step file of an earlier run.
+    run.Compression = 2;
+    chosen = out / "pond.dat";
+    const shell::ListEntry pond{"Scn: 1, Out Lnk: Pond", 1};
+    EXPECT_FALSE(ExportFloodHydrograph(project, prompter, source, &pond, "1", "10/03/1950 06:00").written);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Error Expanding File");
+    EXPECT_FALSE(fs::exists(*chosen));
+    // Expanded in this run: read as it stands.
+    WriteSeries(work / "LinkDA" / "Scn1Lnk1.da", 7, [](int k, int t) { return float(100000 + k * 10000 + t); });
+    project.ProjectScenarios(1).Links().Item("Lnk1")->TSExpanded = true;
+    prompter.Clear();
+    EXPECT_TRUE(ExportFloodHydrograph(project, prompter, source, &pond, "1", "10/03/1950 06:00").written);
+    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(Lines(*chosen)[2], "10/02/1950 18:00 120042.000000");
 }
 
 }  // namespace
