@@ -200,6 +200,9 @@ TEST_F(FrmBioRetentionTest, RefusedBoxesOnLeavingAndOnOk)
     window.Geom(6).setText("4");
     window.Geom(7).setFocus();
     EXPECT_EQ(Text(window, "TxtPondGeom(6)"), "4.00");
+    Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(1);  // the focus goes to row 2
+    EXPECT_TRUE(window.Row(2).findChild<QCheckBox*>("ChkEnabled")->hasFocus());
+    Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(0);
     // The name box, like the number boxes, selects its text when it gets the focus.
     Find<QLineEdit>(window, "TxtStrName")->setFocus();
     QApplication::processEvents();
