@@ -53,16 +53,21 @@ bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, const sim
     return links.Item(id)->TSExpanded;
 }
 
+std::optional<EntryScenario> EntryScenarioOf(const std::string& text)
+{
+    if (!text.starts_with("Scn: ") || text.size() < 7 || (text[5] != '1' && text[5] != '2'))
+        return std::nullopt;
+    return EntryScenario{static_cast<std::int16_t>(text[5] - '0'), text.substr(6)};
+}
+
 std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry)
 {
-    const std::string& t = entry.text;
-    if (!t.starts_with("Scn: ") || t.size() < 7)
+    const std::optional<EntryScenario> scenario = EntryScenarioOf(entry.text);
+    if (!scenario)
         return std::nullopt;
     ExportRequest r;
-    r.scenarioNo = static_cast<std::int16_t>(t[5] - '0');
-    if (r.scenarioNo < 1 || r.scenarioNo > 2)
-        return std::nullopt;
-    const std::string rest = t.substr(6);
+    r.scenarioNo = scenario->scenarioNo;
+    const std::string& rest = scenario->rest;
     const std::string number = std::to_string(entry.itemData);
     if (rest.starts_with(", GW Inf, Sub: ")) {
         r.id = "Sub" + number;
@@ -74,7 +79,7 @@ std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry)
     } else {
         return std::nullopt;
     }
-    r.caption = t;
+    r.caption = entry.text;
     return r;
 }
 

@@ -30,6 +30,14 @@ struct ExportRequest {
     std::string caption;       // the list entry
 };
 
+// The scenario an export-list entry begins with ("Scn: " + 1 or 2) and the text after it;
+// nothing for another text.
+struct EntryScenario {
+    std::int16_t scenarioNo = 0;
+    std::string rest;  // ", Sub: name" and the like
+};
+std::optional<EntryScenario> EntryScenarioOf(const std::string& text);
+
 // The element an entry of the export list names ("Scn: " + n + ", Sub: ", ", Lnk: " or
 // ", GW Inf, Sub: " + name, with the element's number as item data); nothing for another text.
 std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry);

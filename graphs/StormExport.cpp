@@ -211,14 +211,12 @@ std::string DayText(std::int32_t days)
 
 std::optional<StormElement> StormElementOf(const shell::ListEntry& entry)
 {
-    const std::string& t = entry.text;
-    if (!t.starts_with("Scn: ") || t.size() < 7)
+    const std::optional<EntryScenario> scenario = EntryScenarioOf(entry.text);
+    if (!scenario || entry.itemData < 0)
         return std::nullopt;
     StormElement e;
-    e.scenarioNo = static_cast<std::int16_t>(t[5] - '0');
-    if (e.scenarioNo < 1 || e.scenarioNo > 2 || entry.itemData < 0)
-        return std::nullopt;
-    const std::string rest = t.substr(6);
+    e.scenarioNo = scenario->scenarioNo;
+    const std::string& rest = scenario->rest;
     const std::string number = std::to_string(entry.itemData);
     if (rest.starts_with(", Sub: ")) {
         e.id = "Sub" + number;
@@ -230,7 +228,7 @@ std::optional<StormElement> StormElementOf(const shell::ListEntry& entry)
     } else {
         return std::nullopt;
     }
-    e.caption = t;
+    e.caption = entry.text;
     return e;
 }
 

@@ -2,6 +2,8 @@
 // the base-step rows, and the daily and monthly values against the runoff file read directly.
 #include "RunProject.h"
 
+#include "TextLines.h"
+
 #include "graphs/SeriesExport.h"
 #include "run/RunCommand.h"
 #include "shell/AreaSummary.h"
@@ -21,14 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
+using testing_export::Lines;
 
 double ValueOf(const std::string& line)
 {

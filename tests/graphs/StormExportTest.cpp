@@ -2,6 +2,8 @@
 // of one day (so windows cross records), every value telling its step (subbasin s of scenario
 // n: n * 100000 + s * 1000 + step; a link's series k: n * 100000 + k * 10000 + step), so each
 // line of a file can be checked by counting hours.
+#include "TextLines.h"
+
 #include "graphs/StormExport.h"
 
 #include "shell/DateText.h"
@@ -24,14 +26,7 @@ using shell::DateSerial;
 constexpr int Steps = 240;
 constexpr int Block = 24;
 
-std::vector<std::string> Lines(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
+using testing_export::Lines;
 
 void WriteSeries(const fs::path& file, int seriesCount, const std::function<float(int series, int step)>& value)
 {
