@@ -230,7 +230,7 @@ bool operator==(const Value& a, const Value& b)
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date (era arithmetic on 400-year cycles).
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d)
+constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d)
 {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -254,7 +254,10 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d)
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-const std::int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
+// A compile-time constant: the conversions below may run from another file's static
+// initialiser, before any of this file's dynamic initialisation.
+constexpr std::int64_t kOleEpoch = DaysFromCivil(1899, 12, 30);
+static_assert(kOleEpoch == -25569);
 
 }  // namespace
 
