@@ -16,8 +16,8 @@
 #include "platform/ui/QtPrompter.h"
 #include "report/ui/FrmReport.h"
 #include "shell/StartUp.h"
-#include "simulation/LinkExpansion.h"
 #include "statistics/ui/FrmSeasonalFrqDurSettings.h"
+#include "statistics/ui/FrmTSExpandWait.h"
 #include "statistics/ui/FrmWQInput.h"
 #include "statistics/ui/FrmWetlandHydroperiod.h"
 
@@ -104,7 +104,7 @@ struct SharedStatistics : network::ElementEditor, network::ElementStatistics {
     }
 
     statistics::StatsDisplay display;
-    simulation::ExpansionView expansion;
+    statistics::ui::WindowExpansionView expansion;
     statistics::StatsContext standIn;
     QPointer<QWidget> parent;
     QPointer<shell::ui::ScenarioWindow> scenario;
@@ -128,6 +128,7 @@ void RegisterWindows(shell::ui::MainWindow& main)
             statistics::ui::FrmWetlandHydroperiod wetland(shared->Context(), window);
             wetland.exec();
         };
+        window->UseExpansionView(shared->expansion);
         shared->scenario = window;
         return window;
     });

@@ -61,10 +61,28 @@ public:
     // The status display of the statistics and the series expansion of compressed runs.
     virtual statistics::StatsDisplay& StatsStatus() { return statsStatus_; }
     virtual simulation::ExpansionView& Expansion() { return expansion_; }
+    // The program's view of its windows for the expansion, set once the window is made
+    // (the run's statistics already hold Expansion()); until then no window counts as
+    // loaded and no wait window is drawn.
+    void UseExpansionView(simulation::ExpansionView& view) { expansion_.view = &view; }
 
 private:
+    struct ForwardedExpansion : simulation::ExpansionView {
+        bool AnalysisWindowLoaded() const override { return view && view->AnalysisWindowLoaded(); }
+        void ShowWaitWindow() override
+        {
+            if (view)
+                view->ShowWaitWindow();
+        }
+        void UnloadWaitWindow() override
+        {
+            if (view)
+                view->UnloadWaitWindow();
+        }
+        simulation::ExpansionView* view = nullptr;
+    };
     statistics::StatsDisplay statsStatus_;
-    simulation::ExpansionView expansion_;
+    ForwardedExpansion expansion_;
 };
 
 // The two controls of the scenario window the run reads.

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,29 @@ bool ClickAndActOnModal(QPushButton* button, const std::function<void(QDialog&)>
     delete poll;
     return came;
 }
+
+// Counts how often the expansion's wait window was shown and painted.
+class WaitWindowWatch : public QObject {
+public:
+    WaitWindowWatch() { qApp->installEventFilter(this); }
+    ~WaitWindowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object->objectName() == "frmTSExpandWait") {
+            shows += event->type() == QEvent::Show;
+            paints += event->type() == QEvent::Paint;
+        }
+        return false;
+    }
+    static bool Open()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmTSExpandWait")
+                return true;
+        return false;
+    }
+    int shows = 0, paints = 0;
+};
 
 // The program's windows in a main window of the test's own: the scenario window made by
 // the registered factory, with its doors set as at start-up.
@@ -173,13 +197,19 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
         project.ProjectScenarios(2).SeasonStats().SetSeasons(active, from, to);
         project.ProjectScenarios(2).SeasonStats().SeasonsActive = 1;
     }
+    WaitWindowWatch wait;
     Button("CmdRoute")->click();
     ASSERT_TRUE(prompter.Messages().empty()) << prompter.Messages()[0].title << ": " << prompter.Messages()[0].text;
+    // The run's statistics expanded the points of compliance under the wait window.
+    EXPECT_GT(wait.shows, 0);
+    EXPECT_GE(wait.paints, wait.shows);
+    EXPECT_FALSE(WaitWindowWatch::Open());
     ASSERT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
     ASSERT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
     Link& outfall = *project.ProjectScenarios(1).Links().Item("Lnk1");
     ASSERT_FALSE(outfall.TSExpanded);
     ASSERT_FALSE(outfall.StatsComputedOutflow1);
+    const int shownByRun = wait.shows;
 
     // The network editor's "outflow statistics" of the outfall: expanded with the run's
     // values, computed, nothing shown.
@@ -193,6 +223,8 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
         << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
     EXPECT_TRUE(outfall.TSExpanded);
     EXPECT_TRUE(outfall.StatsComputedOutflow1);
+    EXPECT_EQ(wait.shows, shownByRun + 1) << "the editor's statistics expand under the wait window";
+    EXPECT_FALSE(WaitWindowWatch::Open());
     QuantileArray quantiles{};
     float largest = 0.0f;
     outfall.GetFloodPeakValues(2, quantiles, largest);
@@ -211,6 +243,7 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
         dialog.findChild<QPushButton*>("CmdClose")->click();
     });
     EXPECT_TRUE(wetlandCame);
+    EXPECT_EQ(wait.shows, shownByRun + 1) << "the wetland window shows its own status";
     EXPECT_EQ(prompter.Messages().size(), 1u) << prompter.Messages().back().text;
     EXPECT_EQ(project.WetlandResults.WH_Flag, 1);
     EXPECT_EQ(project.WetlandResults.WH_DescrPost, "Pond 1, Outflow");

@@ -407,6 +407,37 @@ TEST_F(RunCommandTest, CancelAndReentry)
     EXPECT_FALSE(command.Running());
 }
 
+// The window's expansion view, set after the run command is made, is the one the run's
+// statistics ask; before it is set, nothing is loaded and no wait window is drawn.
+TEST(RunWindowExpansion, TheViewSetLaterIsTheOneTheStatisticsAsk)
+{
+    class RecordingView : public simulation::ExpansionView {
+    public:
+        bool AnalysisWindowLoaded() const override { return loaded; }
+        void ShowWaitWindow() override { calls.push_back("show"); }
+        void UnloadWaitWindow() override { calls.push_back("unload"); }
+        bool loaded = true;
+        std::vector<std::string> calls;
+    };
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    run::RunWindow window;
+    run::RunCommand command(project, prompter, window);
+    simulation::ExpansionView& asked = command.Statistics().expansion;
+    EXPECT_FALSE(asked.AnalysisWindowLoaded());
+    asked.ShowWaitWindow();
+    asked.UnloadWaitWindow();
+
+    RecordingView view;
+    window.UseExpansionView(view);
+    EXPECT_TRUE(asked.AnalysisWindowLoaded());
+    view.loaded = false;
+    EXPECT_FALSE(asked.AnalysisWindowLoaded());
+    asked.ShowWaitWindow();
+    asked.UnloadWaitWindow();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"show", "unload"}));
+}
+
 // The statistics calls of both scopes, in order, recorded in place of the procedures.
 class StatisticsOrderTest : public RunCommandTest {
 protected:
