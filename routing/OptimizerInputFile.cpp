@@ -112,7 +112,7 @@ void CommonLines(Lines& lines, const OptimizerFileValues& v)
     lines.Add("Precip Evap File", "PPTEvapFile.da");
     lines.Add("Compliance Flows", "LinkDA\\ComplyPostFile.da");
     lines.Add("WaterYear", Y(v.WaterYear));
-    lines.AddWhole("RecordStartWaterYear           1");
+    lines.Add("RecordStartWaterYear", W(v.RecordStart));
     lines.Add("RecordMax", R(v.RecordMax, Digits(v.WholeRunSteps)));
     lines.Add("NumberFieldsPostIn", W(7));
     lines.Add("NumberFieldsPostOut", W(7));

@@ -49,7 +49,8 @@ struct OptimizerFileValues {
     std::string PostOutflowFile;        //
     std::string PostDSFile;             //
     std::int32_t WaterYear = 0;         // the first water year of the run
-    std::int32_t RecordMax = 0;         // base steps of the complete water years
+    std::int32_t RecordStart = 1;       // the files' base step that begins on 1 October before it
+    std::int32_t RecordMax = 0;         // base steps of the complete water years from there on
     std::int32_t WholeRunSteps = 0;     // its digit count sets the width of RecordMax
     std::int32_t PreFieldNo = 1;        // series of the predeveloped file
     std::int32_t PostOutflowField = 2;  // 2 the target's outflow, 1 the downstream link's inflow

@@ -6,7 +6,6 @@
 #include "model/Project.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/prompt/Prompter.h"
-#include "simulation/RunTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,9 +200,8 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     fs::remove(PondInputFileName, ignored);
     fs::remove(TrenchInputFileName, ignored);
 
-    // 2. Water year and the whole run's step count.
+    // 2. The whole run's step count. The water years come from the statistics below.
     OptimizerFileValues file;
-    file.WaterYear = simulation::YearOfMinute(simulation::ToRunMinute(settings.RunoffDateStart)) + 1;
     const double hours = std::round((settings.RunoffDateEnd - settings.RunoffDateStart) * 24.0);
     file.WholeRunSteps = settings.DELT60 > 0.0f
                              ? static_cast<std::int32_t>(std::llround(hours / static_cast<double>(settings.DELT60)))
@@ -324,6 +322,11 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     ReadFlood(*target, 1, inflow);
     statistics_.LinkDurStatsPost(targetId, 1);
     target->GetDurStats2(1, inflow.step, inflow.levels, inflow.probabilities);
+    // The optimiser analyses the complete water years the statistics analysed: the first of
+    // them, the step of 1 October before it (past step 1 when the run starts on another
+    // day) and their steps from there on.
+    file.WaterYear = statistics_.StatsWindowFirstWaterYear();
+    file.RecordStart = statistics_.StatsWindowFirstStep();
     file.RecordMax = statistics_.StatsWindowStepCount();
 
     // 8. Quantile fixes and the scalars.

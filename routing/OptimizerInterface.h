@@ -22,7 +22,7 @@
 namespace rainmere::routing {
 
 // The statistics procedures the interface calls (each with its result flag set to 0 and
-// not examined) and the statistics window's step count they share.
+// not examined) and the statistics window they share.
 class OptimizerStatistics {
 public:
     virtual ~OptimizerStatistics() = default;
@@ -35,6 +35,10 @@ public:
     // StatsWindow.StepCount.
     virtual void SetStatsWindowStepCount(std::int32_t steps) = 0;
     virtual std::int32_t StatsWindowStepCount() const = 0;
+    // StatsWindow.FirstStep (the base step of 1 October before the first water year, -99
+    // after a failed span check) and StatsWindow.FirstWaterYear.
+    virtual std::int32_t StatsWindowFirstStep() const = 0;
+    virtual std::int32_t StatsWindowFirstWaterYear() const = 0;
 };
 
 // How the interface answers an optimiser code.

@@ -211,6 +211,8 @@ public:
     void LinkWSELStats(const std::string& id, std::int16_t s) override { Run(p_.LinkWSELStats, id, s); }
     void SetStatsWindowStepCount(std::int32_t steps) override { context_.StatsWindow.StepCount = steps; }
     std::int32_t StatsWindowStepCount() const override { return context_.StatsWindow.StepCount; }
+    std::int32_t StatsWindowFirstStep() const override { return context_.StatsWindow.FirstStep; }
+    std::int32_t StatsWindowFirstWaterYear() const override { return context_.StatsWindow.FirstWaterYear; }
 
 private:
     void Run(const StatisticsProcedures::IdSelector& procedure, const std::string& id, std::int16_t selector)

@@ -68,12 +68,16 @@ struct Standard {
     float preMax = 0.0f;
 };
 
-// The series every trial routes, at the base step, over the complete water years.
+// The series every trial routes, at the base step, from the start of the run to the end of
+// the complete water years. A run that starts on another day than 1 October puts the first
+// of them past step 1: the steps before `firstStep` are routed (they fill the facility as
+// the run does) but take no part in the statistics.
 struct Record {
     std::vector<float> inflow;       // the target's inflow
     std::vector<float> otherInflow;  // what else reaches the compliance point; empty when the target is it
     int32_t stepMinutes = 15;
-    int32_t firstWaterYear = 0;  // water year of step 1 (which begins on 1 October)
+    int32_t firstWaterYear = 0;  // named by the calendar year in which it ends
+    int64_t firstStep = 1;       // the step that begins at 00:00 on 1 October before the first water year
 };
 
 // A pond's fixed values: everything but its length and outlet.
@@ -152,7 +156,8 @@ Outlet OutletOf(const PondSettings& pond, const PondDesign& design);
 // The table the routing would build for the pond; false when it cannot be built.
 bool BuildPondTable(const PondSettings& pond, const PondDesign& design, FacilityTable& table);
 
-// The statistics of a compliance series of `steps` steps.
+// The statistics of a compliance series over the record's complete water years: its steps
+// from `record.firstStep` to its end.
 void ComputeStatistics(std::span<const float> series, const Record& record, const Standard& standard,
                        SeriesStatistics& out);
 

@@ -103,16 +103,19 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, P
     return status == AllFlowsNearZero ? status : result.status;
 }
 
-// The series of a call, once, over the complete water years.
+// The series of a call, once, from the start of the run to the end of the complete water
+// years.
 int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record)
 {
-    if (v.recordMax < 1 || (v.optionOptimize != 1 && v.optionOptimize != 2))
+    if (v.recordMax < 1 || v.recordStart < 1 || (v.optionOptimize != 1 && v.optionOptimize != 2))
         return BadArguments;
     record.stepMinutes = stepMinutes;
     record.firstWaterYear = v.waterYear;
-    if (!ReadSeries(v.postInflowFile, v.recordMax, record.inflow))
+    record.firstStep = v.recordStart;
+    const int64_t steps = v.recordStart - 1 + v.recordMax;
+    if (!ReadSeries(v.postInflowFile, steps, record.inflow))
         return SeriesReadError;
-    if (v.optionOptimize == 2 && !ReadSeries(v.complianceFile, v.recordMax, record.otherInflow))
+    if (v.optionOptimize == 2 && !ReadSeries(v.complianceFile, steps, record.otherInflow))
         return SeriesReadError;
     if (*std::max_element(record.inflow.begin(), record.inflow.end()) <= 0.0002f)
         return AllFlowsNearZero;

@@ -15,7 +15,9 @@
 //   curve on those levels, 56 result compliance values (13), 57 series in the predeveloped
 //   file, 58 work buffer, 59 block length, 60 status.
 // The input file "Input_Pond.txt" (option 0 to 2) or "Input_Trench.txt" is read from the
-// current folder; the report "OptimizationReport.trk" is written there.
+// current folder; the report "OptimizationReport.trk" is written there. Its
+// "RecordStartWaterYear" is the step of the series files that begins on 1 October before
+// "WaterYear", its "RecordMax" the steps of the complete water years from there on.
 #pragma once
 
 #include <cstdint>

@@ -58,9 +58,9 @@ namespace {
 // The lines common to both files.
 bool CommonValues(const std::map<std::string, std::string>& keys, InputValues& v)
 {
-    long long recordMax = 0;
+    long long recordStart = 0, recordMax = 0;
     if (!Number(keys, "OptionOptimize", v.optionOptimize) || !Number(keys, "WaterYear", v.waterYear) ||
-        !Number(keys, "RecordMax", recordMax))
+        !Number(keys, "RecordStartWaterYear", recordStart) || !Number(keys, "RecordMax", recordMax))
         return false;
     const auto inflow = keys.find("Post Inflow File");
     const auto comply = keys.find("Compliance Flows");
@@ -68,6 +68,7 @@ bool CommonValues(const std::map<std::string, std::string>& keys, InputValues& v
         return false;
     v.postInflowFile = inflow->second;
     v.complianceFile = comply->second;
+    v.recordStart = recordStart;
     v.recordMax = recordMax;
     return true;
 }

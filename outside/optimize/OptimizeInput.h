@@ -1,6 +1,6 @@
 // The optimiser's input file as the library reads it: lines of a 24-character key and a
 // value (the interface writes them, routing/OptimizerInputFile.h), and the series the
-// file names, read once over the complete water years.
+// file names, read once from the start of the run to the end of the complete water years.
 #pragma once
 
 #include "Optimize.h"
@@ -19,7 +19,8 @@ struct InputValues {
     int32_t optionOptimize = 1;  // 1 the target is the point of compliance, 2 its downstream link
     std::string postInflowFile, complianceFile;
     int32_t waterYear = 0;
-    int64_t recordMax = 0;
+    int64_t recordStart = 1;  // the step of the files that begins on 1 October before the water year
+    int64_t recordMax = 0;    // steps of the complete water years from it
     PondSettings pond;
     soakditch::TrenchInput trench;
 };

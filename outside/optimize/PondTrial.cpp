@@ -175,7 +175,11 @@ bool BuildPondTable(const PondSettings& pond, const PondDesign& d, FacilityTable
 void ComputeStatistics(std::span<const float> series, const Record& record, const Standard& standard,
                        SeriesStatistics& out)
 {
-    const auto n = static_cast<int64_t>(series.size());
+    // The steps before the first water year are read past; `n` counts the steps analysed.
+    const int64_t firstStep = std::clamp<int64_t>(record.firstStep, 1, static_cast<int64_t>(series.size()) + 1);
+    const int64_t lastStep = static_cast<int64_t>(series.size());
+    const auto n = lastStep - firstStep + 1;
+    const std::span<const float> years = series.subspan(static_cast<std::size_t>(firstStep - 1));
     const stats::WindowDates window = stats::WaterYearWindow;
     const int32_t mode = stats::WindowMode(window);
     const int32_t baseDay = statcal::DateToDay(1, 10, record.firstWaterYear - 1);
@@ -184,10 +188,10 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
     int32_t count = 0;
     float largestFlow = 0.0f;
     for (int32_t year = record.firstWaterYear; count < MaxAnnualMaxima; ++year) {
-        const stats::StepRange w = stats::WindowSteps(window, mode, year, baseDay, record.stepMinutes);
-        if (w.first > n)
+        const stats::StepRange w = stats::WindowSteps(window, mode, year, baseDay, record.stepMinutes, firstStep);
+        if (w.first > lastStep)
             break;
-        const int64_t last = std::min(w.last, n);
+        const int64_t last = std::min(w.last, lastStep);
         float maximum = -999.0f;
         int64_t at = 0;
         for (int64_t t = w.first; t <= last; ++t) {
@@ -201,7 +205,7 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
             continue;
         out.annualMaxima[static_cast<std::size_t>(count)] = maximum;
         const int32_t dayNo =
-            baseDay + static_cast<int32_t>((at - 1) * static_cast<int64_t>(record.stepMinutes) / 1440);
+            baseDay + static_cast<int32_t>((at - firstStep) * static_cast<int64_t>(record.stepMinutes) / 1440);
         statcal::DayToDate(dayNo, out.day[static_cast<std::size_t>(count)], out.month[static_cast<std::size_t>(count)],
                            out.year[static_cast<std::size_t>(count)]);
         largestFlow = std::max(largestFlow, maximum);
@@ -241,11 +245,11 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
     }
     stats::ClassCounts counts{};
     int64_t above = 0;
-    CountClasses(series, out.levelsA, counts, above);
+    CountClasses(years, out.levelsA, counts, above);
     stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesA);
     if (counts[200] > 0)
         out.probabilitiesA[200] = 1.0f / static_cast<float>(n);
-    CountClasses(series, out.levelsB, counts, above);
+    CountClasses(years, out.levelsB, counts, above);
     stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesB);
     out.probabilitiesB[200] =
         counts[200] + above > 0 ? static_cast<float>(static_cast<double>(counts[200] + above) / static_cast<double>(n))

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -88,6 +89,58 @@ TEST(OptimizeTrial, ATrialThatOverflowsItsTableFailsWithoutError)
     EXPECT_EQ(trial.violation, 10.0);
 }
 
+TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
+{
+    // Hourly steps from 00:00 on 1 February 1949: 242 days (5,808 steps) pass before water
+    // year 1950 begins on 1 October 1949, and water years 1950 to 1952 (365, 365 and 366
+    // days) end on 1 October 1952, after which the series runs on for 60 days.
+    using namespace std::chrono;
+    const sys_days runStart = year{1949} / February / 1;
+    const int64_t firstStep = 242 * 24 + 1;
+    ASSERT_EQ(sys_days{year{1949} / October / 1} - runStart, days{firstStep / 24});
+    const int64_t yearSteps = (365 + 365 + 366) * 24;
+    std::vector<float> series(static_cast<std::size_t>(firstStep - 1 + yearSteps + 60 * 24), 0.1f);
+    // The step that begins at the hour given.
+    auto at = [&](int y, unsigned m, unsigned d, int hour) {
+        const auto day = sys_days{year{y} / month{m} / d} - runStart;
+        return static_cast<std::size_t>(day.count() * 24 + hour);
+    };
+    series[at(1949, 3, 15, 12)] = 9.0f;  // decoys before the first water year,
+    series[at(1949, 9, 30, 23)] = 9.5f;  // up to its last step
+    series[at(1949, 10, 1, 0)] = 3.0f;   // the first step of water year 1950
+    series[at(1951, 7, 5, 12)] = 4.0f;   // water year 1951
+    series[at(1952, 2, 29, 12)] = 2.5f;  // 1952, on its leap day,
+    series[at(1952, 9, 30, 23)] = 2.4f;  // and its last step
+    series[at(1952, 10, 1, 0)] = 7.0f;   // decoys after the last complete water year
+    series[at(1952, 11, 15, 12)] = 6.0f;
+    ASSERT_EQ(at(1949, 10, 1, 0) + 1, static_cast<std::size_t>(firstStep));
+
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1950;
+    record.firstStep = firstStep;
+    const std::span<const float> analysed(series.data(), static_cast<std::size_t>(firstStep - 1 + yearSteps));
+    SeriesStatistics out;
+    ComputeStatistics(analysed, record, Standard{}, out);
+
+    struct Maximum {
+        float flow;
+        int32_t year, month, day;
+    };
+    const Maximum expected[] = {{3.0f, 1949, 10, 1}, {4.0f, 1951, 7, 5}, {2.5f, 1952, 2, 29}};
+    ASSERT_EQ(out.annualCount, 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.annualMaxima[i], expected[i].flow);
+        EXPECT_EQ(out.year[i], expected[i].year);
+        EXPECT_EQ(out.month[i], expected[i].month);
+        EXPECT_EQ(out.day[i], expected[i].day);
+    }
+    EXPECT_EQ(out.flowMax, 4.0f);
+    EXPECT_EQ(out.ranked[0], 2.5f);
+    EXPECT_EQ(out.ranked[2], 4.0f);
+}
+
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
 {
     struct Case {
@@ -125,6 +178,7 @@ TEST(OptimizeInput, ReadsTheFilesTheInterfaceWrites)
     ASSERT_TRUE(PondInputValues(*pondKeys, pond));
     EXPECT_EQ(pond.optionOptimize, 1);
     EXPECT_EQ(pond.waterYear, 1949);
+    EXPECT_EQ(pond.recordStart, 1);
     EXPECT_EQ(pond.recordMax, 8760);
     EXPECT_EQ(pond.postInflowFile, "LinkDA\\Scn2Lnk1.da");
     EXPECT_EQ(pond.complianceFile, "LinkDA\\ComplyPostFile.da");

@@ -9,8 +9,9 @@
 
 namespace rainmere::optimizertest {
 
-// Statistics that compute nothing; the statistics window holds `recordMax` after the first
-// procedure, as the real ones leave it.
+// Statistics that compute nothing; the statistics window holds `recordMax` steps from step
+// 1 (1 October 1948, the start of water year 1949) after the first procedure, as the real
+// ones leave it for a run that starts on that day.
 class NoStatistics : public routing::OptimizerStatistics {
 public:
     explicit NoStatistics(std::int32_t recordMax) : recordMax_(recordMax) {}
@@ -21,6 +22,8 @@ public:
     void LinkDurStatsPost(const std::string&, std::int16_t) override {}
     void SetStatsWindowStepCount(std::int32_t steps) override { wholeRun = stepCount_ = steps; }
     std::int32_t StatsWindowStepCount() const override { return stepCount_; }
+    std::int32_t StatsWindowFirstStep() const override { return 1; }
+    std::int32_t StatsWindowFirstWaterYear() const override { return 1949; }
     std::int32_t wholeRun = 0;
 
 private:

@@ -92,21 +92,31 @@ void OptimizerFixture::TearDown()
 
 void OptimizerFixture::WriteRunoff(int years)
 {
-    ProjectSettings& s = project.Settings;
     const int firstWaterYear = 1949;
-    s.DateStart = s.RunoffDateStart = db::OleDateFromCivil(firstWaterYear - 1, 10, 1);
-    s.DateEnd = s.RunoffDateEnd = db::OleDateFromCivil(firstWaterYear - 1 + years, 10, 1);
-    steps = std::llround((s.DateEnd - s.DateStart) * 24.0);
-
+    const OleDate start = db::OleDateFromCivil(firstWaterYear - 1, 10, 1);
+    const OleDate end = db::OleDateFromCivil(firstWaterYear - 1 + years, 10, 1);
     std::mt19937 random(20261227u);
     std::exponential_distribution<float> size(0.5f);
     std::bernoulli_distribution starts(0.01);
+    std::vector<float> storms(static_cast<std::size_t>(std::llround((end - start) * 24.0)));
+    for (float& storm : storms)
+        storm = starts(random) ? size(random) : 0.0f;
+    WriteRunoff(start, end, storms);
+}
+
+void OptimizerFixture::WriteRunoff(OleDate start, OleDate end, const std::vector<float>& storms)
+{
+    ProjectSettings& s = project.Settings;
+    s.DateStart = s.RunoffDateStart = start;
+    s.DateEnd = s.RunoffDateEnd = end;
+    steps = std::llround((s.DateEnd - s.DateStart) * 24.0);
+    ASSERT_EQ(storms.size(), static_cast<std::size_t>(steps));
+
     std::vector<float> pre(static_cast<std::size_t>(steps)), post(pre.size());
     float slow = 0.0f, quick = 0.0f;
     for (std::size_t t = 0; t < pre.size(); ++t) {
-        const float storm = starts(random) ? size(random) : 0.0f;
-        slow = 0.97f * slow + 0.15f * storm;
-        quick = 0.8f * quick + 1.3f * storm;
+        slow = 0.97f * slow + 0.15f * storms[t];
+        quick = 0.8f * quick + 1.3f * storms[t];
         pre[t] = 0.02f + slow;
         post[t] = 0.02f + quick;
     }

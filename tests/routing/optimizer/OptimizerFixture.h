@@ -35,6 +35,8 @@ public:
     void LinkDurStatsPost(const std::string& id, std::int16_t selector) override;
     void SetStatsWindowStepCount(std::int32_t steps) override { context_.StatsWindow.StepCount = steps; }
     std::int32_t StatsWindowStepCount() const override { return context_.StatsWindow.StepCount; }
+    std::int32_t StatsWindowFirstStep() const override { return context_.StatsWindow.FirstStep; }
+    std::int32_t StatsWindowFirstWaterYear() const override { return context_.StatsWindow.FirstWaterYear; }
 
 private:
     statistics::StatsContext& context_;
@@ -60,6 +62,8 @@ protected:
     // post-developed subbasin's quicker and larger one to the same storms; a second
     // post-developed subbasin, where there is one, has a tenth of the predeveloped runoff.
     void WriteRunoff(int years = 6);
+    // The same responses to the hourly storm depths given, for a run from `start` to `end`.
+    void WriteRunoff(OleDate start, OleDate end, const std::vector<float>& storms);
     // The pond's start values for the optimiser (floor 100 ft, riser crest 105 ft, a
     // length-to-width ratio of 2, 3:1 side slopes) and its current size: bottom length and
     // one orifice at the floor under a riser of 2 ft.
