@@ -139,6 +139,10 @@ TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
     EXPECT_EQ(out.flowMax, 4.0f);
     EXPECT_EQ(out.ranked[0], 2.5f);
     EXPECT_EQ(out.ranked[2], 4.0f);
+    // The duration curve counts the steps of the water years alone: 4 of their 26,304
+    // steps reach 2 cfs (level 100 of 200 up to the largest maximum).
+    EXPECT_FLOAT_EQ(out.levelsA[100], 2.0f);
+    EXPECT_NEAR(out.probabilitiesA[100], 4.0 / 26304.0, 1e-9);
 }
 
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
