@@ -2,10 +2,6 @@
 
 #include "editors/EditorFrame.h"
 
-#include <QEvent>
-#include <QLineEdit>
-#include <QTimer>
-
 namespace rainmere::editors::ui {
 
 namespace {
@@ -14,25 +10,7 @@ std::function<int(QDialog&)>& Runner()
     static std::function<int(QDialog&)> runner;
     return runner;
 }
-class FocusSelect : public QObject {
-public:
-    explicit FocusSelect(QLineEdit& box) : QObject(&box), box_(box) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &box_ && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, &box_, [this] { box_.selectAll(); });
-        return false;
-    }
-
-private:
-    QLineEdit& box_;
-};
 }  // namespace
-
-void SelectAllOnFocus(QLineEdit& box)
-{
-    box.installEventFilter(new FocusSelect(box));
-}
 
 EditorWindow::EditorWindow(Project& project, prompt::Prompter& prompter, QWidget* parent)
     : QDialog(parent), project_(project), prompter_(prompter)

@@ -6,10 +6,9 @@
 
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextBoxFocus.h"
 
 #include <QDialog>
-
-class QLineEdit;
 
 #include <functional>
 #include <string>
@@ -36,8 +35,8 @@ protected:
 int RunModal(QDialog& dialog);
 void SetModalRunner(std::function<int(QDialog&)> runner);
 
-// Makes `box` select its whole text whenever it gets the focus, so that typing replaces it.
-void SelectAllOnFocus(QLineEdit& box);
+// The editors' text boxes select their text on the focus like every box of the program.
+using widgets::SelectAllOnFocus;
 
 inline QString Qs(const std::string& text)
 {

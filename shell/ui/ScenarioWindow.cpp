@@ -12,6 +12,7 @@
 #include "graphs/ui/Graphs.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextBoxFocus.h"
 #include "statistics/SeasonalPeakExport.h"
 
 #include <QApplication>
@@ -90,6 +91,11 @@ ScenarioWindow::ScenarioWindow(MainWindow& main)
     tabs_->addTab(graphs_, "Graphs");
     tabs_->addTab(BuildToolsTab(), "Tools");
     (new QVBoxLayout(this))->addWidget(tabs_);
+    // The value boxes select their text on the focus so that typing replaces it; the
+    // project's name, title and comments keep the cursor where the user puts it.
+    for (QLineEdit* box : {txtScenario_[0], txtScenario_[1], txtLat_, txtLong_, txtSite_, txtStart_, txtEnd_,
+                           txtNoTSEXTRANExport_, txtEXTRANSubbasinDate_})
+        widgets::SelectAllOnFocus(*box);
     Load();
 }
 

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -33,6 +34,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace rainmere::shell::ui {
 namespace {
@@ -286,6 +288,71 @@ TEST_F(ScenarioWindowTest, TheGridButtonLooksUpThePrecipitationAtTheTypedLocatio
     EXPECT_TRUE(window->findChild<QLabel*>("LblPPTCalc")->text().isEmpty());
     EXPECT_EQ(project.Settings.Gridload2524UpToDate, VbFalse);
     EXPECT_FLOAT_EQ(project.Settings.GridloadLong, 91.5f);
+    main.UnloadChildForms();
+}
+
+// A click into a value box selects its text (the first 200 characters of a longer one), so
+// that typing replaces it; the project's name, title and comments keep the clicked cursor.
+TEST_F(ScenarioWindowTest, ValueBoxesSelectTheirTextWhenTheyGetTheFocus)
+{
+    ASSERT_NE(window, nullptr);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // Shows the tab and the frame that hold the box, then clicks into it.
+    const auto clickInto = [this](QWidget* box) {
+        for (int tab = 0; tab < window->Tabs()->count(); ++tab) {
+            if (window->Tabs()->widget(tab)->isAncestorOf(box))
+                window->Tabs()->setCurrentIndex(tab);
+        }
+        for (QWidget* w = box->parentWidget(); w != window; w = w->parentWidget())
+            w->setVisible(true);
+        QApplication::processEvents();
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        QTest::mouseClick(plain ? plain->viewport() : box, Qt::LeftButton, {}, QPoint(4, 4));
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    };
+    // Leaving a box can rewrite another one (a start year moves the end year), so the
+    // selection is checked against what the box shows once it has the focus.
+    const QString longName(250, QChar('s'));
+    const std::pair<const char*, QString> selecting[] = {
+        {"txtScenario1", "Predeveloped"},
+        {"txtScenario2", longName},
+        {"TxtLat", "41.5000"},
+        {"TxtLong", "93.6000"},
+        {"TxtSite25yr24hr", "5.10"},
+        {"TxtStart", "1948"},
+        {"TxtEnd", "1954"},
+        {"txtNoTSEXTRANExport", "7"},
+        {"txtEXTRANSubbasinDate", "02/09/1996 12:00"},
+    };
+    for (const auto& [name, text] : selecting) {
+        SCOPED_TRACE(name);
+        auto* box = window->findChild<QLineEdit*>(name);
+        ASSERT_NE(box, nullptr);
+        box->setText(text);
+        box->deselect();
+        clickInto(box);
+        EXPECT_FALSE(box->text().isEmpty());
+        EXPECT_EQ(box->selectionStart(), 0);
+        EXPECT_EQ(box->selectedText(), box->text().left(200));
+    }
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtScenario2")->text(), longName);  // 250, of which 200 were selected
+    for (const char* name : {"TxtName", "TxtTitle"}) {
+        SCOPED_TRACE(name);
+        auto* box = window->findChild<QLineEdit*>(name);
+        ASSERT_NE(box, nullptr);
+        box->setText("Tributary pond");
+        box->deselect();
+        clickInto(box);
+        EXPECT_FALSE(box->hasSelectedText());
+    }
+    auto* comments = window->findChild<QPlainTextEdit*>("TxtComments");
+    ASSERT_NE(comments, nullptr);
+    comments->setPlainText("Sized for the 1996 storm");
+    clickInto(comments);
+    EXPECT_FALSE(comments->textCursor().hasSelection());
     main.UnloadChildForms();
 }
 
