@@ -278,7 +278,8 @@ void FrmEvenrun::PlaceLabels()
 
 bool FrmEvenrun::ExportImage()
 {
-    const auto fileName = seams_->SaveFileName(this, "", "");
+    // The image's format follows the name's extension; a name without one becomes a PNG.
+    const auto fileName = seams_->SaveFileName(this, "", "", "Image Files (*.png *.jpg *.bmp)");
     if (!fileName)
         return false;
     // The dialog's own file name: no folder change, nothing derived from the project.

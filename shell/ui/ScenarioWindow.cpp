@@ -568,7 +568,8 @@ void ScenarioWindow::cmdExportPeakPPT_Click()
         main_.prompter().Show(table.error, "Export Error", prompt::Icon::Critical);
         return;
     }
-    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "SeasonalPeaks.csv");
+    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "SeasonalPeaks.csv",
+                                                 "CSV (Comma Delimited) (*.csv)");
     if (!file)
         return;
     const statistics::PeakExportResult r = statistics::WriteSeasonalPeakTable(table, *file);

@@ -260,6 +260,8 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
     seams.saveAnswers.push_back(file.string());
     Button("cmdExportPeakPPT")->click();
     EXPECT_EQ(prompter.Messages().size(), 1u) << prompter.Messages().back().text;
+    ASSERT_EQ(seams.saveFilters.size(), 1u);
+    EXPECT_EQ(seams.saveFilters[0], "CSV (Comma Delimited) (*.csv)");
     ASSERT_TRUE(fs::exists(file));
     std::ifstream in(file);
     std::string line;

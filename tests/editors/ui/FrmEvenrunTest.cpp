@@ -43,11 +43,18 @@ class SavingSeams : public shell::ui::UiSeams {
 public:
     std::optional<std::string> answer;
     int asked = 0;
+    std::vector<std::string> filters;  // the filter of each save dialog that names one
     std::optional<std::string> OpenFileName(QWidget*, const std::string&) override { return std::nullopt; }
     std::optional<std::string> SaveFileName(QWidget*, const std::string&, const std::string&) override
     {
         ++asked;
         return answer;
+    }
+    std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder, const std::string& file,
+                                            const std::string& filter) override
+    {
+        filters.push_back(filter);
+        return SaveFileName(parent, folder, file);
     }
     bool PrintDialog(QWidget*, QPrinter&, bool&) override { return false; }
     bool OpenUrl(const QUrl&) override { return false; }
@@ -144,6 +151,8 @@ TEST_F(FrmEvenrunTest, TheImageGoesWhereTheDialogSaysAndAFailureIsReported)
     EXPECT_FALSE(window.ExportImage());
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(seams.asked, 3);
+    // Every dialog offers the image types the graph is written as, not project files.
+    EXPECT_EQ(seams.filters, std::vector<std::string>(3, "Image Files (*.png *.jpg *.bmp)"));
 }
 
 }  // namespace
