@@ -1,4 +1,5 @@
 #include "graphs/SeriesExport.h"
+#include "graphs/PartialFiles.h"
 
 #include "shell/DateText.h"
 #include "simulation/LinkExpansion.h"
@@ -116,7 +117,9 @@ ExportResult ExportTimeSeries(const Project& project, const ExportRequest& reque
         result.error = e.what();
         return result;
     }
-    std::ofstream out(file, std::ios::trunc);
+    // Written beside the file and renamed onto it once complete (removed on any return before).
+    PartialFiles partials({file});
+    std::ofstream out(PartialFiles::PartialOf(file), std::ios::trunc);
     if (!out) {
         result.error = "The file " + file.string() + " cannot be written.";
         return result;
@@ -187,8 +190,12 @@ ExportResult ExportTimeSeries(const Project& project, const ExportRequest& reque
     flush();
     std::int32_t ignored = 0;
     close(&ignored);
-    if (!out.good())
+    out.close();
+    if (!out) {
         result.error = "The file " + file.string() + " could not be written completely.";
+        return result;
+    }
+    result.error = partials.Commit();
     return result;
 }
 

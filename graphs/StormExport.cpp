@@ -1,4 +1,5 @@
 #include "graphs/StormExport.h"
+#include "graphs/PartialFiles.h"
 #include "graphs/SeriesExport.h"
 
 #include "shell/DateText.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <system_error>
 
 namespace rainmere::graphs {
 
@@ -98,14 +98,6 @@ std::int64_t StepAt(OleDate date, const simulation::RunoffRunValues& run)
     return std::clamp<std::int64_t>(step, 1, std::max<std::int64_t>(StepCount(run), 1));
 }
 
-// The file beside `target` that is written first and renamed when every file is complete.
-fs::path Partial(const fs::path& target)
-{
-    fs::path p = target;
-    p += ".part";
-    return p;
-}
-
 // Reads and writes the hydrographs of one series; a failure is returned as its message.
 class HydrographWriter {
 public:
@@ -132,7 +124,7 @@ public:
             return false;
         }
 
-        std::ofstream out(Partial(file), std::ios::trunc);
+        std::ofstream out(PartialFiles::PartialOf(file), std::ios::trunc);
         if (!out) {
             Fail(prompter_, "The file " + file.string() + " cannot be written.");
             return false;
@@ -179,27 +171,13 @@ private:
     std::vector<float> values_;
 };
 
-void RemovePartials(std::span<const fs::path> targets)
-{
-    for (const fs::path& t : targets) {
-        std::error_code ignored;
-        fs::remove(Partial(t), ignored);
-    }
-}
-
 // Renames every partial file onto its target; false after a message.
-bool Commit(prompt::Prompter& prompter, std::span<const fs::path> targets)
+bool Commit(prompt::Prompter& prompter, PartialFiles& partials)
 {
-    for (const fs::path& t : targets) {
-        std::error_code e;
-        fs::rename(Partial(t), t, e);
-        if (e) {
-            RemovePartials(targets);
-            Fail(prompter, "The file " + t.string() + " cannot be written.");
-            return false;
-        }
-    }
-    return true;
+    const std::string error = partials.Commit();
+    if (!error.empty())
+        Fail(prompter, error);
+    return error.empty();
 }
 
 std::string DayText(std::int32_t days)
@@ -313,6 +291,7 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
     const std::optional<fs::path> file = source.chooseFile();
     if (!file)
         return result;
+    PartialFiles partials({*file});
     try {
         HydrographWriter writer(project, prompter);
         const OleDate dates[1] = {*date};
@@ -320,19 +299,14 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
         const Target target{element->scenarioNo, element->id, element->series, element->caption};
         const std::string description =
             element->caption + ", flow (cfs), " + DayText(days) + " hydrograph around " + shell::FormatDateMDYHM(*date);
-        const fs::path files[1] = {*file};
-        if (!writer.Write(target, run, runs, description, *file)) {
-            RemovePartials(files);
-            return result;
-        }
-        if (!Commit(prompter, files))
+        if (!writer.Write(target, run, runs, description, *file))
             return result;
     } catch (const std::exception& e) {
-        const fs::path files[1] = {*file};
-        RemovePartials(files);
         Fail(prompter, e.what());
         return result;
     }
+    if (!Commit(prompter, partials))
+        return result;
     result.written = true;
     result.files = {*file};
     result.storms = 1;
@@ -387,6 +361,7 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
 
     const std::string about =
         DayText(days) + " hydrographs around the " + std::to_string(dates.size()) + " annual peaks of " + from->caption;
+    PartialFiles partials(files);
     try {
         HydrographWriter writer(project, prompter);
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -394,17 +369,14 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
             // With separate climates a scenario's steps are its own.
             const simulation::RunoffRunValues& run = source.runValues(t.scenarioNo);
             const std::vector<StepRun> runs = StormWindows(dates, days, run);
-            if (!writer.Write(t, run, runs, t.caption + ", flow (cfs), " + about, files[i])) {
-                RemovePartials(files);
+            if (!writer.Write(t, run, runs, t.caption + ", flow (cfs), " + about, files[i]))
                 return result;
-            }
         }
     } catch (const std::exception& e) {
-        RemovePartials(files);
         Fail(prompter, e.what());
         return result;
     }
-    if (!Commit(prompter, files))
+    if (!Commit(prompter, partials))
         return result;
     result.written = true;
     result.files = files;

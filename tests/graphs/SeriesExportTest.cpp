@@ -2,15 +2,18 @@
 // the base-step rows, and the daily and monthly values against the runoff file read directly.
 #include "RunProject.h"
 
+#include "HandSeries.h"
 #include "TextLines.h"
 
 #include "graphs/SeriesExport.h"
 #include "run/RunCommand.h"
 #include "shell/AreaSummary.h"
+#include "shell/DateText.h"
 
 #include "SeriesFile.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/settings/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,48 @@ TEST(SeriesExport, StepDailyAndMonthlyValuesOfARun)
     r = ExportTimeSeries(project, *sub, command.RunValues(1), ExportFrequency::Daily, ExportValue::Average,
                          work / "missing" / "x.plt");
     EXPECT_FALSE(r.error.empty());
+}
+
+// A runoff file that ends half-way through the run: the read error is returned, no partial
+// file is left and an earlier export of the same name stays as it was; a complete export
+// then replaces it.
+TEST(SeriesExport, AFailedReadLeavesAnEarlierFileAsItWas)
+{
+    const fs::path work = fs::path(::testing::TempDir()) / "export-partial";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    settings::WorkingFolder::Redirect(work);
+    Project project;
+    auto sub = project.ProjectScenarios(1).Subbasins().Add("");
+    sub->SubbasinName = "Forest";
+    sub->DAFileFieldNo = 1;
+    // Ten days at an hour in records of a day; the file holds only the first five.
+    simulation::RunoffRunValues run;
+    run.TimeStepMinutes = 60;
+    run.SimStepCount = 240;
+    run.TSBlockLength = 24;
+    run.DateStart = shell::DateSerial(1950, 10, 1);
+    run.DateEnd = run.DateStart + 10;
+    testing_export::WriteSeries(work / "TSRunoff1.da", 1, 120, 24, [](int, int t) { return float(t); });
+    const ExportRequest request{1, "Sub1", false, "Scn: 1, Sub: Forest"};
+    const fs::path file = work / "runoff.plt";
+    std::ofstream(file) << "earlier\n";
+
+    ExportResult r = ExportTimeSeries(project, request, run, ExportFrequency::Step, ExportValue::Maximum, file);
+    EXPECT_EQ(r.error.rfind("Error reading TSRunoff1.da (status ", 0), 0u) << r.error;
+    EXPECT_EQ(Lines(file), std::vector<std::string>{"earlier"});
+    EXPECT_FALSE(fs::exists(work / "runoff.plt.part"));
+
+    testing_export::WriteSeries(work / "TSRunoff1.da", 1, 240, 24, [](int, int t) { return float(t); });
+    r = ExportTimeSeries(project, request, run, ExportFrequency::Step, ExportValue::Maximum, file);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.rows, 240);
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 242u);
+    EXPECT_EQ(lines[0], "Scn: 1, Sub: Forest");
+    EXPECT_EQ(lines[121], "10/06/1950 00:00,120.000000");
+    EXPECT_EQ(lines.back(), "10/11/1950 00:00,240.000000");
+    EXPECT_FALSE(fs::exists(work / "runoff.plt.part"));
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // of one day (so windows cross records), every value telling its step (subbasin s of scenario
 // n: n * 100000 + s * 1000 + step; a link's series k: n * 100000 + k * 10000 + step), so each
 // line of a file can be checked by counting hours.
+#include "HandSeries.h"
 #include "TextLines.h"
 
 #include "graphs/StormExport.h"
 
 #include "shell/DateText.h"
-
-#include "SeriesFile.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/settings/WorkingFolder.h"
@@ -28,17 +27,10 @@ constexpr int Block = 24;
 
 using testing_export::Lines;
 
+// The ten days of every series of `file`.
 void WriteSeries(const fs::path& file, int seriesCount, const std::function<float(int series, int step)>& value)
 {
-    statcal::SeriesFile f;
-    ASSERT_TRUE(f.Open(file.string(), statcal::FileMode::Create, seriesCount, Block));
-    std::vector<float> record(f.RecordValues());
-    for (int r = 1; r <= Steps / Block; ++r) {
-        for (int s = 1; s <= seriesCount; ++s)
-            for (int p = 1; p <= Block; ++p)
-                record[static_cast<std::size_t>((s - 1) * Block + p - 1)] = value(s, (r - 1) * Block + p);
-        ASSERT_TRUE(f.WriteRecord(r, record));
-    }
+    testing_export::WriteSeries(file, seriesCount, Steps, Block, value);
 }
 
 class StormExportTest : public ::testing::Test {
