@@ -1,9 +1,9 @@
 #include "graphs/ui/Graphs.h"
 
 #include "graphs/ProbabilityScale.h"
+#include "graphs/SeriesExport.h"
 
 #include "shell/DateText.h"
-#include "simulation/LinkExpansion.h"
 
 #include "platform/prompt/Prompter.h"
 
@@ -285,16 +285,10 @@ void Graphs::CmdGraphDraw_Click()
         s.GraphEndDate = end;
         const simulation::RunoffRunValues preRun = runValues_ ? runValues_(1) : simulation::RunoffRunValues{};
         const simulation::RunoffRunValues postRun = runValues_ ? runValues_(2) : simulation::RunoffRunValues{};
-        // A compressed run's link series is read from its expanded copy.
-        simulation::ExpansionView quiet;
-        for (std::int16_t n = 1; n <= 2; ++n) {
-            const LocationEntry& at = n == 1 ? pre : post;
-            const simulation::RunoffRunValues& run = n == 1 ? preRun : postRun;
-            Links& links = project_.ProjectScenarios(n).Links();
-            if (run.Compression == 2 && at.id.starts_with("Lnk") && links.Contains(at.id) &&
-                !links.Item(at.id)->TSExpanded)
-                simulation::ExpandLinkSeries(project_, prompter_, quiet, run, n, at.id);
-        }
+        // A compressed run's link series is read from its expanded copy (a failed expansion
+        // shows its own message).
+        ExpandLinkForExport(project_, prompter_, preRun, 1, pre.id);
+        ExpandLinkForExport(project_, prompter_, postRun, 2, post.id);
         const int pixels = std::max(200, view_->width());
         Draw(HydrographGraph(project_, pre, post, preRun, postRun, start, end, pixels), false);
         break;
