@@ -339,6 +339,7 @@ TEST_F(ScenarioWindowTest, ValueBoxesSelectTheirTextWhenTheyGetTheFocus)
         EXPECT_EQ(box->selectedText(), box->text().left(200));
     }
     EXPECT_EQ(window->findChild<QLineEdit*>("txtScenario2")->text(), longName);  // 250, of which 200 were selected
+    testing_ui::SaveScreenshot(main, "scenario_window_focus_selects_the_date");
     for (const char* name : {"TxtName", "TxtTitle"}) {
         SCOPED_TRACE(name);
         auto* box = window->findChild<QLineEdit*>(name);
