@@ -18,6 +18,9 @@ class Project;
 namespace rainmere::prompt {
 class Prompter;
 }
+namespace rainmere::simulation {
+class ExpansionView;
+}
 
 namespace rainmere::routing {
 
@@ -86,6 +89,10 @@ struct RoutingContext {
 
     // The facility optimiser of an optimisation run; none routes every scenario normally.
     FacilityOptimizer* optimizer = nullptr;
+    // The program's view of its windows for the expansion of the optimiser's series in a
+    // compressed run (the wait window, the open analysis windows); none: no window counts as
+    // loaded and no wait window is drawn.
+    simulation::ExpansionView* expansion = nullptr;
 
     // The reported volumes of every link routed since the driver started the scenario, by
     // link ID, for the libraries that report them (level pool and layered bioretention).

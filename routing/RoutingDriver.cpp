@@ -117,7 +117,8 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
     const RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
     const auto optimised = scenario.Links().Item(context.project.OptimizerLinkID);
     if (context.run.Compression == 2) {
-        simulation::ExpansionView view;
+        simulation::ExpansionView none;
+        simulation::ExpansionView& view = context.expansion ? *context.expansion : none;
         simulation::ExpandLinkSeries(context.project, context.prompter, view, context.run, scenarioNo, optimised->ID());
         simulation::ExpandComplianceSeries(context.prompter, context.run);
         const DownstreamArray downstream = DownstreamInUse(*optimised);

@@ -402,6 +402,7 @@ bool RunCommand::RouteStale()
             continue;
         routing::RoutingContext context(project_, *counting_, *relay_);
         context.run = runoff_->ScenarioRunValues(n);
+        context.expansion = &window_.Expansion();
         if (n == 2 && project_.Settings.OptimizeFlag == 1) {
             // The optimiser computes statistics of both scenarios' files as it sizes.
             stats_->RunValues = {runoff_->ScenarioRunValues(1), runoff_->ScenarioRunValues(2)};

@@ -6,6 +6,7 @@
 #include "routing/LinkOrder.h"
 #include "routing/LinkRouter.h"
 #include "routing/RoutingDriver.h"
+#include "simulation/LinkExpansion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,6 +423,73 @@ TEST_F(RoutingDriverTest, TheOptimiserIsCalledBetweenTheTwoPassesAndEveryInflowA
     WriteRun(1, 30, {});
     EXPECT_EQ(RouteNetwork(1), 0);
     EXPECT_TRUE(unused.calls.empty());
+}
+
+// In a compressed run the series the optimiser reads are expanded before it is called, under
+// the run's view of its windows: a wait window for each link series, none while an analysis
+// window is open (the expansion then only unloads it).
+TEST_F(RoutingDriverTest, TheOptimisersExpansionsUseTheRunsView)
+{
+    struct RecordingView : simulation::ExpansionView {
+        explicit RecordingView(std::vector<std::string>& l) : log(l) {}
+        bool AnalysisWindowLoaded() const override { return loaded; }
+        void ShowWaitWindow() override { log.push_back("show"); }
+        void UnloadWaitWindow() override { log.push_back("unload"); }
+        std::vector<std::string>& log;
+        bool loaded = false;
+    };
+    struct LoggingOptimizer : routing::FacilityOptimizer {
+        explicit LoggingOptimizer(std::vector<std::string>& l) : log(l) {}
+        std::int16_t OptimizeStructure(std::int16_t, std::int16_t) override
+        {
+            log.push_back("optimise");
+            return 0;
+        }
+        std::vector<std::string>& log;
+    };
+    // Lnk1 (optimised) and Lnk2 drain into Lnk3, the outlet.
+    AddLink(2, LinkTypeCopy, {"Lnk3"});
+    AddLink(2, LinkTypeCopy, {"Lnk3"});
+    AddLink(2, LinkTypeCopy);
+    project.OptimizerLinkID = "Lnk1";
+    project.POCLinkID[2] = "Lnk3";
+    project.Settings.OptimizeFlag = 1;
+    AddSubbasin(2, "Lnk1");
+    AddSubbasin(2, "Lnk2");
+    WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
+    fs::rename("TSRunoff2.da", "TSRunoff2VTS.da");
+    fs::rename("PPTEvapFile.da", "PPTEvapFileVTS.da");
+    context.run.Compression = 2;
+    context.run.RunoffFileName = "TSRunoff2VTS.da";
+    context.run.PPTEvapFileName = "PPTEvapFileVTS.da";
+    fs::create_directories("LinkDA");  // the run command makes both link folders
+
+    std::vector<std::string> log;
+    RecordingView view(log);
+    LoggingOptimizer optimizer(log);
+    context.optimizer = &optimizer;
+    context.expansion = &view;
+    const struct {
+        bool loaded;
+        std::vector<std::string> log;
+    } cases[] = {
+        {false, {"show", "unload", "show", "unload", "optimise"}},
+        {true, {"unload", "unload", "optimise"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        view.loaded = c.loaded;
+        simulation::ResetLinkExpansion(project, 2);
+        EXPECT_EQ(RouteNetwork(2), 0) << c.loaded;
+        EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;
+        EXPECT_EQ(log, c.log) << c.loaded;
+        // The target and its downstream link were expanded, and the compliance copy holds
+        // the outlet's inflow without the target at the base step.
+        EXPECT_TRUE(Scenario(2).Links().Item("Lnk1")->TSExpanded);
+        EXPECT_TRUE(Scenario(2).Links().Item("Lnk3")->TSExpanded);
+        EXPECT_FALSE(Scenario(2).Links().Item("Lnk2")->TSExpanded);
+        EXPECT_EQ(ReadSeries("LinkDA/ComplyPostFile.da", 1)[5], 2.0f) << c.loaded;
+    }
 }
 
 TEST_F(RoutingDriverTest, AnOptimisedLinkWithoutInflowIsRefused)

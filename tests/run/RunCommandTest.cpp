@@ -324,11 +324,16 @@ TEST_F(RunCommandTest, OptimizerQuestionAtShortAndLongSteps)
 }
 
 // Yes at the optimiser question hands the post-developed routing to the optimiser, with the
-// run values of both scenarios' files on the statistics it computes with.
+// run values of both scenarios' files on the statistics it computes with and the window's
+// view for the expansion of its series.
 TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
 {
     struct Recorder : routing::FacilityOptimizer {
-        void UseRouting(routing::RoutingContext& c) override { steps = c.run.SimStepCount; }
+        void UseRouting(routing::RoutingContext& c) override
+        {
+            steps = c.run.SimStepCount;
+            expansion = c.expansion;
+        }
         std::int16_t OptimizeStructure(std::int16_t pre, std::int16_t post) override
         {
             calls.push_back(pre * 10 + post);
@@ -336,6 +341,7 @@ TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
         }
         std::vector<int> calls;
         std::int32_t steps = 0;
+        simulation::ExpansionView* expansion = nullptr;
     } recorder;
     command.SetOptimizer(&recorder);
     project.OptimizerLinkID = "Lnk1";
@@ -343,6 +349,8 @@ TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
     EXPECT_EQ(Route(60), RunOutcome::Complete);
     EXPECT_EQ(recorder.calls, std::vector<int>{12});
     EXPECT_EQ(recorder.steps, command.RunValues(2).SimStepCount);
+    // The routing expands the optimiser's series under the window's view, as the statistics do.
+    EXPECT_EQ(recorder.expansion, &window.Expansion());
     EXPECT_EQ(command.Statistics().RunValues[0].SimStepCount, command.RunValues(1).SimStepCount);
     EXPECT_EQ(project.Settings.OptimizeFlag, 1);
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
