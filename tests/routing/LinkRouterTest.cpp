@@ -305,6 +305,20 @@ protected:
         routing::RouteNetwork(context, s, flag);
         return flag;
     }
+    // Scenario 2 of an optimisation run: Lnk1 (optimised, 1 cfs of runoff) and Lnk2 (2 cfs)
+    // drain into Lnk3, the point of compliance and outlet, over 30 steps.
+    void AddOptimisedNetwork()
+    {
+        AddLink(2, LinkTypeCopy, {"Lnk3"});
+        AddLink(2, LinkTypeCopy, {"Lnk3"});
+        AddLink(2, LinkTypeCopy);
+        project.OptimizerLinkID = "Lnk1";
+        project.POCLinkID[2] = "Lnk3";
+        project.Settings.OptimizeFlag = 1;
+        AddSubbasin(2, "Lnk1");
+        AddSubbasin(2, "Lnk2");
+        WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
+    }
 };
 
 TEST_F(RoutingDriverTest, ANetworkWithoutLinksMakesTheTemplateOnly)
@@ -390,17 +404,8 @@ TEST_F(RoutingDriverTest, ATableThatCannotBeBuiltStopsTheRunBeforeAnyRouting)
 
 TEST_F(RoutingDriverTest, TheOptimiserIsCalledBetweenTheTwoPassesAndEveryInflowArrivesOnce)
 {
-    // Lnk1 (optimised) and Lnk2 drain into Lnk3, the point of compliance and outlet; Lnk2 and
-    // Lnk3 are routed before the optimiser and again after it.
-    AddLink(2, LinkTypeCopy, {"Lnk3"});
-    AddLink(2, LinkTypeCopy, {"Lnk3"});
-    AddLink(2, LinkTypeCopy);
-    project.OptimizerLinkID = "Lnk1";
-    project.POCLinkID[2] = "Lnk3";
-    project.Settings.OptimizeFlag = 1;
-    AddSubbasin(2, "Lnk1");
-    AddSubbasin(2, "Lnk2");
-    WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
+    // Lnk2 and Lnk3 are routed before the optimiser and again after it.
+    AddOptimisedNetwork();
     for (const std::int16_t code : {113, 0, 122}) {
         ScriptedOptimizer optimizer(code);
         context.optimizer = &optimizer;
@@ -447,16 +452,7 @@ TEST_F(RoutingDriverTest, TheOptimisersExpansionsUseTheRunsView)
         }
         std::vector<std::string>& log;
     };
-    // Lnk1 (optimised) and Lnk2 drain into Lnk3, the outlet.
-    AddLink(2, LinkTypeCopy, {"Lnk3"});
-    AddLink(2, LinkTypeCopy, {"Lnk3"});
-    AddLink(2, LinkTypeCopy);
-    project.OptimizerLinkID = "Lnk1";
-    project.POCLinkID[2] = "Lnk3";
-    project.Settings.OptimizeFlag = 1;
-    AddSubbasin(2, "Lnk1");
-    AddSubbasin(2, "Lnk2");
-    WriteRun(2, 30, {[](std::int64_t) { return 1.0f; }, [](std::int64_t) { return 2.0f; }});
+    AddOptimisedNetwork();
     fs::rename("TSRunoff2.da", "TSRunoff2VTS.da");
     fs::rename("PPTEvapFile.da", "PPTEvapFileVTS.da");
     context.run.Compression = 2;
