@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -113,7 +112,7 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
     name_ = new QLineEdit(tab);
     name_->setObjectName("TxtStrName");
     name_->setMaxLength(NameLength);
-    name_->installEventFilter(this);
+    SelectAllOnFocus(*name_);
     top->addWidget(name_, 1);
     auto* definition = new QPushButton("...", tab);
     definition->setObjectName("cmdDefinition");
@@ -418,14 +417,6 @@ bool FrmBioRetentionVAD::ShowSchematic()
         return false;
     }
     return true;
-}
-
-bool FrmBioRetentionVAD::eventFilter(QObject* watched, QEvent* event)
-{
-    // The name box selects its whole text when it gets the focus, as the geometry boxes do.
-    if (watched == name_ && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, name_, [this] { name_->selectAll(); });
-    return EditorWindow::eventFilter(watched, event);
 }
 
 void FrmBioRetentionVAD::keyPressEvent(QKeyEvent* event)

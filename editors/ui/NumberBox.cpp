@@ -1,4 +1,5 @@
 #include "editors/ui/NumberBox.h"
+#include "platform/ui/TextBoxFocus.h"
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -45,7 +46,7 @@ void NumberBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (selectOnFocus_)
-        QTimer::singleShot(0, this, [this] { selectAll(); });
+        widgets::SelectFocusText(*this);
 }
 
 void NumberBox::focusOutEvent(QFocusEvent* event)

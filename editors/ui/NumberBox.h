@@ -34,7 +34,8 @@ public:
     void SetRule(std::function<std::optional<std::string>(float)> rule) { rule_ = std::move(rule); }
     // The rule's message for the current text, if it fails.
     std::optional<std::string> Check() const;
-    // Selects the whole text when the box gets the focus (the editors' focus handler).
+    // Selects the text (its first 200 characters) when the box gets the focus, as every
+    // text box of the program does; on unless turned off.
     void SetSelectOnFocus(bool on) { selectOnFocus_ = on; }
 
     // Reformats as when the box is left: clamp, then the format.

@@ -13,10 +13,8 @@ public:
     explicit FocusSelect(QLineEdit& box) : QObject(&box), box_(box) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // After the event: a mouse press that gave the focus would otherwise place the
-        // cursor over the selection.
         if (watched == &box_ && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, &box_, [this] { box_.setSelection(0, FocusSelectionLength); });
+            SelectFocusText(box_);
         return false;
     }
 
@@ -29,6 +27,13 @@ private:
 void SelectAllOnFocus(QLineEdit& box)
 {
     box.installEventFilter(new FocusSelect(box));
+}
+
+void SelectFocusText(QLineEdit& box)
+{
+    // After the event: a mouse press that gave the focus would otherwise place the
+    // cursor over the selection.
+    QTimer::singleShot(0, &box, [&box] { box.setSelection(0, FocusSelectionLength); });
 }
 
 }  // namespace rainmere::widgets

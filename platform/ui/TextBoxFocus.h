@@ -13,4 +13,8 @@ inline constexpr int FocusSelectionLength = 200;
 // replaces the value.
 void SelectAllOnFocus(QLineEdit& box);
 
+// Selects the first 200 characters of `box` once the event being handled is done: what
+// a box does on the focus, for a box that handles its own focus events.
+void SelectFocusText(QLineEdit& box);
+
 }  // namespace rainmere::widgets

@@ -1,4 +1,5 @@
 #include "shell/ui/OptionsDialog.h"
+#include "platform/ui/TextBoxFocus.h"
 #include "shell/ui/Twips.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QStorageInfo>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -24,24 +24,21 @@ namespace rainmere::shell::ui {
 
 namespace {
 
-// Selects a box's text when it gains the focus and tells when it loses it.
-class FocusWatcher : public QObject {
+// Tells when a box loses the focus.
+class FocusLost : public QObject {
 public:
-    FocusWatcher(QLineEdit* box, std::function<void()> lost) : QObject(box), box_(box), lost_(std::move(lost))
+    FocusLost(QLineEdit* box, std::function<void()> lost) : QObject(box), lost_(std::move(lost))
     {
         box->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
-        else if (e->type() == QEvent::FocusOut)
+        if (e->type() == QEvent::FocusOut)
             lost_();
         return false;
     }
 
 private:
-    QLineEdit* box_;
     std::function<void()> lost_;
 };
 
@@ -109,7 +106,8 @@ OptionsDialog::OptionsDialog(Project& project, settings::SettingsStore& store, p
         row->addWidget(box);
         row->addWidget(new QLabel(captions[i], str), 1);
         strLayout->addLayout(row);
-        new FocusWatcher(box, [this, i, box] {
+        widgets::SelectAllOnFocus(*box);
+        new FocusLost(box, [this, i, box] {
             logic_.txtMinParm_LostFocus(i, box->text().toStdString());
             box->setText(QString::fromStdString(logic_.txtMinParm[static_cast<std::size_t>(i)]));
         });

@@ -182,8 +182,22 @@ TEST_F(FrmBioRetentionVADTest, SoilChoiceUnderdrainAndARefusedBox)
     EXPECT_FALSE(Find<QLineEdit>(window, "txtUnderdrainDia")->isEnabled());
     EXPECT_FALSE(Find<QLabel>(window, "lblOrificeDiameter")->isEnabled());
 
-    // A width left at 0 is refused and the focus stays; OK then is not carried out.
+    // The name and geometry boxes select their text on the focus; the soil boxes do not.
     Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(0);
+    auto* name = Find<QLineEdit>(window, "TxtStrName");
+    name->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(name->selectedText(), name->text());
+    EXPECT_FALSE(name->text().isEmpty());
+    window.Geom(6).setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(window.Geom(6).selectedText(), window.Geom(6).text());
+    auto* thickness = Find<NumberBox>(window, "txtLayerThickness(1)");
+    thickness->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(thickness->hasSelectedText());
+
+    // A width left at 0 is refused and the focus stays; OK then is not carried out.
     window.Geom(6).setFocus();
     window.Geom(6).setText("0");
     window.Geom(7).setFocus();

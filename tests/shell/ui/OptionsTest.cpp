@@ -183,6 +183,7 @@ TEST_F(OptionsTest, DialogShowsTheOptionsAndAppliesThem)
     EXPECT_EQ(circ->text(), "0.50");
     circ->setFocus();
     QApplication::processEvents();
+    EXPECT_EQ(circ->selectedText(), "0.50");  // the box selects its text on the focus
     circ->setText("letters");
     dialog.findChild<QLineEdit*>("txtMinParm1")->setFocus();
     QApplication::processEvents();
