@@ -5,6 +5,7 @@
 // is expanded with that run's values.
 #include "app/Startup.h"
 
+#include "../shell/ui/ScenarioWindowFixture.h"
 #include "../shell/ui/UiTestSupport.h"
 #include "RunProject.h"
 
@@ -93,33 +94,18 @@ public:
 
 // The program's windows in a main window of the test's own: the scenario window made by
 // the registered factory, with its doors set as at start-up.
-class ToolsTabTest : public ::testing::Test {
+class ToolsTabTest : public testing_ui::ScenarioWindowFixture {
 protected:
     ToolsTabTest()
     {
-        EXPECT_TRUE(started);
         app::RegisterWindows(main);
-        main.Load();
-        main.resize(1280, 860);
-        main.show();
-        QApplication::processEvents();
+        ShowMain();
         if (shell::ui::ScenarioView* view = main.ScenarioWindow())
             window = qobject_cast<shell::ui::ScenarioWindow*>(view->Widget());
     }
     ~ToolsTabTest() override { main.UnloadChildForms(); }
 
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
-
-    testing_ui::App app;
-    const fs::path root =
-        fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    settings::SettingsStore store{root / "settings"};
-    prompt::ScriptedPrompter prompter;
-    testing_ui::ScriptedSeams seams;
-    Project project;
-    const bool started = shell::StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter);
-    shell::ui::MainWindow main{project, store, prompter, seams};
-    shell::ui::ScenarioWindow* window = nullptr;
 };
 
 TEST_F(ToolsTabTest, TheSeasonAndWetlandButtonsOpenTheirWindowsModally)

@@ -3,6 +3,7 @@
 // and link files, the statistics and the compliance record on the model and the
 // flow-duration graph drawn. Screenshots of each tab after the run.
 #include "RunProject.h"
+#include "ScenarioWindowFixture.h"
 #include "UiTestSupport.h"
 
 #include "graphs/ui/Graphs.h"
@@ -41,33 +42,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program started in a settings folder of the test's own, the scenario window
-// registered and the main window shown.
-class ScenarioWindowTest : public ::testing::Test {
+// The scenario window registered and the main window shown.
+class ScenarioWindowTest : public testing_ui::ScenarioWindowFixture {
 protected:
     ScenarioWindowTest()
     {
-        EXPECT_TRUE(started);
         main.RegisterScenarioWindow([this](MainWindow& m) {
             window = new ScenarioWindow(m);
             return window;
         });
-        main.Load();
-        main.resize(1280, 860);
-        main.show();
-        QApplication::processEvents();
+        ShowMain();
     }
-
-    testing_ui::App app;
-    const fs::path root =
-        fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    settings::SettingsStore store{root / "settings"};
-    prompt::ScriptedPrompter prompter;
-    testing_ui::ScriptedSeams seams;
-    Project project;
-    const bool started = StartProgram(project.Settings, store, libbind::ProgramFolder(), prompter);
-    MainWindow main{project, store, prompter, seams};
-    ScenarioWindow* window = nullptr;
 };
 
 TEST_F(ScenarioWindowTest, RouteRunsTheProjectAndDrawsTheFlowDurationGraph)
