@@ -43,14 +43,13 @@ double IntervalStart(double start, ExportFrequency frequency)
 
 }  // namespace
 
-bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, const simulation::RunoffRunValues& run,
-                         std::int16_t scenarioNo, const std::string& id)
+bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, simulation::ExpansionView& view,
+                         const simulation::RunoffRunValues& run, std::int16_t scenarioNo, const std::string& id)
 {
     Links& links = project.ProjectScenarios(scenarioNo).Links();
     if (run.Compression != 2 || !id.starts_with("Lnk") || !links.Contains(id) || links.Item(id)->TSExpanded)
         return true;
-    simulation::ExpansionView quiet;
-    simulation::ExpandLinkSeries(project, prompter, quiet, run, scenarioNo, id);
+    simulation::ExpandLinkSeries(project, prompter, view, run, scenarioNo, id);
     return links.Item(id)->TSExpanded;
 }
 

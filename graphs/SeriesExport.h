@@ -17,6 +17,9 @@
 namespace rainmere::prompt {
 class Prompter;
 }
+namespace rainmere::simulation {
+class ExpansionView;
+}
 
 namespace rainmere::graphs {
 
@@ -48,9 +51,10 @@ struct ExportResult {
 };
 
 // Before an element's series is read: a compressed run's link series is expanded to the
-// base step once per run (its failure shown by the expansion). False when it could not be.
-bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, const simulation::RunoffRunValues& run,
-                         std::int16_t scenarioNo, const std::string& id);
+// base step once per run (its failure shown by the expansion), under the program's view of
+// its windows (the wait window unless an analysis window is open). False when it could not be.
+bool ExpandLinkForExport(Project& project, prompt::Prompter& prompter, simulation::ExpansionView& view,
+                         const simulation::RunoffRunValues& run, std::int16_t scenarioNo, const std::string& id);
 
 // Writes the file: the entry's caption, a column line, then one line per step or interval,
 // "mm/dd/yyyy hh:mm" (the interval's start; at the base step the step's end) and the value.

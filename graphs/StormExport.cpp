@@ -3,6 +3,7 @@
 #include "graphs/SeriesExport.h"
 
 #include "shell/DateText.h"
+#include "simulation/LinkExpansion.h"
 #include "statistics/StatsFrame.h"
 
 #include "outside/serdump/SerdumpFace.h"
@@ -101,8 +102,8 @@ std::int64_t StepAt(OleDate date, const simulation::RunoffRunValues& run)
 // Reads and writes the hydrographs of one series; a failure is returned as its message.
 class HydrographWriter {
 public:
-    HydrographWriter(Project& project, prompt::Prompter& prompter)
-        : project_(project), prompter_(prompter),
+    HydrographWriter(Project& project, prompt::Prompter& prompter, simulation::ExpansionView* expansion)
+        : project_(project), prompter_(prompter), expansion_(expansion ? *expansion : quiet_),
           read_(libbind::Bind<serdump::TSSEXTRANEXPORTFunction>("Serdump", "TSSEXTRANEXPORT"))
     {}
 
@@ -115,7 +116,7 @@ public:
         if (target.id.starts_with("Sub") && scenario.Subbasins().Contains(target.id)) {
             series = statistics::SubbasinSeriesFile(project_, target.scenarioNo, *scenario.Subbasins().Item(target.id));
         } else if (target.id.starts_with("Lnk") && scenario.Links().Contains(target.id)) {
-            if (!ExpandLinkForExport(project_, prompter_, run, target.scenarioNo, target.id))
+            if (!ExpandLinkForExport(project_, prompter_, expansion_, run, target.scenarioNo, target.id))
                 return false;  // its message has been shown
             series = statistics::LinkSeriesFile(target.scenarioNo, target.id, target.series);
         }
@@ -167,6 +168,8 @@ public:
 private:
     Project& project_;
     prompt::Prompter& prompter_;
+    simulation::ExpansionView quiet_;
+    simulation::ExpansionView& expansion_;
     serdump::TSSEXTRANEXPORTFunction* read_;
     std::vector<float> values_;
 };
@@ -293,7 +296,7 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
         return result;
     PartialFiles partials({*file});
     try {
-        HydrographWriter writer(project, prompter);
+        HydrographWriter writer(project, prompter, source.expansion);
         const OleDate dates[1] = {*date};
         const std::vector<StepRun> runs = StormWindows(dates, days, run);
         const Target target{element->scenarioNo, element->id, element->series, element->caption};
@@ -363,7 +366,7 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
         DayText(days) + " hydrographs around the " + std::to_string(dates.size()) + " annual peaks of " + from->caption;
     PartialFiles partials(files);
     try {
-        HydrographWriter writer(project, prompter);
+        HydrographWriter writer(project, prompter, source.expansion);
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& t = targets[i];
             // With separate climates a scenario's steps are its own.

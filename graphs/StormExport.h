@@ -39,6 +39,9 @@
 namespace rainmere::prompt {
 class Prompter;
 }
+namespace rainmere::simulation {
+class ExpansionView;
+}
 
 namespace rainmere::graphs {
 
@@ -70,11 +73,13 @@ struct StepRun {
 std::vector<StepRun> StormWindows(std::span<const OleDate> dates, std::int32_t lengthDays,
                                   const simulation::RunoffRunValues& run);
 
-// What the exports need of the window: the run values of scenario n and the save dialog
-// (nothing when cancelled).
+// What the exports need of the window: the run values of scenario n, the save dialog
+// (nothing when cancelled) and the program's view of its windows for the expansion of a
+// compressed run's link series (none: no window counts as loaded and no wait window is drawn).
 struct StormExportSource {
     std::function<const simulation::RunoffRunValues&(std::int16_t)> runValues;
     std::function<std::optional<std::filesystem::path>()> chooseFile;
+    simulation::ExpansionView* expansion = nullptr;
 };
 
 struct StormExportResult {

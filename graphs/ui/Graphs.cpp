@@ -287,8 +287,8 @@ void Graphs::CmdGraphDraw_Click()
         const simulation::RunoffRunValues postRun = runValues_ ? runValues_(2) : simulation::RunoffRunValues{};
         // A compressed run's link series is read from its expanded copy (a failed expansion
         // shows its own message).
-        ExpandLinkForExport(project_, prompter_, preRun, 1, pre.id);
-        ExpandLinkForExport(project_, prompter_, postRun, 2, post.id);
+        ExpandLinkForExport(project_, prompter_, *expansion_, preRun, 1, pre.id);
+        ExpandLinkForExport(project_, prompter_, *expansion_, postRun, 2, post.id);
         const int pixels = std::max(200, view_->width());
         Draw(HydrographGraph(project_, pre, post, preRun, postRun, start, end, pixels), false);
         break;

@@ -5,6 +5,7 @@
 // from rainmere_graphs; the panel only shows them.
 
 #include "graphs/GraphData.h"
+#include "simulation/LinkExpansion.h"
 
 #include <QWidget>
 
@@ -43,6 +44,11 @@ public:
                             std::int16_t& postSelector);
     void SetComplianceChecks(std::int32_t& flowFlag, std::int32_t& lidFlag);
     void CmdGraphDraw_Click();
+    // The program's view of its windows for the expansion of a compressed run's link series
+    // before the hydrographs are read (the wait window, the open analysis windows); until it
+    // is set no window counts as loaded and no wait window is drawn.
+    void UseExpansionView(simulation::ExpansionView& view) { expansion_ = &view; }
+    simulation::ExpansionView& Expansion() const { return *expansion_; }
     void ResetLP3Option();
     // The hydrograph window's two date boxes; false (dates unchanged) when one is no date.
     bool GetGraphDates(OleDate& start, OleDate& end) const;
@@ -70,6 +76,8 @@ private:
     Project& project_;
     prompt::Prompter& prompter_;
     RunValuesOf runValues_;
+    simulation::ExpansionView quiet_;
+    simulation::ExpansionView* expansion_ = &quiet_;
     std::array<QRadioButton*, 4> type_{};
     QButtonGroup* typeGroup_ = nullptr;
     QComboBox* pre_ = nullptr;

@@ -88,6 +88,7 @@ ScenarioWindow::ScenarioWindow(MainWindow& main)
     tabs_->addTab(BuildScenarioTab(), "Scenario");
     tabs_->addTab(BuildSimulateTab(), "Simulate");
     graphs_ = new graphs::Graphs(project_, main.prompter(), [this](std::int16_t n) { return run_->RunValues(n); });
+    graphs_->UseExpansionView(Expansion());
     tabs_->addTab(graphs_, "Graphs");
     tabs_->addTab(BuildToolsTab(), "Tools");
     (new QVBoxLayout(this))->addWidget(tabs_);
@@ -791,7 +792,7 @@ void ScenarioWindow::CmdExportQ_Click()
     if (!file)
         return;
     const simulation::RunoffRunValues& run = run_->RunValues(request->scenarioNo);
-    if (!graphs::ExpandLinkForExport(project_, main_.prompter(), run, request->scenarioNo, request->id))
+    if (!graphs::ExpandLinkForExport(project_, main_.prompter(), Expansion(), run, request->scenarioNo, request->id))
         return;
     auto frequency = graphs::ExportFrequency::Hourly;
     for (int f = 0; f < 5; ++f)
@@ -836,6 +837,7 @@ void ScenarioWindow::RunStormExport(const std::function<void(const graphs::Storm
     txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
     graphs::StormExportSource source;
     source.runValues = [this](std::int16_t n) -> const simulation::RunoffRunValues& { return run_->RunValues(n); };
+    source.expansion = &Expansion();
     source.chooseFile = [this]() -> std::optional<std::filesystem::path> {
         const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Storms.dat", StormExportFilter);
         if (!file)

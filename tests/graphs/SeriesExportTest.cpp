@@ -3,6 +3,7 @@
 #include "RunProject.h"
 
 #include "HandSeries.h"
+#include "RecordingExpansion.h"
 #include "TextLines.h"
 
 #include "graphs/SeriesExport.h"
@@ -154,6 +155,47 @@ TEST(SeriesExport, AFailedReadLeavesAnEarlierFileAsItWas)
     EXPECT_EQ(lines[121], "10/06/1950 00:00,120.000000");
     EXPECT_EQ(lines.back(), "10/11/1950 00:00,240.000000");
     EXPECT_FALSE(fs::exists(work / "runoff.plt.part"));
+}
+
+// Only a compressed run's link whose base-step copy is not yet made is expanded, under the
+// view it is given: the wait window around it, none while an analysis window is open.
+TEST(SeriesExport, ACompressedRunsLinkIsExpandedUnderTheGivenView)
+{
+    const fs::path work = fs::path(::testing::TempDir()) / "export-expansion";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    settings::WorkingFolder::Redirect(work);
+    Project project;
+    project.ProjectScenarios(1).Subbasins().Add("");
+    project.ProjectScenarios(1).Links().Add("");
+    project.ProjectScenarios(1).Links().Add("")->TSExpanded = true;
+    const struct {
+        std::int16_t compression;
+        const char* id;
+        bool analysisLoaded;
+        bool expanded;  // the result; the link files are missing, so an expansion fails
+        std::vector<std::string> calls;
+    } cases[] = {
+        {1, "Lnk1", false, true, {}},
+        {2, "Sub1", false, true, {}},
+        {2, "Lnk2", false, true, {}},  // already expanded in this run
+        {2, "Lnk1", false, false, {"show", "unload"}},
+        {2, "Lnk1", true, false, {"unload"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " compression " + std::to_string(c.compression));
+        prompt::ScriptedPrompter prompter;
+        testing_export::RecordingExpansion view;
+        view.analysisLoaded = c.analysisLoaded;
+        simulation::RunoffRunValues run;
+        run.Compression = c.compression;
+        EXPECT_EQ(ExpandLinkForExport(project, prompter, view, run, 1, c.id), c.expanded);
+        EXPECT_EQ(view.calls, c.calls);
+        ASSERT_EQ(prompter.Messages().size(), c.expanded ? 0u : 1u);
+        if (!c.expanded) {
+            EXPECT_EQ(prompter.Messages()[0].title, "Error Expanding File");
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // n: n * 100000 + s * 1000 + step; a link's series k: n * 100000 + k * 10000 + step), so each
 // line of a file can be checked by counting hours.
 #include "HandSeries.h"
+#include "RecordingExpansion.h"
 #include "TextLines.h"
 
 #include "graphs/StormExport.h"
@@ -300,14 +301,23 @@ namespace {
 TEST_F(StormExportTest, ACompressedRunsLinkSeriesIsExpandedBeforeItIsRead)
 {
     // The link's compressed series is missing: the expansion fails, and nothing is written
-    // from the base-step file of an earlier run.
+    // from the base-step file of an earlier run. The expansion draws the window's wait
+    // window, none while an analysis window is open.
     run.Compression = 2;
     chosen = out / "pond.dat";
     const shell::ListEntry pond{"Scn: 1, Out Lnk: Pond", 1};
+    testing_export::RecordingExpansion view;
+    source.expansion = &view;
     EXPECT_FALSE(ExportFloodHydrograph(project, prompter, source, &pond, "1", "10/03/1950 06:00").written);
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].title, "Error Expanding File");
     EXPECT_FALSE(fs::exists(*chosen));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"show", "unload"}));
+    view.calls.clear();
+    view.analysisLoaded = true;
+    prompter.Clear();
+    EXPECT_FALSE(ExportFloodHydrograph(project, prompter, source, &pond, "1", "10/03/1950 06:00").written);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"unload"});
     // Expanded in this run: read as it stands.
     WriteSeries(work / "LinkDA" / "Scn1Lnk1.da", 7, [](int k, int t) { return float(100000 + k * 10000 + t); });
     project.ProjectScenarios(1).Links().Item("Lnk1")->TSExpanded = true;

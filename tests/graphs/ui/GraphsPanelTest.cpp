@@ -2,11 +2,13 @@
 // the points of compliance with its compliance lines, the flood frequency, the water-level
 // frequency and a year of hydrographs read from the work files; copy and save. Each graph is
 // saved as a screenshot in the test artifacts.
+#include "../RecordingExpansion.h"
 #include "RunProject.h"
 
 #include "graphs/ProbabilityScale.h"
 #include "graphs/ui/Graphs.h"
 #include "run/RunCommand.h"
+#include "shell/DateText.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
 
@@ -263,6 +265,41 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     const fs::path png = ArtifactFolder() / "graph_saved.png";
     EXPECT_TRUE(panel.SaveImage(QString::fromStdString(png.string())));
     EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+// The hydrographs of a compressed run: each link series is expanded before it is read, under
+// the view the panel was given (the scenario window's): a wait window around each expansion.
+// The link files are missing, so both expansions fail with their message.
+TEST(GraphsPanel, HydrographsOfACompressedRunExpandUnderTheGivenView)
+{
+    App app;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    for (std::int16_t n = 1; n <= 2; ++n)
+        project.ProjectScenarios(n).Links().Add("")->LinkName = "Pond";
+    ProjectSettings& s = project.Settings;
+    s.RunoffDateStart = shell::DateSerial(1950, 10, 1);
+    s.RunoffDateEnd = s.RunoffDateStart + 10;
+    s.GraphStartDate = s.RunoffDateStart;
+    s.GraphEndDate = s.RunoffDateEnd;
+    Graphs panel(project, prompter, [](std::int16_t) {
+        simulation::RunoffRunValues run;
+        run.Compression = 2;
+        return run;
+    });
+    testing_export::RecordingExpansion view;
+    panel.UseExpansionView(view);
+    EXPECT_EQ(&panel.Expansion(), &view);
+    panel.resize(1000, 560);
+    panel.show();
+    std::int16_t type = Hydrographs;
+    panel.SetGraphOpt(type);
+    panel.CmdGraphDraw_Click();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"show", "unload", "show", "unload"}));
+    ASSERT_GE(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Error Expanding File");
+    EXPECT_EQ(prompter.Messages()[1].title, "Error Expanding File");
+    SaveScreenshot(panel, "graph_hydrographs_compressed_unexpanded");
 }
 
 }  // namespace

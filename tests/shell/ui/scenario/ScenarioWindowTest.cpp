@@ -342,5 +342,13 @@ TEST_F(ScenarioWindowTest, ValueBoxesSelectTheirTextWhenTheyGetTheFocus)
     main.UnloadChildForms();
 }
 
+// The graph panel expands a compressed run's link series under the window's own view (the one
+// that forwards to the program's wait window and analysis windows once it is set).
+TEST_F(ScenarioWindowTest, TheGraphPanelExpandsUnderTheWindowsView)
+{
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(&window->Graphs1()->Expansion(), &window->Expansion());
+}
+
 }  // namespace
 }  // namespace rainmere::shell::ui
