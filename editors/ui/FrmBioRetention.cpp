@@ -104,7 +104,7 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
         if (tab == 0)
             name_->setFocus();
         else
-            Row(2).findChild<QCheckBox*>("ChkEnabled")->setFocus();  // the row's first control
+            Row(2).setFocus();
     });
 }
 

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace rainmere::editors::ui {
 
 namespace {
@@ -107,6 +109,7 @@ void HydraulicStructures::SetStructureList(int16_t& StrMin, int16_t& StrMax)
 void HydraulicStructures::EnableListbox(int16_t SetEnable)
 {
     cmbo_->setVisible(SetEnable != 0);
+    UpdateFocusProxy();
 }
 
 void HydraulicStructures::EnableCheckbox(int16_t value)
@@ -130,6 +133,7 @@ void HydraulicStructures::EnableCheckBoxVisible(int16_t Visible)
 {
     chkEnabled_->setVisible(Visible != 0);
     lblEnable_->setVisible(Visible != 0);
+    UpdateFocusProxy();
 }
 
 void HydraulicStructures::SetStructureType(int16_t Index)
@@ -194,6 +198,7 @@ void HydraulicStructures::TypeSelected(int position)
     }
     option1Frame_->setVisible(layout.firstPair);
     option2Frame_->setVisible(layout.secondPair);
+    UpdateFocusProxy();
     emit StrChanged();
 }
 
@@ -215,6 +220,25 @@ void HydraulicStructures::EnableClicked()
         b->setEnabled(on);
     for (QRadioButton* b : option2_)
         b->setEnabled(on);
+    UpdateFocusProxy();
+}
+
+void HydraulicStructures::UpdateFocusProxy()
+{
+    // In the order the row shows them; hidden ones are those hidden in the row itself,
+    // so the choice holds before the window is first shown.
+    std::vector<QWidget*> controls{chkEnabled_, cmbo_};
+    controls.insert(controls.end(), boxes_.begin(), boxes_.end());
+    controls.insert(controls.end(), option1_.begin(), option1_.end());
+    controls.insert(controls.end(), option2_.begin(), option2_.end());
+    QWidget* first = nullptr;
+    for (QWidget* control : controls) {
+        if (control->isVisibleTo(this) && control->isEnabledTo(this)) {
+            first = control;
+            break;
+        }
+    }
+    setFocusProxy(first);
 }
 
 }  // namespace rainmere::editors::ui

@@ -13,6 +13,9 @@
 //
 // Option values: Opt1BoxVal 1 selects Option1(2) ("Vertical"), anything else Option1(1);
 // Opt2BoxVal 1 selects Option2(1) ("Yes"), anything else Option2(2).
+//
+// Giving the row the focus gives it to the row's first shown, enabled control: the enable
+// box, or the list where the enable box is hidden.
 
 #include <QWidget>
 
@@ -54,6 +57,7 @@ signals:
 private:
     void TypeSelected(int position);
     void EnableClicked();
+    void UpdateFocusProxy();
 
     QCheckBox* chkEnabled_;
     QLabel* lblEnable_;

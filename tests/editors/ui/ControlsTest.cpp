@@ -92,8 +92,16 @@ TEST_F(ControlsTest, DeviceRowListsSelectsAndReads)
     EXPECT_FALSE(row.findChild<QRadioButton*>("Option1(1)")->isVisibleTo(&row));
     EXPECT_EQ(row.findChild<NumberBox*>("TxtStrParm(4)")->toolTip().toStdString(),
               "Common Length With Other Devices.  Enter Length Taken up by Devices Such as V Notch");
+    // The row passes the focus to its first shown, enabled control.
+    row.setFocus();
+    EXPECT_TRUE(row.findChild<QCheckBox*>("ChkEnabled")->hasFocus());
     row.EnableCheckBoxVisible(0);
     EXPECT_FALSE(row.findChild<QCheckBox*>("ChkEnabled")->isVisibleTo(&row));
+    row.setFocus();
+    EXPECT_TRUE(list->hasFocus());
+    row.EnableCheckbox(0);  // a hidden enable box off: nothing in the row takes the focus
+    EXPECT_EQ(row.focusProxy(), nullptr);
+    row.EnableCheckbox(1);
     SaveScreenshot(row, "HydraulicStructures");
 }
 

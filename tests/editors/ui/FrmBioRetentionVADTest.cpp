@@ -173,6 +173,7 @@ TEST_F(FrmBioRetentionVADTest, SoilChoiceUnderdrainAndARefusedBox)
 
     // The underdrain switch greys its three boxes and their labels; OK still saves them.
     Find<QTabWidget>(window, "TabStripStructures")->setCurrentIndex(1);
+    EXPECT_TRUE(window.Row(2).findChild<QCheckBox*>("ChkEnabled")->hasFocus());  // row 2 takes the focus
     auto* drain = Find<QCheckBox>(window, "chkUnderdrain");
     drain->click();
     EXPECT_TRUE(Find<QLineEdit>(window, "txtUnderdrainDia")->isEnabled());

@@ -12,12 +12,14 @@
 
 #include "EditorsUiTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -86,6 +88,10 @@ TEST_F(FrmStructuresTest, ANewStructureOnEveryTab)
     EXPECT_TRUE(Find<QLabel>(window, "LblOptimizeMessage")->isHidden());
 
     auto* tabs = Find<QTabWidget>(window, "TabStripStructures");
+    // A click on the outlet tab puts the focus in row 2, on its enable box.
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(row2.findChild<QCheckBox*>("ChkEnabled")->hasFocus());
     const char* names[] = {"FrmStructures-Geometry", "FrmStructures-Outlets", "FrmStructures-Infiltration",
                            "FrmStructures-Optimization", "FrmStructures-SandFilter"};
     for (int t = 0; t < 5; ++t) {
