@@ -40,7 +40,7 @@ HSPFParmsGrid::HSPFParmsGrid()
                    "IRC (in/dy)", "LZETP", "RETSC (in)"})
 {
     SetNames(PlaceholderNames());
-    defaults_.assign(static_cast<size_t>((Rows() - 1) * (Cols() - 1)), std::nullopt);
+    defaults_.assign(static_cast<size_t>(Rows() - 1) * static_cast<size_t>(Cols() - 1), std::nullopt);
 }
 
 bool HSPFParmsGrid::TakesValue(int row, int col) const
@@ -61,7 +61,7 @@ void HSPFParmsGrid::SetLUNames(int16_t NoPerlnds, std::span<const std::string> P
     SetNames(LandSegmentNames(NoPerlnds, PerlndName, NoImplnds, ImplndName));
     noPerlnds_ = NoPerlnds;
     noImplnds_ = NoImplnds;
-    defaults_.assign(static_cast<size_t>((Rows() - 1) * (Cols() - 1)), std::nullopt);
+    defaults_.assign(static_cast<size_t>(Rows() - 1) * static_cast<size_t>(Cols() - 1), std::nullopt);
 }
 
 std::optional<float> HSPFParmsGrid::Default(int row, int col) const

@@ -74,6 +74,7 @@ std::vector<ProbabilityTick> SpacedTicks(const std::vector<ProbabilityTick>& tic
         }
     std::sort(kept.begin(), kept.end());
     std::vector<ProbabilityTick> out;
+    out.reserve(kept.size());
     for (const std::size_t k : kept)
         out.push_back(ticks[k]);
     return out;

@@ -66,6 +66,7 @@ CsvText ReadCsv(std::string_view text)
                 ++line;
                 record.Fields.push_back(std::move(field));
                 recordDone = true;
+                break;
             } else {
                 field += c;
                 ++i;

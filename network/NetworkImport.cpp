@@ -46,7 +46,8 @@ struct Placement {
     }
     std::pair<float, float> At(int32_t k) const
     {
-        return {x0 + static_cast<float>(k % 8) * 100.0f, y0 + static_cast<float>(k / 8) * 80.0f};
+        const int32_t column = k % 8, row = k / 8;  // eight to a row
+        return {x0 + static_cast<float>(column) * 100.0f, y0 + static_cast<float>(row) * 80.0f};
     }
 };
 

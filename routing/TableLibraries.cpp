@@ -165,7 +165,7 @@ std::optional<SSDTableFailure> RateOutlet(const OutletDevices& devices, float fl
     std::array<float, MaxDevices * DeviceParameterCount> parameters{};
     for (int entry = 0; entry < MaxDevices; ++entry) {
         for (int k = 0; k < DeviceParameterCount; ++k)
-            parameters[static_cast<std::size_t>(k * MaxDevices + entry)] =
+            parameters[static_cast<std::size_t>(k) * MaxDevices + static_cast<std::size_t>(entry)] =
                 devices.parameter[static_cast<std::size_t>(entry)][static_cast<std::size_t>(k)];
     }
     rating = OutletRating{};

@@ -78,7 +78,7 @@ std::optional<float> CrossingFlow(const ComparedElement& e, float target)
     for (int i = 0; i < DurationLevels - 1; ++i) {
         const float x0 = x(i), x1 = x(i + 1);
         if (x0 < target && target <= x1) {
-            const float l0 = e.levels[static_cast<std::size_t>(i)], l1 = e.levels[static_cast<std::size_t>(i + 1)];
+            const float l0 = e.levels[static_cast<std::size_t>(i)], l1 = e.levels[static_cast<std::size_t>(i) + 1];
             return l0 + (target - x0) / (x1 - x0) * (l1 - l0);
         }
     }

@@ -144,20 +144,21 @@ bool ReadLP3KTable(StatsContext& context, std::string& message)
 
     std::vector<float> values;
     for (int r = 1; r <= 31; ++r) {
-        const std::string* l = line(static_cast<std::size_t>(5 + r));
+        const std::string* l = line(5 + static_cast<std::size_t>(r));
         if (!l || !ReadFields(*l, 14, values))
             return fail();
         for (int c = 1; c <= 14; ++c)
-            t.LP3KGrid[static_cast<std::size_t>(c + 15 * r)] = values[static_cast<std::size_t>(c - 1)];
+            t.LP3KGrid[static_cast<std::size_t>(c) + 15 * static_cast<std::size_t>(r)] =
+                values[static_cast<std::size_t>(c - 1)];
     }
     if (!line(37) || !line(41))
         return fail();
     for (int p = 10; p <= 160; ++p) {
-        const std::string* l = line(static_cast<std::size_t>(p + 31));
+        const std::string* l = line(static_cast<std::size_t>(p) + 31);
         if (!l || !ReadFields(*l, 2, values))
             return fail();
         t.LP3KList[static_cast<std::size_t>(p)] = values[1];
-        if (!line(static_cast<std::size_t>(p + 32)))
+        if (!line(static_cast<std::size_t>(p) + 32))
             break;
     }
     t.LP3KTableLoaded = true;

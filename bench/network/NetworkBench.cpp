@@ -51,8 +51,9 @@ struct Network {
         RainmereClass& s = project.ProjectScenarios(2);
         for (int i = 0; i < 160; ++i) {
             auto link = NewLink(s, static_cast<int16_t>(i % 11));
+            const int row = i / 16;  // sixteen to a row
             link->IconLinkX = static_cast<float>(40 + (i % 16) * 90);
-            link->IconLinkY = static_cast<float>(120 + (i / 16) * 80);
+            link->IconLinkY = static_cast<float>(120 + row * 80);
         }
         for (int i = 0; i < 160; ++i) {
             if (i + 16 < 160)
@@ -60,8 +61,9 @@ struct Network {
         }
         for (int i = 0; i < 40; ++i) {
             auto sub = NewSubbasin(s, project.Settings.DefaultROComponents);
+            const int row = i / 20;  // twenty to a row
             sub->IconSubbasinX = static_cast<float>(40 + (i % 20) * 70);
-            sub->IconSubbasinY = static_cast<float>(20 + (i / 20) * 40);
+            sub->IconSubbasinY = static_cast<float>(20 + row * 40);
             sub->SubbasintoLink = "Lnk" + std::to_string(i % 16 + 1);
         }
         project.POCLinkID[2] = "Lnk160";

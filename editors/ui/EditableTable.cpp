@@ -43,7 +43,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return QString::fromStdString(grid_.Layout().headers[static_cast<std::size_t>(section + 1)]);
+        return QString::fromStdString(grid_.Layout().headers[static_cast<std::size_t>(section) + 1]);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {

@@ -198,6 +198,7 @@ QWidget* FrmBioRetention::BuildOutletTab()
         rows_[BioForm::RowIndex(r)] = control;
         (r == 8 ? overflowRow : orificeRows)->addWidget(control);
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): each row layout belongs to its box
     layout->addWidget(orifices);
     layout->addWidget(overflow);
 

@@ -225,6 +225,7 @@ QWidget* FrmBioRetentionVAD::BuildOutletTab()
         rows_[VadForm::RowSlot(row)] = control;
         (row == 8 ? overflowColumn : orificeColumn)->addWidget(control);
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): each row layout belongs to its box
     layout->addWidget(orifices);
     layout->addWidget(overflow);
 

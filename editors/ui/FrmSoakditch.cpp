@@ -89,6 +89,7 @@ FrmSoakditch::FrmSoakditch(Project& project, prompt::Prompter& prompter, QWidget
         sLayout->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this] { codeTouched_ = true; });
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the button layout belongs to its box
     inputs->addWidget(solves);
     inputs->addWidget(optimiser_.infiltration);
     oLayout->addWidget(optimiserInputs_);

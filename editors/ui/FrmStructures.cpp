@@ -204,10 +204,10 @@ QWidget* FrmStructures::BuildGeometryTab()
     const char* captions[] = {"Pond Bottom Length, L (ft)", "Pond Bottom Width, W (ft)",
                               "Pond Floor or Bottom of Live Storage Elevation (ft)"};
     for (int i = 0; i < 3; ++i) {
-        lblPrismatic_[static_cast<std::size_t>(i + 1)] = Label(Indexed("LblPrismatic", i + 2), captions[i], prismatic);
-        grid->addWidget(lblPrismatic_[static_cast<std::size_t>(i + 1)], 2 + i, 0, 1, 3);
-        geom_[static_cast<std::size_t>(i + 5)]->setParent(prismatic);
-        grid->addWidget(geom_[static_cast<std::size_t>(i + 5)], 2 + i, 3);
+        lblPrismatic_[static_cast<std::size_t>(i) + 1] = Label(Indexed("LblPrismatic", i + 2), captions[i], prismatic);
+        grid->addWidget(lblPrismatic_[static_cast<std::size_t>(i) + 1], 2 + i, 0, 1, 3);
+        geom_[static_cast<std::size_t>(i) + 5]->setParent(prismatic);
+        grid->addWidget(geom_[static_cast<std::size_t>(i) + 5], 2 + i, 3);
     }
     lblArea_ = Label("LblArea", "Pond Bottom Area:", prismatic, true);
     lblBottomArea_ = Label("LblBottomArea", "10,000", prismatic);

@@ -151,7 +151,7 @@ inline constexpr double InterflowFloor = 0.00002;
         agwo = std::min(step.KGW * slope * agws, agws + agwi);
     }
     agws = agws + agwi - agwo;
-    carry.DayMinutes += static_cast<std::int32_t>(hours * 60.0 + 0.5);
+    carry.DayMinutes += static_cast<std::int32_t>(std::lround(hours * 60.0));
 
     // 7. Evapotranspiration, in HSPF's order.
     double remaining = pet > 0 ? pet : 0.0;

@@ -35,10 +35,10 @@ std::optional<double> LogFlowAt(const std::array<double, ProbabilityCount>& prob
 {
     for (int32_t i = 0; i + 1 < ProbabilityCount; ++i) {
         const double p0 = probability[static_cast<std::size_t>(i)];
-        const double p1 = probability[static_cast<std::size_t>(i + 1)];
+        const double p1 = probability[static_cast<std::size_t>(i) + 1];
         if (p0 >= p && p >= p1) {
             const double z0 = UpperDeviate(p0), z1 = UpperDeviate(p1), z = UpperDeviate(p);
-            const double y0 = logFlow[static_cast<std::size_t>(i)], y1 = logFlow[static_cast<std::size_t>(i + 1)];
+            const double y0 = logFlow[static_cast<std::size_t>(i)], y1 = logFlow[static_cast<std::size_t>(i) + 1];
             return y0 + (z - z0) / (z1 - z0) * (y1 - y0);
         }
     }

@@ -176,7 +176,8 @@ void MainWindow::RegisterNetworkEditor(NetworkWindowFactory factory)
 
 void MainWindow::BuildMenus()
 {
-    auto add = [this](QMenu* menu, const char* name, const char* text, QKeySequence key, void (MainWindow::*slot)()) {
+    auto add = [this](QMenu* menu, const char* name, const char* text, const QKeySequence& key,
+                      void (MainWindow::*slot)()) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty())
@@ -472,8 +473,10 @@ bool MainWindow::CloseReportWindow()
         return false;
     // Closed: gone now rather than at the next turn of the event loop, so that a
     // window loaded next is a new one.
-    delete reportWidget_.data();
+    QWidget* closed = reportWidget_.data();
+    reportWidget_.clear();
     report_ = nullptr;
+    delete closed;
     return true;
 }
 
