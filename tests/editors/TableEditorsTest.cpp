@@ -23,7 +23,7 @@ using prompt::ScriptedPrompter;
 struct Rows3 {
     std::vector<float> a, b, c;
 };
-Rows3 Splitter(std::vector<std::array<float, 3>> rows)
+Rows3 Splitter(const std::vector<std::array<float, 3>>& rows)
 {
     Rows3 t;
     for (const auto& r : rows) {

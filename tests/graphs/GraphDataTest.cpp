@@ -79,6 +79,7 @@ TEST_F(GraphProject, LocationListsOfEachGraphType)
 {
     auto texts = [](const std::vector<LocationEntry>& l) {
         std::vector<std::string> t;
+        t.reserve(l.size());
         for (const auto& e : l)
             t.push_back(e.text + "#" + std::to_string(e.itemData));
         return t;

@@ -229,8 +229,8 @@ TEST(FacilityVolumes, CompstripVolumeSplitsEachStepsOutflowAtTheLayersCapacity)
     std::vector<float> record(28, 0.0f);
     const float outflow[4] = {0.5f, 2.0f, -1.0f, 3.0f};
     for (int i = 0; i < 4; ++i) {
-        record[static_cast<std::size_t>(4 + i)] = outflow[i];
-        record[static_cast<std::size_t>(12 + i)] = 2.0f;
+        record[4 + static_cast<std::size_t>(i)] = outflow[i];
+        record[12 + static_cast<std::size_t>(i)] = 2.0f;
     }
     ASSERT_TRUE(file.WriteRecord(1, record));
     std::vector<float> buffer(28);

@@ -178,7 +178,7 @@ TEST(ExceedAfterFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     // Five days of a run before 1 October 1990, above the top level: not counted.
     int32_t first = 6;
     std::vector<float> flow(static_cast<std::size_t>(first - 1), 100.0f);
-    flow.resize(static_cast<std::size_t>(first - 1 + r), 2.0f);
+    flow.resize(static_cast<std::size_t>(first - 1) + static_cast<std::size_t>(r), 2.0f);
     flow[first - 1 + 10] = 4.0f;
     const std::string name = statstest::RelativeTestFile("post_face.da");
     statstest::WriteSeries(name, {std::vector<float>(flow.size(), 0.0f), flow});

@@ -274,7 +274,8 @@ TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
         window->show();
         int i = 0;
         for (const PaletteEntry& entry : Palette) {
-            editor.Drop(entry.Kind, 30 + (i % 4) * 130, 20 + (i / 4) * 110);
+            const int row = i / 4;  // four to a row
+            editor.Drop(entry.Kind, 30 + (i % 4) * 130, 20 + row * 110);
             ++i;
         }
         RainmereClass& s = editor.Scenario();

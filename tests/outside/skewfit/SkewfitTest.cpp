@@ -55,12 +55,12 @@ const TableFile& GeneratedTable()
             start = end + 2;
         }
         for (int r = 1; r <= SkewRows && t.lines.size() > 36; ++r) {
-            const auto f = Fields(t.lines[static_cast<std::size_t>(4 + r)]);
+            const auto f = Fields(t.lines[4 + static_cast<std::size_t>(r)]);
             for (int c = 1; c <= 14 && c <= static_cast<int>(f.size()); ++c)
                 t.grid[static_cast<std::size_t>(GridPosition(c, r))] = std::stof(f[static_cast<std::size_t>(c - 1)]);
         }
         for (int n = FirstListSize; n <= LastListSize && t.lines.size() > 190; ++n)
-            t.list[static_cast<std::size_t>(n)] = std::stof(Fields(t.lines[static_cast<std::size_t>(n + 30)])[1]);
+            t.list[static_cast<std::size_t>(n)] = std::stof(Fields(t.lines[static_cast<std::size_t>(n) + 30])[1]);
         return t;
     }();
     return table;
@@ -159,10 +159,10 @@ TEST(FrequencyFactorTable, LayoutIsTheOneTheReaderExpects)
     ASSERT_EQ(t.lines.size(), 192u) << "191 lines, each ended by CR LF";
     EXPECT_EQ(t.lines.back(), "");
     for (int r = 1; r <= SkewRows; ++r)
-        EXPECT_EQ(Fields(t.lines[static_cast<std::size_t>(4 + r)]).size(), 14u) << "line " << 5 + r;
+        EXPECT_EQ(Fields(t.lines[4 + static_cast<std::size_t>(r)]).size(), 14u) << "line " << 5 + r;
     EXPECT_FALSE(t.lines[36].empty()) << "line 37 must exist";
     for (int n = FirstListSize; n <= LastListSize; ++n)
-        EXPECT_EQ(std::stoi(Fields(t.lines[static_cast<std::size_t>(n + 30)])[0]), n);
+        EXPECT_EQ(std::stoi(Fields(t.lines[static_cast<std::size_t>(n) + 30])[0]), n);
 }
 
 TEST(FrequencyFactorTable, EveryFactorMatchesThePearsonTypeIIIQuantile)
@@ -252,6 +252,7 @@ TEST(SkewfitFit, LowOutlierIsLeftOutAndReported)
     std::vector<double> peaks = Fishkill;
     peaks.push_back(5.0);
     std::vector<double> logs;
+    logs.reserve(peaks.size());
     for (double q : peaks)
         logs.push_back(std::log10(q));
     double m = 0.0, s = 0.0;

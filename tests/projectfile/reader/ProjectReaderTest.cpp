@@ -1049,6 +1049,7 @@ TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTak
         "UPDATE \"Scenarios\" SET \"ScenarioName\" = printf('%.300c', 'S') WHERE \"ScenarioNo\" = 1",
         "UPDATE \"ParmsImplnd\" SET \"IMPLNDName\" = hex(zeroblob(500000)) WHERE \"IMPLNDNo\" = 1",
         // Outside the physical range.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement split over two lines
         "UPDATE \"AreaPerv\" SET \"PervArea\" = -1 WHERE \"SubbasinID\" = 'Sub2' AND \"ScenarioNo\" = 1 AND "
         "\"PERLNDNo\" = 1",
         "UPDATE \"InfiltTrench\" SET \"TrenchLength\" = -5 WHERE \"ScenarioNo\" = 1",

@@ -133,7 +133,8 @@ void OptimizerFixture::WriteRunoff(OleDate start, OleDate end, const std::vector
                     const std::int64_t t = (k - 1) * n + p;
                     const auto i = static_cast<std::size_t>(t);
                     const float value = scenario == 1 ? pre[i] : (c == 0 ? post[i] : 0.1f * pre[i]);
-                    record[static_cast<std::size_t>(c * n + p)] = t < steps ? value : 0.0f;
+                    record[static_cast<std::size_t>(c) * static_cast<std::size_t>(n) + static_cast<std::size_t>(p)] =
+                        t < steps ? value : 0.0f;
                 }
             ASSERT_TRUE(file.WriteRecord(k, record));
         }

@@ -210,8 +210,8 @@ TEST(BioretentionSSDTableTest, InputsWithoutATableAreRefusedAndChangeNothing)
 }
 
 // A layered cell 20 ft x 10 ft with vertical sides, floor at 100 ft, riser crest at 101 ft.
-BioRetentionVAD MakeLayered(std::vector<float> thickness, std::vector<float> ksat, std::vector<float> porosity,
-                            float alpha = 0.1f)
+BioRetentionVAD MakeLayered(std::vector<float> thickness, const std::vector<float>& ksat,
+                            const std::vector<float>& porosity, float alpha = 0.1f)
 {
     BioRetentionVAD cell;
     DeviceTypeArray types{};

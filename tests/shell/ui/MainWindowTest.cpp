@@ -253,6 +253,7 @@ TEST_F(MainWindowTest, RecentFileMenuShowsSixNewestFirstAndReportsAMissingFile)
     auto list = [this] {
         std::vector<std::string> l(project_.Settings.RecentFileList.begin(), project_.Settings.RecentFileList.end());
         std::vector<std::string> labels;
+        labels.reserve(l.size());
         for (const std::string& p : l)
             labels.push_back(RecentFileMenuLabel(p));
         EXPECT_EQ(RecentMenu(), labels);

@@ -170,6 +170,7 @@ TEST_F(OptionsTest, DialogShowsTheOptionsAndAppliesThem)
     auto* tabs = dialog.findChild<QTabWidget*>("SSTab1");
     ASSERT_NE(tabs, nullptr);
     std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(tabs->count()));
     for (int i = 0; i < tabs->count(); ++i)
         captions.push_back(tabs->tabText(i).toStdString());
     EXPECT_EQ(captions, (std::vector<std::string>{"Directory", "Structures ", "Units", "LID Duration", "Log Pearson"}));
