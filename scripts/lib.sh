@@ -54,8 +54,15 @@ run_tidy() {
   local out="$db/findings.txt"
   (cd "$ROOT" && git ls-files -z '*.cpp' |
      xargs -0 -r -P "$(nproc)" -n 8 clang-tidy -p "$db" --quiet 2>/dev/null) >"$out" || true
-  if grep -q ': warning:\|: error:' "$out"; then
-    grep ': warning:\|: error:' "$out" | sort -u >&2
+  # A leak the analyser places inside Qt's own headers is Qt taking ownership of what its
+  # inline templates allocate (the slot object of a timer's or a connection's functor):
+  # the analyser cannot follow that into the library, and no NOLINT reaches a Qt header.
+  local findings
+  findings=$(grep ': warning:\|: error:' "$out" |
+             grep -v '^/usr/include/[^:]*/qt6/[^:]*:[0-9:]* warning: .*\[clang-analyzer-cplusplus\.NewDeleteLeaks\]$' |
+             sort -u || true)
+  if [ -n "$findings" ]; then
+    echo "$findings" >&2
     echo "clang-tidy findings above (all of them with notes in $out)." >&2
     return 1
   fi
