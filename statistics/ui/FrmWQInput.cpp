@@ -1,5 +1,6 @@
 #include "statistics/ui/FrmWQInput.h"
 
+#include "platform/ui/TextBoxFocus.h"
 #include "statistics/WQWindowLogic.h"
 
 #include <QEvent>
@@ -221,7 +222,7 @@ bool FrmWQInput::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == orifice_ || box == splitterQ_)) {
         if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            widgets::SelectFocusText(*box);
         if (event->type() == QEvent::FocusOut) {
             const std::string text = box->text().toStdString();
             const auto checked = box == orifice_ ? CheckOrificeText(context_.prompter, text)
