@@ -359,6 +359,7 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
         return result;
     const fs::path stem = chosen->parent_path() / chosen->stem();
     std::vector<fs::path> files;
+    files.reserve(targets.size());
     for (const Target& t : targets)
         files.push_back(fs::path(stem.string() + "_Scn" + std::to_string(t.scenarioNo) + "_" + t.id + ".dat"));
 

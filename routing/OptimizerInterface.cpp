@@ -418,7 +418,7 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
         for (int entry = 0; entry < MaxDevices; ++entry)
             for (int k = 0; k < DeviceParameterCount; ++k)
                 parameters[static_cast<std::size_t>(entry)][static_cast<std::size_t>(k)] =
-                    out.deviceParameters[static_cast<std::size_t>(k * MaxDevices + entry)];
+                    out.deviceParameters[static_cast<std::size_t>(k) * MaxDevices + static_cast<std::size_t>(entry)];
         const float depthMax = out.riser[0] - pond.PondFloorElevOPTIn;
         structure->SetDeviceParameters(std::clamp(out.devices, 0, MaxDevices), types, sand, parameters, out.riser,
                                        pond.RiserCrestElOPTIn, 1);

@@ -420,6 +420,7 @@ void Graphs::LabelPeriods(QCategoryAxis* axis, double plotWidth)
     const QFontMetricsF metrics(axis->labelsFont());
     const double perPixel = (axis->max() - axis->min()) / std::max(100.0, plotWidth);
     std::vector<double> widths;
+    widths.reserve(all.size());
     for (const ProbabilityTick& t : all)
         widths.push_back(metrics.horizontalAdvance(Q(t.label)) * perPixel);
     const std::vector<ProbabilityTick> ticks = SpacedTicks(all, widths, 8.0 * perPixel);

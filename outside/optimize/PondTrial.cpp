@@ -105,9 +105,10 @@ Outlet OutletOf(const PondSettings& pond, const PondDesign& d)
     const float crest = pond.floorElevation + pond.depth;
     const int32_t n = std::clamp(d.orifices, 1, MaxOrifices);
     for (int32_t i = 0; i < n; ++i) {
-        o.type[static_cast<std::size_t>(i)] = outworks::CircularOrifice;
-        o.parameter[static_cast<std::size_t>(0 * 8 + i)] = d.invert[static_cast<std::size_t>(i)];
-        o.parameter[static_cast<std::size_t>(1 * 8 + i)] = d.diameter[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        o.type[k] = outworks::CircularOrifice;
+        o.parameter[0 * 8 + k] = d.invert[k];
+        o.parameter[1 * 8 + k] = d.diameter[k];
         // Parameters 3 and 4 stay 0: a plain orifice with the sharp-edged coefficient.
     }
     o.type[static_cast<std::size_t>(n)] = outworks::CircularRiser;

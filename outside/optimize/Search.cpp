@@ -115,7 +115,7 @@ public:
         for (int i = 1; i < orifices_; ++i) {
             const double share = 0.1 + 0.8 * 0.5;
             const double flow = 0.5 * (standard_.qmid - standard_.qlow) / (orifices_ - 1);
-            u[static_cast<std::size_t>(1 + i)] = scaled(DiameterFor(flow, (1.0 - share) * head));
+            u[1 + static_cast<std::size_t>(i)] = scaled(DiameterFor(flow, (1.0 - share) * head));
         }
         u[0] = 0.0;
         return u;

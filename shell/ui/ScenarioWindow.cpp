@@ -140,6 +140,7 @@ QWidget* ScenarioWindow::BuildLocationTab()
     optUserData_->setObjectName("OptUserData");
     for (QRadioButton* b : {optExtended_, optStaData_, optUserData_})
         s->addWidget(b);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the layout s belongs to its box
     connect(optExtended_, &QRadioButton::clicked, this, [this] {
         rules_->OptExtended_Click();
         ShowRules();

@@ -111,8 +111,9 @@ TEST(StormExportRules, ListEntriesAndWindows)
     run.TimeStepMinutes = 60;
     run.SimStepCount = Steps;
     run.DateStart = DateSerial(1950, 10, 1);
-    const auto windows = [&](std::vector<double> hours, int days) {
+    const auto windows = [&](const std::vector<double>& hours, int days) {
         std::vector<OleDate> dates;
+        dates.reserve(hours.size());
         for (double h : hours)
             dates.push_back(run.DateStart + h / 24.0);
         std::string s;
