@@ -66,7 +66,7 @@ int16_t ValidateStructureData(const BioWorkingCopy& w, const PondCheckOptions& o
 
 void BioretentionEditor::Load()
 {
-    errorFlag_ = 0;
+    checkFlag_.Clear();
     refusedBox_ = 0;
     BioWorkingCopy& w = Working;
     w = BioWorkingCopy{};
@@ -203,21 +203,16 @@ bool BioretentionEditor::Ok(const BioForm& form)
         return false;
     }
     GetStructureData(form);
-    const int16_t ierr = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
-    if (ierr > 0) {
-        errorFlag_ = ierr;
+    if (!checkFlag_.Passed(ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_)))
         return false;
-    }
     Save();
     return true;
 }
 
 bool BioretentionEditor::Cancel()
 {
-    if (errorFlag_ == 0)
-        return true;
-    errorFlag_ = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
-    return errorFlag_ == 0;
+    return checkFlag_.CancelAllowed(
+        [this] { return ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_); });
 }
 
 void BioretentionEditor::Save()

@@ -17,6 +17,7 @@
 // width as the length over the stored ratio unless the stored width gives that ratio.
 
 #include "editors/PondEditor.h"
+#include "editors/RecordCheckFlag.h"
 #include "model/ModelTypes.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -108,7 +109,7 @@ public:
     // working copy as that OK left it passes the check).
     bool Cancel();
 
-    int16_t ErrorFlag() const { return errorFlag_; }
+    int16_t ErrorFlag() const { return checkFlag_.Value(); }
     int RefusedBox() const { return refusedBox_; }
     std::string Caption() const;
     // Orifices and weirs of the record that no row can show; OK keeps them, after the rows.
@@ -121,7 +122,7 @@ private:
 
     Project& project_;
     prompt::Prompter& prompter_;
-    int16_t errorFlag_ = 0;
+    RecordCheckFlag checkFlag_;
     int refusedBox_ = 0;
     // What the window showed when it opened and the record behind it.
     BioForm loadedForm_;

@@ -37,7 +37,7 @@ int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings&
 
 void BioretentionVADEditor::Load()
 {
-    errorFlag_ = 0;
+    checkFlag_.Clear();
     refusedBox_ = 0;
     VadWorkingCopy& w = Working;
     w = VadWorkingCopy{};
@@ -193,21 +193,15 @@ bool BioretentionVADEditor::Ok(const VadForm& form)
         return false;
     }
     GetStructureData(form);
-    const int16_t ierr = Check();
-    if (ierr > 0) {
-        errorFlag_ = ierr;
+    if (!checkFlag_.Passed(Check()))
         return false;
-    }
     Save();
     return true;
 }
 
 bool BioretentionVADEditor::Cancel()
 {
-    if (errorFlag_ == 0)
-        return true;
-    errorFlag_ = Check();
-    return errorFlag_ == 0;
+    return checkFlag_.CancelAllowed([this] { return Check(); });
 }
 
 void BioretentionVADEditor::Save()

@@ -20,6 +20,7 @@
 
 #include "editors/BioretentionSoils.h"
 #include "editors/PondEditor.h"
+#include "editors/RecordCheckFlag.h"
 #include "model/ModelTypes.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -100,7 +101,7 @@ public:
     // working copy as that OK left it passes the check).
     bool Cancel();
 
-    int16_t ErrorFlag() const { return errorFlag_; }
+    int16_t ErrorFlag() const { return checkFlag_.Value(); }
     int RefusedBox() const { return refusedBox_; }
     std::string Caption() const;
 
@@ -112,7 +113,7 @@ private:
 
     Project& project_;
     prompt::Prompter& prompter_;
-    int16_t errorFlag_ = 0;
+    RecordCheckFlag checkFlag_;
     int refusedBox_ = 0;
     // What the window showed when it opened and the record's values behind it.
     VadForm loadedForm_;

@@ -416,7 +416,7 @@ const char* OptimiserBoxFormat(int box)
 
 void PondEditor::Load()
 {
-    errorFlag_ = 0;
+    checkFlag_.Clear();
     PondWorkingCopy& w = Working;
     w = PondWorkingCopy{};
     const auto record = CurrentRecord(project_, &RainmereClass::Structures);
@@ -596,21 +596,16 @@ void PondEditor::GetStructureData(const PondForm& f)
 bool PondEditor::Ok(const PondForm& form)
 {
     GetStructureData(form);
-    const int16_t ierr = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
-    if (ierr > 0) {
-        errorFlag_ = ierr;
+    if (!checkFlag_.Passed(ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_)))
         return false;
-    }
     Save();
     return true;
 }
 
 bool PondEditor::Cancel()
 {
-    if (errorFlag_ == 0)
-        return true;
-    errorFlag_ = ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_);
-    return errorFlag_ == 0;
+    return checkFlag_.CancelAllowed(
+        [this] { return ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_); });
 }
 
 void PondEditor::Save()

@@ -10,6 +10,7 @@
 // ft/day (x 2) while KSatFlag is 1. A value whose box the user did not change is stored
 // as it was loaded, bit for bit (no round trip through inches or through L / W).
 
+#include "editors/RecordCheckFlag.h"
 #include "model/ModelTypes.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
@@ -203,7 +204,7 @@ public:
 
     bool PostDeveloped() const { return project_.Settings.CurrentScenarioNo == 2; }
     int16_t KSatFlag() const { return project_.Settings.KSatFlag; }
-    int16_t ErrorFlag() const { return errorFlag_; }
+    int16_t ErrorFlag() const { return checkFlag_.Value(); }
     std::string Caption() const;
 
     PondWorkingCopy Working;
@@ -213,7 +214,7 @@ private:
 
     Project& project_;
     prompt::Prompter& prompter_;
-    int16_t errorFlag_ = 0;
+    RecordCheckFlag checkFlag_;
     // What the window showed when it opened, and the record's values behind it, so that
     // an unchanged box stores its value unchanged.
     PondForm loadedForm_;
