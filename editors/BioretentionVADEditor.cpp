@@ -27,12 +27,8 @@ int32_t DeviceCount(const VadWorkingCopy& w)
 
 int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter)
 {
-    PondCheckOptions options;
-    options.strSizeCheck = settings.StrSizeCheck;
-    options.strOrificeCircMinDia = settings.StrOrificeCircMinDia;
-    options.strOrificeSlotMinL = settings.StrOrificeSlotMinL;
     const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
-    return CheckCellDevices(devices, w.PondFloorElevation, w.RiserCrestEl, options, prompter);
+    return CheckCellDevices(devices, w.PondFloorElevation, w.RiserCrestEl, CheckOptionsOf(settings), prompter);
 }
 
 void BioretentionVADEditor::Load()
