@@ -196,12 +196,8 @@ void BioretentionEditor::GetStructureData(const BioForm& f)
 bool BioretentionEditor::Ok(const BioForm& form)
 {
     // A value refused when its box was left must not reach the record another way.
-    refusedBox_ = 0;
-    if (auto broken = FirstBrokenBox(1, BioBoxCount, form.geom, BioBoxRule)) {
-        refusedBox_ = broken->first;
-        prompter_.Show(ShortInvalidText(broken->second), "Invalid", prompt::Icon::Critical);
+    if (!BoxesPass(1, BioBoxCount, form.geom, BioBoxRule, prompter_, refusedBox_))
         return false;
-    }
     GetStructureData(form);
     if (!checkFlag_.Passed(ValidateStructureData(Working, CheckOptionsOf(project_.Settings), prompter_)))
         return false;

@@ -182,12 +182,8 @@ int16_t BioretentionVADEditor::Check() const
 
 bool BioretentionVADEditor::Ok(const VadForm& form)
 {
-    refusedBox_ = 0;
-    if (const auto broken = FirstBrokenBox(1, 9, form.geom, BioretentionGeometryRule)) {
-        refusedBox_ = broken->first;
-        prompter_.Show(ShortInvalidText(broken->second), "Invalid", prompt::Icon::Critical);
+    if (!BoxesPass(1, 9, form.geom, BioretentionGeometryRule, prompter_, refusedBox_))
         return false;
-    }
     GetStructureData(form);
     if (!checkFlag_.Passed(Check()))
         return false;
