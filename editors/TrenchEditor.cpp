@@ -1,6 +1,7 @@
 #include "editors/TrenchEditor.h"
 
 #include "editors/EditorFrame.h"
+#include "editors/FacilityRules.h"
 #include "editors/Infiltration.h"
 
 #include <algorithm>
@@ -106,13 +107,11 @@ std::optional<std::string> TrenchOptimiserRule(int box, float value)
 
 std::optional<BrokenRule> FirstBrokenTrenchRule(const TrenchPanel& panel, bool optimiserPanel)
 {
-    for (int box = 1; box <= TrenchBoxes; ++box) {
-        const float value = panel.boxes[box];
-        auto message = optimiserPanel ? TrenchOptimiserRule(box, value) : TrenchDeviceRule(box, value);
-        if (message)
-            return BrokenRule{box, *message};
-    }
-    return std::nullopt;
+    const auto broken =
+        FirstBrokenBox(1, TrenchBoxes, panel.boxes, optimiserPanel ? TrenchOptimiserRule : TrenchDeviceRule);
+    if (!broken)
+        return std::nullopt;
+    return BrokenRule{broken->first, broken->second};
 }
 
 int16_t TrenchOptimiserCode(bool beneathDitch, TrenchSolveFor solveFor)
