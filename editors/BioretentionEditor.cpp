@@ -225,7 +225,6 @@ void BioretentionEditor::Save()
     record->SetDeviceParameters(w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter, w.RiserCrestEl);
     AcceptEdit(project_);
     shell::PrePostAreaCompute(project_);
-    project_.Settings.ReportUptoDate = 0;
 }
 
 std::string BioretentionEditor::Caption() const

@@ -212,7 +212,6 @@ void BioretentionVADEditor::Save()
     record->Layer3SideSloping = w.Layer3SideSloping;
     AcceptEdit(project_);
     shell::PrePostAreaCompute(project_);
-    project_.Settings.ReportUptoDate = 0;
 }
 
 std::string SchematicPath(const std::string& programFolder)
