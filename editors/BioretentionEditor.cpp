@@ -21,11 +21,6 @@ bool IsRiser(int32_t type)
     return type == 9 || type == 10;
 }
 
-bool IsOrificeOrWeir(int32_t type)
-{
-    return type >= 3 && type <= 8;
-}
-
 }  // namespace
 
 std::optional<std::string> BioBoxRule(int box, float value)
@@ -87,23 +82,9 @@ void BioretentionEditor::Load()
         w.WidthPond = w.LengthPond / w.LengthWidthRatio;
     w.MaxBioSoilElev = std::max(w.MaxBioSoilElev, w.PondFloorElevation);
 
-    // Where each stored device shows: orifices and weirs in rows 2 and 3 in the record's
-    // order, the riser in row 8. Orifices and weirs beyond two are not shown but kept,
-    // as many as leave room for the two rows and the riser. Devices of other types are
-    // neither shown nor kept.
-    rowDevice_.fill(0);
-    hidden_.clear();
-    std::size_t next = 0;
-    const int32_t count = std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
-    for (int k = 1; k <= count; ++k) {
-        const int32_t t = w.DeviceType[I(k)];
-        if (IsRiser(t))
-            rowDevice_[2] = k;
-        else if (IsOrificeOrWeir(t) && next < 2)
-            rowDevice_[next++] = k;
-        else if (IsOrificeOrWeir(t) && static_cast<int>(hidden_.size()) < MaxDevices - 3)
-            hidden_.push_back(k);
-    }
+    // Orifices and weirs beyond the two rows are not shown but kept, as many as leave
+    // room for the two rows and the riser.
+    PlaceCellDevices(w.DeviceType, w.NumberDevices, MaxDevices - 3, rowDevice_, hidden_);
     loaded_ = w;
     loadedForm_ = InitialForm();
 }

@@ -18,11 +18,6 @@ std::size_t I(int position)
     return static_cast<std::size_t>(position - 1);
 }
 
-int32_t DeviceCount(const VadWorkingCopy& w)
-{
-    return std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);
-}
-
 }  // namespace
 
 int16_t ValidateVadStructureData(const VadWorkingCopy& w, const ProjectSettings& settings, prompt::Prompter& prompter)
@@ -49,22 +44,9 @@ void BioretentionVADEditor::Load()
     w.NativeInfiltRate = record->NativeInfiltRate;
     w.Layer3SideSloping = record->Layer3SideSloping;
 
-    // Rows 2 and 3 take the first two orifices or weirs, row 8 the overflow device; any
-    // further orifice or weir has no row and is kept aside.
-    rowDevice_.fill(0);
-    hiddenDevices_.clear();
-    std::size_t next = 0;
-    for (int k = 1; k <= DeviceCount(w); ++k) {
-        const int32_t t = w.DeviceType[I(k)];
-        if (t >= 3 && t <= 8) {
-            if (next < 2)
-                rowDevice_[next++] = k;
-            else
-                hiddenDevices_.push_back(k);
-        } else if (t == 9 || t == 10) {
-            rowDevice_[2] = k;
-        }
-    }
+    // Every further orifice or weir is kept aside; reading the window back drops what
+    // the arrays cannot hold.
+    PlaceCellDevices(w.DeviceType, w.NumberDevices, MaxDevices, rowDevice_, hiddenDevices_);
     loaded_ = w;
     loadedForm_ = InitialForm();
 }

@@ -243,6 +243,24 @@ int16_t CheckCellDevices(const OutletDevices& d, float floor, float riserCrestEl
     return 0;
 }
 
+void PlaceCellDevices(const DeviceTypeArray& types, int32_t numberDevices, std::size_t maxHidden,
+                      std::array<int, 3>& rowDevice, std::vector<int>& hidden)
+{
+    rowDevice.fill(0);
+    hidden.clear();
+    std::size_t next = 0;
+    const int32_t count = std::clamp<int32_t>(numberDevices, 0, MaxDevices);
+    for (int k = 1; k <= count; ++k) {
+        const int32_t t = types[I(k)];
+        if (t == 9 || t == 10)
+            rowDevice[2] = k;
+        else if (t >= 3 && t <= 8 && next < 2)
+            rowDevice[next++] = k;
+        else if (t >= 3 && t <= 8 && hidden.size() < maxHidden)
+            hidden.push_back(k);
+    }
+}
+
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
     const int32_t count = std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rainmere::editors {
 
@@ -174,6 +175,14 @@ void CheckDeviceSizes(const OutletDevices& d, int uncounted, const PondCheckOpti
 // refuses (the errors shown, or a warning cancelled).
 int16_t CheckCellDevices(const OutletDevices& d, float floor, float riserCrestEl, const PondCheckOptions& options,
                          prompt::Prompter& prompter);
+
+// Where the stored devices of a bioretention cell show: rowDevice takes the device
+// numbers (1-based, 0 none) of rows 2 and 3, the first two orifices and weirs (types 3
+// to 8) in the record's order, and of row 8, the last riser (type 9 or 10). The
+// orifices and weirs beyond the two rows go to `hidden` in order, at most maxHidden of
+// them; devices of other types go nowhere.
+void PlaceCellDevices(const DeviceTypeArray& types, int32_t numberDevices, std::size_t maxHidden,
+                      std::array<int, 3>& rowDevice, std::vector<int>& hidden);
 
 // The whole-record check; returns 0 when accepted, 1 when an error was reported or a
 // warning cancelled (messages through the prompter).

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 namespace rainmere::editors {
 namespace {
@@ -408,6 +409,27 @@ TEST_F(BioEditorTest, ReadingTheRowsAndTheUnderdrainBack)
     EXPECT_EQ(f.Row(3).enabled, 0);
     EXPECT_EQ(f.Row(3).type, 3);
     EXPECT_TRUE(f.underdrainOrifice);
+}
+
+TEST(PlaceCellDevices, TwoRowsTheLastRiserAndHiddenUpToTheBound)
+{
+    std::array<int, 3> rows{};
+    std::vector<int> hidden;
+    const DeviceTypeArray eight{3, 4, 5, 6, 7, 8, 3, 4};
+    PlaceCellDevices(eight, 8, 5, rows, hidden);
+    EXPECT_EQ(rows, (std::array<int, 3>{1, 2, 0}));
+    EXPECT_EQ(hidden, (std::vector<int>{3, 4, 5, 6, 7}));
+    PlaceCellDevices(eight, 8, MaxDevices, rows, hidden);
+    EXPECT_EQ(hidden, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+
+    // Sand filters, tailwater orifices and unknown types go nowhere; a count beyond the
+    // arrays reads them all, a negative count none.
+    const DeviceTypeArray mixed{9, 1, 2, 10, 3, 0, 11, 5};
+    PlaceCellDevices(mixed, 20, 5, rows, hidden);
+    EXPECT_EQ(rows, (std::array<int, 3>{5, 8, 4}));
+    EXPECT_TRUE(hidden.empty());
+    PlaceCellDevices(mixed, -1, 5, rows, hidden);
+    EXPECT_EQ(rows, (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(BioEditorTest, DevicesNoRowCanShow)
