@@ -1,6 +1,7 @@
 #include "editors/ChannelEditor.h"
 
 #include "editors/EditorText.h"
+#include "editors/FacilityRules.h"
 #include "editors/Infiltration.h"
 
 #include <algorithm>
@@ -87,15 +88,12 @@ std::optional<std::string> ChannelDepthRule(float value)
 
 std::optional<std::string> FirstBrokenChannelRule(const ChannelWorking& w)
 {
-    for (int i = 1; i <= 5; ++i)
-        if (auto message = ChannelSectionRule(i, w.left[i]))
-            return message;
-    for (int i = 1; i <= 5; ++i)
-        if (auto message = ChannelSectionRule(i, w.right[i]))
-            return message;
-    for (int i = 1; i <= 9; ++i)
-        if (auto message = ChannelSectionRule(i, w.main[i]))
-            return message;
+    if (auto broken = FirstBrokenBox(1, 5, w.left, ChannelSectionRule))
+        return broken->second;
+    if (auto broken = FirstBrokenBox(1, 5, w.right, ChannelSectionRule))
+        return broken->second;
+    if (auto broken = FirstBrokenBox(1, 9, w.main, ChannelSectionRule))
+        return broken->second;
     if (auto message = ChannelConductivityRule(w.conductivity))
         return message;
     return ChannelDepthRule(w.depthWaterTable);
