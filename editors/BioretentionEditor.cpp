@@ -138,10 +138,8 @@ void BioretentionEditor::GetStructureData(const BioForm& f)
     w.NativeSoilHydraulicConductivity = g[11];
     w.UnderdrainOrificeEl = g[12];
     w.UnderdrainOrificeDia = g[13] == loadedForm_.geom[13] ? loaded_.UnderdrainOrificeDia : g[13] / 12.0f;
-    if (w.LengthPond == loadedForm_.geom[5] && w.WidthPond == loadedForm_.geom[6] && w.WidthPond > 0.0f)
-        w.LengthWidthRatio = loaded_.LengthWidthRatio;  // L / (L / ratio) need not give it back exactly
-    else
-        w.LengthWidthRatio = w.WidthPond > 0.0f ? w.LengthPond / w.WidthPond : 2.0f;
+    w.LengthWidthRatio = ReadLengthWidthRatio(w.LengthPond, w.WidthPond, loadedForm_.geom[5], loadedForm_.geom[6],
+                                              loaded_.LengthWidthRatio);
 
     w.UnderdrainOrifice = f.underdrainOrifice;
     w.InfiltSides = f.bottomAndSides;

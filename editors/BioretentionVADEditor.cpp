@@ -98,10 +98,8 @@ void BioretentionVADEditor::GetStructureData(const VadForm& f)
         w.SideSlope[i] = f.geom[i];
     w.LengthPond = f.geom[5];
     w.WidthPond = f.geom[6];
-    if (f.geom[5] == before.geom[5] && f.geom[6] == before.geom[6] && w.WidthPond > 0.0f)
-        w.LengthWidthRatio = loaded_.LengthWidthRatio;  // neither box changed
-    else
-        w.LengthWidthRatio = w.WidthPond > 0.0f ? w.LengthPond / w.WidthPond : 2.0f;
+    w.LengthWidthRatio =
+        ReadLengthWidthRatio(w.LengthPond, w.WidthPond, before.geom[5], before.geom[6], loaded_.LengthWidthRatio);
     w.PondFloorElevation = f.geom[7];
     w.BottomSlope = f.geom[8];
     w.MaxBioSoilElev = f.geom[9];

@@ -261,6 +261,13 @@ void PlaceCellDevices(const DeviceTypeArray& types, int32_t numberDevices, std::
     }
 }
 
+float ReadLengthWidthRatio(float length, float width, float shownLength, float shownWidth, float storedRatio)
+{
+    if (length == shownLength && width == shownWidth && width > 0.0f)
+        return storedRatio;
+    return width > 0.0f ? length / width : 2.0f;
+}
+
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
     const int32_t count = std::clamp<int32_t>(w.NumberDevices, 0, MaxDevices);

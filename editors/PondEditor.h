@@ -184,6 +184,11 @@ int16_t CheckCellDevices(const OutletDevices& d, float floor, float riserCrestEl
 void PlaceCellDevices(const DeviceTypeArray& types, int32_t numberDevices, std::size_t maxHidden,
                       std::array<int, 3>& rowDevice, std::vector<int>& hidden);
 
+// The length-to-width ratio of a bioretention cell's length and width boxes read back:
+// the stored ratio while neither box changed from what it showed (L / (L / ratio) need
+// not give the ratio back exactly), else length / width, 2 for a width not above 0.
+float ReadLengthWidthRatio(float length, float width, float shownLength, float shownWidth, float storedRatio);
+
 // The whole-record check; returns 0 when accepted, 1 when an error was reported or a
 // warning cancelled (messages through the prompter).
 int16_t ValidateStructureData(const PondWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter);
