@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 namespace rainmere::graphs {
 
@@ -174,13 +175,31 @@ private:
     std::vector<float> values_;
 };
 
-// Renames every partial file onto its target; false after a message.
-bool Commit(prompt::Prompter& prompter, PartialFiles& partials)
+// Writes `files` as partial files through `writeAll`, then renames them onto their names;
+// the result is written only when every file is in place, after a message otherwise.
+StormExportResult WriteFiles(Project& project, prompt::Prompter& prompter, const StormExportSource& source,
+                             std::vector<fs::path> files, std::int32_t storms,
+                             const std::function<bool(HydrographWriter&)>& writeAll)
 {
+    StormExportResult result;
+    PartialFiles partials(files);
+    try {
+        HydrographWriter writer(project, prompter, source.expansion);
+        if (!writeAll(writer))
+            return result;
+    } catch (const std::exception& e) {
+        Fail(prompter, e.what());
+        return result;
+    }
     const std::string error = partials.Commit();
-    if (!error.empty())
+    if (!error.empty()) {
         Fail(prompter, error);
-    return error.empty();
+        return result;
+    }
+    result.written = true;
+    result.files = std::move(files);
+    result.storms = storms;
+    return result;
 }
 
 std::string DayText(std::int32_t days)
@@ -294,26 +313,14 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
     const std::optional<fs::path> file = source.chooseFile();
     if (!file)
         return result;
-    PartialFiles partials({*file});
-    try {
-        HydrographWriter writer(project, prompter, source.expansion);
+    return WriteFiles(project, prompter, source, {*file}, 1, [&](HydrographWriter& writer) {
         const OleDate dates[1] = {*date};
         const std::vector<StepRun> runs = StormWindows(dates, days, run);
         const Target target{element->scenarioNo, element->id, element->series, element->caption};
         const std::string description =
             element->caption + ", flow (cfs), " + DayText(days) + " hydrograph around " + shell::FormatDateMDYHM(*date);
-        if (!writer.Write(target, run, runs, description, *file))
-            return result;
-    } catch (const std::exception& e) {
-        Fail(prompter, e.what());
-        return result;
-    }
-    if (!Commit(prompter, partials))
-        return result;
-    result.written = true;
-    result.files = {*file};
-    result.storms = 1;
-    return result;
+        return writer.Write(target, run, runs, description, *file);
+    });
 }
 
 StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& prompter, const StormExportSource& source,
@@ -365,26 +372,20 @@ StormExportResult ExportAllHydrographs(Project& project, prompt::Prompter& promp
 
     const std::string about =
         DayText(days) + " hydrographs around the " + std::to_string(dates.size()) + " annual peaks of " + from->caption;
-    PartialFiles partials(files);
-    try {
-        HydrographWriter writer(project, prompter, source.expansion);
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const Target& t = targets[i];
-            // With separate climates a scenario's steps are its own.
-            const simulation::RunoffRunValues& run = source.runValues(t.scenarioNo);
-            const std::vector<StepRun> runs = StormWindows(dates, days, run);
-            if (!writer.Write(t, run, runs, t.caption + ", flow (cfs), " + about, files[i]))
-                return result;
-        }
-    } catch (const std::exception& e) {
-        Fail(prompter, e.what());
+    result = WriteFiles(project, prompter, source, files, static_cast<std::int32_t>(dates.size()),
+                        [&](HydrographWriter& writer) {
+                            for (std::size_t i = 0; i < targets.size(); ++i) {
+                                const Target& t = targets[i];
+                                // With separate climates a scenario's steps are its own.
+                                const simulation::RunoffRunValues& run = source.runValues(t.scenarioNo);
+                                const std::vector<StepRun> runs = StormWindows(dates, days, run);
+                                if (!writer.Write(t, run, runs, t.caption + ", flow (cfs), " + about, files[i]))
+                                    return false;
+                            }
+                            return true;
+                        });
+    if (!result.written)
         return result;
-    }
-    if (!Commit(prompter, partials))
-        return result;
-    result.written = true;
-    result.files = files;
-    result.storms = static_cast<std::int32_t>(dates.size());
     prompter.Show(std::to_string(files.size()) + " hydrograph files of " + std::to_string(dates.size()) +
                       " storms written in " + stem.parent_path().string() + ", from " +
                       files.front().filename().string() + " to " + files.back().filename().string() + ".",
