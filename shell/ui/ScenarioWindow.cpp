@@ -505,14 +505,8 @@ QWidget* ScenarioWindow::BuildToolsTab()
     exportSingle->setObjectName("cmdExportSingleSubbasin");
     ol->addWidget(exportSingle, 0, Qt::AlignLeft);
     sl->addWidget(single);
-    connect(txtNoTSEXTRANExport_, &QLineEdit::editingFinished, this, [this] {
-        rules_->txtNoTSEXTRANExport_LostFocus(txtNoTSEXTRANExport_->text().toStdString());
-        txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
-    });
-    connect(txtEXTRANSubbasinDate_, &QLineEdit::editingFinished, this, [this] {
-        rules_->txtEXTRANSubbasinDate_LostFocus(txtEXTRANSubbasinDate_->text().toStdString());
-        txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
-    });
+    connect(txtNoTSEXTRANExport_, &QLineEdit::editingFinished, this, &ScenarioWindow::LeaveStormLengthBox);
+    connect(txtEXTRANSubbasinDate_, &QLineEdit::editingFinished, this, &ScenarioWindow::LeaveStormDateBox);
     connect(exportAll, &QPushButton::clicked, this, &ScenarioWindow::cmdExportAllHydrographs_Click);
     connect(exportSingle, &QPushButton::clicked, this, &ScenarioWindow::cmdExportSingleSubbasin_Click);
     grid->addWidget(storms, 1, 1);
@@ -558,11 +552,16 @@ void ScenarioWindow::BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid)
     grid->setRowStretch(3, 1);
 }
 
-void ScenarioWindow::cmdExportPeakPPT_Click()
+void ScenarioWindow::ShowToolsComputing()
 {
     framStatusTools_->show();
     lblStatusTools_->setText("Computing...");
     QApplication::processEvents();
+}
+
+void ScenarioWindow::cmdExportPeakPPT_Click()
+{
+    ShowToolsComputing();
     const statistics::PeakTable table =
         statistics::SeasonalPeakRows(project_, {run_->RunValues(1), run_->RunValues(2)});
     framStatusTools_->hide();
@@ -802,9 +801,7 @@ void ScenarioWindow::CmdExportQ_Click()
     const graphs::ExportValue value = optMin_->isChecked()       ? graphs::ExportValue::Minimum
                                       : optAverage_->isChecked() ? graphs::ExportValue::Average
                                                                  : graphs::ExportValue::Maximum;
-    framStatusTools_->show();
-    lblStatusTools_->setText("Computing...");
-    QApplication::processEvents();
+    ShowToolsComputing();
     const graphs::ExportResult r = graphs::ExportTimeSeries(project_, *request, run, frequency, value, *file);
     framStatusTools_->hide();
     if (!r.error.empty())
@@ -829,13 +826,23 @@ const ListEntry* Selected(const QComboBox* list, const std::vector<ListEntry>& e
 
 }  // namespace
 
+void ScenarioWindow::LeaveStormLengthBox()
+{
+    rules_->txtNoTSEXTRANExport_LostFocus(txtNoTSEXTRANExport_->text().toStdString());
+    txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
+}
+
+void ScenarioWindow::LeaveStormDateBox()
+{
+    rules_->txtEXTRANSubbasinDate_LostFocus(txtEXTRANSubbasinDate_->text().toStdString());
+    txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
+}
+
 void ScenarioWindow::RunStormExport(const std::function<void(const graphs::StormExportSource&)>& exportFiles)
 {
     // A button pressed while a box is being edited: the box's rule first, as on leaving it.
-    rules_->txtNoTSEXTRANExport_LostFocus(txtNoTSEXTRANExport_->text().toStdString());
-    txtNoTSEXTRANExport_->setText(Q(rules_->txtNoTSEXTRANExport));
-    rules_->txtEXTRANSubbasinDate_LostFocus(txtEXTRANSubbasinDate_->text().toStdString());
-    txtEXTRANSubbasinDate_->setText(Q(rules_->txtEXTRANSubbasinDate));
+    LeaveStormLengthBox();
+    LeaveStormDateBox();
     graphs::StormExportSource source;
     source.runValues = [this](std::int16_t n) -> const simulation::RunoffRunValues& { return run_->RunValues(n); };
     source.expansion = &Expansion();
@@ -843,9 +850,7 @@ void ScenarioWindow::RunStormExport(const std::function<void(const graphs::Storm
         const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Storms.dat", StormExportFilter);
         if (!file)
             return std::nullopt;
-        framStatusTools_->show();
-        lblStatusTools_->setText("Computing...");
-        QApplication::processEvents();
+        ShowToolsComputing();
         return std::filesystem::path(*file);
     };
     exportFiles(source);

@@ -114,6 +114,12 @@ private:
     void BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid);
     // Every control that shows a rule's state, filled again from it (signals blocked).
     void ShowRules();
+    // The tools status "Computing..." shown and painted before an export's long work.
+    void ShowToolsComputing();
+    // The rules of the storm length and storm date boxes on leaving them, their text as the
+    // rules left it.
+    void LeaveStormLengthBox();
+    void LeaveStormDateBox();
     // Both storm exports: the boxes' rules, then the export with the run values and the
     // save dialog of the storm files, the tools status shown while it writes.
     void RunStormExport(const std::function<void(const graphs::StormExportSource&)>& exportFiles);
