@@ -508,20 +508,18 @@ void RunCommand::AllElementStatistics(std::int32_t minutes, std::int16_t& f)
     if (Call(p.LinkFloodStats, c, all, 2, f))
         return;
     Call(p.LinkLP3Stats, c, all, 2, f);
-    settings.CurrentScenarioNo = 1;
-    Call(p.SubbasinDurStatsPre, c, all, 2, f);
-    Call(p.LinkDurStatsPre, c, all, 1, f);
-    Call(p.LinkDurStatsPre, c, all, 2, f);
-    Call(p.LinkWSELStats, c, all, 7, f);
-    Call(p.LinkInfiltStats, c, all, f);
-    Call(p.LinkCompstripStats, c, all, f);
-    settings.CurrentScenarioNo = 2;
-    Call(p.SubbasinDurStatsPost, c, all, 2, f);
-    Call(p.LinkDurStatsPost, c, all, 1, f);
-    Call(p.LinkDurStatsPost, c, all, 2, f);
-    Call(p.LinkWSELStats, c, all, 7, f);
-    Call(p.LinkInfiltStats, c, all, f);
-    Call(p.LinkCompstripStats, c, all, f);
+    // Durations, water levels, infiltration and filter strips of the predeveloped scenario, then
+    // of the post-developed one.
+    for (const bool pre : {true, false}) {
+        settings.CurrentScenarioNo = pre ? 1 : 2;
+        Call(pre ? p.SubbasinDurStatsPre : p.SubbasinDurStatsPost, c, all, 2, f);
+        const auto& linkDur = pre ? p.LinkDurStatsPre : p.LinkDurStatsPost;
+        Call(linkDur, c, all, 1, f);
+        Call(linkDur, c, all, 2, f);
+        Call(p.LinkWSELStats, c, all, 7, f);
+        Call(p.LinkInfiltStats, c, all, f);
+        Call(p.LinkCompstripStats, c, all, f);
+    }
     if (project_.ProjectScenarios(2).SeasonStats().SeasonsActive == 1) {
         Call(p.SubbasinSeasonFloodStats, c, all, 2, f);
         Call(p.SubbasinSeasonLP3Stats, c, all, 2, f);
