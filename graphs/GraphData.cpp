@@ -1,4 +1,5 @@
 #include "graphs/GraphData.h"
+#include "graphs/RunSteps.h"
 
 #include "statistics/StatsFrame.h"
 
@@ -262,7 +263,7 @@ SeriesRead ReadHydrograph(const Project& project, std::int16_t scenarioNo, const
         return result;
     }
     const std::int32_t minutes = run.TimeStepMinutes;
-    const std::int64_t steps = run.ExpandedStepCount > 0 ? run.ExpandedStepCount : run.SimStepCount;
+    const std::int64_t steps = RunStepCount(run);
     if (minutes <= 0 || steps <= 0) {
         result.error = "Route the project before drawing hydrographs.";
         return result;

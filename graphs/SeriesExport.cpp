@@ -1,5 +1,6 @@
 #include "graphs/SeriesExport.h"
 #include "graphs/PartialFiles.h"
+#include "graphs/RunSteps.h"
 
 #include "shell/DateText.h"
 #include "simulation/LinkExpansion.h"
@@ -102,7 +103,7 @@ ExportResult ExportTimeSeries(const Project& project, const ExportRequest& reque
     } else if (request.id.starts_with("Lnk") && scenario.Links().Contains(request.id)) {
         series = statistics::LinkSeriesFile(request.scenarioNo, request.id, 2);
     }
-    const std::int64_t steps = run.ExpandedStepCount > 0 ? run.ExpandedStepCount : run.SimStepCount;
+    const std::int64_t steps = RunStepCount(run);
     if (!series || series->column < 1 || steps <= 0 || run.TimeStepMinutes <= 0) {
         result.error = "Route the project before exporting " + request.caption + ".";
         return result;

@@ -1,5 +1,6 @@
 #include "graphs/StormExport.h"
 #include "graphs/PartialFiles.h"
+#include "graphs/RunSteps.h"
 #include "graphs/SeriesExport.h"
 
 #include "shell/DateText.h"
@@ -31,11 +32,6 @@ struct Target {
     std::int16_t series = 2;
     std::string caption;
 };
-
-std::int64_t StepCount(const simulation::RunoffRunValues& run)
-{
-    return run.ExpandedStepCount > 0 ? run.ExpandedStepCount : run.SimStepCount;
-}
 
 bool Routed(const Project& project, std::int16_t scenarioNo)
 {
@@ -97,7 +93,7 @@ std::int64_t StepAt(OleDate date, const simulation::RunoffRunValues& run)
 {
     const double dt = run.TimeStepMinutes / 1440.0;
     const auto step = static_cast<std::int64_t>(std::llround((date - run.DateStart) / dt));
-    return std::clamp<std::int64_t>(step, 1, std::max<std::int64_t>(StepCount(run), 1));
+    return std::clamp<std::int64_t>(step, 1, std::max<std::int64_t>(RunStepCount(run), 1));
 }
 
 // Reads and writes the hydrographs of one series; a failure is returned as its message.
@@ -121,7 +117,7 @@ public:
                 return false;  // its message has been shown
             series = statistics::LinkSeriesFile(target.scenarioNo, target.id, target.series);
         }
-        if (!series || series->column < 1 || StepCount(run) <= 0 || run.TimeStepMinutes <= 0) {
+        if (!series || series->column < 1 || RunStepCount(run) <= 0 || run.TimeStepMinutes <= 0) {
             RefuseUnrouted(prompter_);
             return false;
         }
@@ -262,7 +258,7 @@ std::vector<StepRun> StormWindows(std::span<const OleDate> dates, std::int32_t l
                                   const simulation::RunoffRunValues& run)
 {
     std::vector<StepRun> runs;
-    const std::int64_t steps = StepCount(run);
+    const std::int64_t steps = RunStepCount(run);
     if (steps <= 0 || run.TimeStepMinutes <= 0 || lengthDays <= 0)
         return runs;
     const std::int64_t window = std::max<std::int64_t>(1, std::int64_t{lengthDays} * 1440 / run.TimeStepMinutes);
@@ -301,7 +297,7 @@ StormExportResult ExportFloodHydrograph(Project& project, prompt::Prompter& prom
         return result;
     const simulation::RunoffRunValues& run = source.runValues(element->scenarioNo);
     const std::optional<OleDate> date = shell::ParseDateMDY(dateText);
-    if (StepCount(run) <= 0 || run.TimeStepMinutes <= 0) {
+    if (RunStepCount(run) <= 0 || run.TimeStepMinutes <= 0) {
         RefuseUnrouted(prompter);
         return result;
     }
