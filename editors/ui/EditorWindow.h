@@ -43,4 +43,10 @@ inline QString Qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The name of the `index`th control of an array of controls: "name(index)".
+inline QString Indexed(const QString& name, int index)
+{
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
 }  // namespace rainmere::editors::ui

@@ -14,11 +14,6 @@
 
 namespace rainmere::editors::ui {
 
-QString Indexed(const QString& name, int index)
-{
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
 FacilityWindow::FacilityWindow(Project& project, prompt::Prompter& prompter, QWidget* parent)
     : EditorWindow(project, prompter, parent)
 {

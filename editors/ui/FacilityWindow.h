@@ -42,6 +42,4 @@ protected:
     void Accept(bool area);
 };
 
-QString Indexed(const QString& name, int index);
-
 }  // namespace rainmere::editors::ui

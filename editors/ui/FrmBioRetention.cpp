@@ -23,11 +23,6 @@ namespace rainmere::editors::ui {
 
 namespace {
 
-QString Indexed(const char* name, int i)
-{
-    return QString("%1(%2)").arg(name).arg(i);
-}
-
 QLabel* Label(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

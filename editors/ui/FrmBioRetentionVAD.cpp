@@ -27,11 +27,6 @@ namespace rainmere::editors::ui {
 
 namespace {
 
-QString Indexed(const char* name, int i)
-{
-    return QString("%1(%2)").arg(name).arg(i);
-}
-
 QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

@@ -1,6 +1,7 @@
 #include "editors/ui/HydraulicStructures.h"
 
 #include "editors/OutletDevice.h"
+#include "editors/ui/EditorWindow.h"
 #include "editors/ui/NumberBox.h"
 
 #include <QButtonGroup>
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace rainmere::editors::ui {
-
-namespace {
-QString Indexed(const char* name, int i)
-{
-    return QString("%1(%2)").arg(name).arg(i);
-}
-}  // namespace
 
 HydraulicStructures::HydraulicStructures(QWidget* parent) : QWidget(parent)
 {
