@@ -1,6 +1,11 @@
 #include "editors/ui/EditorWindow.h"
 
 #include "editors/EditorFrame.h"
+#include "editors/ui/TableDialogs.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace rainmere::editors::ui {
 
@@ -19,6 +24,23 @@ EditorWindow::EditorWindow(Project& project, prompt::Prompter& prompter, QWidget
 void EditorWindow::Place()
 {
     move(TwipsToPixels(LeftPos), TwipsToPixels(TopPos));
+}
+
+void EditorWindow::AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel)
+{
+    AddOkCancel(*this, layout);
+    connect(findChild<QPushButton*>("CmdOk"), &QPushButton::clicked, this, std::move(ok));
+    connect(findChild<QPushButton*>("CmdCancel"), &QPushButton::clicked, this, cancel);
+    escape_ = std::move(cancel);
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (escape_ && event->key() == Qt::Key_Escape) {
+        escape_();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 int RunModal(QDialog& dialog)

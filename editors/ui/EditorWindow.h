@@ -13,6 +13,9 @@
 #include <functional>
 #include <string>
 
+class QKeyEvent;
+class QVBoxLayout;
+
 namespace rainmere::editors::ui {
 
 class EditorWindow : public QDialog {
@@ -26,8 +29,16 @@ public:
     void Place();
 
 protected:
+    // Ok and Cancel under `layout` (AddOkCancel): Ok runs `ok`; Cancel, and the Escape
+    // key that no control of the window takes, run `cancel`.
+    void AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel);
+    void keyPressEvent(QKeyEvent* event) override;
+
     Project& project_;
     prompt::Prompter& prompter_;
+
+private:
+    std::function<void()> escape_;  // what Escape runs; unset: the dialog's own Escape
 };
 
 // Shows a dialog modally and returns its result (QDialog::exec unless a test set

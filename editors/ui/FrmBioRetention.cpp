@@ -3,14 +3,12 @@
 #include "editors/EditorText.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
-#include "editors/ui/TableDialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -85,7 +83,8 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     tabs_->addTab(BuildGeometryTab(), "Geometry");
     tabs_->addTab(BuildOutletTab(), "Outlet Structure(s)/Underdrain");
     layout->addWidget(tabs_, 1);
-    AddOkCancel(*this, *layout);
+    AddOkCancelWithEscape(
+        *layout, [this] { OkClicked(); }, [this] { CancelClicked(); });
     QLabel* note =
         Label("Label2",
               "Obsolete Bioretention - Provided for Compatibility. Use Vuriraz Bioretention for new projects.", this);
@@ -93,8 +92,6 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     layout->addWidget(note);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(findChild<QPushButton*>("CmdOk"), &QPushButton::clicked, this, &FrmBioRetention::OkClicked);
-    connect(findChild<QPushButton*>("CmdCancel"), &QPushButton::clicked, this, &FrmBioRetention::CancelClicked);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             name_->setFocus();
@@ -340,15 +337,6 @@ void FrmBioRetention::CancelClicked()
         return;
     if (editor_.Cancel())
         reject();
-}
-
-void FrmBioRetention::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CancelClicked();
-        return;
-    }
-    EditorWindow::keyPressEvent(event);
 }
 
 }  // namespace rainmere::editors::ui

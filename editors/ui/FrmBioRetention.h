@@ -35,9 +35,6 @@ public:
     void OkClicked();
     void CancelClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QWidget* BuildGeometryTab();
     QWidget* BuildOutletTab();

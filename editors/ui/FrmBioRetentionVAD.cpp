@@ -3,7 +3,6 @@
 #include "editors/EditorText.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
-#include "editors/ui/TableDialogs.h"
 #include "shell/ui/UiSeams.h"
 
 #include <QButtonGroup>
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,11 +67,10 @@ FrmBioRetentionVAD::FrmBioRetentionVAD(Project& project, prompt::Prompter& promp
     tabs_->addTab(BuildGeometryTab(), "Geometry");
     tabs_->addTab(BuildOutletTab(), "Riser/Outlet Structure(s)/Underdrain");
     layout->addWidget(tabs_, 1);
-    AddOkCancel(*this, *layout);
+    AddOkCancelWithEscape(
+        *layout, [this] { OkClicked(); }, [this] { CancelClicked(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(findChild<QPushButton*>("CmdOk"), &QPushButton::clicked, this, &FrmBioRetentionVAD::OkClicked);
-    connect(findChild<QPushButton*>("CmdCancel"), &QPushButton::clicked, this, &FrmBioRetentionVAD::CancelClicked);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             name_->setFocus();
@@ -413,15 +410,6 @@ bool FrmBioRetentionVAD::ShowSchematic()
         return false;
     }
     return true;
-}
-
-void FrmBioRetentionVAD::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CancelClicked();
-        return;
-    }
-    EditorWindow::keyPressEvent(event);
 }
 
 }  // namespace rainmere::editors::ui

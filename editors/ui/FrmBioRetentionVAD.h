@@ -45,9 +45,6 @@ public:
     // The schematic page: true when the viewer took it.
     bool ShowSchematic();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QWidget* BuildGeometryTab();
     QWidget* BuildOutletTab();

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -97,21 +96,12 @@ FrmStructures::FrmStructures(Project& project, prompt::Prompter& prompter, QWidg
     tabs_->addTab(BuildOptimiserTab(), "Optimization Input");
     tabs_->addTab(BuildSandFilterTab(), "Sand Filter Data");
     layout->addWidget(tabs_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = Named<QPushButton>("CmdOk", "Ok", this);
-    auto* cancel = Named<QPushButton>("CmdCancel", "Cancel", this);
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    AddOkCancelWithEscape(
+        *layout, [this] { OkClicked(); }, [this] { CancelClicked(); });
     // A fixed-size dialog, at least its 10245 x 7095 twips, as large as its tabs need.
     tabs_->setMinimumSize(TwipsToPixels(10095), TwipsToPixels(6510));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &FrmStructures::OkClicked);
-    connect(cancel, &QPushButton::clicked, this, &FrmStructures::CancelClicked);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             name_->setFocus();
@@ -788,15 +778,6 @@ void FrmStructures::CancelClicked()
         return;
     if (editor_.Cancel())
         reject();
-}
-
-void FrmStructures::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CancelClicked();
-        return;
-    }
-    EditorWindow::keyPressEvent(event);
 }
 
 }  // namespace rainmere::editors::ui

@@ -40,9 +40,6 @@ public:
     void VolumeCompute();
     void UpdateEffectiveInfiltration();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QWidget* BuildGeometryTab();
     QWidget* BuildOutletTab();
