@@ -10,6 +10,8 @@
 #include "network/NetworkContext.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
+#include "EditorsUiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,26 +26,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include <filesystem>
+#include <stdexcept>
 
 namespace rainmere::editors::ui {
 namespace {
 
-struct App {
-    int argc = 1;
-    char name[16] = "LandUseUiTest";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
-};
-
-void SaveScreenshot(QWidget& window, const std::string& name)
-{
-    const std::filesystem::path folder(RAINMERE_ARTIFACT_DIR);
-    std::filesystem::create_directories(folder);
-    const QImage image = window.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(QString::fromStdString((folder / (name + ".png")).string())));
-}
+using testing::Activate;
+using testing::App;
+using testing::SaveScreenshot;
 
 template <typename T = QWidget>
 T& Child(QWidget& w, const char* name)
@@ -107,9 +97,7 @@ TEST_F(LandUseDialogsTest, TypingInTheAreaGridTakesValuesByKey)
 {
     FrmSubbasinArea dialog(project);
     dialog.Load();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Activate(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Subbasin Land Use - North Basin");
     auto& table = Child<QTableView>(dialog, "FGArea");
     auto& editor = Child<QLineEdit>(dialog, "txtEdit");
@@ -169,9 +157,7 @@ TEST_F(LandUseDialogsTest, CopyAndPasteThroughTheEditMenu)
 {
     FrmSubbasinArea dialog(project);
     dialog.Load();
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Activate(dialog);
     auto& table = Child<QTableView>(dialog, "FGArea");
     ClickCell(table, 4, 1);
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ShiftModifier,
