@@ -1,11 +1,11 @@
-// What the editor window tests share: one QApplication per test, finding a window's
-// controls by name, making it the active window, and pictures of the windows kept
-// among the build folder's test artifacts.
+// What the editor window tests share: one QApplication per test and pictures of the
+// windows kept among the build folder's test artifacts (those of every window test),
+// finding a window's controls by name and making it the active window.
 #pragma once
 
+#include "UiTestSupport.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -16,12 +16,8 @@
 
 namespace rainmere::editors::ui::testing {
 
-struct App {
-    int argc = 1;
-    char name[16] = "EditorsUiTest";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
-};
+using testing_ui::App;
+using testing_ui::SaveScreenshot;
 
 // The child `name` of `w` (a failure when there is none).
 template <class T>
@@ -41,15 +37,6 @@ inline void Activate(QWidget& w)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-// Saves a picture of the widget as <name>.png among the artifacts.
-inline void SaveScreenshot(QWidget& widget, const std::string& name)
-{
-    QDir().mkpath(RAINMERE_ARTIFACT_DIR);
-    const QImage image = widget.grab().toImage();
-    EXPECT_FALSE(image.isNull()) << name;
-    EXPECT_TRUE(image.save(QString(RAINMERE_ARTIFACT_DIR) + "/" + QString::fromStdString(name) + ".png")) << name;
 }
 
 }  // namespace rainmere::editors::ui::testing
