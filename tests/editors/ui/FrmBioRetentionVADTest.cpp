@@ -8,7 +8,6 @@
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
 #include "platform/prompt/ScriptedPrompter.h"
-#include "shell/ui/UiSeams.h"
 
 #include "EditorsUiTestSupport.h"
 
@@ -34,23 +33,6 @@ using testing::Find;
 using testing::SaveScreenshot;
 using testing::Text;
 
-class ViewerSeams : public shell::ui::UiSeams {
-public:
-    std::vector<QUrl> opened;
-    bool viewer = true;
-    std::optional<std::string> OpenFileName(QWidget*, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileName(QWidget*, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    bool PrintDialog(QWidget*, QPrinter&, bool&) override { return false; }
-    bool OpenUrl(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return viewer;
-    }
-};
-
 SoilLibrary Library()
 {
     SoilLibrary library;
@@ -75,7 +57,7 @@ protected:
     App app;
     Project project;
     prompt::ScriptedPrompter prompter;
-    ViewerSeams seams;
+    testing_ui::ScriptedSeams seams;
     std::shared_ptr<BioRetentionVAD> record;
 
     void SetUp() override
@@ -259,7 +241,7 @@ TEST_F(FrmBioRetentionVADTest, TheSchematicButton)
     const std::string page = SchematicPath(project.Settings.ProgramFolder);
 
     Find<QPushButton>(window, "cmdDefinition")->click();
-    EXPECT_TRUE(seams.opened.empty());
+    EXPECT_TRUE(seams.openedUrls.empty());
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0].text, SchematicMissingText(page));
     EXPECT_EQ(prompter.Messages()[0].title, SchematicTitle);
@@ -270,11 +252,11 @@ TEST_F(FrmBioRetentionVADTest, TheSchematicButton)
     file.write("<html></html>");
     file.close();
     Find<QPushButton>(window, "cmdDefinition")->click();
-    ASSERT_EQ(seams.opened.size(), 1u);
-    EXPECT_EQ(seams.opened[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+    ASSERT_EQ(seams.openedUrls.size(), 1u);
+    EXPECT_EQ(seams.openedUrls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
     EXPECT_EQ(prompter.Messages().size(), 1u);
 
-    seams.viewer = false;
+    seams.urlOpens = false;
     EXPECT_FALSE(window.ShowSchematic());
     EXPECT_EQ(prompter.Messages().back().text, SchematicNotOpenedText(page));
 }

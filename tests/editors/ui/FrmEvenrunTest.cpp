@@ -6,7 +6,6 @@
 
 #include "editors/ui/EditorDoors.h"
 #include "platform/prompt/ScriptedPrompter.h"
-#include "shell/ui/UiSeams.h"
 
 #include "EditorsUiTestSupport.h"
 
@@ -38,27 +37,6 @@ std::vector<double> Values(const OpenChannel& r)
     v.insert(v.end(), i, i + 5);
     return v;
 }
-
-class SavingSeams : public shell::ui::UiSeams {
-public:
-    std::optional<std::string> answer;
-    int asked = 0;
-    std::vector<std::string> filters;  // the filter of each save dialog that names one
-    std::optional<std::string> OpenFileName(QWidget*, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileName(QWidget*, const std::string&, const std::string&) override
-    {
-        ++asked;
-        return answer;
-    }
-    std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder, const std::string& file,
-                                            const std::string& filter) override
-    {
-        filters.push_back(filter);
-        return SaveFileName(parent, folder, file);
-    }
-    bool PrintDialog(QWidget*, QPrinter&, bool&) override { return false; }
-    bool OpenUrl(const QUrl&) override { return false; }
-};
 
 class FrmEvenrunTest : public ::testing::Test {
 protected:
@@ -135,24 +113,24 @@ TEST_F(FrmEvenrunTest, TheImageGoesWhereTheDialogSaysAndAFailureIsReported)
 {
     Channel();
     FrmEvenrun window(project, prompter);
-    SavingSeams seams;
+    testing_ui::ScriptedSeams seams;
     window.SetSeams(seams);
     window.Load();
     window.show();
     QTemporaryDir dir;
     const QString cwd = QDir::currentPath();
+    seams.saveAnswers = {std::nullopt, dir.filePath("section.png").toStdString(),
+                         dir.filePath("no/such/folder/section.png").toStdString()};
     EXPECT_FALSE(window.ExportImage());  // cancelled: nothing written, nothing said
-    seams.answer = dir.filePath("section.png").toStdString();
     EXPECT_TRUE(window.ExportImage());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("section.png")));
     EXPECT_EQ(QDir::currentPath(), cwd);
     EXPECT_TRUE(prompter.Messages().empty());
-    seams.answer = dir.filePath("no/such/folder/section.png").toStdString();
     EXPECT_FALSE(window.ExportImage());
     ASSERT_EQ(prompter.Messages().size(), 1u);
-    EXPECT_EQ(seams.asked, 3);
+    EXPECT_EQ(seams.saveStarts.size(), 3u);
     // Every dialog offers the image types the graph is written as, not project files.
-    EXPECT_EQ(seams.filters, std::vector<std::string>(3, "Image Files (*.png *.jpg *.bmp)"));
+    EXPECT_EQ(seams.saveFilters, std::vector<std::string>(3, "Image Files (*.png *.jpg *.bmp)"));
 }
 
 }  // namespace
