@@ -1,6 +1,7 @@
 #include "statistics/ui/FrmSeasonalFrqDurSettings.h"
 
 #include "platform/prompt/Prompter.h"
+#include "statistics/ui/BoldLabel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -16,15 +17,6 @@
 namespace rainmere::statistics::ui {
 
 namespace {
-
-QLabel* Bold(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QLineEdit* DateBox(const QString& name)
 {

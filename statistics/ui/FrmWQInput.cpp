@@ -2,6 +2,7 @@
 
 #include "platform/ui/TextBoxFocus.h"
 #include "statistics/WQWindowLogic.h"
+#include "statistics/ui/BoldLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -17,15 +18,6 @@
 namespace rainmere::statistics::ui {
 
 namespace {
-
-QLabel* Bold(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 QPushButton* Dots(const char* name)
 {

@@ -1,6 +1,7 @@
 #include "statistics/ui/FrmWetlandHydroperiod.h"
 
 #include "statistics/WetlandImpact.h"
+#include "statistics/ui/BoldLabel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,15 +12,6 @@
 namespace rainmere::statistics::ui {
 
 namespace {
-
-QLabel* Bold(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 void Fill(QComboBox* list, const RainmereClass& scenario, const std::string& stored)
 {
