@@ -54,6 +54,16 @@ inline QString Qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A control of `parent` with the object name `name`, showing `text` (a label's text, a
+// button's caption, a frame's title).
+template <class W>
+W* Named(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* w = new W(text, parent);
+    w->setObjectName(name);
+    return w;
+}
+
 // The name of the `index`th control of an array of controls: "name(index)".
 inline QString Indexed(const QString& name, int index)
 {

@@ -21,13 +21,6 @@ namespace rainmere::editors::ui {
 
 namespace {
 
-QLabel* Label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QGroupBox* Frame(const QString& title, QWidget* parent)
 {
     auto* frame = new QGroupBox(title, parent);
@@ -85,9 +78,9 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     layout->addWidget(tabs_, 1);
     AddOkCancelWithEscape(
         *layout, [this] { OkClicked(); }, [this] { CancelClicked(); });
-    QLabel* note =
-        Label("Label2",
-              "Obsolete Bioretention - Provided for Compatibility. Use Vuriraz Bioretention for new projects.", this);
+    QLabel* note = Named<QLabel>(
+        "Label2", "Obsolete Bioretention - Provided for Compatibility. Use Vuriraz Bioretention for new projects.",
+        this);
     note->setStyleSheet("QLabel { color: red; }");
     layout->addWidget(note);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -107,7 +100,7 @@ QWidget* FrmBioRetention::BuildGeometryTab()
     auto* left = new QVBoxLayout;
     outer->addLayout(left, 1);
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(Label("Label3", "Structure Name", tab));
+    nameRow->addWidget(Named<QLabel>("Label3", "Structure Name", tab));
     name_ = new QLineEdit("New Structure", tab);
     name_->setObjectName("TxtStrName");
     name_->setMaxLength(NameLength);
@@ -133,10 +126,10 @@ QWidget* FrmBioRetention::BuildGeometryTab()
         geom_[static_cast<std::size_t>(i)] = box;
     }
     for (int i = 1; i <= 4; ++i) {
-        grid->addWidget(Label(Indexed("LblZ", i), QString("Z%1").arg(i), frame), 0, i, Qt::AlignHCenter);
+        grid->addWidget(Named<QLabel>(Indexed("LblZ", i), QString("Z%1").arg(i), frame), 0, i, Qt::AlignHCenter);
         grid->addWidget(&Geom(i), 1, i);
     }
-    grid->addWidget(Label("LblSideSlopes", "Side Slopes (ZH:1V)", frame), 1, 0);
+    grid->addWidget(Named<QLabel>("LblSideSlopes", "Side Slopes (ZH:1V)", frame), 1, 0);
     struct Line {
         int box;
         const char* caption;
@@ -153,7 +146,7 @@ QWidget* FrmBioRetention::BuildGeometryTab()
     };
     int row = 2;
     for (const Line& line : lines) {
-        grid->addWidget(Label(Indexed("LblPondGeom", line.box), line.caption, frame), row, 0, 1, 4);
+        grid->addWidget(Named<QLabel>(Indexed("LblPondGeom", line.box), line.caption, frame), row, 0, 1, 4);
         grid->addWidget(&Geom(line.box), row++, 4);
     }
     optBottomandSides_ = new QRadioButton("Infiltration on Bottom and Sideslopes", frame);
@@ -202,17 +195,18 @@ QWidget* FrmBioRetention::BuildOutletTab()
     chkUnderdrainOrifice_->setObjectName("chkUnderdrainOrifice");
     grid->addWidget(chkUnderdrain_, 0, 0, 1, 2);
     grid->addWidget(chkUnderdrainOrifice_, 1, 0, 1, 2);
-    lblOrificeEl_ = Label("lblOrificeEl", "Underdrain Orifice Control Elevation (ft)", underdrain);
-    lblOrificeDiameter_ = Label("lblOrificeDiameter", "Underdrain Orifice Diameter (inches)", underdrain);
+    lblOrificeEl_ = Named<QLabel>("lblOrificeEl", "Underdrain Orifice Control Elevation (ft)", underdrain);
+    lblOrificeDiameter_ = Named<QLabel>("lblOrificeDiameter", "Underdrain Orifice Diameter (inches)", underdrain);
     for (int i : {12, 13}) {
         Geom(i).setParent(underdrain);
         grid->addWidget(i == 12 ? lblOrificeEl_ : lblOrificeDiameter_, i - 10, 0);
         grid->addWidget(&Geom(i), i - 10, 1);
     }
-    QLabel* note = Label("Label1",
-                         "Note:  If underdrain is not included, then water infiltrates at the lesser of the biosoil "
-                         "and native soil saturated hydraulic conductivity.",
-                         underdrain);
+    QLabel* note =
+        Named<QLabel>("Label1",
+                      "Note:  If underdrain is not included, then water infiltrates at the lesser of the biosoil "
+                      "and native soil saturated hydraulic conductivity.",
+                      underdrain);
     note->setWordWrap(true);
     note->setStyleSheet("font-weight: normal;");
     grid->addWidget(note, 4, 0, 1, 3);

@@ -25,20 +25,6 @@ namespace rainmere::editors::ui {
 
 namespace {
 
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QGroupBox* TitledFrame(const QString& name, const QString& title, QWidget* parent)
-{
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
 shell::ui::UiSeams& DesktopSeams()
 {
     static shell::ui::QtUiSeams seams;
@@ -100,7 +86,7 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* top = new QHBoxLayout;
-    top->addWidget(NamedLabel("Label3", "Structure Name", tab));
+    top->addWidget(Named<QLabel>("Label3", "Structure Name", tab));
     name_ = new QLineEdit(tab);
     name_->setObjectName("TxtStrName");
     name_->setMaxLength(NameLength);
@@ -112,7 +98,7 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
     definition->setAutoDefault(false);
     top->addSpacing(20);
     top->addWidget(definition);
-    top->addWidget(NamedLabel("lblDefinition", "Bioretention Schematic", tab));
+    top->addWidget(Named<QLabel>("lblDefinition", "Bioretention Schematic", tab));
     layout->addLayout(top);
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         editor_.Working.StructureName = FixedName(text.toStdString());
@@ -121,10 +107,10 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
     connect(definition, &QPushButton::clicked, this, [this] { ShowSchematic(); });
 
     auto* middle = new QHBoxLayout;
-    QGroupBox* geometry = TitledFrame("framGeometry", "Geometry", tab);
+    QGroupBox* geometry = Named<QGroupBox>("framGeometry", "Geometry", tab);
     auto* grid = new QGridLayout(geometry);
     const char* sides[] = {"Z Front", "Z Back", "Z Left", "Z Right"};
-    grid->addWidget(NamedLabel("lblSideSlopes", "Side Slopes (ZH:1V)", geometry), 1, 0);
+    grid->addWidget(Named<QLabel>("lblSideSlopes", "Side Slopes (ZH:1V)", geometry), 1, 0);
     for (int i = 1; i <= 9; ++i) {
         NumberBox* box = Box(Indexed("TxtPondGeom", i), i == 8 ? "0.000" : "0.00", geometry);
         box->SetSelectOnFocus(true);
@@ -132,46 +118,46 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
         connect(box, &NumberBox::RuleFailed, this, [this, box](const QString& message) { ShowRule(box, message); });
         geom_[static_cast<std::size_t>(i)] = box;
         if (i <= 4) {
-            grid->addWidget(NamedLabel(Indexed("lblZ", i), sides[i - 1], geometry), 0, i, Qt::AlignHCenter);
+            grid->addWidget(Named<QLabel>(Indexed("lblZ", i), sides[i - 1], geometry), 0, i, Qt::AlignHCenter);
             grid->addWidget(box, 1, i);
         }
     }
     const char* captions[] = {"Bottom Length, L (ft)", "Bottom Width, W (ft)", "Bioretention Floor Elevation (ft)",
                               "Bottom Slope  (0-1)", "Max Elevation of Bioretention Soil  (ft)"};
     for (int i = 5; i <= 9; ++i) {
-        grid->addWidget(NamedLabel(Indexed("lblPondGeom", i), captions[i - 5], geometry), i - 3, 0, 1, 4);
+        grid->addWidget(Named<QLabel>(Indexed("lblPondGeom", i), captions[i - 5], geometry), i - 3, 0, 1, 4);
         grid->addWidget(geom_[static_cast<std::size_t>(i)], i - 3, 4);
     }
     middle->addWidget(geometry);
 
-    QGroupBox* native = TitledFrame("framNativeSoil", "Native Soil Infiltration", tab);
+    QGroupBox* native = Named<QGroupBox>("framNativeSoil", "Native Soil Infiltration", tab);
     auto* nativeGrid = new QGridLayout(native);
     chkSideSlopeInfilt_ = new QCheckBox("Infiltration on Bottom and Sideslopes (Uncheck for Bottom Only)", native);
     chkSideSlopeInfilt_->setObjectName("ChkSideSlopeInfilt");
     nativeGrid->addWidget(chkSideSlopeInfilt_, 0, 0, 1, 2);
-    nativeGrid->addWidget(NamedLabel("lblNativeInfilt", "Native Soil Infiltration Rate (in/hr)", native), 1, 0);
+    nativeGrid->addWidget(Named<QLabel>("lblNativeInfilt", "Native Soil Infiltration Rate (in/hr)", native), 1, 0);
     nativeInfilt_ = Box("txtNativeInfilt", "0.00", native);
     nativeGrid->addWidget(nativeInfilt_, 1, 1);
     nativeGrid->setRowStretch(2, 1);
     middle->addWidget(native, 1);
     layout->addLayout(middle);
 
-    QGroupBox* soils = TitledFrame("framSoils", "Soil Material Properties", tab);
+    QGroupBox* soils = Named<QGroupBox>("framSoils", "Soil Material Properties", tab);
     auto* soilGrid = new QGridLayout(soils);
     const char* layers[] = {"Soil Layer 1 (Top)", "Soil Layer 2 (Middle)", "Soil Layer 3 (Bottom)"};
-    soilGrid->addWidget(NamedLabel("lblThickness", "Thickness (ft)", soils), 1, 0);
-    soilGrid->addWidget(NamedLabel("lblMaterialType", "Material Type", soils), 2, 0);
-    soilGrid->addWidget(NamedLabel("lblMaterialParameters", "Material Parameters", soils), 3, 0, Qt::AlignTop);
+    soilGrid->addWidget(Named<QLabel>("lblThickness", "Thickness (ft)", soils), 1, 0);
+    soilGrid->addWidget(Named<QLabel>("lblMaterialType", "Material Type", soils), 2, 0);
+    soilGrid->addWidget(Named<QLabel>("lblMaterialParameters", "Material Parameters", soils), 3, 0, Qt::AlignTop);
     for (int k = 1; k <= VadLayers; ++k) {
         const auto slot = static_cast<std::size_t>(k - 1);
-        soilGrid->addWidget(NamedLabel(Indexed("lblLayer", k), layers[k - 1], soils), 0, k);
+        soilGrid->addWidget(Named<QLabel>(Indexed("lblLayer", k), layers[k - 1], soils), 0, k);
         thickness_[slot] = Box(Indexed("txtLayerThickness", k), "0.00", soils);
         soilGrid->addWidget(thickness_[slot], 1, k);
         soil_[slot] = new QComboBox(soils);
         soil_[slot]->setObjectName(Indexed("CmboLayer", k));
         soil_[slot]->setMinimumWidth(220);
         soilGrid->addWidget(soil_[slot], 2, k);
-        property_[slot] = NamedLabel(Indexed("lblLayerProperty", k), "", soils);
+        property_[slot] = Named<QLabel>(Indexed("lblLayerProperty", k), "", soils);
         property_[slot]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         property_[slot]->setMinimumHeight(110);
         soilGrid->addWidget(property_[slot], 3, k);
@@ -180,7 +166,7 @@ QWidget* FrmBioRetentionVAD::BuildGeometryTab()
         connect(soil_[slot], &QComboBox::activated, this, [this, k] { SoilChosen(k); });
     }
     auto* safetyRow = new QHBoxLayout;
-    QGroupBox* safety = TitledFrame("framKSatSF", "KSat Safety Factor", soils);
+    QGroupBox* safety = Named<QGroupBox>("framKSatSF", "KSat Safety Factor", soils);
     auto* safetyButtons = new QHBoxLayout(safety);
     auto* safetyGroup = new QButtonGroup(safety);
     const char* factors[] = {"None", "2", "4"};
@@ -207,9 +193,9 @@ QWidget* FrmBioRetentionVAD::BuildOutletTab()
 {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    QGroupBox* orifices = TitledFrame("framOrifices", "Optional Orifice/Weir Structures", tab);
+    QGroupBox* orifices = Named<QGroupBox>("framOrifices", "Optional Orifice/Weir Structures", tab);
     auto* orificeColumn = new QVBoxLayout(orifices);
-    QGroupBox* overflow = TitledFrame("framOverflow", "Optional Overflow Structure", tab);
+    QGroupBox* overflow = Named<QGroupBox>("framOverflow", "Optional Overflow Structure", tab);
     auto* overflowColumn = new QVBoxLayout(overflow);
     for (int row : VadRows) {
         auto* control = new HydraulicStructures(row == 8 ? overflow : orifices);
@@ -221,7 +207,7 @@ QWidget* FrmBioRetentionVAD::BuildOutletTab()
     layout->addWidget(orifices);
     layout->addWidget(overflow);
 
-    QGroupBox* drain = TitledFrame("framUnderdrain", "Underdrain Data", tab);
+    QGroupBox* drain = Named<QGroupBox>("framUnderdrain", "Underdrain Data", tab);
     auto* grid = new QGridLayout(drain);
     chkUnderdrain_ = new QCheckBox("Include Underdrain", drain);
     chkUnderdrain_->setObjectName("chkUnderdrain");
@@ -231,7 +217,7 @@ QWidget* FrmBioRetentionVAD::BuildOutletTab()
     const char* captions[] = {"Underdrain Offset Distance from Bottom (in)", "Underdrain Diameter (inches)",
                               "Underdrain Orifice Diameter (inches)"};
     for (std::size_t i = 0; i < 3; ++i) {
-        underdrainLabels_[i] = NamedLabel(labels[i], captions[i], drain);
+        underdrainLabels_[i] = Named<QLabel>(labels[i], captions[i], drain);
         underdrain_[i] = Box(boxes[i], "0.00", drain);
         grid->addWidget(underdrainLabels_[i], static_cast<int>(i) + 1, 0);
         grid->addWidget(underdrain_[i], static_cast<int>(i) + 1, 1);

@@ -27,8 +27,7 @@ namespace {
 
 QLabel* Label(const QString& name, const QString& text, QWidget* parent, bool bold = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto* label = Named<QLabel>(name, text, parent);
     if (bold) {
         QFont f = label->font();
         f.setBold(true);
@@ -45,14 +44,6 @@ QGroupBox* Frame(const QString& name, const QString& title, QWidget* parent, boo
     if (bold)
         frame->setStyleSheet("QGroupBox { font-weight: bold; }");
     return frame;
-}
-
-template <class Button>
-Button* Named(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new Button(text, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 // A drawing of a pond with its outlet structure, for the geometry tab.

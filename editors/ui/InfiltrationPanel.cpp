@@ -1,6 +1,7 @@
 #include "editors/ui/InfiltrationPanel.h"
 
 #include "editors/Infiltration.h"
+#include "editors/ui/EditorWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,16 +12,6 @@
 #include <cstdio>
 
 namespace rainmere::editors::ui {
-
-namespace {
-template <class W>
-W* Named(const char* name, const QString& text, QWidget* parent)
-{
-    auto* w = new W(text, parent);
-    w->setObjectName(name);
-    return w;
-}
-}  // namespace
 
 InfiltrationPanel::InfiltrationPanel(const InfiltrationNames& names, QWidget* parent)
     : QGroupBox("Infiltration Option", parent)
