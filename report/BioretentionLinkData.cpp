@@ -8,7 +8,6 @@
 #include "report/ReportText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace rainmere::report::linkdata {
@@ -48,12 +47,8 @@ CrestValues AtCrest(float crest, int rows, const std::vector<float>& depth, cons
         a = area[i - 1] + fraction * (area[i] - area[i - 1]);
         v = volume[i - 1] + fraction * (volume[i] - volume[i - 1]);
     }
-    const float areaSqFt = a * 43560.0f;
-    const float volumeCuFt = v * 43560.0f;
-    if (std::isfinite(areaSqFt))
-        c.area = areaSqFt;
-    if (std::isfinite(volumeCuFt))
-        c.volume = volumeCuFt;
+    c.area = Finite(a * 43560.0f);
+    c.volume = Finite(v * 43560.0f);
     return c;
 }
 
@@ -91,16 +86,11 @@ void WriteBioRetention(ReportWriter& w, const RainmereClass& scenario, const Lin
     std::optional<double> bottom, areaRiser, volRiser;
     if (width) {
         const float a0 = *width * length;
-        if (std::isfinite(a0))
-            bottom = a0;
+        bottom = Finite(a0);
         if (depth >= 0.0f) {
             const SliceSum ponded = AddSlices(prism, *width, SliceSum{0.0f, a0, 0.0f}, depth / 50.0f, 50);
-            const float ar = prism.Area(*width, depth);
-            const float vr = thickness * a0 * porosity / 100.0f + ponded.Volume;
-            if (std::isfinite(ar))
-                areaRiser = ar;
-            if (std::isfinite(vr))
-                volRiser = vr;
+            areaRiser = Finite(prism.Area(*width, depth));
+            volRiser = Finite(thickness * a0 * porosity / 100.0f + ponded.Volume);
         }
     }
 

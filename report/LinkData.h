@@ -70,6 +70,9 @@ SliceSum AddSlices(const Prism& prism, float width, SliceSum from, float h, int 
 // The four side slopes as the geometry lines print them: "Z1= 3.00   Z2= 3.00  Z3= ...".
 std::string SideSlopes(const SideSlopeArray& z);
 
+// A value that a finite computation gave, or none.
+std::optional<double> Finite(double value);
+
 // A value in sq-ft or cu-ft turned into acres or acre-feet.
 double Acres(double squareFeet);
 std::optional<double> Acres(std::optional<double> squareFeet);

@@ -43,6 +43,13 @@ SliceSum AddSlices(const Prism& prism, float width, SliceSum from, float h, int 
     return sum;
 }
 
+std::optional<double> Finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string SideSlopes(const SideSlopeArray& z)
 {
     return "Z1=" + FormatNumber(z[1], " #0.00") + "   Z2=" + FormatNumber(z[2], " #0.00") +
@@ -59,14 +66,6 @@ const char* Orientation(float x)
 const char* Elbow(float x)
 {
     return x != 0.0f ? " Yes" : " No";
-}
-
-// A value that a finite computation gave, or none.
-std::optional<double> Finite(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 void WriteDevice(ReportWriter& w, const OutletDevices& d, int i, int number)
