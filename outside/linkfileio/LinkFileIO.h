@@ -1,7 +1,8 @@
 // What the outside routing libraries (Seriescopy, Flowfork, Permapave) share of a routed
 // link's work files: opening a 7-series file that must already exist (the link-file set-up
 // makes every one; a missing file is a failure, never an empty new one), telling two names
-// of one file apart, and the positions of a record that lie within the steps routed.
+// of one file apart, and the positions of a record that lie within the steps routed (which
+// Soakvol's window scan also takes).
 #pragma once
 
 #include "SeriesFile.h"

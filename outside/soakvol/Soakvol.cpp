@@ -1,6 +1,6 @@
 #include "Soakvol.h"
 
-#include <algorithm>
+#include "LinkFileIO.h"
 
 namespace rainmere::soakvol {
 
@@ -23,10 +23,8 @@ SoakvolStatus ScanWindow(const statcal::SeriesFile& file, std::int64_t firstStep
          ++record) {
         if (!file.ReadRecord(record, buffer))
             return SoakvolReadFailed;
-        const std::int64_t start = (record - 1) * n + 1;
-        const auto from = static_cast<std::size_t>(std::max<std::int64_t>(firstStep - start, 0));
-        const auto to = static_cast<std::size_t>(std::min<std::int64_t>(lastStep - start + 1, n));
-        visit(buffer, from, to);
+        const linkfileio::RecordSteps steps = linkfileio::StepsInRecord(record, firstStep, lastStep, n);
+        visit(buffer, steps.from, steps.to);
     }
     return SoakvolOk;
 }
