@@ -3,6 +3,7 @@
 // The grid is read from Gridload.grd beside this library (not from the current folder).
 #include "Gridload.h"
 #include "GridloadFace.h"
+#include "VolumeFace.h"
 
 #include <dlfcn.h>
 
@@ -28,7 +29,7 @@ Gridload(const std::int32_t* option, const float* lat, const float* longitude, f
     using namespace rainmere::gridload;
     if (code == nullptr)
         return;
-    if (option == nullptr || lat == nullptr || longitude == nullptr || value == nullptr) {
+    if (!rainmere::volumeface::AllGiven(option, lat, longitude, value)) {
         *code = GridInvalidOption;
         return;
     }

@@ -4,17 +4,7 @@
 
 #include "Perrunner.h"
 #include "PerrunnerFace.h"
-
-namespace {
-
-// True when no argument is a null pointer: one test per argument, no list built.
-template <typename... Pointers>
-bool AllGiven(const Pointers*... pointers)
-{
-    return ((pointers != nullptr) && ...);
-}
-
-}  // namespace
+#include "VolumeFace.h"
 
 extern "C" __attribute__((visibility("default"))) void
 PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryLzFraction,
@@ -34,11 +24,11 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         return;
     }
     *result = 0;
-    if (!AllGiven(stepCount, precipitation, pet, carryLzFraction, carryLzEtRate, carryHours, carryLzRatio,
-                  carryDayMinutes, stepHours, workK1, workK2, workIrc, workTaet, workIgwi, LZSN, infiltStep, LSUR,
-                  SLSUR, KVARY, AGWRC, DEEPFR, kgw, INFEXP, INFILD, BASETP, AGWETP, CEPSC, UZSN, NSUR, INTFW, IRC,
-                  LZETP, CEPS, SURS, UZS, IFWS, LZS, AGWS, GWVS, activeCount, activeTypes, SURO, IFWO, AGWO,
-                  recharge)) {
+    if (!rainmere::volumeface::AllGiven(stepCount, precipitation, pet, carryLzFraction, carryLzEtRate, carryHours,
+                                        carryLzRatio, carryDayMinutes, stepHours, workK1, workK2, workIrc, workTaet,
+                                        workIgwi, LZSN, infiltStep, LSUR, SLSUR, KVARY, AGWRC, DEEPFR, kgw, INFEXP,
+                                        INFILD, BASETP, AGWETP, CEPSC, UZSN, NSUR, INTFW, IRC, LZETP, CEPS, SURS, UZS,
+                                        IFWS, LZS, AGWS, GWVS, activeCount, activeTypes, SURO, IFWO, AGWO, recharge)) {
         *result = 2;
         return;
     }

@@ -1,6 +1,7 @@
 // What the volume libraries (Soakvol, CompstripVolume) share of their exported faces:
-// every argument must be given, and the link file that their first arguments name is
-// opened for reading before its volumes are totalled.
+// every argument must be given (Perrunner and Gridload check theirs the same way), and
+// the link file that their first arguments name is opened for reading before its volumes
+// are totalled.
 #pragma once
 
 #include "SeriesFile.h"
