@@ -191,9 +191,7 @@ void StructureOutput(const Project& project, ReportWriter& w)
     for (int16_t n = 1; n <= s.ScenarioCount && n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
         w.RT("");
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT(Rule('*', 25) + " LINK DATA " + Rule('*', 31));
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, Rule('*', 25) + " LINK DATA " + Rule('*', 31));
         w.RT("");
         w.RT(ScenarioLine(scenario.ScenarioName));
         w.RT("Number of Links:  " + IntText(scenario.Links().Count()));

@@ -139,9 +139,7 @@ void WriteRatingTables(ReportWriter& w, const RainmereClass& scenario)
 {
     w.RT("");
     w.RT(Rule('-', 62));
-    w.ChangeFont(StyleHeading, 0, AlignLeft);
-    w.RT("Structure Stage, Storage Discharge Tables");
-    w.ChangeFont(StyleBody, 0, AlignLeft);
+    WriteBold(w, "Structure Stage, Storage Discharge Tables");
     w.RT("");
 
     for (const Link& link : scenario.Links()) {

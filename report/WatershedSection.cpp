@@ -133,9 +133,7 @@ void WriteSubbasins(const Project& project, ReportWriter& w)
     for (int16_t n = 1; n <= s.ScenarioCount && n <= 2; ++n) {
         const RainmereClass& scenario = project.ProjectScenarios(n);
         w.RT("");
-        w.ChangeFont(StyleHeading, 0, AlignLeft);
-        w.RT(ScenarioLine(scenario.ScenarioName));
-        w.ChangeFont(StyleBody, 0, AlignLeft);
+        WriteBold(w, ScenarioLine(scenario.ScenarioName));
         w.RT("Number of Subbasins:  " + IntText(scenario.Subbasins().Count()));
         for (const Subbasin& sub : scenario.Subbasins())
             WriteSubbasin(w, s, sub, perlnds, implnds);
