@@ -59,12 +59,7 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
     constexpr bool isLink = std::is_same_v<Element, Link>;
     if (!isLink)
         selector = phase == Phase::Pre ? selector : int16_t{2};
-    const std::string announce = isLink ? "Computing Link Duration Stats..." : "Computing Subbasin Duration Stats...";
-    StatsDisplay& display = context.display;
-    display.SetStatusBarText(announce);
-    display.SetStatusLabel(announce);
-    display.ShowToolsFrame(true);
-    display.Refresh();
+    AnnounceStats(context, isLink ? "Computing Link Duration Stats..." : "Computing Subbasin Duration Stats...", false);
     flag = 0;
 
     if (!CheckTimeSpan(context, flag))
@@ -88,10 +83,7 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
             file = SubbasinSeriesFile(context.project, n, *element);
             name = element->SubbasinName;
         }
-        const std::string text = "Computing Dur Stats " + name.substr(0, 10) + " ...";
-        display.SetToolsLabel(text);
-        display.SetStatusLabel(text);
-        display.Refresh();
+        ShowElementText(context, "Computing Dur Stats " + name.substr(0, 10) + " ...");
 
         DesignFlows flows = ReadDesignFlows(*element, selector);
         if (phase == Phase::Post) {
@@ -143,7 +135,7 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
             computed = &element->StatsComputedOutflow1;
 
         if (status > 0 && status != NoFlowStatus) {
-            display.SetStatusBarText("");
+            context.display.SetStatusBarText("");
             context.prompter.Show(failure.empty() ? DurationStatusText(status) : failure, title,
                                   prompt::Icon::Critical);
             if (computed)
@@ -162,9 +154,7 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
         if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty()))
             flag = NoFlowStatus;
     }
-    display.ShowToolsFrame(false);
-    display.SetStatusBarText("");
-    display.ShowStatusFrame(false);
+    EndStatusDisplay(context, true);
 }
 
 }  // namespace

@@ -12,22 +12,6 @@ namespace rainmere::statistics {
 
 namespace {
 
-void Announce(StatsContext& context, const std::string& text)
-{
-    context.display.SetStatusBarText(text);
-    context.display.SetStatusLabel(text);
-    context.display.ShowToolsFrame(true);
-    context.display.ShowStatusFrame(true);
-    context.display.Refresh();
-}
-
-void LinkText(StatsContext& context, const std::string& text)
-{
-    context.display.SetToolsLabel(text);
-    context.display.SetStatusLabel(text);
-    context.display.Refresh();
-}
-
 // Calls a volume library on the link's file; a bind failure or a name that cannot be a
 // file becomes the library's open failure, with its text.
 template <class Call>
@@ -95,7 +79,7 @@ void AdjustInfiltVolumes(InfiltVolumes& v)
 
 void LinkInfiltStats(StatsContext& context, const std::string& id, int16_t& flag)
 {
-    Announce(context, "Computing Infiltration Volume Stats...");
+    AnnounceStats(context, "Computing Infiltration Volume Stats...", true);
     InfiltVolumes v;
     if (!CheckTimeSpan(context, flag))
         return;
@@ -109,7 +93,7 @@ void LinkInfiltStats(StatsContext& context, const std::string& id, int16_t& flag
         if (link->LinkType == LinkTypeBioRetentionVAD)
             continue;
         const auto file = LinkSeriesFile(scenarioNo, link->ID(), 1);
-        LinkText(context, "Computing Infilt Stats " + link->LinkName.substr(0, 25) + " ...");
+        ShowElementText(context, "Computing Infilt Stats " + link->LinkName.substr(0, 25) + " ...");
         ExpandWhenCompressed(context, scenarioNo, *link);
 
         std::string failure;
@@ -150,7 +134,7 @@ void LinkInfiltStats(StatsContext& context, const std::string& id, int16_t& flag
 
 void LinkCompstripStats(StatsContext& context, const std::string& id, int16_t& flag)
 {
-    Announce(context, "Computing Compstrip Stats...");
+    AnnounceStats(context, "Computing Compstrip Stats...", true);
     float infilt = 0.0f, ratioInfilt = 0.0f, filter = 0.0f, ratioFilter = 0.0f, overflow = 0.0f, ratioOverflow = 0.0f,
           inflowPPT = 0.0f;
     if (!CheckTimeSpan(context, flag))
@@ -167,7 +151,7 @@ void LinkCompstripStats(StatsContext& context, const std::string& id, int16_t& f
         float maxFilter =
             context.project.ProjectScenarios(scenarioNo).CompstripS().Item(link->ID())->QCompstripMaxFilter;
         const auto file = LinkSeriesFile(scenarioNo, link->ID(), 1);
-        LinkText(context, "Computing Compstrip Stats " + link->LinkName.substr(0, 25) + " ...");
+        ShowElementText(context, "Computing Compstrip Stats " + link->LinkName.substr(0, 25) + " ...");
         ExpandWhenCompressed(context, scenarioNo, *link);
 
         std::string failure;
@@ -192,9 +176,7 @@ void LinkCompstripStats(StatsContext& context, const std::string& id, int16_t& f
         link->StatsComputedFilter = true;
         link->SetFilterStats(infilt, filter, ratioFilter, overflow, ratioOverflow);
     }
-    context.display.ShowToolsFrame(false);
-    context.display.SetStatusBarText("");
-    context.display.ShowStatusFrame(false);
+    EndStatusDisplay(context, true);
     context.display.Refresh();
     failures.Show(context.prompter, "Compstrip Volume Routine");
     flag = static_cast<int16_t>(lastFailure);

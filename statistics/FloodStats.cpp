@@ -78,26 +78,12 @@ void Store(FlowStatistics& element, int16_t selector, CrestrateResults& r)
     element.SetFloodPeakValues(selector, r.quantiles, r.flowMax);
 }
 
-void EndStatusDisplay(StatsContext& context, bool hideStatusFrame)
-{
-    context.display.ShowToolsFrame(false);
-    context.display.SetStatusBarText("");
-    if (hideStatusFrame)
-        context.display.ShowStatusFrame(false);
-}
-
 // The frame of both flood procedures; Kind tells subbasins from links.
 template <class Element>
 void FloodStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag)
 {
     constexpr bool isLink = std::is_same_v<Element, Link>;
-    const std::string announce = isLink ? "Computing Link Stats..." : "Computing Subbasin Stats...";
-    context.display.SetStatusBarText(announce);
-    context.display.SetStatusLabel(announce);
-    context.display.ShowToolsFrame(true);
-    if (isLink)
-        context.display.ShowStatusFrame(true);
-    context.display.Refresh();
+    AnnounceStats(context, isLink ? "Computing Link Stats..." : "Computing Subbasin Stats...", isLink);
 
     if (!CheckTimeSpan(context, flag))
         return;
@@ -112,19 +98,12 @@ void FloodStats(StatsContext& context, const std::string& id, int16_t selector, 
             const auto linkFile = LinkSeriesFile(scenarioNo, element->ID(), selector);
             file = linkFile ? *linkFile : SeriesFileRef{};
             const std::size_t nameLength = id.empty() ? 25 : 10;
-            const std::string text = "Computing Stats " + FirstCharacters(element->LinkName, nameLength) + " ...";
-            context.display.SetToolsLabel(text);
-            context.display.SetStatusLabel(text);
-            context.display.Refresh();
+            ShowElementText(context, "Computing Stats " + FirstCharacters(element->LinkName, nameLength) + " ...");
             ExpandWhenCompressed(context, scenarioNo, *element);
         } else {
             file = SubbasinSeriesFile(context.project, scenarioNo, *element);
-            if (id.empty()) {
-                const std::string text = "Computing Stats " + FirstCharacters(element->SubbasinName, 10) + " ...";
-                context.display.SetToolsLabel(text);
-                context.display.SetStatusLabel(text);
-                context.display.Refresh();
-            }
+            if (id.empty())
+                ShowElementText(context, "Computing Stats " + FirstCharacters(element->SubbasinName, 10) + " ...");
         }
 
         *results = CrestrateResults{};

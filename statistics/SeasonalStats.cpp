@@ -68,31 +68,6 @@ std::optional<SeriesFileRef> FileOf(Project& project, int16_t scenarioNo, const 
         return SubbasinSeriesFile(project, scenarioNo, element);
 }
 
-void Announce(StatsContext& context, const std::string& text, bool statusFrame)
-{
-    context.display.SetStatusBarText(text);
-    context.display.SetStatusLabel(text);
-    context.display.ShowToolsFrame(true);
-    if (statusFrame)
-        context.display.ShowStatusFrame(true);
-    context.display.Refresh();
-}
-
-void ElementText(StatsContext& context, const std::string& text)
-{
-    context.display.SetToolsLabel(text);
-    context.display.SetStatusLabel(text);
-    context.display.Refresh();
-}
-
-void EndDisplay(StatsContext& context, bool hideStatusFrame)
-{
-    context.display.ShowToolsFrame(false);
-    context.display.SetStatusBarText("");
-    if (hideStatusFrame)
-        context.display.ShowStatusFrame(false);
-}
-
 // ---- Flood frequency ----------------------------------------------------------------
 
 struct SeasonPeaks {
@@ -152,7 +127,8 @@ template <class Element>
 void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag)
 {
     constexpr bool isLink = std::is_same_v<Element, Link>;
-    Announce(context, isLink ? "Computing Link Seasonal Stats..." : "Computing Subbasin Seasonal Stats...", isLink);
+    AnnounceStats(context, isLink ? "Computing Link Seasonal Stats..." : "Computing Subbasin Seasonal Stats...",
+                  isLink);
     int32_t first = 0, count = 0;
     if (!SeasonStatsTimeSpan(context, first, count)) {
         flag = 99;
@@ -167,13 +143,13 @@ void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t sele
         const auto file = FileOf(context.project, scenarioNo, *element, selector);
         const std::string& name = NameOf(*element);
         if constexpr (isLink) {
-            ElementText(context, "Computing Seasonal Stats " + name.substr(0, id.empty() ? 25 : 10) + " ...");
+            ShowElementText(context, "Computing Seasonal Stats " + name.substr(0, id.empty() ? 25 : 10) + " ...");
             ExpandWhenCompressed(context, scenarioNo, *element);
         }
         const auto record = SeasonRecord(context.project, scenarioNo, element->ID(), true);
         for (const SeasonWindow& window : seasons) {
             if (!isLink && id.empty())
-                ElementText(context, "Computing Seasonal Stats " + name.substr(0, 10) + " ...");
+                ShowElementText(context, "Computing Seasonal Stats " + name.substr(0, 10) + " ...");
             *r = SeasonPeaks{};
             int32_t status = 133;
             std::string failure;
@@ -187,7 +163,7 @@ void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t sele
                 failure = e.what();
             }
             if (status >= 1 && status <= 133) {
-                EndDisplay(context, isLink);
+                EndStatusDisplay(context, isLink);
                 context.prompter.Show(failure.empty() ? FloodStatusText(status) : failure, "Flow Peak Routine",
                                       prompt::Icon::Critical);
                 flag = 1;
@@ -202,7 +178,7 @@ void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t sele
             }
         }
     }
-    EndDisplay(context, isLink);
+    EndStatusDisplay(context, isLink);
 }
 
 // ---- Log-Pearson type III -------------------------------------------------------------
@@ -272,11 +248,11 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
     if (!isLink && phase == Phase::Post)
         selector = 2;
     const bool seasonalTexts = !isLink && phase == Phase::Pre;
-    Announce(context,
-             isLink          ? "Computing Link Duration Stats..."
-             : seasonalTexts ? "Computing Subbasin Duration Seasonal Stats..."
-                             : "Computing Subbasin Duration Stats...",
-             false);
+    AnnounceStats(context,
+                  isLink          ? "Computing Link Duration Stats..."
+                  : seasonalTexts ? "Computing Subbasin Duration Seasonal Stats..."
+                                  : "Computing Subbasin Duration Stats...",
+                  false);
     flag = 0;
     int32_t first = 0, count = 0;
     if (!SeasonStatsTimeSpan(context, first, count)) {
@@ -298,7 +274,7 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
         const auto file = FileOf(context.project, n, *element, selector);
         const std::string name = NameOf(*element).substr(0, 10);
         if constexpr (isLink) {
-            ElementText(context, "Computing Dur Stats " + name + " ...");
+            ShowElementText(context, "Computing Dur Stats " + name + " ...");
             ExpandWhenCompressed(context, n, *element);
         }
         const auto record = SeasonRecord(context.project, n, element->ID(), true);
@@ -310,9 +286,9 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
 
         for (const SeasonWindow& window : seasons) {
             if constexpr (!isLink)
-                ElementText(context,
-                            (seasonalTexts && id.empty() ? "Computing Dur Seasonal Stats " : "Computing Dur Stats ") +
-                                name + " ...");
+                ShowElementText(
+                    context, (seasonalTexts && id.empty() ? "Computing Dur Seasonal Stats " : "Computing Dur Stats ") +
+                                 name + " ...");
             QuantileArray q{};
             float flowMax = 0.0f;
             record->GetFloodPeakValues(window.season, selector, q, flowMax);
@@ -367,9 +343,7 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
                 flag = NoFlowStatus;
         }
     }
-    context.display.ShowToolsFrame(false);
-    context.display.SetStatusBarText("");
-    context.display.ShowStatusFrame(false);
+    EndStatusDisplay(context, true);
 }
 
 }  // namespace

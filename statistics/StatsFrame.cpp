@@ -146,6 +146,31 @@ void EnterWorkFolder()
     std::filesystem::current_path(settings::WorkingFolder::Path());
 }
 
+void AnnounceStats(StatsContext& context, const std::string& text, bool showStatusFrame)
+{
+    context.display.SetStatusBarText(text);
+    context.display.SetStatusLabel(text);
+    context.display.ShowToolsFrame(true);
+    if (showStatusFrame)
+        context.display.ShowStatusFrame(true);
+    context.display.Refresh();
+}
+
+void ShowElementText(StatsContext& context, const std::string& text)
+{
+    context.display.SetToolsLabel(text);
+    context.display.SetStatusLabel(text);
+    context.display.Refresh();
+}
+
+void EndStatusDisplay(StatsContext& context, bool hideStatusFrame)
+{
+    context.display.ShowToolsFrame(false);
+    context.display.SetStatusBarText("");
+    if (hideStatusFrame)
+        context.display.ShowStatusFrame(false);
+}
+
 void ExpandWhenCompressed(StatsContext& context, int16_t scenarioNo, Link& link)
 {
     if (context.project.Settings.Compression == 2 && !link.TSExpanded)

@@ -170,6 +170,19 @@ void EnterWorkFolder();
 // (ExpandLinkSeries) when the link has not been expanded in this run.
 void ExpandWhenCompressed(StatsContext& context, int16_t scenarioNo, Link& link);
 
+// ---- The status display ------------------------------------------------------------
+
+// A procedure's announcement: the text in the status bar and LblStatus, the tools frame
+// shown (and FramStatus when `showStatusFrame`), then a repaint.
+void AnnounceStats(StatsContext& context, const std::string& text, bool showStatusFrame);
+
+// The element being worked on: the text in LblStatusTools and LblStatus, then a repaint.
+void ShowElementText(StatsContext& context, const std::string& text);
+
+// The end of a procedure: the tools frame hidden, the status bar emptied (and FramStatus
+// hidden when `hideStatusFrame`).
+void EndStatusDisplay(StatsContext& context, bool hideStatusFrame);
+
 // ---- Stored results ----------------------------------------------------------------
 
 // A flood quantile of 99999 means "none" (beyond the record): every reader takes the

@@ -76,12 +76,7 @@ std::optional<float> BaseElevation(RainmereClass& scenario, const Link& link)
 
 void LinkWSELStats(StatsContext& context, const std::string& id, int16_t selector, int16_t& flag)
 {
-    const std::string announce = "Computing Water Level Stats...";
-    context.display.SetStatusBarText(announce);
-    context.display.SetStatusLabel(announce);
-    context.display.ShowToolsFrame(true);
-    context.display.ShowStatusFrame(true);
-    context.display.Refresh();
+    AnnounceStats(context, "Computing Water Level Stats...", true);
     if (!CheckTimeSpan(context, flag))
         return;
     EnterWorkFolder();
@@ -94,21 +89,15 @@ void LinkWSELStats(StatsContext& context, const std::string& id, int16_t selecto
         const auto file = LinkSeriesFile(scenarioNo, link->ID(), selector);
         const std::size_t nameLength = id.empty() ? 25 : 10;
         const std::string text = "Computing WSEL Stats " + link->LinkName.substr(0, nameLength) + " ...";
-        if (id.empty()) {
-            context.display.SetToolsLabel(text);
-            context.display.SetStatusLabel(text);
-            context.display.Refresh();
-        }
+        if (id.empty())
+            ShowElementText(context, text);
         ExpandWhenCompressed(context, scenarioNo, *link);
         RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
         std::optional<float> base = BaseElevation(scenario, *link);
         if (!base)
             continue;
-        if (!id.empty()) {
-            context.display.SetToolsLabel(text);
-            context.display.SetStatusLabel(text);
-            context.display.Refresh();
-        }
+        if (!id.empty())
+            ShowElementText(context, text);
 
         *r = LevelResults{};
         int32_t status = 302;
@@ -148,9 +137,7 @@ void LinkWSELStats(StatsContext& context, const std::string& id, int16_t selecto
         if (bool* computed = LinkComputedFlag(*link, selector))
             *computed = true;
     }
-    context.display.ShowToolsFrame(false);
-    context.display.SetStatusBarText("");
-    context.display.ShowStatusFrame(false);
+    EndStatusDisplay(context, true);
     flag = 0;
     if (!failures.Empty()) {
         failures.Show(context.prompter, "Water Surface Elevation Routine");
