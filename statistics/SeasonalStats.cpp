@@ -1,5 +1,6 @@
 #include "statistics/SeasonalStats.h"
 
+#include "statistics/CrestrateRun.h"
 #include "statistics/LP3Stats.h"
 #include "statistics/StatsLibraries.h"
 #include "statistics/StatusTexts.h"
@@ -70,56 +71,13 @@ std::optional<SeriesFileRef> FileOf(Project& project, int16_t scenarioNo, const 
 
 // ---- Flood frequency ----------------------------------------------------------------
 
-struct SeasonPeaks {
-    int32_t annualCount = 0;
-    std::array<float, MaxAMSRows> annual{};
-    std::array<int32_t, MaxAMSRows> year{}, month{}, day{}, hour{}, minute{};
-    std::array<float, MaxAMSRows> ranked{}, plotPosition{};
-    LMOMArray lMoments{};
-    QuantileArray quantiles{};
-    float twoYear = 0.0f, flowMax = 0.0f;
-    int32_t peakCount = 0;
-    std::array<float, MaxPDSRows> peaks{};
-    std::array<int32_t, MaxPDSRows> peakYear{}, peakMonth{}, peakDay{}, peakHour{}, peakMinute{};
-    std::array<float, MaxPDSRows> rankedPeaks{}, peakPlotPosition{};
-};
-
-int32_t RunSeasonCrestrate(StatsContext& context, const SeriesFileRef& file, SeasonWindow window, SeasonPeaks& r)
-{
-    StatsWindowValues& w = context.StatsWindow;
-    auto name = NameField(file.name);
-    char label[3] = {'A', 'L', 'L'};
-    int32_t seriesCount = file.seriesCount, column = file.column;
-    int32_t minutes = BaseStepMinutes(context.project.Settings.DELT60);
-    int32_t season = 1;
-    int32_t blockLength = context.project.Settings.TSBlockLength;
-    std::vector<float> buffer = WorkBuffer(seriesCount, blockLength);
-    int32_t status = 0;
-    CrestrateExport()(&w.FirstWaterYear, name.data(), &w.FirstStep, label, &w.StepCount, &seriesCount, &column,
-                      &minutes, &season, &window.startMonth, &window.startDay, &window.endMonth, &window.endDay,
-                      &r.annualCount, r.annual.data(), r.year.data(), r.month.data(), r.day.data(), r.hour.data(),
-                      r.minute.data(), r.ranked.data(), r.plotPosition.data(), r.lMoments.data(), r.quantiles.data(),
-                      &r.twoYear, &r.flowMax, &r.peakCount, r.peaks.data(), r.peakYear.data(), r.peakMonth.data(),
-                      r.peakDay.data(), r.peakHour.data(), r.peakMinute.data(), r.rankedPeaks.data(),
-                      r.peakPlotPosition.data(), buffer.data(), &blockLength, &status);
-    if (status == 0 || status > 133) {
-        if (r.annualCount < 0 || r.annualCount > MaxAMSRows)
-            status = 131;
-        else if (r.peakCount < 0 || r.peakCount > MaxPDSRows)
-            status = 132;
-    }
-    return status;
-}
-
-void StoreSeasonPeaks(SeasonStat& record, int32_t season, int16_t selector, SeasonPeaks& r)
+void StoreSeasonPeaks(SeasonStat& record, int32_t season, int16_t selector, CrestrateResults& r)
 {
     record.SetFloodFrequencyAMS(season, selector, r.annualCount, r.annual, r.year, r.month, r.day, r.hour, r.minute,
                                 r.ranked, r.plotPosition);
     record.SetFloodFrequencyPDS(season, selector, r.peakCount, r.peaks, r.peakYear, r.peakMonth, r.peakDay, r.peakHour,
                                 r.peakMinute, r.rankedPeaks, r.peakPlotPosition);
-    int32_t peakfillStatus = 0;
-    InterpolatePeakFlowExport()(&r.annualCount, r.ranked.data(), r.plotPosition.data(), r.quantiles.data(),
-                                &peakfillStatus);
+    InterpolateQuantiles(r);
     record.SetFloodPeakValues(season, selector, r.quantiles, r.flowMax);
 }
 
@@ -136,7 +94,7 @@ void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t sele
     }
     EnterWorkFolder();
     const auto seasons = ActiveSeasons(context.project);
-    auto r = std::make_unique<SeasonPeaks>();
+    auto r = std::make_unique<CrestrateResults>();
     for (const auto& [scenarioNo, element] : ElementsInScope<Element>(context.project, id, Scope::BothScenarios)) {
         if (!IsSeasonSeries(selector))
             break;
@@ -150,25 +108,12 @@ void SeasonFloodStats(StatsContext& context, const std::string& id, int16_t sele
         for (const SeasonWindow& window : seasons) {
             if (!isLink && id.empty())
                 ShowElementText(context, "Computing Seasonal Stats " + name.substr(0, 10) + " ...");
-            *r = SeasonPeaks{};
-            int32_t status = 133;
-            std::string failure;
-            try {
-                if (file)
-                    status = RunSeasonCrestrate(context, *file, window, *r);
-                if (status == 0 || status > 133)
-                    StoreSeasonPeaks(*record, window.season, selector, *r);
-            } catch (const libbind::BindError& e) {
-                status = 133;
-                failure = e.what();
-            }
-            if (status >= 1 && status <= 133) {
-                EndStatusDisplay(context, isLink);
-                context.prompter.Show(failure.empty() ? FloodStatusText(status) : failure, "Flow Peak Routine",
-                                      prompt::Icon::Critical);
-                flag = 1;
+            const CrestrateWindow seasonWindow{{'A', 'L', 'L'}, 1, window.startMonth, window.startDay, window.endMonth,
+                                               window.endDay};
+            if (!CrestrateAndStore(context, file, seasonWindow, *r, isLink, flag, [&](CrestrateResults& peaks) {
+                    StoreSeasonPeaks(*record, window.season, selector, peaks);
+                }))
                 return;
-            }
             if constexpr (isLink) {
                 element->StatsSeasonComputed = true;
                 if (bool* computed = SeasonSeriesFlag(*element, selector))
