@@ -134,25 +134,16 @@ void DurationStats(StatsContext& context, const std::string& id, int16_t selecto
         else
             computed = &element->StatsComputedOutflow1;
 
-        if (status > 0 && status != NoFlowStatus) {
-            context.display.SetStatusBarText("");
-            context.prompter.Show(failure.empty() ? DurationStatusText(status) : failure, title,
-                                  prompt::Icon::Critical);
-            if (computed)
-                *computed = false;
-            flag = 1;
+        const bool noFlowSetsFlag = NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty());
+        if (!FinishDurationCall(context, status, failure, title, computed, noFlowSetsFlag, flag, [&] {
+                if (phase == Phase::Pre) {
+                    element->SetDurStats(selector, step, levels, probabilities);
+                } else {
+                    element->SetDurStats(selector, reference.step, levels, probabilities);
+                    element->SetDurStats2(selector, reference.step, levels2, probabilities2);
+                }
+            }))
             return;
-        }
-        if (phase == Phase::Pre) {
-            element->SetDurStats(selector, step, levels, probabilities);
-        } else {
-            element->SetDurStats(selector, reference.step, levels, probabilities);
-            element->SetDurStats2(selector, reference.step, levels2, probabilities2);
-        }
-        if (computed)
-            *computed = true;
-        if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty()))
-            flag = NoFlowStatus;
     }
     EndStatusDisplay(context, true);
 }

@@ -272,20 +272,10 @@ void SeasonDurStats(StatsContext& context, const std::string& id, int16_t select
                 status = 122;
                 failure = e.what();
             }
-            if (status > 0 && status != NoFlowStatus) {
-                context.display.SetStatusBarText("");
-                context.prompter.Show(failure.empty() ? DurationStatusText(status) : failure, title,
-                                      prompt::Icon::Critical);
-                if (computed)
-                    *computed = false;
-                flag = 1;
+            const bool noFlowSetsFlag = NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty());
+            if (!FinishDurationCall(context, status, failure, title, computed, noFlowSetsFlag, flag,
+                                    [&] { record->SetDurStats(window.season, selector, levels, probabilities); }))
                 return;
-            }
-            record->SetDurStats(window.season, selector, levels, probabilities);
-            if (computed)
-                *computed = true;
-            if (status == NoFlowStatus && NoFlowSetsFlag(isLink, phase == Phase::Pre, !id.empty()))
-                flag = NoFlowStatus;
         }
     }
     EndStatusDisplay(context, true);
