@@ -24,11 +24,15 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# How many compilers and tests run at once: all cores unless RAINMERE_JOBS says fewer
+# (several builds sharing one machine).
+JOBS="${RAINMERE_JOBS:-$(nproc)}"
+
 # configure_and_build BUILD_DIR [extra cmake args...]
 configure_and_build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$JOBS"
 }
 
 # check_format: every tracked C++ file must be as clang-format leaves it.
