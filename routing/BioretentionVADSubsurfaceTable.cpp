@@ -3,6 +3,8 @@
 #include "TableLibraries.h"
 #include "VADInputs.h"
 
+#include "calc/bioretention/CellTableRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +12,8 @@
 #include <utility>
 
 namespace rainmere::routing {
+
+static_assert(SubsurfaceGridRows <= bioretention::MaxSoilRows, "the layered routing must take every subsurface table");
 
 std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRetentionVAD& record,
                                                                      int32_t TimeStepMinutes, VADRatingTable& out)
@@ -163,8 +167,9 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRe
         vol[r] = vol[r - 1] + (area[r - 1] + area[r] + std::sqrt(area[r - 1] * area[r])) / 3.0 *
                                   (static_cast<double>(z[r]) - z[r - 1]) * prop(in.porosity, layerOf[r]);
 
-    // 9. Downward flow by the van Genuchten relations, the moisture rising linearly from the
-    // wilting point at the top of the layer to saturation at its bottom.
+    // 9. Downward flow by the program's form of the van Genuchten relations (see the header:
+    // the bracket of K to the power 1, the outer root of h 1/m), the moisture rising linearly
+    // from the wilting point at the top of the layer to saturation at its bottom.
     const double riserHead = static_cast<double>(in.riserCrestEl) - in.Ef;
     for (int r = 1; r <= G; ++r) {
         const int l = layerOf[r];
@@ -178,8 +183,8 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRe
             continue;
         const double m = 1.0 - 1.0 / v;
         const double Ks = Fc * prop(in.ksat, l);
-        const double Kr = Ks * std::sqrt(Se) * std::pow(1.0 - std::pow(1.0 - std::pow(Se, 1.0 / m), m), 2.0);
-        const double h = std::pow(std::pow(Se, -1.0 / m) - 1.0, 1.0 / v) / prop(in.alpha, l) / 2.54 / 12.0;
+        const double Kr = Ks * std::sqrt(Se) * (1.0 - std::pow(1.0 - std::pow(Se, 1.0 / m), m));
+        const double h = std::pow(std::pow(Se, -1.0 / m) - 1.0, 1.0 / m) / prop(in.alpha, l) / 2.54 / 12.0;
         if (h >= T(l))
             continue;
         double q = Mq > 0 && r == bottomRow[Mq] ? Kr * A0 * (riserHead + z[r]) / T(l) / 43200.0 : Kr * A0 / 43200.0;

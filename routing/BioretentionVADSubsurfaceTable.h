@@ -4,12 +4,18 @@
 // downwards there (limited by the layers and by the native soil), the underdrain flow and
 // a third flow column that is always 0.
 //
-// The downward flow uses the van Genuchten (1980) relations in their published form, with
+// The downward flow uses the program's own form of the van Genuchten (1980) relations, with
 // m = 1 - 1/n, the effective saturation Se and the saturated conductivity Ks:
-//     K(Se) = Ks Se^0.5 (1 - (1 - Se^(1/m))^m)^2            (Mualem-van Genuchten)
-//     h(Se) = (Se^(-1/m) - 1)^(1/n) / alpha                 (suction head)
-// (van Genuchten, M. Th., 1980, Soil Sci. Soc. Am. J. 44: 892-898; the soil library's
-// parameters follow Carsel and Parrish, 1988, Water Resour. Res. 24: 755-769). The moisture
+//     K(Se) = Ks Se^0.5 (1 - (1 - Se^(1/m))^m)^1
+//     h(Se) = (Se^(-1/m) - 1)^(1/m) / alpha                 (suction head)
+// This is not the textbook Mualem-van Genuchten pair, which squares the bracket of K and
+// takes the outer root of h as 1/n (van Genuchten, M. Th., 1980, Soil Sci. Soc. Am. J. 44:
+// 892-898). It is the model the program states for layered cells: projects designed with it
+// and the reviewers who check them compare tables and results against this form, so it is
+// kept on purpose. Against the textbook pair it gives a larger conductivity and a larger
+// suction: at Se = 0.5 with n = 2, K/Ks is 0.0947 rather than 0.0127, and a row of a one-foot
+// layer with alpha 0.1 /cm drains from Se 0.60 rather than 0.31. The soil library's
+// parameters follow Carsel and Parrish, 1988, Water Resour. Res. 24: 755-769. The moisture
 // is taken to rise linearly from the wilting point at the top of each layer to saturation
 // at its bottom. The underdrain lies its offset above the bottom of the soil column; the
 // grid row nearest above it is moved onto it (never a row that closes a layer).

@@ -3,11 +3,15 @@
 #include "TableLibraries.h"
 #include "VADInputs.h"
 
+#include "calc/bioretention/CellTableRows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace rainmere::routing {
+
+static_assert(SSDTableRows <= bioretention::MaxSurfaceRows, "the layered routing must take every surface table");
 
 namespace {
 

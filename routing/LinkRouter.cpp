@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +71,16 @@ seriescopy::SeriescopyFunction* Copier()
 {
     static seriescopy::SeriescopyFunction* f = nullptr;
     return Bound(f, "Seriescopy", "Seriescopy");
+}
+
+// What is wrong with a layered cell's rating table of `rows` rows that the routing cannot
+// take (it takes 2 to `maxRows`); nothing when it can.
+std::optional<std::string> VADTableProblem(const char* which, std::int16_t rows, int maxRows)
+{
+    if (rows >= 2 && rows <= maxRows)
+        return std::nullopt;
+    return std::string("The ") + which + " rating table has " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+           "; the layered bioretention routing takes 2 to " + std::to_string(maxRows) + ".";
 }
 
 // What a routing library reported for one link.
@@ -307,6 +318,11 @@ Outcome LinkRouting::LayeredBioretention(std::int32_t& flag)
     record->GetRatingTableSubsurface(soilRows, soilDepth, soilArea, soilVolume, soilQ1, soilQ2, soilQ3);
     if (depth.empty() || soilDepth.empty())
         return Fail(flag, 208, LinkLine() + "Error Number: 208\r\nThe bioretention rating tables have not been built.");
+    for (const auto& problem : {VADTableProblem("surface", surfaceRows, bioretention::MaxSurfaceRows),
+                                VADTableProblem("subsurface", soilRows, bioretention::MaxSoilRows)}) {
+        if (problem)
+            return Fail(flag, 208, LinkLine() + "Error Number: 208\r\n" + *problem);
+    }
     const Field link = ToField(linkFile_), down = ToField(OutletFile(downstream_[0]));
     const Field comply = ToField(context_.ComplyPostFileName), steps = ToField(context_.run.PPTEvapFileName);
     const std::int32_t first = 1, count = context_.RouteStepCount, blockLength = context_.run.TSBlockLength;
@@ -323,6 +339,11 @@ Outcome LinkRouting::LayeredBioretention(std::int32_t& flag)
                     LinkLine() +
                         "Routing Failed.\r\nRouted Outflow is Greater than Maximum Outflow in Storage Discharge "
                         "Table.\r\nIncrease facility size and/or Overflow Riser.");
+    }
+    if (status == 208) {
+        return Fail(flag, status,
+                    LinkLine() + "Error Number: 208\r\nThe layered bioretention routing refused the rating tables "
+                                 "of this link.");
     }
     if (status != 0) {
         return Fail(flag, status,

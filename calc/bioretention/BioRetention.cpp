@@ -2,6 +2,9 @@
 
 #include "LinkRecords.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace rainmere::bioretention {
 
 using levelpool::SquareFeetPerAcre;
@@ -23,14 +26,30 @@ void Split(double rate, const double (&parts)[Count], double* out[Count])
 
 }  // namespace
 
+namespace {
+
+// 2 .. maxRows rows, every column as long as the first.
+bool ValidTable(std::size_t rows, int maxRows, std::initializer_list<std::size_t> columnSizes)
+{
+    if (rows < 2 || rows > static_cast<std::size_t>(maxRows))
+        return false;
+    for (std::size_t size : columnSizes) {
+        if (size != rows)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SurfaceTable::Valid() const
 {
-    return levelpool::ValidTable(depth.size(), {area.size(), volume.size(), q1.size(), q2.size(), q3.size()});
+    return ValidTable(depth.size(), MaxSurfaceRows, {area.size(), volume.size(), q1.size(), q2.size(), q3.size()});
 }
 
 bool SoilTable::Valid() const
 {
-    return levelpool::ValidTable(depth.size(), {area.size(), volume.size(), q1.size(), q2.size()});
+    return ValidTable(depth.size(), MaxSoilRows, {area.size(), volume.size(), q1.size(), q2.size()});
 }
 
 BioRetentionRouter::BioRetentionRouter(const SurfaceTable& surface, const SoilTable& soil, const CellOptions& options)

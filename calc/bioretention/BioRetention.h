@@ -10,6 +10,7 @@
 // double, every step is routed over its whole length.
 #pragma once
 
+#include "CellTableRows.h"
 #include "LevelPool.h"
 
 #include <algorithm>
@@ -27,16 +28,17 @@ inline constexpr int32_t StatusReadFailed = levelpool::StatusReadFailed;      //
 inline constexpr int32_t StatusWriteFailed = levelpool::StatusWriteFailed;    // 207
 inline constexpr int32_t StatusBadArguments = levelpool::StatusBadArguments;  // 208
 
-// Surface rating table: depth ft, area acres, volume acre-ft, Q1 outlet discharge,
-// Q2 percolation into the soil zone, Q3 infiltration into the native soil (cfs).
+// Surface rating table (2 .. MaxSurfaceRows rows): depth ft, area acres, volume acre-ft,
+// Q1 outlet discharge, Q2 percolation into the soil zone, Q3 infiltration into the native
+// soil (cfs).
 struct SurfaceTable {
     std::span<const float> depth, area, volume, q1, q2, q3;
     int Rows() const { return static_cast<int>(depth.size()); }
     bool Valid() const;
 };
 
-// Subsurface rating table: depth ft, area acres, volume acre-ft, Q1 downward flow
-// into the native soil, Q2 underdrain discharge (cfs).
+// Subsurface rating table (2 .. MaxSoilRows rows): depth ft, area acres, volume acre-ft,
+// Q1 downward flow into the native soil, Q2 underdrain discharge (cfs).
 struct SoilTable {
     std::span<const float> depth, area, volume, q1, q2;
     int Rows() const { return static_cast<int>(depth.size()); }
@@ -110,11 +112,11 @@ private:
     CellStep Written(double netInflow);
 
     int rows_, soilRows_;
-    double depth_[levelpool::MaxTableRows], area_[levelpool::MaxTableRows], volume_[levelpool::MaxTableRows];
-    double q1_[levelpool::MaxTableRows], q2_[levelpool::MaxTableRows], q3_[levelpool::MaxTableRows];
-    double soilArea_[levelpool::MaxTableRows], soilVolume_[levelpool::MaxTableRows];
-    double soilDown_[levelpool::MaxTableRows], soilUnderdrain_[levelpool::MaxTableRows];
-    double soilOutflow_[levelpool::MaxTableRows], soilTimeConstant_[levelpool::MaxTableRows];
+    double depth_[MaxSurfaceRows], area_[MaxSurfaceRows], volume_[MaxSurfaceRows];
+    double q1_[MaxSurfaceRows], q2_[MaxSurfaceRows], q3_[MaxSurfaceRows];
+    double soilArea_[MaxSoilRows], soilVolume_[MaxSoilRows];
+    double soilDown_[MaxSoilRows], soilUnderdrain_[MaxSoilRows];
+    double soilOutflow_[MaxSoilRows], soilTimeConstant_[MaxSoilRows];
     double startDepth_;
     bool precipitation_;
 

@@ -27,8 +27,8 @@ extern "C" __attribute__((visibility("default"))) void VADBioretentionRoute(
                           startDepth && soilRows && soilDepth && soilArea && soilVolume && soilQ1 && soilQ2 &&
                           precipitationSwitch && inflowVolume && outflowVolume && infiltrationVolume &&
                           filteredVolume && underdrainVolume && blockLength;
-    if (!complete || *surfaceRows < 2 || *surfaceRows > levelpool::MaxTableRows || *soilRows < 2 ||
-        *soilRows > levelpool::MaxTableRows) {
+    if (!complete || *surfaceRows < 2 || *surfaceRows > bioretention::MaxSurfaceRows || *soilRows < 2 ||
+        *soilRows > bioretention::MaxSoilRows) {
         *status = bioretention::StatusBadArguments;
         return;
     }

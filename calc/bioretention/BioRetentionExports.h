@@ -4,6 +4,8 @@
 // status is the last argument.
 #pragma once
 
+#include "CellTableRows.h"
+
 #include <cstdint>
 
 extern "C" {
@@ -15,7 +17,7 @@ extern "C" {
 //  8-13  surface depth ft, area acres, volume acre-ft, Q1 outlet, Q2 percolation,
 //        Q3 infiltration cfs (s each)
 //  14    starting ponding depth ft
-//  15    subsurface rows g (2 .. 100)
+//  15    subsurface rows g (2 .. 101)
 //  16-20 subsurface depth ft, area acres, volume acre-ft, Q1 downward flow into the
 //        native soil, Q2 underdrain cfs (g each)
 //  21    1: precipitation and evaporation act on the cell
@@ -24,7 +26,8 @@ extern "C" {
 //        underdrain
 //  27    block length (10,000)
 //  28    status out: 0; 202 the surface zone beyond its table (routing ended); 205
-//        open, 206 read, 207 write failure; 208 unusable arguments
+//        open, 206 read, 207 write failure; 208 unusable arguments (a table outside its
+//        rows, a missing argument, a block length below 1): nothing routed
 __attribute__((visibility("default"))) void VADBioretentionRoute(
     const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
     const int32_t* firstStep, const int32_t* stepCount, const int32_t* surfaceRows, const float* surfaceDepth,

@@ -238,6 +238,38 @@ TEST_F(LinkRouterTest, PavementAndLayeredCellFailuresNameTheLink)
     EXPECT_FALSE(Scenario().Links().Item("Lnk1")->StatsComputedInfilt);
 }
 
+TEST_F(LinkRouterTest, ALayeredCellTableTheRoutingCannotTakeIsNamedWithTheLink)
+{
+    AddLink(LinkTypeBioRetentionVAD);
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 50, {Storms(0.01)});
+    const auto record = Scenario().BioretentionVADs().Item("Lnk1");
+    const auto column = [](std::size_t n) {
+        std::vector<float> c(n);
+        for (std::size_t i = 0; i < n; ++i)
+            c[i] = 0.01f * static_cast<float>(i);
+        return c;
+    };
+    struct Case {
+        std::size_t surfaceRows, soilRows;
+        const char* problem;
+    } cases[] = {
+        {1, 101, "The surface rating table has 1 row; the layered bioretention routing takes 2 to 100."},
+        {101, 101, "The surface rating table has 101 rows; the layered bioretention routing takes 2 to 100."},
+        {100, 102, "The subsurface rating table has 102 rows; the layered bioretention routing takes 2 to 101."},
+    };
+    for (const Case& c : cases) {
+        const auto s = column(c.surfaceRows), g = column(c.soilRows);
+        record->SetRatingTableSurface(static_cast<std::int16_t>(c.surfaceRows), s, s, s, s, s, s);
+        record->SetRatingTableSubSurface(static_cast<std::int16_t>(c.soilRows), g, g, g, g, g, g);
+        prompter.Clear();
+        EXPECT_EQ(Route(), 208) << c.problem;
+        EXPECT_EQ(OnlyMessage().title, "Routing Error");
+        EXPECT_EQ(OnlyMessage().text,
+                  std::string("Scenario: Predeveloped\r\nLink: L1\r\nError Number: 208\r\n") + c.problem);
+    }
+}
+
 TEST_F(LinkRouterTest, LayeredBioretentionStoresItsVolumes)
 {
     Link& cell = AddLink(LinkTypeBioRetentionVAD);

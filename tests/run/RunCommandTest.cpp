@@ -356,6 +356,77 @@ TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
 }
 
+// A sandy layered cell (sand, sand and loamy sand over a native soil of 0.5 in/hr) on a roof
+// upstream of the pond: every layer passes more than the native soil, so its subsurface table
+// keeps all 101 depths, and the run routes it through the program's libraries.
+TEST_F(RunCommandTest, ASandyLayeredCellWithAHundredAndOneSoilRowsIsRouted)
+{
+    RainmereClass& post = project.ProjectScenarios(2);
+    const auto link = post.Links().Add("");
+    link->LinkType = LinkTypeBioRetentionVAD;
+    link->LinkName = "Sandy Cell";
+    DownstreamArray entries{};
+    entries[0] = "Lnk1";
+    link->NoDownstreamLinks = 1;
+    link->SetDownstreamConnections(entries);
+    BioRetentionVAD& cell = *post.BioretentionVADs().Add(link->ID());
+    // The shipped library's Sand and Loamy Sand (Carsel and Parrish).
+    const BioSoil sand{1, "Sand (Carsel-Parrish)", 0.091f, 0.033f, 0.43f, 2.68f, 29.7f, 0.145f, 0.592f, 7.26f};
+    const BioSoil loamySand{2,    "Loamy Sand (Carsel-Parrish)", 0.125f, 0.055f, 0.41f, 2.28f, 14.59f, 0.124f, 0.474f,
+                            8.69f};
+    std::vector<bool> defaults(3, true);
+    std::vector<std::int16_t> idx;
+    std::vector<std::string> names;
+    std::vector<float> moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph;
+    for (const BioSoil* soil : {&sand, &sand, &loamySand}) {
+        idx.push_back(soil->BioSoilIdx);
+        names.push_back(soil->BioSoilName);
+        moisture.push_back(soil->BiosoilMoisture);
+        wilt.push_back(soil->BiosoilWiltPoint);
+        porosity.push_back(soil->BioSoilPorosity);
+        vgn.push_back(soil->BiosoilVGn);
+        ksat.push_back(soil->BiosoilKsat);
+        alpha.push_back(soil->BiosoilAlpha);
+        lambda.push_back(soil->BiosoilLambda);
+        bph.push_back(soil->BiosoilBPH);
+    }
+    cell.SetSoilParms(defaults, idx, names, moisture, wilt, porosity, vgn, ksat, alpha, lambda, bph);
+    cell.NativeInfiltRate = 0.5f;
+    // A quarter acre of roof drains into it.
+    const auto roof = post.Subbasins().Add("");
+    roof->SubbasinName = "Roof";
+    roof->SubbasintoLink = link->ID();
+    std::array<float, MaxPerlnds> perv{};
+    std::array<float, MaxImplnds> imp{};
+    imp[0] = 0.25f;
+    roof->SetArea(perv, imp);
+    std::array<PerlndComponentRow, MaxPerlnds> components;
+    components.fill(PerlndComponentRow{1, 1, 0});
+    std::array<float, MaxImplnds> impComponents;
+    impComponents.fill(1.0f);
+    roof->SetPerlndComponents(components);
+    roof->SetImplndComponents(impComponents);
+
+    ASSERT_EQ(Route(), RunOutcome::Complete) << (prompter.Messages().empty() ? "" : prompter.Messages()[0].text);
+    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(Status(2), 3);
+    EXPECT_EQ(cell.NoRowsSubsurf, 101);
+    ASSERT_TRUE(link->StatsComputedInfilt);
+    float inflow = 0.0f, withPrecipitation = 0.0f, infiltrated = 0.0f, outflow = 0.0f, underdrain = 0.0f, ratio = 0.0f;
+    link->GetInfiltStats(inflow, withPrecipitation, infiltrated, outflow, underdrain, ratio);
+    // Six years of a quarter acre of roof: some acre-feet of water. The sandy cell over a
+    // native soil of 0.5 in/hr lets most of it into the native soil (the rest evaporates from
+    // the soil or leaves through the outlets), and makes none of it up.
+    EXPECT_GT(withPrecipitation, 1.0f);
+    EXPECT_GT(infiltrated, 0.5f * withPrecipitation);
+    EXPECT_LE(infiltrated + outflow, withPrecipitation);
+    // What left through the outlets was written as the cell's outflow series.
+    const auto cellOut =
+        ReadColumn(work / "LinkDA" / ("Scn2" + link->ID() + ".da"), 7, 2, command.RunValues(2).SimStepCount);
+    EXPECT_NEAR(std::accumulate(cellOut.begin(), cellOut.end(), 0.0) * 3600.0 / 43560.0, outflow,
+                1e-3 * withPrecipitation);
+}
+
 // A failed routing ends the run: earlier scenarios stay routed, the failed one below 3 with
 // no link files left of it, the statistics and the compliance record cleared, the report
 // and the run date untouched.

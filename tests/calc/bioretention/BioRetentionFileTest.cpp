@@ -157,7 +157,18 @@ TEST_F(BioRetentionFiles, VadBioretentionRouteThroughLibraryBinding)
     EXPECT_EQ(volumes[4], static_cast<float>(core.volumes.underdrain));
     EXPECT_GT(volumes[2], 0.0f);
 
-    soilRows = 101;  // more rows than a table holds: refused, totals 0
+    // A soil table of 101 rows, as the subsurface table builder makes them, is routed.
+    const OwnedSoil deep = SoilOf(design_, MaxSoilRows);
+    SetUpFiles(steps);
+    soilRows = MaxSoilRows;
+    route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows, surface_.depth.data(),
+          surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(), surface_.q3.data(),
+          &start, &soilRows, deep.depth.data(), deep.area.data(), deep.volume.data(), deep.q1.data(), deep.q2.data(),
+          &precipitation, &volumes[0], &volumes[1], &volumes[2], &volumes[3], &volumes[4], &block, &status);
+    ASSERT_EQ(status, StatusOk);
+    EXPECT_GT(volumes[2], 0.0f);
+
+    soilRows = 102;  // more rows than the soil zone takes (101): refused, totals 0
     route(link.data(), downstream.data(), unused.data(), stepIndex.data(), &first, &count, &rows, surface_.depth.data(),
           surface_.area.data(), surface_.volume.data(), surface_.q1.data(), surface_.q2.data(), surface_.q3.data(),
           &start, &soilRows, soil_.depth.data(), soil_.area.data(), soil_.volume.data(), soil_.q1.data(),

@@ -346,7 +346,10 @@ TEST(BioRetentionRouting, AStormBeyondTheSurfaceTableEndsWith202)
     EXPECT_LT(result.stepsRouted, 200);
 }
 
-TEST(BioRetentionRouting, TablesOutsideTwoToAHundredRowsOrWithAColumnOfAnotherLengthAreRefused)
+// The subsurface table builder keeps all of its 101 depths whenever the native soil or
+// the third layer limits the flow: the soil zone takes them; the surface table, a rating
+// of at most 100 stages, takes 100.
+TEST(BioRetentionRouting, TablesOutsideTheirRowsOrWithAColumnOfAnotherLengthAreRefused)
 {
     const CellDesign design;
     struct Case {
@@ -356,8 +359,8 @@ TEST(BioRetentionRouting, TablesOutsideTwoToAHundredRowsOrWithAColumnOfAnotherLe
         int32_t status;
     } cases[] = {
         {"two rows each", SurfaceOf(design, 2), SoilOf(design, 2), StatusOk},
-        {"a hundred rows each", SurfaceOf(design, 100), SoilOf(design, 100), StatusOk},
-        {"a soil table of 101 rows", SurfaceOf(design), SoilOf(design, 101), StatusBadArguments},
+        {"a hundred surface rows and 101 soil rows", SurfaceOf(design, 100), SoilOf(design, 101), StatusOk},
+        {"a soil table of 102 rows", SurfaceOf(design), SoilOf(design, 102), StatusBadArguments},
         {"a surface table of 101 rows", SurfaceOf(design, 101), SoilOf(design), StatusBadArguments},
         {"a surface table of one row", SurfaceOf(design, 2), SoilOf(design), StatusBadArguments},
         {"a short surface Q3 column", SurfaceOf(design), SoilOf(design), StatusBadArguments},

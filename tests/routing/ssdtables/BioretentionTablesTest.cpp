@@ -338,7 +338,7 @@ TEST(BioretentionVADSubsurfaceTableTest, GridRowsLandOnTheLayerBottoms)
     EXPECT_FLOAT_EQ(t.depth[25], 1.0f);
 }
 
-TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsThePublishedVanGenuchtenRelations)
+TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsTheProgramsConductivityAndSuction)
 {
     // One foot of soil, n = 0.4, wilting point 0.1, van Genuchten n = 2 (m = 0.5), alpha
     // 0.1 /cm, Ks 10 cm/hr; native soil at half the layer's rate, so the native soil limits.
@@ -348,13 +348,17 @@ TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsThePublishedVanGenuchten
     VADRatingTable t;
     ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
     ASSERT_EQ(t.rows, 101);
-    // Half way down Se = 0.5: K = Ks sqrt(0.5) (1 - (1 - 0.5^2)^0.5)^2 = 0.0126919 Ks and the
-    // suction (0.5^-2 - 1)^0.5 / 0.1 cm = 0.568 ft, within the layer.
+    // Row r lies at (r - 1) / 100 ft, so Se = (r - 1) / 100. The suction is
+    // (Se^-2 - 1)^2 / 0.1 cm: half way down (0.5^-2 - 1)^2 / 0.1 = 90 cm = 2.95 ft, more than
+    // the layer, so nothing drains there; it falls to the layer's 30.48 cm at
+    // Se = (1 + sqrt(3.048))^-0.5 = 0.6035. At Se 0.60 (1.037 ft) the row stays dry, at 0.61
+    // (0.934 ft) it drains with K = Ks sqrt(0.61) (1 - (1 - 0.61^2)^0.5) = 0.162140 Ks.
     const double Ks = 10.0 / 2.54;
-    EXPECT_NEAR(t.q1[50], 0.0126919 * Ks * 200.0 / 43200.0, 1e-7);
-    // Where the suction exceeds the layer (Se at most 0.312) nothing drains.
-    EXPECT_EQ(t.q1[30], 0.0f);
-    EXPECT_GT(t.q1[32], 0.0f);
+    EXPECT_EQ(t.q1[50], 0.0f);
+    EXPECT_EQ(t.q1[60], 0.0f);
+    EXPECT_NEAR(t.q1[61], 0.162140 * Ks * 200.0 / 43200.0, 2e-5 * Ks * 200.0 / 43200.0);
+    // At Se 0.64: K = Ks 0.8 (1 - (1 - 0.4096)^0.5) = 0.185300 Ks.
+    EXPECT_NEAR(t.q1[64], 0.185300 * Ks * 200.0 / 43200.0, 2e-5 * Ks * 200.0 / 43200.0);
     // The native soil caps the wettest rows: R x 200 sq ft.
     EXPECT_NEAR(t.q1[100], 0.5 * Ks * 200.0 / 43200.0, 1e-7);
     // Soil area 200 sq ft, pores 0.4; the first step from area 0 holds a third.
@@ -368,6 +372,25 @@ TEST(BioretentionVADSubsurfaceTableTest, OneLayerFollowsThePublishedVanGenuchten
     // The last row holds one 15-minute step of its outflow.
     const double soil = 200.0 / Acre * 0.4 * (0.01 / 3.0 + 0.99);
     EXPECT_NEAR(t.volume[100], soil + (t.q1[100] + t.q2[100]) * 900.0 / Acre, 1e-6);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, TheConductivityBracketIsNotSquaredNorTheSuctionRootOneOverN)
+{
+    // The same foot of soil with alpha 0.5 /cm: half way down the suction is
+    // (0.5^-2 - 1)^2 / 0.5 = 18 cm = 0.59 ft, within the layer, so the row drains with
+    // K = Ks sqrt(0.5) (1 - (1 - 0.25)^0.5) = 0.0947343 Ks (the squared bracket would give
+    // 0.0126919 Ks). Rows drain from (Se^-2 - 1)^2 = 15.24, Se = 0.45158 (the root 1/n would
+    // let them drain from Se 0.0655).
+    BioRetentionVAD cell = MakeLayered({1.0f}, {10.0f}, {0.4f}, 0.5f);
+    cell.NativeInfiltRate = 10.0f;  // above the layer's rate: the layer limits (Mq = 1)
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 101);
+    const double Ks = 10.0 / 2.54, full = Ks * 200.0 / 43200.0;
+    EXPECT_NEAR(t.q1[50], 0.0947343 * full, 2e-5 * full);
+    EXPECT_EQ(t.q1[45], 0.0f);
+    // Se 0.46: K = Ks sqrt(0.46) (1 - (1 - 0.2116)^0.5) = 0.0760171 Ks.
+    EXPECT_NEAR(t.q1[46], 0.0760171 * full, 2e-5 * full);
 }
 
 TEST(BioretentionVADSubsurfaceTableTest, ALimitingThirdLayerKeepsEveryRowAndUsesTheRiserHead)
