@@ -230,8 +230,13 @@ RunCommand::RunCommand(Project& project, prompt::Prompter& prompter, RunWindow& 
       counting_(std::make_unique<CountingPrompter>(prompter)),
       runoff_(std::make_unique<simulation::RunoffDriver>(project, *counting_, *relay_)),
       stats_(std::make_unique<statistics::StatsContext>(project, prompter, window.StatsStatus(), window.Expansion())),
-      procedures_(LibraryProcedures())
-{}
+      procedures_(LibraryProcedures()),
+      optimizerStatistics_(std::make_unique<OptimizerProcedures>(*stats_, procedures_)),
+      optimizerInterface_(std::make_unique<routing::OptimizerInterface>(*optimizerStatistics_))
+{
+    // The program's own optimiser over this run's statistics, until a caller sets another.
+    optimizer_ = optimizerInterface_.get();
+}
 
 RunCommand::~RunCommand() = default;
 

@@ -11,8 +11,9 @@
 // point of compliance lies there), takes its annual maxima and flood quantiles and its two
 // duration curves as the flood and duration statistics do, and compares them with the
 // predeveloped curve by the duration comparison the compliance verdict uses. A trial whose
-// table cannot be built, or whose routing rises above its table, is a failed trial: it
-// counts as failing the standard, never as an error.
+// table cannot be built, or whose routing rises above its table or its stage above the
+// facility's top (a pond's dam crest), is a failed trial: it counts as failing the
+// standard, never as an error.
 //
 // The series are read once from the files the input file names and stay in memory for
 // every trial. The standard is the flow-duration standard of the shipped standards file:
@@ -66,6 +67,11 @@ struct Standard {
     float classWidth = 0.0f;  // of the predeveloped levels
     float qlow = 0.0f, qmid = 0.0f, qsub = 0.0f, qtop = 0.0f;
     float preMax = 0.0f;
+    // The predeveloped point of compliance's 2-, 5- and 50-year flows (its largest flow in
+    // place of one beyond the record): the post-developed duration curves hold their first
+    // levels below fractions of its 2-year flow and have these three flows fitted in, as the
+    // run's duration statistics build them, so that a trial is judged on the same curves.
+    float designQ2 = 0.0f, designQ5 = 0.0f, designQ50 = 0.0f;
 };
 
 // The series every trial routes, at the base step, from the start of the run to the end of
@@ -113,6 +119,7 @@ struct FacilityTable {
     std::array<float, TableRows> stage{}, storageCubicFeet{}, discharge{}, infiltration{};
     std::array<float, TableRows> storageAcreFeet{};  // as the routing's table holds it
     float baseRate = 0.0f;                           // floor infiltration rate (in/hr)
+    float top = 0.0f;                                // the facility's top (ft): a pond's dam crest, a trench's last row
 };
 
 // What the statistics of one compliance series would hold.
@@ -152,6 +159,17 @@ struct Trial {
 // Outlet of a design: its orifices (circular, no tailwater) and a circular riser open on
 // top at the riser crest, the dam crest a foot above it.
 Outlet OutletOf(const PondSettings& pond, const PondDesign& design);
+
+// Head on the riser (ft) at which it must pass the record's largest inflow; the dam crest
+// stands a foot above the riser crest, so half a foot of freeboard is left above it.
+inline constexpr float RiserDesignHead = 0.5f;
+// What a circular riser of diameter d (ft) open on top passes at head h (ft) above its
+// crest, by the outlet rating's riser equation (a weir up to half the diameter, an orifice
+// above).
+double RiserCapacity(double diameter, double head);
+// The least riser, in steps of 6 inches from 1 ft to 12 ft, that passes `peak` (cfs) at
+// the design head; 12 ft when none does.
+float RiserDiameterFor(float peak);
 
 // The table the routing would build for the pond; false when it cannot be built.
 bool BuildPondTable(const PondSettings& pond, const PondDesign& design, FacilityTable& table);

@@ -43,6 +43,9 @@ Standard StandardOf(const float* quantiles, float q2, float flowMax, float q50, 
         }
     }
     s.preMax = flowMax;
+    s.designQ2 = Usable(q2, flowMax);
+    s.designQ5 = Usable(quantiles[2], flowMax);
+    s.designQ50 = Usable(q50, flowMax);
     return s;
 }
 

@@ -118,6 +118,45 @@ Outlet OutletOf(const PondSettings& pond, const PondDesign& d)
     return o;
 }
 
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+double RiserWeir(double d, double h)
+{
+    const double r = h / (d / 2.0);
+    const double c = 3.3811 - 0.1163 * r + 0.8312 * r * r - 4.772 * r * r * r + 2.6597 * r * r * r * r;
+    return c * Pi * d * h * std::sqrt(h);
+}
+
+double RiserOrifice(double d, double h)
+{
+    return 0.5 * Pi / 4.0 * d * d * std::sqrt(2.0 * 32.2 * h);
+}
+
+}  // namespace
+
+double RiserCapacity(double d, double h)
+{
+    if (!(d > 0.0) || !(h > 0.0))
+        return 0.0;
+    return h <= d / 2.0 ? RiserWeir(d, h) : RiserOrifice(d, h);
+}
+
+float RiserDiameterFor(float peak)
+{
+    // The rating passes less as an orifice just above half the diameter than as a weir just
+    // below it: the smaller of the two forms at the design head keeps the riser passing the
+    // peak at every head up to the dam crest.
+    for (int k = 2; k <= 24; ++k) {
+        const double d = 0.5 * k;
+        const double h = RiserDesignHead;
+        if (std::min(RiserWeir(d, h), RiserOrifice(d, h)) >= peak)
+            return static_cast<float>(d);
+    }
+    return 12.0f;
+}
+
 bool BuildPondTable(const PondSettings& pond, const PondDesign& d, FacilityTable& t)
 {
     t = FacilityTable{};
@@ -158,7 +197,11 @@ bool BuildPondTable(const PondSettings& pond, const PondDesign& d, FacilityTable
     std::copy_n(joined.stage.begin(), t.rows, t.stage.begin());
     std::copy_n(joined.storage.begin(), t.rows, t.storageCubicFeet.begin());
     std::copy_n(joined.discharge.begin(), t.rows, t.discharge.begin());
-    std::copy_n(joined.storageAcreFeet.begin(), t.rows, t.storageAcreFeet.begin());
+    // The interface stores the cubic feet over 43,560 as the link's table, and the run
+    // routes that table: the trial routes the same numbers.
+    for (int32_t r = 0; r < t.rows; ++r)
+        t.storageAcreFeet[static_cast<std::size_t>(r)] = t.storageCubicFeet[static_cast<std::size_t>(r)] / 43560.0f;
+    t.top = std::min(o.damCrest, t.stage[static_cast<std::size_t>(t.rows - 1)]);
 
     const auto& s = pond.infiltration;
     if ((s.hydraulicConductivity > 0.0f && s.infiltOption == 0) || (s.infiltConst > 0.0f && s.infiltOption == 1)) {
@@ -228,10 +271,11 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
         statcal::LMomentStats(out.ranked.data(), count, out.lMoments.data(), status);
     out.flowMax = largestFlow;
 
-    // The two duration curves, as the post-developed duration statistics make them.
-    const float q2 = Usable(out.quantiles[1], out.flowMax);
-    const float q5 = Usable(out.quantiles[2], out.flowMax);
-    const float q50 = Usable(out.quantiles[5], out.flowMax);
+    // The two duration curves, as the post-developed duration statistics make them: on the
+    // predeveloped point of compliance's design flows, up to the series' own largest flow.
+    const float q2 = standard.designQ2;
+    const float q5 = standard.designQ5;
+    const float q50 = standard.designQ50;
     const float qtop = std::max(0.00001f, out.flowMax);
     PostLevels(out.levelsA, qtop / 200.0f, q2);
     out.levelsA[200] = qtop;
@@ -349,8 +393,9 @@ void RouteAndCompare(Trial& trial, const Record& record, const Standard& standar
         const storwalk::PondStep step = i == 0 ? router.First(record.inflow[0], record.stepMinutes)
                                                : router.Next(record.inflow[i], record.stepMinutes, 0.0f, 0.0f);
         scratch[i] = other ? record.otherInflow[i] + step.outflow : step.outflow;
-        // A facility its inflow overflows has failed: the rest of the record is not routed.
-        if (router.AboveTable())
+        // A facility its inflow overflows, or whose water tops it, has failed: the rest of
+        // the record is not routed.
+        if (router.AboveTable() || step.stage > t.top)
             return;
     }
     trial.built = true;
@@ -393,6 +438,7 @@ bool BuildTrenchTable(const soakditch::TrenchInput& trench, FacilityTable& t)
         t.infiltration[to] = r == firstWet - 1 ? 0.0f : lib.infiltration[from];
     }
     t.baseRate = lib.baseRate;
+    t.top = t.stage[static_cast<std::size_t>(t.rows - 1)];
     return true;
 }
 

@@ -71,8 +71,7 @@ public:
         float inflowMax = 0.0f;
         for (const float v : record.inflow)
             inflowMax = std::max(inflowMax, v);
-        // The riser passes the largest inflow at a foot of head as a weir (C = 3.1).
-        riserDiameter_ = static_cast<float>(std::clamp(inflowMax / (3.1 * 3.141592653589793), 1.0, 12.0));
+        riserDiameter_ = RiserDiameterFor(inflowMax);
     }
 
     int Dimension() const { return 2 * orifices_; }

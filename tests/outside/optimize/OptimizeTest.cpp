@@ -89,6 +89,90 @@ TEST(OptimizeTrial, ATrialThatOverflowsItsTableFailsWithoutError)
     EXPECT_EQ(trial.violation, 10.0);
 }
 
+TEST(OptimizeTrial, ATrialWhoseWaterTopsTheDamCrestFailsWithinItsTable)
+{
+    // A steady 3.6 cfs into a 40 ft pond with a 1-inch orifice: a riser of 1 ft passes it
+    // only as an orifice, Q = 0.5 pi/4 d^2 sqrt(2 g h), at h = (3.6 / 3.15)^2 = 1.3 ft over
+    // its crest at 105 ft, above the dam crest at 106 ft; a riser of 2 ft passes it as a
+    // weir at less than half a foot.
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    record.inflow.assign(24 * 400, 3.6f);
+    Standard standard;
+    for (int i = 0; i < Levels; ++i) {
+        standard.preLevels[static_cast<std::size_t>(i)] = 0.05f * static_cast<float>(i);
+        standard.preProbabilities[static_cast<std::size_t>(i)] = std::pow(10.0f, -0.02f * static_cast<float>(i));
+    }
+    standard.classWidth = 0.05f;
+    struct Case {
+        float riser;
+        bool built;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{2.0f, true}}) {
+        PondDesign d = OneOrifice(40.0f, 1.0f / 12.0f);
+        d.riserDiameter = c.riser;
+        FacilityTable t;
+        ASSERT_TRUE(BuildPondTable(SmallPond(), d, t));
+        EXPECT_EQ(t.top, 106.0f);
+        EXPECT_GT(t.stage[static_cast<std::size_t>(t.rows - 1)], 106.4f) << "the table reaches above the dam crest";
+        std::vector<float> scratch;
+        const Trial trial = EvaluatePond(SmallPond(), d, record, standard, scratch);
+        EXPECT_EQ(trial.built, c.built) << "riser " << c.riser << " ft";
+        if (!c.built)
+            EXPECT_EQ(trial.violation, 10.0);
+    }
+}
+
+TEST(OptimizeTrial, TheRiserPassesThePeakAtHalfAFootInSixInchSteps)
+{
+    // At h = 0.5 ft: d = 1 ft, weir C(1) = 1.98, Q = 1.98 pi 1 0.354 = 2.20 cfs (orifice
+    // 2.23); d = 1.5 ft, C(2/3) = 2.784, Q = 4.64 cfs (orifice 5.01).
+    EXPECT_NEAR(RiserCapacity(1.0, 0.5), 2.20, 0.01);
+    EXPECT_NEAR(RiserCapacity(1.5, 0.5), 4.64, 0.01);
+    EXPECT_NEAR(RiserCapacity(1.0, 1.0), 0.5 * 3.141592653589793 / 4.0 * std::sqrt(64.4), 1e-6);
+    struct Case {
+        float peak, diameter;
+    };
+    for (const Case c : {Case{0.1f, 1.0f}, Case{2.19f, 1.0f}, Case{2.21f, 1.5f}, Case{4.6f, 1.5f}, Case{4.7f, 2.0f},
+                         Case{1.0e5f, 12.0f}})
+        EXPECT_EQ(RiserDiameterFor(c.peak), c.diameter) << c.peak << " cfs";
+}
+
+TEST(OptimizeTrial, PostCurvesStandOnThePredevelopedDesignFlows)
+{
+    // Hourly steps over one water year, flows rising evenly from 0 to 4 cfs: the series'
+    // own 2-year flow is its one maximum, 4 cfs. The predeveloped 2-year flow of 0.25 cfs
+    // caps levels 1 to 4 of both curves at 0.01, 0.02, 0.125 and 0.25 cfs, and its 5-year
+    // flow of 1.01 cfs is fitted into curve A.
+    const int64_t n = 365 * 24;
+    std::vector<float> series(static_cast<std::size_t>(n));
+    for (int64_t t = 0; t < n; ++t)
+        series[static_cast<std::size_t>(t)] = 4.0f * static_cast<float>(t) / static_cast<float>(n - 1);
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1950;
+    Standard standard;
+    standard.classWidth = 0.05f;
+    standard.designQ2 = 0.25f;
+    standard.designQ5 = 1.01f;
+    standard.designQ50 = 3.0f;
+    SeriesStatistics out;
+    ComputeStatistics(series, record, standard, out);
+    ASSERT_EQ(out.annualCount, 1);
+    EXPECT_EQ(out.flowMax, 4.0f);
+    const float caps[] = {0.01f, 0.02f, 0.06f, 0.08f};  // curve A: min(i 0.02, cap)
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(out.levelsA[static_cast<std::size_t>(i)], caps[i - 1]) << "level " << i;
+    EXPECT_FLOAT_EQ(out.levelsB[1], 0.01f);
+    EXPECT_FLOAT_EQ(out.levelsB[3], 0.125f);
+    EXPECT_FLOAT_EQ(out.levelsB[4], 0.2f);
+    // 1.01 cfs lies a quarter into the class from 1.00 to 1.02: it takes level 50, with the
+    // share of the steps at or above it, (4 - 1.01) / 4.
+    EXPECT_EQ(out.levelsA[50], 1.01f);
+    EXPECT_NEAR(out.probabilitiesA[50], (4.0 - 1.01) / 4.0, 2e-3);
+}
+
 TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
 {
     // Hourly steps from 00:00 on 1 February 1949: 242 days (5,808 steps) pass before water

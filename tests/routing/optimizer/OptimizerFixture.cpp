@@ -131,10 +131,14 @@ void OptimizerFixture::WriteRunoff(OleDate start, OleDate end, const std::vector
             for (int c = 0; c < columns; ++c)
                 for (std::int32_t p = 0; p < n; ++p) {
                     const std::int64_t t = (k - 1) * n + p;
-                    const auto i = static_cast<std::size_t>(t);
-                    const float value = scenario == 1 ? pre[i] : (c == 0 ? post[i] : 0.1f * pre[i]);
+                    // The last record's steps past the run stay 0: the series hold no value for them.
+                    float value = 0.0f;
+                    if (t < steps) {
+                        const auto i = static_cast<std::size_t>(t);
+                        value = scenario == 1 ? pre[i] : (c == 0 ? post[i] : 0.1f * pre[i]);
+                    }
                     record[static_cast<std::size_t>(c) * static_cast<std::size_t>(n) + static_cast<std::size_t>(p)] =
-                        t < steps ? value : 0.0f;
+                        value;
                 }
             ASSERT_TRUE(file.WriteRecord(k, record));
         }

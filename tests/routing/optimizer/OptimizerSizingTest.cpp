@@ -30,10 +30,19 @@ protected:
         EXPECT_EQ(prompter.Messages().front().text, "Pond Optimization Complete!\r\nClick OK to Plot Performance");
         EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
         sized = PondLength();
+        const auto reported = project.ComplianceResults.ExcursionStats;
 
         ASSERT_EQ(RouteBoth(false), 0);
         EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the pond of " << sized << " ft must pass when routed again";
+        ExpectSameExcursions(reported);
         EXPECT_TRUE(fs::exists("OptimizationReport.trk")) << "the report stays in the working folder";
+    }
+    // What the optimiser reported is what the run's comparison of the routed record stores.
+    void ExpectSameExcursions(const std::array<float, 4>& reported)
+    {
+        const auto& stored = project.ComplianceResults.ExcursionStats;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(reported[i], stored[i], 0.01) << "excursion " << i + 1;
     }
     float sized = 0.0f;
 };
@@ -80,9 +89,11 @@ TEST_F(OptimizerSizing, ShortTrenchIsLengthenedUntilItPasses)
     EXPECT_GT(length, 10.0f);
     EXPECT_EQ(width, 30.0f);
     EXPECT_EQ(depth, 10.0f);
+    const auto reported = project.ComplianceResults.ExcursionStats;
 
     ASSERT_EQ(RouteBoth(false), 0);
     EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the trench of " << length << " ft must pass when routed again";
+    ExpectSameExcursions(reported);
 }
 
 TEST_F(OptimizerSizing, PondAboveThePointOfComplianceIsSizedOnTheDownstreamInflow)
@@ -114,7 +125,9 @@ TEST_F(OptimizerSizing, PondAboveThePointOfComplianceIsSizedOnTheDownstreamInflo
     EXPECT_EQ(project.ComplianceResults.DCLinkSubIOPost, 1);
     const float sized = PondLength();
     EXPECT_GT(sized, 20.0f);
+    const auto reported = project.ComplianceResults.ExcursionStats;
 
     ASSERT_EQ(RouteBoth(false), 0);
     EXPECT_EQ(Verdict("Lnk2", 1), statistics::Verdict::Pass) << "the pond of " << sized << " ft must pass";
+    ExpectSameExcursions(reported);
 }
