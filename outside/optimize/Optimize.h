@@ -27,10 +27,12 @@
 // derivative-free method among NLopt's that takes nonlinear inequality constraints
 // directly; the excursions are step-like in the design (duration curves count steps), so
 // no gradient exists, and BOBYQA, which takes only bounds, would need a penalty that is
-// not smooth at the very boundary the search must find. A coarse scan of the size first
-// gives COBYLA a start near that boundary, and a bisection on the size alone, with the
-// outlet of the best design held, closes the last gap. The smallest passing trial of all
-// is the result; when none passes, the trial nearest to passing is returned (status 112).
+// not smooth at the very boundary the search must find. A coarse scan of the size with the
+// start outlet, narrowed once the step from failing to passing is bracketed, gives COBYLA a
+// start at that boundary, and a narrowing of the size alone, with the outlet of the best
+// design held, closes the last gap. The scan and the narrowings evaluate their points four
+// at a time, in parallel. The smallest passing trial of all is the result; when none
+// passes, the trial nearest to passing is returned (status 112).
 #pragma once
 
 #include "DurationCurve.h"
@@ -193,9 +195,11 @@ struct PondResult {
     int32_t trials = 0;
 };
 
-// The search; maxTrials bounds the count of trials.
+// The search; maxTrials bounds the count of trials. Trials the search can make together
+// (at most four) run on up to `threads` threads, 0 for the machine's cores: the result and
+// the trials made do not depend on the count.
 PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard,
-                        int32_t maxTrials = 80);
+                        int32_t maxTrials = 80, int32_t threads = 0);
 
 // A trench or ditch: the table the routing would build for it (its last dry row first);
 // false when it cannot be built.

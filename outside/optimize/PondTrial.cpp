@@ -27,16 +27,6 @@ float Usable(float quantile, float flowMax)
     return quantile == NoQuantile ? flowMax : quantile;
 }
 
-// Class j of value v on rising levels: the first j in 1..200 with L(j) > v >= L(j-1); 0
-// for none.
-int32_t ClassOf(const Curve& levels, float v)
-{
-    if (!(v >= levels[0] && v < levels[200]))
-        return 0;
-    const auto it = std::upper_bound(levels.begin() + 1, levels.end(), v);
-    return static_cast<int32_t>(it - levels.begin());
-}
-
 // Levels as the post-developed duration curves have them: 200 equal classes of `width`
 // with the first four held below fractions of the 2-year flow.
 void PostLevels(Curve& levels, float width, float q2)
@@ -49,32 +39,57 @@ void PostLevels(Curve& levels, float width, float q2)
     levels[200] = 200.0f * width;
 }
 
-bool Rising(const Curve& levels)
-{
-    return std::is_sorted(levels.begin(), levels.end());
-}
+// Class j of value v: the first j in 1..200 with L(j) > v >= L(j-1); 0 for none. Rising
+// levels (the curves' 200 equal classes, the first few held lower) are searched from a
+// guess on the even spacing of the top level, a step or two at most; the bracket has one
+// solution, so the guess changes no class. Other levels are searched level by level.
+class Classifier {
+public:
+    explicit Classifier(const Curve& levels) : levels_(levels)
+    {
+        rising_ = std::is_sorted(levels.begin(), levels.end());
+        const float width = levels[200] / 200.0f;
+        inverseWidth_ = width > 0.0f ? 1.0f / width : 0.0f;
+    }
+    int32_t operator()(float v) const
+    {
+        if (rising_) {
+            if (!(v >= levels_[0] && v < levels_[200]))
+                return 0;
+            int32_t j = static_cast<int32_t>(std::min(v * inverseWidth_, 199.0f)) + 1;
+            while (j > 1 && levels_[j - 1] > v)
+                --j;
+            while (!(levels_[j] > v))
+                ++j;
+            return j;
+        }
+        for (int32_t k = 1; k < Levels; ++k)
+            if (levels_[k] > v && v >= levels_[k - 1])
+                return k;
+        return 0;
+    }
 
-void CountClasses(std::span<const float> series, const Curve& levels, stats::ClassCounts& counts, int64_t& above)
+private:
+    const Curve& levels_;
+    bool rising_ = true;
+    float inverseWidth_ = 0.0f;
+};
+
+// Both curves' class counts in one pass over the series; `aboveB` counts the values above
+// curve B's top level.
+void CountClasses(std::span<const float> series, const Curve& levelsA, const Curve& levelsB, stats::ClassCounts& a,
+                  stats::ClassCounts& b, int64_t& aboveB)
 {
-    counts.fill(0);
-    above = 0;
-    const float top = levels[200];
-    const bool rising = Rising(levels);
+    a.fill(0);
+    b.fill(0);
+    aboveB = 0;
+    const Classifier classA(levelsA), classB(levelsB);
+    const float topB = levelsB[200];
     for (const float value : series) {
         const float v = std::max(0.0f, value);
-        if (v > top)
-            ++above;
-        int32_t j = 0;
-        if (rising) {
-            j = ClassOf(levels, v);
-        } else {
-            for (int32_t k = 1; k < Levels; ++k)
-                if (levels[k] > v && v >= levels[k - 1]) {
-                    j = k;
-                    break;
-                }
-        }
-        ++counts[static_cast<std::size_t>(j)];
+        aboveB += v > topB;
+        ++a[static_cast<std::size_t>(classA(v))];
+        ++b[static_cast<std::size_t>(classB(v))];
     }
 }
 
@@ -288,17 +303,17 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
         stats::AllZeroProbabilities(out.probabilitiesB, n);
         return;
     }
-    stats::ClassCounts counts{};
+    stats::ClassCounts countsA{}, countsB{};
     int64_t above = 0;
-    CountClasses(years, out.levelsA, counts, above);
-    stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesA);
-    if (counts[200] > 0)
+    CountClasses(years, out.levelsA, out.levelsB, countsA, countsB, above);
+    stats::ExceedanceProbabilities(countsA, static_cast<double>(n), out.probabilitiesA);
+    if (countsA[200] > 0)
         out.probabilitiesA[200] = 1.0f / static_cast<float>(n);
-    CountClasses(years, out.levelsB, counts, above);
-    stats::ExceedanceProbabilities(counts, static_cast<double>(n), out.probabilitiesB);
+    stats::ExceedanceProbabilities(countsB, static_cast<double>(n), out.probabilitiesB);
     out.probabilitiesB[200] =
-        counts[200] + above > 0 ? static_cast<float>(static_cast<double>(counts[200] + above) / static_cast<double>(n))
-                                : stats::FloorProbability;
+        countsB[200] + above > 0
+            ? static_cast<float>(static_cast<double>(countsB[200] + above) / static_cast<double>(n))
+            : stats::FloorProbability;
 
     const stats::CurveValues logA = stats::LogProbabilities(out.probabilitiesA);
     const stats::CurveValues logB = stats::LogProbabilities(out.probabilitiesB);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace rainmere::optimize {
 
@@ -19,7 +21,8 @@ constexpr double MinDiameter = 0.5 / 12.0;   // ft
 constexpr double MaxDiameter = 4.0;          // ft
 constexpr double MaxLength = 3000.0;         // ft
 constexpr int ScanPoints = 8;
-constexpr int BisectionSteps = 7;
+constexpr int FinalTrials = 7;      // the last narrowing of the length: 4 points, then 3
+constexpr double FinalSpan = 0.05;  // of the scaled length below the best design it searches
 
 double DiameterFor(double flow, double head)
 {
@@ -58,11 +61,36 @@ double LeastUsefulLength(const PondSettings& pond, const Record& record)
     return low;
 }
 
+// Evaluates `count` independent jobs on up to `threads` threads (the calling one among
+// them); job i is run by exactly one thread, so the results do not depend on how many.
+template <typename Job>
+void RunJobs(int count, int threads, Job&& job)
+{
+    const int workers = std::clamp(threads, 1, std::max(count, 1));
+    if (workers == 1) {
+        for (int i = 0; i < count; ++i)
+            job(i, 0);
+        return;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(workers - 1));
+    auto run = [&](int worker) {
+        for (int i = worker; i < count; i += workers)
+            job(i, worker);
+    };
+    for (int w = 1; w < workers; ++w)
+        pool.emplace_back(run, w);
+    run(0);
+    for (std::thread& t : pool)
+        t.join();
+}
+
 // The design variables scaled to [0, 1]: the length and the diameters on logarithmic
 // scales, the inverts of the upper orifices as shares of the depth above the lowest one.
 class Evaluator {
 public:
-    Evaluator(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials)
+    Evaluator(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials,
+              int32_t threads)
         : pond_(pond), record_(record), standard_(standard), maxTrials_(maxTrials)
     {
         orifices_ = std::clamp(pond.orifices, 1, MaxOrifices);
@@ -72,7 +100,14 @@ public:
         for (const float v : record.inflow)
             inflowMax = std::max(inflowMax, v);
         riserDiameter_ = RiserDiameterFor(inflowMax);
+        threads_ = threads > 0 ? threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+        threads_ = std::min(threads_, BatchSize);
+        scratch_.resize(static_cast<std::size_t>(threads_));
     }
+
+    // Points evaluated together: the search never asks for more at once, and their count
+    // does not depend on the threads, so neither do the trials made.
+    static constexpr int BatchSize = 4;
 
     int Dimension() const { return 2 * orifices_; }
     int32_t Trials() const { return trials_; }
@@ -120,28 +155,32 @@ public:
         return u;
     }
 
-    // The trial at u, evaluated once; the best passing (least length) and the nearest to
-    // passing are kept.
+    // The trials at the points, in their order (at most BatchSize, cut to what is left of
+    // the budget: the answer holds the trials made); the best passing (least length) and
+    // the nearest to passing are kept in the points' order.
+    std::vector<Trial> Batch(const std::vector<std::vector<double>>& points)
+    {
+        const int count = std::min<int>({static_cast<int>(points.size()), BatchSize, maxTrials_ - trials_});
+        std::vector<Trial> trials(static_cast<std::size_t>(std::max(count, 0)));
+        RunJobs(count, threads_, [&](int i, int worker) {
+            const PondDesign d = Decode(points[static_cast<std::size_t>(i)].data());
+            trials[static_cast<std::size_t>(i)] =
+                EvaluatePond(pond_, d, record_, standard_, scratch_[static_cast<std::size_t>(worker)]);
+        });
+        for (int i = 0; i < count; ++i)
+            Keep(points[static_cast<std::size_t>(i)], trials[static_cast<std::size_t>(i)]);
+        return trials;
+    }
+
+    // The trial at u, evaluated once (COBYLA asks for one point at a time).
     const Trial& At(const double* u)
     {
         const int m = Dimension();
         if (!last_.empty() && std::equal(last_.begin(), last_.end(), u))
             return lastTrial_;
         last_.assign(u, u + m);
-        const PondDesign d = Decode(u);
-        lastTrial_ = EvaluatePond(pond_, d, record_, standard_, scratch_);
-        ++trials_;
-        if (lastTrial_.passes) {
-            if (!hasPassing_ || d.length < bestPassing_.design.length) {
-                hasPassing_ = true;
-                bestPassing_ = {Complete, d, lastTrial_, 0};
-                bestPassingU_ = last_;
-            }
-        } else if (!hasNearest_ || lastTrial_.violation < nearest_.trial.violation) {
-            hasNearest_ = true;
-            nearest_ = {NoPassingDesign, d, lastTrial_, 0};
-            nearestU_ = last_;
-        }
+        std::vector<Trial> one = Batch({last_});
+        lastTrial_ = one.empty() ? Trial{} : std::move(one.front());
         return lastTrial_;
     }
 
@@ -156,14 +195,32 @@ public:
     }
 
 private:
+    void Keep(const std::vector<double>& u, const Trial& trial)
+    {
+        ++trials_;
+        const PondDesign d = Decode(u.data());
+        if (trial.passes) {
+            if (!hasPassing_ || d.length < bestPassing_.design.length) {
+                hasPassing_ = true;
+                bestPassing_ = {Complete, d, trial, 0};
+                bestPassingU_ = u;
+            }
+        } else if (!hasNearest_ || trial.violation < nearest_.trial.violation) {
+            hasNearest_ = true;
+            nearest_ = {NoPassingDesign, d, trial, 0};
+            nearestU_ = u;
+        }
+    }
+
     const PondSettings& pond_;
     const Record& record_;
     const Standard& standard_;
     int32_t maxTrials_;
+    int32_t threads_ = 1;
     int orifices_ = 1;
     double minLength_ = 5.0, maxLength_ = MaxLength;
     float riserDiameter_ = 1.0f;
-    std::vector<float> scratch_;
+    std::vector<std::vector<float>> scratch_;  // the routed series, one per worker
     std::vector<double> last_;
     Trial lastTrial_;
     int32_t trials_ = 0;
@@ -213,48 +270,96 @@ void RunCobyla(Evaluator& evaluator, std::vector<double> start, int32_t budget)
     nlopt_set_min_objective(opt, Objective, nullptr);
     nlopt_add_inequality_mconstraint(opt, 4, ConstraintValues, &search, tolerance.data());
     nlopt_set_maxeval(opt, budget);
-    nlopt_set_xtol_abs1(opt, 1e-3);
-    nlopt_set_initial_step1(opt, 0.1);
+    nlopt_set_xtol_abs1(opt, 2e-3);
+    nlopt_set_initial_step1(opt, 0.05);
     double value = 0.0;
     nlopt_optimize(opt, start.data(), &value);
     nlopt_destroy(opt);
 }
 
+// Narrows the step from failing to passing in the length, the rest of `u` held, in rounds
+// that quarter [low, passing]. When `low` is not known to fail, the first round tries it as
+// well; if it passes, nothing below it is searched.
+void NarrowLength(Evaluator& evaluator, std::vector<double> u, double low, double passing, bool lowFails, int rounds)
+{
+    for (int round = 0; round < rounds && !evaluator.Exhausted(); ++round) {
+        std::vector<double> at;
+        if (!lowFails)
+            at.push_back(low);
+        for (int k = 1; k <= 3; ++k)
+            at.push_back(low + (passing - low) * k / 4.0);
+        std::vector<std::vector<double>> points;
+        for (const double a : at) {
+            u[0] = a;
+            points.push_back(u);
+        }
+        const std::vector<Trial> trials = evaluator.Batch(points);
+        if (!lowFails && !trials.empty() && trials.front().passes)
+            return;
+        double newPassing = passing;
+        for (std::size_t i = 0; i < trials.size(); ++i)
+            if (trials[i].passes)
+                newPassing = std::min(newPassing, at[i]);
+        double newLow = low;
+        for (std::size_t i = 0; i < trials.size(); ++i)
+            if (!trials[i].passes && at[i] < newPassing)
+                newLow = std::max(newLow, at[i]);
+        low = newLow;
+        passing = newPassing;
+        lowFails = true;
+    }
+}
+
+// COBYLA's share of the trials: its first simplex takes one more than the variables, the
+// rest moves it.
+int32_t CobylaTrials(const Evaluator& evaluator)
+{
+    return 3 * (evaluator.Dimension() + 2);
+}
+
 }  // namespace
 
-PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials)
+PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials,
+                        int32_t threads)
 {
-    Evaluator evaluator(pond, record, standard, maxTrials);
+    Evaluator evaluator(pond, record, standard, maxTrials, threads);
     std::vector<double> u = evaluator.Start();
 
-    // Scan of the length with the start outlet, from the least pond up; the first that
-    // passes ends the scan.
-    std::vector<double> start = u;
-    for (int k = 0; k < ScanPoints && !evaluator.Exhausted(); ++k) {
-        u[0] = static_cast<double>(k) / (ScanPoints - 1);
-        if (evaluator.At(u.data()).passes)
-            break;
-    }
-    start = evaluator.HasPassing() ? evaluator.BestPassingU() : evaluator.NearestU();
-
-    // COBYLA over length and outlet, within what the bisection leaves of the budget.
-    RunCobyla(evaluator, start, maxTrials - evaluator.Trials() - BisectionSteps);
-
-    // The length alone, with the outlet of the best passing design.
-    if (evaluator.HasPassing()) {
-        std::vector<double> best = evaluator.BestPassingU();
-        double low = 0.0, high = best[0];
-        std::vector<double> probe = best;
-        probe[0] = low;
-        if (!evaluator.Exhausted() && !evaluator.At(probe.data()).passes) {
-            for (int k = 0; k < BisectionSteps && !evaluator.Exhausted() && high - low > 1e-4; ++k) {
-                probe[0] = 0.5 * (low + high);
-                if (evaluator.At(probe.data()).passes)
-                    high = probe[0];
-                else
-                    low = probe[0];
-            }
+    // 1. Scan of the length with the start outlet, from the least pond up, a batch at a
+    // time; the first batch with a passing pond ends it.
+    double failing = -1.0, passing = -1.0;
+    for (int k = 0; k < ScanPoints && passing < 0.0 && !evaluator.Exhausted(); k += Evaluator::BatchSize) {
+        std::vector<std::vector<double>> points;
+        for (int j = k; j < std::min(k + Evaluator::BatchSize, ScanPoints); ++j) {
+            u[0] = static_cast<double>(j) / (ScanPoints - 1);
+            points.push_back(u);
         }
+        const std::vector<Trial> trials = evaluator.Batch(points);
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            if (trials[i].passes) {
+                passing = points[i][0];
+                break;
+            }
+            failing = points[i][0];
+        }
+    }
+
+    // 2. The boundary bracketed by the scan, narrowed with the start outlet.
+    if (passing >= 0.0 && failing >= 0.0)
+        NarrowLength(evaluator, u, failing, passing, true, 2);
+
+    // 3. COBYLA over length and outlet from the best design so far, within what the last
+    // narrowing leaves of the budget.
+    const std::vector<double> start = evaluator.HasPassing() ? evaluator.BestPassingU() : evaluator.NearestU();
+    if (!start.empty()) {
+        const int32_t cobyla = std::min(maxTrials - evaluator.Trials() - FinalTrials, CobylaTrials(evaluator));
+        RunCobyla(evaluator, start, cobyla);
+    }
+
+    // 4. The length alone, with the outlet of the best passing design, down from it.
+    if (evaluator.HasPassing()) {
+        const std::vector<double> best = evaluator.BestPassingU();
+        NarrowLength(evaluator, best, std::max(0.0, best[0] - FinalSpan), best[0], false, 2);
     }
     return evaluator.Result();
 }

@@ -1,6 +1,7 @@
-// Sizing one pond against a 61-year record at 15-minute steps (2,137,248 steps), on one
-// core: the whole search, and one trial (table, routing, statistics, comparison). The
-// counters give the trial count and the time per trial.
+// Sizing a pond against a 61-year record on one core: three orifices under the riser at
+// 15-minute steps (2,137,248 steps), one orifice at 60-minute steps, and one trial (table,
+// routing, statistics, comparison). The search runs on one thread, so the process CPU time
+// is the time on one core; the counters give the trial count and the CPU time per trial.
 #include "Optimize.h"
 
 #include <benchmark/benchmark.h>
@@ -14,13 +15,13 @@ namespace {
 constexpr int Years = 61;
 constexpr int FirstWaterYear = 1949;
 
-// Days of water years 1949 .. 2009.
-int64_t Steps()
+// Steps of water years 1949 .. 2009.
+int64_t Steps(int stepMinutes)
 {
     int64_t days = 0;
     for (int y = FirstWaterYear; y < FirstWaterYear + Years; ++y)
         days += (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 366 : 365;
-    return days * 96;
+    return days * (1440 / stepMinutes);
 }
 
 struct Problem {
@@ -29,65 +30,66 @@ struct Problem {
     PondSettings pond;
 };
 
-// The predeveloped and post-developed runoff of one storm sequence; the predeveloped
+// The predeveloped and post-developed runoff of one storm sequence (a storm every four days
+// on average, decaying in hours after the site is built, in days before); the predeveloped
 // curve and thresholds from the predeveloped series' own statistics.
-const Problem& TheProblem()
+Problem MakeProblem(int stepMinutes, int orifices)
 {
-    static const Problem problem = [] {
-        Problem p;
-        const int64_t n = Steps();
-        std::mt19937 random(61u);
-        std::exponential_distribution<float> size(0.5f);
-        std::bernoulli_distribution starts(0.0025);
-        std::vector<float> pre(static_cast<std::size_t>(n));
-        p.record.inflow.resize(pre.size());
-        float slow = 0.0f, quick = 0.0f;
-        for (std::size_t t = 0; t < pre.size(); ++t) {
-            const float storm = starts(random) ? size(random) : 0.0f;
-            slow = 0.9924f * slow + 0.15f * storm;
-            quick = 0.9457f * quick + 1.3f * storm;
-            pre[t] = 0.02f + slow;
-            p.record.inflow[t] = 0.02f + quick;
-        }
-        p.record.stepMinutes = 15;
-        p.record.firstWaterYear = FirstWaterYear;
+    Problem p;
+    const int64_t n = Steps(stepMinutes);
+    const double perHour = 60.0 / stepMinutes;
+    std::mt19937 random(61u);
+    std::exponential_distribution<float> size(0.5f);
+    std::bernoulli_distribution starts(0.01 / perHour);
+    std::vector<float> pre(static_cast<std::size_t>(n));
+    p.record.inflow.resize(pre.size());
+    const auto slowDecay = static_cast<float>(std::pow(0.97, 1.0 / perHour));
+    const auto quickDecay = static_cast<float>(std::pow(0.8, 1.0 / perHour));
+    float slow = 0.0f, quick = 0.0f;
+    for (std::size_t t = 0; t < pre.size(); ++t) {
+        const float storm = starts(random) ? size(random) : 0.0f;
+        slow = slowDecay * slow + 0.15f * storm;
+        quick = quickDecay * quick + 1.3f * storm;
+        pre[t] = 0.02f + slow;
+        p.record.inflow[t] = 0.02f + quick;
+    }
+    p.record.stepMinutes = stepMinutes;
+    p.record.firstWaterYear = FirstWaterYear;
 
-        // Predeveloped levels of 200 equal classes up to its largest flow.
-        Standard first;
-        SeriesStatistics s;
-        float largest = 0.0f;
-        for (float v : pre)
-            largest = std::max(largest, v);
-        first.classWidth = largest / 200.0f;
-        ComputeStatistics(pre, p.record, first, s);
-        Standard& st = p.standard;
-        st.classWidth = first.classWidth;
-        st.preLevels = s.levelsB;
-        st.preProbabilities = s.probabilitiesB;
-        const auto usable = [&](float q) { return q == 99999.0f ? s.flowMax : q; };
-        st.qmid = usable(s.quantiles[1]);
-        st.qlow = 0.5f * st.qmid;
-        st.qsub = usable(s.quantiles[2]);
-        st.qtop = usable(s.quantiles[5]);
-        st.preMax = s.flowMax;
+    // Predeveloped levels of 200 equal classes up to its largest flow.
+    Standard first;
+    float largest = 0.0f;
+    for (float v : pre)
+        largest = std::max(largest, v);
+    first.classWidth = largest / 200.0f;
+    SeriesStatistics s;
+    ComputeStatistics(pre, p.record, first, s);
+    Standard& st = p.standard;
+    st.classWidth = first.classWidth;
+    st.preLevels = s.levelsB;
+    st.preProbabilities = s.probabilitiesB;
+    const auto usable = [&](float q) { return q == 99999.0f ? s.flowMax : q; };
+    st.qmid = st.designQ2 = usable(s.quantiles[1]);
+    st.qlow = 0.5f * st.qmid;
+    st.qsub = st.designQ5 = usable(s.quantiles[2]);
+    st.qtop = st.designQ50 = usable(s.quantiles[5]);
+    st.preMax = s.flowMax;
 
-        p.pond.lengthWidthRatio = 2.0f;
-        p.pond.floorElevation = 100.0f;
-        p.pond.depth = 5.0f;
-        p.pond.invertElevation = 100.0f;
-        p.pond.sideSlope = {0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
-        p.pond.orifices = 2;
-        return p;
-    }();
-    return problem;
+    p.pond.lengthWidthRatio = 2.0f;
+    p.pond.floorElevation = 100.0f;
+    p.pond.depth = 5.0f;
+    p.pond.invertElevation = 100.0f;
+    p.pond.sideSlope = {0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+    p.pond.orifices = orifices;
+    return p;
 }
 
-void SizeOnePond(benchmark::State& state)
+void SizePond(benchmark::State& state, int stepMinutes, int orifices)
 {
-    const Problem& p = TheProblem();
+    const Problem p = MakeProblem(stepMinutes, orifices);
     PondResult result;
     for (auto _ : state) {
-        result = OptimizePond(p.pond, p.record, p.standard);
+        result = OptimizePond(p.pond, p.record, p.standard, 80, 1);
         benchmark::DoNotOptimize(result);
     }
     state.counters["trials"] = result.trials;
@@ -97,11 +99,22 @@ void SizeOnePond(benchmark::State& state)
         benchmark::Counter(static_cast<double>(result.trials),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(SizeOnePond)->Unit(benchmark::kSecond)->Iterations(1);
+
+void SizeThreeOrificePond15Minutes(benchmark::State& state)
+{
+    SizePond(state, 15, 3);
+}
+BENCHMARK(SizeThreeOrificePond15Minutes)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+
+void SizeOneOrificePond60Minutes(benchmark::State& state)
+{
+    SizePond(state, 60, 1);
+}
+BENCHMARK(SizeOneOrificePond60Minutes)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
 void OneTrial(benchmark::State& state)
 {
-    const Problem& p = TheProblem();
+    static const Problem p = MakeProblem(15, 2);
     PondDesign d;
     d.length = 300.0f;
     d.orifices = 2;
@@ -114,6 +127,6 @@ void OneTrial(benchmark::State& state)
         benchmark::DoNotOptimize(t);
     }
 }
-BENCHMARK(OneTrial)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneTrial)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace rainmere;
@@ -119,8 +121,9 @@ TEST(OptimizeTrial, ATrialWhoseWaterTopsTheDamCrestFailsWithinItsTable)
         std::vector<float> scratch;
         const Trial trial = EvaluatePond(SmallPond(), d, record, standard, scratch);
         EXPECT_EQ(trial.built, c.built) << "riser " << c.riser << " ft";
-        if (!c.built)
+        if (!c.built) {
             EXPECT_EQ(trial.violation, 10.0);
+        }
     }
 }
 
@@ -227,6 +230,55 @@ TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
     // steps reach 2 cfs (level 100 of 200 up to the largest maximum).
     EXPECT_FLOAT_EQ(out.levelsA[100], 2.0f);
     EXPECT_NEAR(out.probabilitiesA[100], 4.0 / 26304.0, 1e-9);
+}
+
+TEST(OptimizeSearch, TheSizedPondDoesNotDependOnTheThreads)
+{
+    // Four years of hourly storms; the predeveloped curve from the slower runoff of the same
+    // storms. A pond of two orifices is sized on one thread and on three.
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    const std::size_t n = (365 * 3 + 366) * 24;
+    std::vector<float> pre(n);
+    record.inflow.resize(n);
+    std::mt19937 random(4u);
+    std::exponential_distribution<float> size(0.5f);
+    std::bernoulli_distribution starts(0.01);
+    float slow = 0.0f, quick = 0.0f;
+    for (std::size_t t = 0; t < n; ++t) {
+        const float storm = starts(random) ? size(random) : 0.0f;
+        slow = 0.97f * slow + 0.15f * storm;
+        quick = 0.8f * quick + 1.3f * storm;
+        pre[t] = 0.02f + slow;
+        record.inflow[t] = 0.02f + quick;
+    }
+    Standard first;
+    first.classWidth = *std::max_element(pre.begin(), pre.end()) / 200.0f;
+    SeriesStatistics s;
+    ComputeStatistics(pre, record, first, s);
+    Standard standard;
+    standard.classWidth = first.classWidth;
+    standard.preLevels = s.levelsB;
+    standard.preProbabilities = s.probabilitiesB;
+    standard.qmid = standard.designQ2 = s.quantiles[1];
+    standard.qlow = 0.5f * standard.qmid;
+    standard.qsub = standard.designQ5 = s.quantiles[2];
+    standard.qtop = standard.designQ50 = s.quantiles[5];
+    standard.preMax = s.flowMax;
+    PondSettings pond = SmallPond();
+    pond.orifices = 2;
+
+    const PondResult one = OptimizePond(pond, record, standard, 80, 1);
+    const PondResult three = OptimizePond(pond, record, standard, 80, 3);
+    ASSERT_EQ(one.status, Complete);
+    EXPECT_TRUE(one.trial.passes);
+    EXPECT_EQ(three.status, one.status);
+    EXPECT_EQ(three.trials, one.trials);
+    EXPECT_EQ(three.design.length, one.design.length);
+    EXPECT_EQ(three.design.diameter, one.design.diameter);
+    EXPECT_EQ(three.design.invert, one.design.invert);
+    EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
 }
 
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
