@@ -62,7 +62,7 @@ void WriteReport(const char* facility, int32_t status, int32_t trials, double se
                   trials > 0 ? 1000.0 * seconds / trials : 0.0, status);
     out << line << size;
     const auto& x = trial.excursions.x;
-    std::snprintf(line, sizeof line, "Excursions: %.2f %.2f %.2f %.2f (%s)\r\n", x[0], x[1], x[2], x[3],
+    std::snprintf(line, sizeof line, "Excursions: %.3f %.3f %.3f %.3f (%s)\r\n", x[0], x[1], x[2], x[3],
                   trial.passes ? "passes" : "fails");
     out << line;
 }

@@ -1,0 +1,161 @@
+// The facility optimiser as the program runs it: a pond marked as the optimiser target in
+// the post-developed network editor, Route on the scenario window, Yes to the optimiser's
+// question. The pond's record is resized, the run's own comparison of the re-routed pond
+// passes, and what the optimiser reported is what the run stored.
+#include "AssembledProgram.h"
+
+#include "model/Project.h"
+#include "network/NetworkEditor.h"
+#include "network/ui/NetworkWindow.h"
+#include "platform/settings/WorkingFolder.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
+#include "statistics/DurationCompliance.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using namespace rainmere;
+
+namespace {
+
+class OptimizerRoute : public testing_app::AssembledProgram {
+protected:
+    // Land of a subbasin (acres): forest before, lawn and roofs after.
+    static void SetLand(Subbasin& sub, bool developed)
+    {
+        std::array<float, MaxPerlnds> perv{};
+        std::array<float, MaxImplnds> imp{};
+        perv[developed ? 2 : 0] = developed ? 4.0f : 10.0f;
+        imp[0] = developed ? 6.0f : 0.0f;
+        sub.SetArea(perv, imp);
+        std::array<PerlndComponentRow, MaxPerlnds> components;
+        components.fill(PerlndComponentRow{1, 1, 0});
+        std::array<float, MaxImplnds> impComponents;
+        impComponents.fill(1.0f);
+        sub.SetPerlndComponents(components);
+        sub.SetImplndComponents(impComponents);
+    }
+
+    // A pond 20 ft long, twice as long as wide, 3:1 sides, its floor at 100 ft and its riser
+    // crest at 105 ft, with one 2-inch orifice; optimised with two orifices (option 1).
+    static void SetSmallPond(Structure& st)
+    {
+        const SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+        st.SetOptimizeParms(100.0f, 100.0f, 105.0f, 1, slopes, 2.0f, 0.0f, 0.0f, 0, 0, 0.0f, 0, 0, 0.0f, 0);
+        DeviceTypeArray types{3, 9};
+        SandFilterArray sand{};
+        DeviceParameterArray parameters{};
+        parameters[0] = {100.0f, 2.0f / 12.0f, 0.0f, 0.0f, 0.0f};
+        RiserParameterArray riser{105.0f, 2.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+        st.SetDeviceParameters(2, types, sand, parameters, riser, 105.0f, 1);
+        st.SetPondGeometry(20.0f, 10.0f, 2.0f, 5.0f, slopes, 100.0f, 106.0f);
+    }
+
+    static float PondLength(const Structure& st)
+    {
+        float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0;
+        SideSlopeArray slopes{};
+        st.GetPondGeometry(length, width, ratio, depth, slopes, floor, crest);
+        return length;
+    }
+
+    // The excursions the optimiser's report gives for its result.
+    static std::array<float, 4> ReportedExcursions()
+    {
+        std::ifstream in(settings::WorkingFolder::Path() / "OptimizationReport.trk");
+        std::string line;
+        std::array<float, 4> x{99999.0f, 99999.0f, 99999.0f, 99999.0f};
+        while (std::getline(in, line))
+            if (line.starts_with("Excursions:"))
+                EXPECT_EQ(std::sscanf(line.c_str(), "Excursions: %f %f %f %f", &x[0], &x[1], &x[2], &x[3]), 4) << line;
+        return x;
+    }
+};
+
+TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparisonPasses)
+{
+    // Predeveloped: one forest subbasin, its runoff the point of compliance.
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
+    ASSERT_NE(preSub, 0);
+    MenuCommand(pre, preSub, "mnuPOC2");
+    ASSERT_EQ(project.POCSubbasinID[1], "Sub1");
+    SetLand(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), false);
+
+    // Post-developed: the developed subbasin into a pond, marked as the optimiser's target.
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
+    const int32_t pondNode = Drop(post, LinkTypeStructure, {300, 260});
+    Connect(post, postSub, pondNode);
+    SetLand(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), true);
+    Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
+    SetSmallPond(pond);
+    MenuCommand(post, pondNode, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    ASSERT_EQ(project.POCLinkID[2], "Lnk1");
+    Screenshot("optimizer_route_target_marked");
+
+    // Six water years at hourly steps.
+    auto* start = Control<QLineEdit>("TxtStart");
+    auto* end = Control<QLineEdit>("TxtEnd");
+    ASSERT_TRUE(start && end);
+    start->setText("1948");
+    emit start->editingFinished();
+    end->setText("1954");
+    emit end->editingFinished();
+    auto* steps = Control<QComboBox>("cmboTS");
+    ASSERT_TRUE(steps);
+    ASSERT_GE(steps->findData(60), 0);
+    steps->setCurrentIndex(steps->findData(60));
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    const auto titles = prompter.Titles();
+    ASSERT_EQ(titles.size(), 2u) << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
+    EXPECT_EQ(prompter.Messages()[1].title, "Optimization");
+    EXPECT_EQ(prompter.Messages()[1].text, "Pond Optimization Complete!\r\nClick OK to Plot Performance");
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+
+    // The pond was resized and two orifices under the riser went into its record.
+    EXPECT_GT(PondLength(pond), 20.0f);
+    std::int32_t devices = 0, prismatic = 0;
+    DeviceTypeArray types{};
+    SandFilterArray sand{};
+    DeviceParameterArray parameters{};
+    RiserParameterArray riser{};
+    float riserCrest = 0.0f;
+    pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
+    EXPECT_EQ(devices, 3);
+    EXPECT_EQ(types[0], 3);
+    EXPECT_EQ(types[1], 3);
+    EXPECT_EQ(riser[0], 105.0f);
+
+    // The run's verdict on the routed pond is a pass, and its stored comparison is what the
+    // optimiser reported.
+    const ComplianceResults& r = project.ComplianceResults;
+    EXPECT_EQ(r.DCSubLinkIDPre, "Sub1");
+    EXPECT_EQ(r.DCSubLinkIDPost, "Lnk1");
+    EXPECT_EQ(statistics::FlowDurationVerdict(r), statistics::Verdict::Pass)
+        << r.ExcursionStats[0] << " " << r.ExcursionStats[1] << " " << r.ExcursionStats[2] << " "
+        << r.ExcursionStats[3];
+    const std::array<float, 4> reported = ReportedExcursions();
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(reported[i], r.ExcursionStats[i], 0.01) << "excursion " << i + 1;
+    // The duration graph the run left on the scenario window, the editors closed.
+    pre.close();
+    post.close();
+    QApplication::processEvents();
+    Screenshot("optimizer_route_after_run");
+}
+
+}  // namespace
