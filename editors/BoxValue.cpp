@@ -11,11 +11,16 @@ void BoxValue::Set(float value, std::string_view format)
     set_ = true;
 }
 
-float BoxValue::Read(std::string_view text) const
+float BoxValue::Typed(std::string_view text)
 {
-    if (set_ && text == shown_)
-        return value_;
     return static_cast<float>(NumericValue(text));
+}
+
+float BoxValue::Read(std::string_view text, std::string_view format) const
+{
+    if (Untouched(text))
+        return value_;
+    return AsShown(Typed(text), format);
 }
 
 }  // namespace rainmere::editors

@@ -1,9 +1,12 @@
 #pragma once
-// The value behind a number box or a table cell: the full-precision value next to the
-// rounded text that shows it. As long as the text is the one written for the value,
-// reading gives the value itself, so a window opened and accepted without edits stores
-// every value bit for bit as loaded; once the user changes the text, reading gives the
-// numeric value of the new text.
+// The value behind a number box: the full-precision value next to the rounded text that
+// shows it. As long as the text is the one written for the value, reading gives the
+// value itself, so a window opened and accepted without edits stores every value bit
+// for bit as loaded. Once the user changes the text, the value is the one the box shows
+// for it: the numeric value of the text rounded to the box's format (1.2345 typed in a
+// "0.00" box is 1.23), so that what the user sees is what the program computes with.
+
+#include "editors/EditorText.h"
 
 #include <string>
 #include <string_view>
@@ -14,14 +17,19 @@ class BoxValue {
 public:
     // The box shows `value` in `format`.
     void Set(float value, std::string_view format);
-    // The value of the box when it shows `text`.
-    float Read(std::string_view text) const;
+    // The value of the box when it shows `text` and is left in `format`.
+    float Read(std::string_view text, std::string_view format) const;
     // The box is left showing `text`: the value is read, given to `clamp` (which may
-    // bound it) and shown again in `format`; returns the new text.
+    // bound it) and shown again in `format`; returns the new text. An untouched value
+    // that the clamp keeps keeps its bits.
     template <class Clamp>
     const std::string& Leave(std::string_view text, std::string_view format, Clamp clamp)
     {
-        Set(clamp(Read(text)), format);
+        const bool untouched = Untouched(text);
+        const float read = untouched ? value_ : Typed(text);
+        const float bounded = clamp(read);
+        const bool kept = untouched && bounded == read;
+        Set(kept ? value_ : AsShown(bounded, format), format);
         return shown_;
     }
     const std::string& Leave(std::string_view text, std::string_view format)
@@ -33,6 +41,9 @@ public:
     float Value() const { return value_; }
 
 private:
+    bool Untouched(std::string_view text) const { return set_ && text == shown_; }
+    static float Typed(std::string_view text);
+
     float value_ = 0.0f;
     std::string shown_;
     bool set_ = false;

@@ -97,7 +97,7 @@ void CellGrid::TakeEdit()
     editorText_.clear();
     if (!TakesValue(row_, col_))
         return;
-    SetValue(row_, col_, value);
+    SetValue(row_, col_, KeptValue(value));
     ValueChanged(row_, col_);
 }
 

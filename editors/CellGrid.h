@@ -94,6 +94,9 @@ protected:
     int RowAbove(int row) const;
     // A value was written into a cell by the user (typed, Delete or reset).
     virtual void ValueChanged(int row, int col) { (void)row, (void)col; }
+    // What a typed value is kept as: the value itself, unless the grid keeps it as its
+    // cell shows it.
+    virtual float KeptValue(float typed) const { return typed; }
 
 private:
     size_t Index(int row, int col) const;

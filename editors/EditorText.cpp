@@ -88,6 +88,13 @@ std::string FormatPattern(double value, std::string_view pattern)
     return out;
 }
 
+float AsShown(float value, std::string_view pattern)
+{
+    if (pattern.empty() || !std::isfinite(value))
+        return value;
+    return static_cast<float>(NumericValue(FormatPattern(value, pattern)));
+}
+
 std::string FixedName(std::string_view text)
 {
     std::string name(text.substr(0, NameLength));

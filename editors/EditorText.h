@@ -21,6 +21,10 @@ inline constexpr int NameLength = 60;
 
 double NumericValue(std::string_view text);
 std::string FormatPattern(double value, std::string_view pattern);
+// `value` as a box or cell in `pattern` shows it: the numeric value of its formatted
+// text, the value a typed number is kept as. A value that no pattern writes as a number
+// (infinite, not a number) and an empty pattern leave it as it is.
+float AsShown(float value, std::string_view pattern);
 
 // Cut or padded with blanks to exactly 60 characters.
 std::string FixedName(std::string_view text);

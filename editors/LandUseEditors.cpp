@@ -136,8 +136,12 @@ void HSPFParmsEditor::Load()
 void HSPFParmsEditor::TxtScaleEvap_LostFocus()
 {
     // The text the box shows for the value stands for the value in full.
-    if (scaleEvapText_ != FormatFixed(scaleEvap_, 2))
-        scaleEvap_ = TypedNumber(scaleEvapText_).value_or(project_.Settings.ScaleEvap);
+    // A typed factor is kept as the box shows it (1.2345 becomes 1.23); a text that is no
+    // number brings back the stored factor with its bits.
+    if (scaleEvapText_ != FormatFixed(scaleEvap_, 2)) {
+        const auto typed = TypedNumber(scaleEvapText_);
+        scaleEvap_ = typed ? AsShown(*typed, "0.00") : project_.Settings.ScaleEvap;
+    }
     scaleEvapText_ = FormatFixed(scaleEvap_, 2);
 }
 

@@ -166,7 +166,8 @@ void TableGrid::Commit(int row, int column, std::string_view editorText)
 {
     if (!Inside(row, column))
         return;
-    const auto v = static_cast<float>(NumericValue(editorText));
+    // A typed value is kept as the cell shows it.
+    const float v = AsShown(static_cast<float>(NumericValue(editorText)), TypeFormat(column));
     const bool aboveEmpty = row > 1 && !Filled(row - 1, column);
     const float above = row > 1 ? Number(row - 1, column) : 0.0f;
     if (aboveEmpty || v < above)
@@ -220,9 +221,11 @@ void TableGrid::Paste(std::string_view text, int row, int column)
         if (r == 1 && Lists(layout_->row1PastedZero, c))
             Zero(r, c);
         else
-            Store(r, c, static_cast<float>(NumericValue(field)), TypeFormat(c));
+            Store(r, c, AsShown(static_cast<float>(NumericValue(field)), TypeFormat(c)), TypeFormat(c));
     };
-    const auto delimiter = text.find_first_of("\t,\r\n");
+    // Only tabs and line ends delimit: a comma belongs to its cell ("1,234.5" stays one
+    // field, read by the number rule as its leading number).
+    const auto delimiter = text.find_first_of("\t\r\n");
     if (delimiter == std::string_view::npos) {
         store(text, row, column);
         return;
@@ -231,10 +234,10 @@ void TableGrid::Paste(std::string_view text, int row, int column)
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        if (ch != '\t' && ch != ',' && ch != '\r' && ch != '\n')
+        if (ch != '\t' && ch != '\r' && ch != '\n')
             continue;
         store(text.substr(start, i - start), r, c);
-        if (ch == '\t' || ch == ',') {
+        if (ch == '\t') {
             ++c;
         } else {
             ++r;

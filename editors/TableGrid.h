@@ -9,9 +9,9 @@
 // the host dialogs.
 //
 // Rows and columns are data rows 1..Rows() and data columns 1..Columns(). A cell is
-// empty or holds a value, kept at full precision, with the text that shows it; Get
-// returns the values themselves, so a table shown and read back without edits is bit
-// for bit the table that was set.
+// empty or holds a value with the text that shows it; Get returns the values
+// themselves, so a table shown and read back without edits is bit for bit the table
+// that was set, while a typed or pasted value is kept as its cell shows it.
 
 #include <cstdint>
 #include <span>
@@ -81,10 +81,10 @@ public:
     // empty block.
     void Delete(int row, int column, int otherRow, int otherColumn);
     std::string Copy(int row, int column, int otherRow, int otherColumn) const;
-    // Stores the clipboard text from (row, column) on: fields end at a tab or a comma,
-    // rows at CR LF, LF or CR; an empty field stores 0; fields outside the grid are
-    // dropped, and characters after the last delimiter are not stored. Pasted values are
-    // not compared with the row above.
+    // Stores the clipboard text from (row, column) on: fields end at a tab, rows at
+    // CR LF, LF or CR; a comma is part of its field; an empty field stores 0; fields
+    // outside the grid are dropped, and characters after the last delimiter are not
+    // stored. Pasted values are not compared with the row above.
     void Paste(std::string_view text, int row, int column);
 
 private:

@@ -23,9 +23,15 @@ void NumberBox::SetValue(float value, const std::string& format)
     SetValue(value);
 }
 
+void NumberBox::ShowValueAs(float value, const std::string& shownFormat)
+{
+    value_.Set(value, shownFormat);
+    setText(QString::fromStdString(value_.Shown()));
+}
+
 float NumberBox::Value() const
 {
-    return value_.Read(text().toStdString());
+    return value_.Read(text().toStdString(), format_);
 }
 
 std::optional<std::string> NumberBox::Check() const

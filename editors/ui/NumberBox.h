@@ -1,7 +1,8 @@
 #pragma once
 // A right-aligned number box of the element editors. It keeps the full-precision value
 // behind its rounded text (editors/BoxValue): Value() is that value while the text is
-// the one written for it, and the numeric value of the text once the user changed it.
+// the one written for it, and the value the box shows for the text once the user
+// changed it (the text's number rounded to the box's format).
 // When it loses the focus the text is shown again in the box's format, after an
 // optional clamp; a box with a rule refuses to be left while the rule fails (the host
 // shows the message and the focus goes back into the box).
@@ -26,6 +27,9 @@ public:
     // Shows `value` in the box's format (the format given, when one is).
     void SetValue(float value);
     void SetValue(float value, const std::string& format);
+    // Shows `value` in `shownFormat` for now, while the box keeps its own format for
+    // when it is next left (a box whose opening text has more decimals than it keeps).
+    void ShowValueAs(float value, const std::string& shownFormat);
     float Value() const;
 
     // Bounds the value when the box is left (for example negatives to 0).

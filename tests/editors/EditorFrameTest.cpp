@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace rainmere::editors {
 namespace {
 
@@ -68,16 +70,50 @@ TEST(BoxValue, KeepsTheFullValueUntilTheTextChanges)
     const float stored = 1.0f / 3.0f;
     box.Set(stored, "0.00");
     EXPECT_EQ(box.Shown(), "0.33");
-    EXPECT_EQ(box.Read("0.33"), stored);  // bit for bit
-    EXPECT_EQ(box.Read("0.34"), 0.34f);
+    EXPECT_EQ(box.Read("0.33", "0.00"), stored);  // bit for bit
+    EXPECT_EQ(box.Read("0.34", "0.00"), 0.34f);
     // Left unchanged: the value stays, shown in the (new) format.
     EXPECT_EQ(box.Leave("0.33", "0.000"), "0.333");
     EXPECT_EQ(box.Value(), stored);
+    // An untouched value that the clamp bounds takes the bound.
+    box.Set(1.5f, "0.000");
+    EXPECT_EQ(box.Leave("1.500", "0.000", [](float v) { return v > 1 ? 1.0f : v; }), "1.000");
+    EXPECT_EQ(box.Value(), 1.0f);
     // Left edited, with a clamp.
     EXPECT_EQ(box.Leave("-3", "0.000", [](float v) { return v < 0 ? 0.0f : v; }), "0.000");
     EXPECT_EQ(box.Leave("abc", "##0.000"), "0.000");
-    EXPECT_EQ(box.Leave("12.3456", "##0.000"), "12.346");
-    EXPECT_EQ(box.Value(), 12.3456f);
+}
+
+// What the user typed is kept as the box shows it, whether the box was left or is read
+// while the text is still as typed.
+TEST(BoxValue, ATypedValueIsKeptAsTheBoxShowsIt)
+{
+    struct Case {
+        const char* typed;
+        const char* format;
+        const char* shown;
+        float kept;
+    } cases[] = {
+        {"1.2345", "0.00", "1.23", 1.23f},
+        {"12.3456", "##0.000", "12.346", 12.346f},
+        {"3.46", "0.0", "3.5", 3.5f},
+        {"0.004", "0.00", "0.00", 0.0f},
+        {"-0.004", "0.00", "0.00", 0.0f},
+        {"2.6", "0", "3", 3.0f},
+        {"1000.005", "0.0000", "1000.0050", 1000.005f},
+    };
+    for (const Case& c : cases) {
+        BoxValue box;
+        box.Set(7.0f, c.format);
+        EXPECT_EQ(box.Read(c.typed, c.format), c.kept) << c.typed;
+        EXPECT_EQ(box.Leave(c.typed, c.format), c.shown) << c.typed;
+        EXPECT_EQ(box.Value(), c.kept) << c.typed;
+        EXPECT_EQ(box.Read(box.Shown(), c.format), c.kept) << c.typed;
+    }
+    // A number beyond the single-precision range is not turned into 0 by its text.
+    BoxValue huge;
+    huge.Set(1.0f, "0.00");
+    EXPECT_EQ(huge.Read("1e999", "0.00"), std::numeric_limits<float>::infinity());
 }
 
 TEST(EditorFrame, AcceptLowersTheStatuses)

@@ -171,7 +171,23 @@ TEST_F(HSPFParmsEditorTest, TheFlagFollowsTheValuesAndTheBoxItsNumber)
     ASSERT_TRUE(editor.cmdOK_Click());
     EXPECT_EQ(project.Settings.FlagHSPFDefault, VbTrue);
     EXPECT_EQ(project.Settings.PerlndParms.UZSN[3], 0.0f);
-    EXPECT_EQ(project.Settings.ScaleEvap, 1.2345f);
+    EXPECT_EQ(project.Settings.ScaleEvap, 1.23f);  // as the box shows it
+}
+
+// A typed parameter is kept at the grid's three decimals: 4.5004 shows 4.500, which is
+// the default of 4.5, and 4.500 is what OK stores.
+TEST_F(HSPFParmsEditorTest, ATypedParameterIsKeptAsItsCellShowsIt)
+{
+    HSPFParmsEditor editor(project);
+    editor.Load();
+    editor.Grid().SetCurrent(1, 1);
+    editor.Grid().TypeCharacter("4");
+    editor.Grid().SetEditorText("4.5004");
+    editor.Grid().TakeEdit();
+    EXPECT_EQ(editor.Grid().Text(1, 1), "4.500");
+    EXPECT_FALSE(editor.Grid().Red(1, 1));
+    ASSERT_TRUE(editor.cmdOK_Click());
+    EXPECT_EQ(project.Settings.PerlndParms.LZSN[0], 4.5f);
 }
 
 TEST_F(HSPFParmsEditorTest, ParametersReloadedBehindTheWindowAreNotOverwritten)

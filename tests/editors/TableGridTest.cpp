@@ -110,14 +110,23 @@ TEST(TableGrid, Paste)
     EXPECT_EQ(Row(bw, 2), (std::vector<std::string>{"1.50", "2.000"}));
     EXPECT_EQ(Row(bw, 3), (std::vector<std::string>{"3.00", "4.000"}));
 
-    // LF alone, CR alone and commas end fields and rows just as well.
-    for (const char* text : {"5\t6\n7\t8\n", "5\t6\r7\t8\r", "5,6\r\n7,8\r\n"}) {
+    // LF alone and CR alone end rows just as well.
+    for (const char* text : {"5\t6\n7\t8\n", "5\t6\r7\t8\r"}) {
         TableGrid g(BWTableSpec());
         g.Paste(text, 1, 1);
         EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"5.00", "6.000"})) << text;
         EXPECT_EQ(Row(g, 2), (std::vector<std::string>{"7.00", "8.000"})) << text;
         EXPECT_EQ(g.Text(3, 1), "") << text;
     }
+
+    // A comma is part of its cell: a spreadsheet's "1,234.5" stays in one column (read by
+    // the number rule as its leading number) and the next field keeps its own column.
+    TableGrid commas(BWTableSpec());
+    commas.Paste("1,234.5\t2\r\n3\t4,5\r\n", 1, 1);
+    EXPECT_EQ(Row(commas, 1), (std::vector<std::string>{"1.00", "2.000"}));
+    EXPECT_EQ(Row(commas, 2), (std::vector<std::string>{"3.00", "4.000"}));
+    commas.Paste("5,6", 3, 1);  // no delimiter: one field
+    EXPECT_EQ(Row(commas, 3), (std::vector<std::string>{"5.00", ""}));
 
     TableGrid edges(BWTableSpec());
     edges.Paste("1\t2\t3\r\n", 1, 1);  // the third column is dropped
@@ -143,6 +152,26 @@ TEST(TableGrid, Paste)
     TableGrid route(RouteTableSpec());
     route.Paste("100\t2\t3\t4\t0.5\r\n", 1, 1);
     EXPECT_EQ(Row(route, 1), (std::vector<std::string>{"100.00", "2.000", "0.0000", "0.000", "0.5000"}));
+}
+
+// Typed and pasted values are kept as their cells show them; values set by the host keep
+// their bits (SetAndGet).
+TEST(TableGrid, TypedAndPastedValuesAreKeptAsShown)
+{
+    TableGrid bw(BWTableSpec());
+    bw.Commit(1, 1, "1.2345");
+    EXPECT_EQ(bw.Text(1, 1), "1.23");
+    EXPECT_EQ(bw.Number(1, 1), 1.23f);
+    // Compared with the row above as kept: 1.234 shows 1.23, not below 1.23.
+    bw.Commit(2, 1, "1.234");
+    EXPECT_EQ(bw.Text(2, 1), "1.23");
+    bw.Paste("2.00049\t0.12345\r\n", 3, 1);
+    EXPECT_EQ(bw.Number(3, 1), 2.0f);
+    EXPECT_EQ(bw.Number(3, 2), 0.123f);
+    std::vector<float> stage(3), q(3);
+    const std::array<std::span<float>, 2> out{stage, q};
+    EXPECT_EQ(bw.Get(out), 3);
+    EXPECT_EQ(stage, (std::vector<float>{1.23f, 1.23f, 2.0f}));
 }
 
 TEST(TableGrid, SetAndGet)
