@@ -36,6 +36,10 @@ void EditorWindow::AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (!escapeCancels_ && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
     if (escape_ && event->key() == Qt::Key_Escape) {
         escape_();
         return;

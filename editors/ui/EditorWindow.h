@@ -32,6 +32,8 @@ protected:
     // Ok and Cancel under `layout` (AddOkCancel): Ok runs `ok`; Cancel, and the Escape
     // key that no control of the window takes, run `cancel`.
     void AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel);
+    // For the editors whose Escape key does not press Cancel: Escape then does nothing.
+    void EscapeDoesNotCancel() { escapeCancels_ = false; }
     void keyPressEvent(QKeyEvent* event) override;
 
     Project& project_;
@@ -39,6 +41,7 @@ protected:
 
 private:
     std::function<void()> escape_;  // what Escape runs; unset: the dialog's own Escape
+    bool escapeCancels_ = true;
 };
 
 // Shows a dialog modally and returns its result (QDialog::exec unless a test set

@@ -133,14 +133,24 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     infiltration_->lblDepth->setObjectName("lblDepthWaterTable");
     infiltration_->lblDepth->setText("Depth to Water Table (ft) (Depth Below Main Channel)");
     layout->addWidget(infiltration_);
-    connect(infiltration_->conductivity, &NumberBox::Left, this, [this] { InfiltrationBoxLeft(true); });
-    connect(infiltration_->depth, &NumberBox::Left, this, [this] { InfiltrationBoxLeft(false); });
+    // The channel's own rules and messages for these two boxes; a refused value puts the
+    // previous one back into the box.
+    infiltration_->conductivity->SetRule(ChannelConductivityRule);
+    infiltration_->depth->SetRule(ChannelDepthRule);
+    for (const bool conductivity : {true, false}) {
+        NumberBox* box = conductivity ? infiltration_->conductivity : infiltration_->depth;
+        connect(box, &NumberBox::Left, this, [this, conductivity] { InfiltrationBoxLeft(conductivity); });
+        connect(box, &NumberBox::RuleFailed, this, [this, conductivity](const QString& message) {
+            InfiltrationBoxRefused(conductivity, message.toStdString());
+        });
+    }
     infiltration_->userGradient->SetClamp([](float v) { return v > 1.0f ? 1.0f : v < 0.0f ? 0.0f : v; });
     infiltration_->constantRate->SetClamp([](float v) { return v < 0.0f ? 0.0f : v; });
 
     AddButtons(*layout, [this] { Ok(); });
-    // Escape does not cancel this editor.
+    // Escape does not cancel this editor: only the Cancel button and the close box do.
     findChild<QPushButton*>("CmdCancel")->setShortcut(QKeySequence());
+    EscapeDoesNotCancel();
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         working_.name = text.toStdString();
         SetCaption();
@@ -170,15 +180,16 @@ void FrmEvenrun::SectionLeft(int column, int index)
 void FrmEvenrun::InfiltrationBoxLeft(bool conductivity)
 {
     NumberBox* box = conductivity ? infiltration_->conductivity : infiltration_->depth;
-    float& value = conductivity ? working_.conductivity : working_.depthWaterTable;
-    const float typed = box->Value();
-    if (auto message = conductivity ? ChannelConductivityRule(typed) : ChannelDepthRule(typed)) {
-        prompter_.Show(*message + "\r\nPlease Re-enter", "Invalid", prompt::Icon::Critical);
-        box->SetValue(value, "0.00");
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
-        return;
-    }
-    value = typed;
+    (conductivity ? working_.conductivity : working_.depthWaterTable) = box->Value();
+}
+
+void FrmEvenrun::InfiltrationBoxRefused(bool conductivity, const std::string& message)
+{
+    // The working value stays; the box shows it again, in "0.00" for both boxes, and the
+    // box keeps the focus (NumberBox puts it back).
+    NumberBox* box = conductivity ? infiltration_->conductivity : infiltration_->depth;
+    prompter_.Show(ShortInvalidText(message), "Invalid", prompt::Icon::Critical);
+    box->ShowValueAs(conductivity ? working_.conductivity : working_.depthWaterTable, "0.00");
 }
 
 void FrmEvenrun::ViewChanged()

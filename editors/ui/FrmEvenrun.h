@@ -42,6 +42,7 @@ private:
     void ViewChanged();
     void SectionLeft(int column, int index);
     void InfiltrationBoxLeft(bool conductivity);
+    void InfiltrationBoxRefused(bool conductivity, const std::string& message);
     float* WorkingOf(int column, int index);
     void PlaceLabels();
 

@@ -3,6 +3,7 @@
 // points, and the image written to the name the save dialog gave.
 
 #include "editors/ui/FrmEvenrun.h"
+#include "editors/ui/FrmSoakditch.h"
 
 #include "editors/ui/EditorDoors.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -107,6 +108,79 @@ TEST_F(FrmEvenrunTest, ARefusedSideSlopeKeepsOkFromWriting)
     EXPECT_EQ(prompter.Messages()[0].text, "The Following Input Error(s) were Found:\r\nSide Slopes Must be between "
                                            "0.2 and 1000\r\n\r\nPlease Re-enter");
     EXPECT_EQ(Values(*record), before);
+}
+
+// A negative conductivity or depth to water table is refused with its message when the
+// box is left; the box shows the previous value again in "0.00" and keeps the focus. An
+// accepted value is stored as the box shows it.
+TEST_F(FrmEvenrunTest, ANegativeConductivityOrDepthIsRefusedAndThePreviousValueComesBack)
+{
+    auto record = Channel();
+    FrmEvenrun window(project, prompter);
+    window.Load();
+    testing::Activate(window);
+    QLineEdit* elsewhere = Box(window, "TxtLeft(1)");
+    struct Case {
+        const char* box;
+        const char* message;
+        const char* previous;  // shown after the refusal
+        const char* typed;     // then accepted
+        const char* shown;
+    } cases[] = {
+        {"TxtKSat", "Hydraulic Conductivity Rate Must Not Be Negative\r\nPlease Re-enter", "0.00", "1.2345", "1.23"},
+        {"TxtWaterTableDepth", "Depth to Water Table Must Not Be Negative\r\nPlease Re-enter", "100.00", "12.345",
+         "12.3"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = Box(window, c.box);
+        box->setFocus();
+        box->setText("-2");
+        elsewhere->setFocus();
+        ASSERT_FALSE(prompter.Messages().empty()) << c.box;
+        EXPECT_EQ(prompter.Messages().back().text, c.message);
+        EXPECT_EQ(prompter.Messages().back().title, "Invalid");
+        EXPECT_EQ(box->text(), c.previous);
+        QApplication::processEvents();
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+        if (std::string(c.box) == "TxtWaterTableDepth")
+            SaveScreenshot(window, "FrmEvenrunRefusedDepth");
+        box->setText(c.typed);
+        elsewhere->setFocus();
+        EXPECT_EQ(box->text(), c.shown);
+    }
+    const std::size_t messages = prompter.Messages().size();
+    window.findChild<QPushButton*>("CmdOk")->click();
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(prompter.Messages().size(), messages);
+    const auto v = Values(*record);
+    EXPECT_EQ(static_cast<float>(v[19]), 1.23f);  // conductivity, as shown
+    EXPECT_EQ(static_cast<float>(v[20]), 12.3f);  // depth to water table
+}
+
+// Escape does not press Cancel in the channel editor; in the other editors it does.
+TEST_F(FrmEvenrunTest, EscapeDoesNotCancelTheChannelEditor)
+{
+    Channel();
+    FrmEvenrun window(project, prompter);
+    window.Load();
+    testing::Activate(window);
+    window.setResult(-1);
+    QTest::keyClick(Box(window, "TxtLeft(2)"), Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    // A button's shortcut clicks it a moment later: give it that moment.
+    QTest::qWait(300);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.result(), -1);
+
+    project.Settings.CurrentLinkID[1] = "Lnk4";
+    Scenario().Links().Add("Lnk4");
+    Scenario().InfiltTrenches().Add("Lnk4");
+    FrmSoakditch trench(project, prompter);
+    trench.Load();
+    testing::Activate(trench);
+    QTest::keyClick(&trench, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&trench] { return !trench.isVisible(); }));
+    EXPECT_EQ(trench.result(), QDialog::Rejected);
 }
 
 TEST_F(FrmEvenrunTest, TheImageGoesWhereTheDialogSaysAndAFailureIsReported)
