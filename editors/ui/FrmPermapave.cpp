@@ -36,6 +36,7 @@ FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget
     setObjectName("frmPermapave");
     auto* layout = new QVBoxLayout(this);
     name_ = AddName(*layout);
+    SelectAllOnFocus(*name_);
     schematic_ = new QLabel(this);
     schematic_->setObjectName("PorousSchematic");
     schematic_->setFrameShape(QFrame::Box);

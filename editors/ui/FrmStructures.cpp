@@ -130,6 +130,7 @@ QWidget* FrmStructures::BuildGeometryTab()
     name_ = new QLineEdit("New Structure", tab);
     name_->setObjectName("TxtStrName");
     name_->setMaxLength(NameLength);
+    SelectAllOnFocus(*name_);
     left->addWidget(name_);
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         editor_.Working.StructureName = FixedName(text.toStdString());
@@ -579,7 +580,9 @@ void FrmStructures::OptimiserInfiltrationOptions()
     opt_[8]->setEnabled(mounding);
     lblDepthWTOpt_->setEnabled(mounding && !user);
     opt_[9]->setEnabled(mounding && !user);
-    lblUserHydGradOPT_->setEnabled(!mounding || user);
+    // The caption follows its box: greyed under the constant rate as under the Mounding
+    // gradient, so no greyed gradient box sits beside a live caption.
+    lblUserHydGradOPT_->setEnabled(mounding && user);
     opt_[11]->setEnabled(mounding && user);
     chkHydGradUserMassOpt_->setEnabled(mounding && user);
     chkInfiltBioFoulOpt_->setEnabled(mounding && factors);
@@ -652,9 +655,15 @@ void FrmStructures::Load()
     framOptTypeofPond_->setVisible(post);
     lblOptimizeMessage_->setVisible(!post);
     if (post) {
-        for (int i = 1; i <= 12; ++i)
-            opt_[static_cast<std::size_t>(i - 1)]->SetValue(f.opt[static_cast<std::size_t>(i - 1)],
-                                                            i == 11 ? "0.000" : OptimiserBoxFormat(i));
+        // Box 11 opens with three decimals and keeps two once it has been left.
+        for (int i = 1; i <= 12; ++i) {
+            NumberBox& box = *opt_[static_cast<std::size_t>(i - 1)];
+            const float value = f.opt[static_cast<std::size_t>(i - 1)];
+            if (i == 11)
+                box.ShowValueAs(value, "0.000");
+            else
+                box.SetValue(value);
+        }
         chkInfiltBioFoulOpt_->setChecked(f.lowBioFoulOpt);
         chkInfiltMaintenanceOpt_->setChecked(f.averageMaintenanceOpt);
         (f.constantInfiltOpt ? optConstantInfiltOpt_ : optMoundingInfiltOpt_)->setChecked(true);

@@ -115,6 +115,61 @@ TEST_F(FrmStructuresTest, ANewStructureOnEveryTab)
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 2);
 }
 
+// The name box selects its text on the focus; optimiser box 11 opens with three decimals
+// and keeps two once left; the optimiser's gradient caption is greyed under the constant
+// rate, however the user got there; a typed orifice diameter is stored as its row shows it.
+TEST_F(FrmStructuresTest, NameFocusOptimiserBoxesAndATypedDiameter)
+{
+    Current(2);
+    FrmStructures window(project, prompter);
+    window.Load();
+    Activate(window);
+    auto* name = Find<QLineEdit>(window, "TxtStrName");
+    window.Geom(1).setFocus();
+    name->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(name->selectedText(), "New Structure Lnk7");
+
+    auto* tabs = Find<QTabWidget>(window, "TabStripStructures");
+    tabs->setCurrentIndex(3);
+    auto* box11 = Find<NumberBox>(window, "TxtOptPondGeom(11)");
+    auto* box6 = Find<NumberBox>(window, "TxtOptPondGeom(6)");
+    auto* caption = Find<QLabel>(window, "lblUserHydGradOPT");
+    EXPECT_FALSE(caption->isEnabled());  // Mounding gradient
+    Find<QRadioButton>(window, "OptUserHydGradOPT")->click();
+    EXPECT_TRUE(caption->isEnabled());
+    Find<QRadioButton>(window, "OptConstantInfiltOpt")->click();
+    EXPECT_FALSE(caption->isEnabled());
+    EXPECT_FALSE(Find<NumberBox>(window, "TxtOptPondGeom(12)")->isEnabled());
+    const QString opened = box11->text();
+    EXPECT_EQ(opened.size() - opened.indexOf('.'), 4) << opened.toStdString();  // "0.000"
+    box11->setFocus();
+    box6->setFocus();
+    EXPECT_EQ(box11->text(), opened.left(opened.size() - 1));  // the same value in "0.00"
+    box11->setFocus();
+    box11->setText("1.2345");
+    box6->setFocus();
+    EXPECT_EQ(box11->text(), "1.23");
+    SaveScreenshot(window, "FrmStructures-OptimizationConstant");
+
+    tabs->setCurrentIndex(1);
+    HydraulicStructures& row2 = window.Row(2);
+    row2.Box(2).setFocus();
+    row2.Box(2).setText("1.23456");
+    row2.Box(1).setFocus();
+    EXPECT_EQ(row2.Box(2).text(), "1.235");
+    Find<QPushButton>(window, "CmdOk")->click();
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    int32_t n = 0, prismatic = 0;
+    DeviceTypeArray types{};
+    SandFilterArray sand{};
+    DeviceParameterArray p{};
+    RiserParameterArray rp{};
+    float crest = 0;
+    record->GetDeviceParameters(n, types, sand, p, rp, crest, prismatic);
+    EXPECT_FLOAT_EQ(p[0][1], 1.235f / 12.0f);  // 1.235 in, as the row shows it
+}
+
 TEST_F(FrmStructuresTest, PredevelopedGeometryModesRulesAndRates)
 {
     Current(1);
