@@ -85,6 +85,9 @@ FrmSoakditch::FrmSoakditch(Project& project, prompt::Prompter& prompter, QWidget
     optWidth_ = new QRadioButton("Trench Width", solves);
     optWidth_->setObjectName("OptWidth");
     optWidth_->setChecked(true);
+    optLength_->setStyleSheet("color: red");
+    optDepth_->setStyleSheet("color: green");
+    optWidth_->setStyleSheet("color: blue");
     for (QRadioButton* b : {optLength_, optDepth_, optWidth_}) {
         sLayout->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this] { codeTouched_ = true; });
@@ -121,17 +124,22 @@ QWidget* FrmSoakditch::BuildGeometry(Panel& panel, bool optimiser, QWidget* pare
     auto rule = [optimiser](int box) {
         return [optimiser, box](float v) { return optimiser ? TrenchOptimiserRule(box, v) : TrenchDeviceRule(box, v); };
     };
+    const QString labelName = optimiser ? "lblInfTrenchOpt" : "lblInfTrench";
+    std::array<QLabel*, TrenchBoxes + 1> labels{};
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 5; ++i)
-        panel.boxes[i] = AddBox(*grid, i, boxName, i, Captions[i], Formats[i], rule(i));
+        panel.boxes[i] = AddBox(*grid, i, boxName, i, Captions[i], Formats[i], rule(i), &labels[i]);
     layout.addLayout(grid);
     panel.ditchFrame = new QGroupBox("Trench Geometry", parent);
     panel.ditchFrame->setObjectName(optimiser ? "framTrenchGeometryOPT" : "framTrenchGeometry");
     auto* dGrid = new QGridLayout(panel.ditchFrame);
     for (int i = 8; i <= 11; ++i) {
-        panel.boxes[i] = AddBox(*dGrid, i, boxName, i, Captions[i], Formats[i], rule(i));
+        panel.boxes[i] = AddBox(*dGrid, i, boxName, i, Captions[i], Formats[i], rule(i), &labels[i]);
         panel.boxes[i]->setParent(panel.ditchFrame);
     }
+    for (int i = 1; i <= TrenchBoxes; ++i)
+        if (labels[i])
+            labels[i]->setObjectName(Indexed(labelName, i));
     layout.addWidget(panel.ditchFrame);
 
     InfiltrationNames names;
@@ -151,6 +159,27 @@ QWidget* FrmSoakditch::BuildGeometry(Panel& panel, bool optimiser, QWidget* pare
         for (QObject* child : panel.infiltration->findChildren<QObject*>())
             if (!child->objectName().isEmpty() && !child->objectName().startsWith(boxName))
                 child->setObjectName(child->objectName() + "Opt");
+        panel.infiltration->optMoundingInfilt->setObjectName("OptMoundingInfiltOPT");
+        panel.infiltration->optConstantInfilt->setObjectName("OptConstInfiltOPT");
+        panel.infiltration->optMoundingHydGrad->setObjectName("optMoundingHydGradOPT");
+        panel.infiltration->optUserHydGrad->setObjectName("OptUserHydGradOPT");
+    }
+    const QString suffix = optimiser ? "Opt" : "";
+    panel.infiltration->lblKSat->setObjectName("lblKsat" + suffix);
+    panel.infiltration->lblDepth->setObjectName(Indexed(labelName, 7));
+    panel.infiltration->lblDepth->setText("Depth to Water Table Beneath Trench (ft)");
+    panel.infiltration->lblUserHydGrad->setObjectName(optimiser ? "lblUserHydGradOPT" : "lblUserHydGrad");
+    panel.infiltration->lblInfiltConst->setObjectName("lblinfiltconst" + suffix);
+    if (optimiser) {
+        panel.infiltration->lblInfiltConst->setText("Infiltration Rate (in/hr)");
+        // Each dimension the optimiser may solve for has its colour: its box, its caption
+        // and its "Program Solves For:" option (length red, depth green, width blue).
+        const std::pair<int, const char*> colours[] = {{2, "red"}, {3, "green"}, {4, "blue"}};
+        for (const auto& [box, colour] : colours) {
+            const QString style = QString("color: %1").arg(colour);
+            panel.boxes[box]->setStyleSheet(style);
+            labels[box]->setStyleSheet(style);
+        }
     }
     for (int i : {6, 7}) {
         NumberBox* box = panel.boxes[i];

@@ -174,6 +174,65 @@ TEST_F(FacilityEditorWindowsTest, PermapaveCheckDamsAndCells)
     EXPECT_EQ(record->LinkName, "Lot C");
 }
 
+TEST_F(FacilityEditorWindowsTest, PermapaveNameSelectsItsTextOnTheFocus)
+{
+    Current("Lnk9");
+    Scenario().Permapaves().Add("Lnk9");
+    FrmPermapave window(project, prompter);
+    window.Load();
+    testing::Activate(window);
+    auto* name = window.findChild<QLineEdit*>("TxtStrName");
+    window.findChild<QLineEdit*>("TxtGeom(1)")->setFocus();
+    name->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(name->selectedText(), "New Por Pavemt Lnk9");
+}
+
+// The trench's own captions of the depth and rate boxes, and on the optimiser tab each
+// dimension's box, caption and "solve for" option in one colour.
+TEST_F(FacilityEditorWindowsTest, TrenchCaptionsAndTheOptimiserColours)
+{
+    Current("Lnk3");
+    Scenario().InfiltTrenches().Add("Lnk3");
+    FrmSoakditch window(project, prompter);
+    window.Load();
+    window.show();
+    window.findChild<QTabWidget*>()->setCurrentIndex(2);
+    struct Caption {
+        const char* label;
+        const char* text;
+    } captions[] = {
+        {"lblInfTrench(7)", "Depth to Water Table Beneath Trench (ft)"},
+        {"lblInfTrenchOpt(7)", "Depth to Water Table Beneath Trench (ft)"},
+        {"lblinfiltconst", "Constant Infiltration Rate (in/hr)"},
+        {"lblinfiltconstOpt", "Infiltration Rate (in/hr)"},
+        {"lblInfTrenchOpt(2)", "Trench Length (ft)"},
+    };
+    for (const Caption& c : captions) {
+        auto* label = window.findChild<QLabel*>(c.label);
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->text(), c.text);
+    }
+    struct Colour {
+        int box;
+        const char* option;
+        QColor colour;
+    } colours[] = {{2, "OptLength", Qt::red}, {3, "OptDepth", QColor(0, 128, 0)}, {4, "OptWidth", Qt::blue}};
+    for (const Colour& c : colours) {
+        auto* label = window.findChild<QLabel*>(Indexed("lblInfTrenchOpt", c.box));
+        auto* box = window.findChild<QLineEdit*>(Indexed("TxtOptInfTrench", c.box));
+        auto* option = window.findChild<QRadioButton*>(c.option);
+        ASSERT_TRUE(label && box && option) << c.box;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour) << c.box;
+        EXPECT_EQ(box->palette().color(QPalette::Text), c.colour) << c.box;
+        EXPECT_EQ(option->palette().color(QPalette::WindowText), c.colour) << c.option;
+        // The device tab's boxes keep the ordinary colours.
+        EXPECT_NE(window.findChild<QLineEdit*>(Indexed("txtInfTrench", c.box))->palette().color(QPalette::Text),
+                  c.colour);
+    }
+    SaveScreenshot(window, "FrmSoakditchOptimiserColours");
+}
+
 TEST_F(FacilityEditorWindowsTest, TrenchRateTabsAndOptimiserCheck)
 {
     for (int16_t kSat : {0, 1}) {
