@@ -387,15 +387,23 @@ QWidget* ScenarioWindow::BuildSimulateTab()
 
     auto* areas = new QGroupBox("Predevelopment/Post Development Area Summary", page);
     auto* al = new QGridLayout(areas);
-    const char* const rows[3] = {"Subbasin Area (ac)", "Facility Area (ac)", "Total Area (ac)"};
+    const char* const rows[3] = {"Total Subbasin Area (ac)",
+                                 "Area of Links That Include Precipitation/Evaporation (ac)", "Total (ac)"};
+    const char* const names[3] = {"Subbasin", "Link", "Total"};
     al->addWidget(new QLabel("Predeveloped", areas), 0, 1);
     al->addWidget(new QLabel("Post Developed", areas), 0, 2);
     for (int r = 0; r < 3; ++r) {
         al->addWidget(new QLabel(rows[r], areas), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
             areaLabels_[c][r] = new QLabel("0.000", areas);
+            areaLabels_[c][r]->setObjectName(QString("lblArea%1%2").arg(c == 0 ? "Pre" : "Post", names[r]));
             al->addWidget(areaLabels_[c][r], r + 1, c + 1);
         }
+    }
+    for (QLabel* total : {areaLabels_[0][2], areaLabels_[1][2]}) {
+        QFont bold = total->font();
+        bold.setBold(true);
+        total->setFont(bold);
     }
     grid->addWidget(areas, 3, 1);
     grid->setRowStretch(4, 1);
@@ -419,8 +427,7 @@ QWidget* ScenarioWindow::BuildToolsTab()
     hl->addWidget(cmboROParm_);
     hl->addWidget(map);
     auto* edit = new QHBoxLayout;
-    edit->addWidget(new QLabel("Edit HSPF Parameters", hspf));
-    auto* cmdHSPFParms = new QPushButton("...", hspf);
+    auto* cmdHSPFParms = new QPushButton("Edit HSPF Parameters", hspf);
     cmdHSPFParms->setObjectName("CmdHSPFParms");
     connect(cmdHSPFParms, &QPushButton::clicked, this, [this] {
         if (OpenHSPFParms)
@@ -521,8 +528,7 @@ void ScenarioWindow::BuildSeasonWetlandFrames(QWidget* page, QGridLayout* grid)
 {
     auto row = [](QGroupBox* frame, QVBoxLayout* layout, const char* caption, const char* name) {
         auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(caption, frame));
-        auto* button = new QPushButton("...", frame);
+        auto* button = new QPushButton(caption, frame);
         button->setObjectName(name);
         line->addWidget(button);
         line->addStretch(1);

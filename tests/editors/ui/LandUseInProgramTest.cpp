@@ -1,6 +1,5 @@
-// The land-segment dialogs as the program reaches them: the scenario window's "..."
-// button beside "Edit HSPF Parameters" and a double click on a subbasin of a network
-// editor.
+// The land-segment dialogs as the program reaches them: the scenario window's button
+// "Edit HSPF Parameters" and a double click on a subbasin of a network editor.
 
 #include "../../shell/ui/UiTestSupport.h"
 
@@ -53,7 +52,7 @@ TEST(LandUseInProgram, TheScenarioWindowAndTheNetworkEditorOpenTheDialogs)
     ASSERT_NE(scenario, nullptr);
     auto* button = scenario->Widget()->findChild<QPushButton*>("CmdHSPFParms");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "...");
+    EXPECT_EQ(button->text(), "Edit HSPF Parameters");
     button->click();
     QPointer<editors::ui::FrmHSPFParms> hspf = OpenHSPFWindow();
     ASSERT_FALSE(hspf.isNull());

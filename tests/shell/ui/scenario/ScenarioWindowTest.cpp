@@ -219,6 +219,69 @@ TEST_F(ScenarioWindowTest, TheAreaSummaryIsCurrentWhenTheUserComesBackToTheWindo
     main.UnloadChildForms();
 }
 
+// The area summary's captions and labels, the totals bold (also when red); the Tools tab's
+// buttons carry their captions themselves.
+TEST_F(ScenarioWindowTest, TheAreaSummaryAndTheToolsButtonsCarryTheirCaptions)
+{
+    ASSERT_NE(window, nullptr);
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const char* caption : {"Total Subbasin Area (ac)", "Area of Links That Include Precipitation/Evaporation (ac)",
+                                "Total (ac)", "Predeveloped", "Post Developed"})
+        EXPECT_TRUE(texts.contains(caption)) << caption;
+    runtest::AddTwoScenarioNetworks(project, runtest::ProjectShape{});
+    for (std::int16_t n = 1; n <= 2; ++n) {
+        for (Subbasin& sub : project.ProjectScenarios(n).Subbasins()) {
+            std::array<float, MaxPerlnds> perv{};
+            std::array<float, MaxImplnds> imp{};
+            perv[0] = n == 1 ? 1.0f : 1.25f;
+            sub.SetArea(perv, imp);
+        }
+    }
+    window->PrePostAreaCompute();
+    struct Area {
+        const char* name;
+        const char* text;
+        bool bold;
+    } areas[] = {
+        {"lblAreaPreSubbasin", "2.000", false}, {"lblAreaPostSubbasin", "2.500", false},
+        {"lblAreaPreLink", "0.000", false},     {"lblAreaPostLink", "0.000", false},
+        {"lblAreaPreTotal", "2.000", true},     {"lblAreaPostTotal", "2.500", true},
+    };
+    for (const Area& a : areas) {
+        auto* label = window->findChild<QLabel*>(a.name);
+        ASSERT_NE(label, nullptr) << a.name;
+        EXPECT_EQ(label->text(), a.text) << a.name;
+        label->ensurePolished();
+        EXPECT_EQ(label->font().bold(), a.bold) << a.name;
+        // The totals differ by more than 0.0009 ac: both drawn red.
+        if (a.bold)
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red)) << a.name;
+    }
+    window->ShowTab(2);
+    QApplication::processEvents();
+    testing_ui::SaveScreenshot(main, "scenario_window_area_summary_captions");
+
+    struct Button {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"CmdHSPFParms", "Edit HSPF Parameters"},
+                   {"cmdWLHydroperiod", "Wetland Inflow Statistical Analysis Input"},
+                   {"cmdSeasonalFrqDur", "Seasonal Frequency and Duration Input"},
+                   {"cmdExportPeakPPT", "Export Seasonal Peak Flow and Antecedent Rainfall"}};
+    for (const Button& b : buttons) {
+        auto* button = window->findChild<QPushButton*>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_FALSE(texts.contains(b.caption)) << b.caption << " is no label beside a button";
+    }
+    window->ShowTab(4);
+    QApplication::processEvents();
+    testing_ui::SaveScreenshot(main, "scenario_window_tools_captions");
+    main.UnloadChildForms();
+}
+
 TEST_F(ScenarioWindowTest, TheGridButtonLooksUpThePrecipitationAtTheTypedLocation)
 {
     ASSERT_NE(window, nullptr);
