@@ -7,6 +7,7 @@
 
 #include "editors/ui/EditorDoors.h"
 #include "editors/ui/LandUseDoors.h"
+#include "graphs/ui/Graphs.h"
 #include "model/Project.h"
 #include "network/NetworkContext.h"
 #include "network/StatisticsProcedures.h"
@@ -109,6 +110,55 @@ struct SharedStatistics : network::ElementEditor, network::ElementStatistics {
     QPointer<QWidget> parent;
     QPointer<shell::ui::ScenarioWindow> scenario;
 };
+
+// What the network editors show on the scenario window that is open: the area totals after
+// every change of a network or an element, and after an element's statistics the graph
+// panel's location list and the storm-export lists. With no scenario window open there is
+// nothing to refresh; the window fills them when it loads.
+struct ScenarioHost : network::NetworkHost {
+    void AreaTotalsChanged() override
+    {
+        if (scenario)
+            scenario->PrePostAreaCompute();
+    }
+    void SetPreDevList(int16_t graphType) override
+    {
+        if (scenario)
+            scenario->Graphs1()->SetPreDevList(graphType);
+    }
+    void SetPostDevList(int16_t graphType) override
+    {
+        if (scenario)
+            scenario->Graphs1()->SetPostDevList(graphType);
+    }
+    void LoadcmboEXTRANObject() override
+    {
+        if (scenario)
+            scenario->LoadcmboEXTRANObject();
+    }
+    void LoadcmboExtranSubLinkDates() override
+    {
+        if (scenario)
+            scenario->LoadcmboExtranSubLinkDates();
+    }
+
+    QPointer<shell::ui::ScenarioWindow> scenario;
+};
+
+// An element editor whose OK may change an area (land use, the area-type facilities): the
+// scenario window's totals follow as soon as it closes.
+struct AreaRefreshingEditor : network::ElementEditor {
+    AreaRefreshingEditor(std::shared_ptr<network::ElementEditor> e, std::shared_ptr<network::NetworkHost> h)
+        : editor(std::move(e)), host(std::move(h))
+    {}
+    void Show(int32_t leftPos, int32_t topPos) override
+    {
+        editor->Show(leftPos, topPos);
+        host->AreaTotalsChanged();
+    }
+    std::shared_ptr<network::ElementEditor> editor;
+    std::shared_ptr<network::NetworkHost> host;
+};
 }  // namespace
 
 void RegisterWindows(shell::ui::MainWindow& main)
@@ -117,7 +167,8 @@ void RegisterWindows(shell::ui::MainWindow& main)
     auto hspf = std::make_shared<rainmere::editors::ui::HSPFParmsDoor>(main.project(), main.prompter(),
                                                                        [&main](QWidget* w) { main.AdoptWindow(w); });
     auto shared = std::make_shared<SharedStatistics>(main);
-    main.RegisterScenarioWindow([hspf, shared](shell::ui::MainWindow& m) {
+    auto host = std::make_shared<ScenarioHost>();
+    main.RegisterScenarioWindow([hspf, shared, host](shell::ui::MainWindow& m) {
         auto* window = new shell::ui::ScenarioWindow(m);
         window->OpenHSPFParms = [hspf] { hspf->Open(); };
         window->OpenSeasonalFrqDur = [&m, window] {
@@ -130,6 +181,7 @@ void RegisterWindows(shell::ui::MainWindow& main)
         };
         window->UseExpansionView(shared->expansion);
         shared->scenario = window;
+        host->scenario = window;
         return window;
     });
     main.RegisterReportWindow([](shell::ui::MainWindow& m) { return new ReportWindow(m); });
@@ -139,6 +191,12 @@ void RegisterWindows(shell::ui::MainWindow& main)
     rainmere::editors::ui::RegisterLandUseEditor(*editors, &main);
     editors->Statistics = shared.get();
     editors->RegisterEditor(network::EditorWaterQuality, shared);
+    // The land-use dialog tells the host itself; the area-type facility editors do not.
+    for (const int kind :
+         {LinkTypeCompstrip, LinkTypeFilterStrip, LinkTypeBioRetention, LinkTypePermapave, LinkTypeBioRetentionVAD})
+        if (std::shared_ptr<network::ElementEditor> editor = editors->Registered(kind))
+            editors->RegisterEditor(kind, std::make_shared<AreaRefreshingEditor>(editor, host));
+    editors->Host = host.get();
     main.RegisterNetworkEditor([editors](shell::ui::MainWindow& m, int scenarioNo) {
         return new NetworkEditorWindow(*editors, scenarioNo, m);
     });

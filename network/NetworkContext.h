@@ -114,10 +114,12 @@ struct NetworkContext {
     NetworkHost* Host = nullptr;
 
     void RegisterEditor(int kind, std::shared_ptr<ElementEditor> editor) { editors_[kind] = std::move(editor); }
-    ElementEditor* Editor(int kind) const
+    ElementEditor* Editor(int kind) const { return Registered(kind).get(); }
+    // The editor registered for `kind`, shared (none: empty), so that a wrapper can take its place.
+    std::shared_ptr<ElementEditor> Registered(int kind) const
     {
         auto it = editors_.find(kind);
-        return it == editors_.end() ? nullptr : it->second.get();
+        return it == editors_.end() ? nullptr : it->second;
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/TextBoxFocus.h"
+#include "projectfile/writer/ProjectFileWriter.h"
 #include "statistics/SeasonalPeakExport.h"
 
 #include <QApplication>
@@ -74,6 +75,19 @@ private:
     ScenarioWindow& w_;
 };
 
+// The hydrograph window of the graph panel's two date boxes, as a save takes it.
+class ScenarioWindow::PanelDates : public projectfile::GraphDateSource {
+public:
+    explicit PanelDates(const graphs::Graphs& panel) : panel_(panel) {}
+    bool GetGraphDates(OleDate& GraphStartDate, OleDate& GraphEndDate) override
+    {
+        return panel_.GetGraphDates(GraphStartDate, GraphEndDate);
+    }
+
+private:
+    const graphs::Graphs& panel_;
+};
+
 ScenarioWindow::ScenarioWindow(MainWindow& main)
     : main_(main), project_(main.project()),
       rules_(std::make_unique<ScenarioSettings>(main.project(), main.prompter(), main.store())),
@@ -89,6 +103,7 @@ ScenarioWindow::ScenarioWindow(MainWindow& main)
     tabs_->addTab(BuildSimulateTab(), "Simulate");
     graphs_ = new graphs::Graphs(project_, main.prompter(), [this](std::int16_t n) { return run_->RunValues(n); });
     graphs_->UseExpansionView(Expansion());
+    graphDates_ = std::make_unique<PanelDates>(*graphs_);
     tabs_->addTab(graphs_, "Graphs");
     tabs_->addTab(BuildToolsTab(), "Tools");
     (new QVBoxLayout(this))->addWidget(tabs_);
@@ -217,11 +232,13 @@ QWidget* ScenarioWindow::BuildLocationTab()
                                                         txtLat_->text().toStdString(), txtLong_->text().toStdString());
         if (!shown.changed)
             return;
-        lblPPTCalc_->setText(Q(shown.LblPPTCalc));
+        // The rules hold what the window shows: every later redraw shows the lookup's values.
+        rules_->LblPPTCalc = shown.LblPPTCalc;
         if (project_.Settings.TimeseriesExtended != 1) {
-            txtSite_->setText(Q(shown.TxtSite25yr24hr));
-            lblPPTScaleFact_->setText(Q(shown.LblPPTScaleFact));
+            rules_->TxtSite25yr24hr = shown.TxtSite25yr24hr;
+            rules_->LblPPTScaleFact = shown.LblPPTScaleFact;
         }
+        ShowRules();
     });
     p->addWidget(framPPTCalc_);
     framStaScaleData_ = new QGroupBox("Station Scale Factor Data ", precip);
@@ -321,9 +338,10 @@ QWidget* ScenarioWindow::BuildSimulateTab()
     txtStart_->setObjectName("TxtStart");
     txtEnd_ = new QLineEdit(span);
     txtEnd_->setObjectName("TxtEnd");
+    // No input mask: a mask holds back the edit-finished signal of an emptied or part-typed
+    // box, which then is never validated; the rules decide what such a box means.
     for (QLineEdit* e : {txtStart_, txtEnd_}) {
         e->setMaxLength(4);
-        e->setInputMask("9999");
         e->setMaximumWidth(80);
     }
     lblNoSimDays_ = Named(new QLabel("(xx Days)", span), "LblNoSimDays");
@@ -602,8 +620,21 @@ void ScenarioWindow::ShowRules()
     lblSelectClimateRegion_->setVisible(r.LblSelectClimateRegionVisible);
     framClimateRegionPost_->setVisible(r.FramClimateRegionPostVisible);
     Fill(cmboClimePost_, r.ClimatePostList, r.ClimatePostListIndex);
+    if (r.ClimatePostListIndex < 0) {
+        // No region of the list is the stored one: none is shown as chosen, and picking
+        // the first entry is a change the box reports.
+        const QSignalBlocker block(cmboClimePost_);
+        cmboClimePost_->setCurrentIndex(-1);
+    }
     framStaScaleData_->setVisible(r.FramStaScaleDataVisible);
-    txtSite_->setVisible(r.SiteControlsVisible);
+    // The site value and the station value, with their captions, go for a station region
+    // whose own value is the factor.
+    for (QWidget* field : {static_cast<QWidget*>(txtSite_), static_cast<QWidget*>(lblFile24hr25Yr_)}) {
+        field->setVisible(r.SiteControlsVisible);
+        if (auto* form = qobject_cast<QFormLayout*>(framStaScaleData_->layout()))
+            if (QWidget* caption = form->labelForField(field))
+                caption->setVisible(r.SiteControlsVisible);
+    }
     txtSite_->setText(Q(r.TxtSite25yr24hr));
     lblFile24hr25Yr_->setText(Q(r.LblFile24hr25Yr));
     lblPPTScaleFact_->setText(Q(r.LblPPTScaleFact));
@@ -687,6 +718,11 @@ void ScenarioWindow::FocusGraphs()
     graphs_->setFocus();
 }
 
+projectfile::GraphDateSource* ScenarioWindow::GraphDates()
+{
+    return graphDates_.get();
+}
+
 void ScenarioWindow::PrePostAreaCompute()
 {
     const AreaSummaryView v = shell::PrePostAreaCompute(project_);
@@ -713,6 +749,16 @@ void ScenarioWindow::CmdRoute_Click()
     const auto& steps = rules_->TimeStepList;
     if (i < 0 || i >= static_cast<int>(steps.size()))
         return;
+    // A year typed and not yet left (Route pressed from the keyboard, or by a program):
+    // the box's rule first, so that the run covers the period the window shows.
+    if (txtStart_->text().trimmed().toStdString() != rules_->TxtStart) {
+        rules_->TxtStart_LostFocus(txtStart_->text().trimmed().toStdString());
+        ShowRules();
+    }
+    if (txtEnd_->text().trimmed().toStdString() != rules_->TxtEnd) {
+        rules_->TxtEnd_LostFocus(txtEnd_->text().trimmed().toStdString());
+        ShowRules();
+    }
     cancel_ = false;
     cmdRoute_->setEnabled(false);
     run_->Route(run::RunOptions{steps[static_cast<std::size_t>(i)].itemData, optStatsAll_->isChecked()});
@@ -816,9 +862,19 @@ void ScenarioWindow::CmdExportQ_Click()
 
 void ScenarioWindow::LoadExtranLists()
 {
+    LoadcmboEXTRANObject();
+    LoadcmboExtranSubLinkDates();
+}
+
+void ScenarioWindow::LoadcmboEXTRANObject()
+{
     extranObjectEntries_ = LoadExportComboBoxes(project_, 1);
-    extranDateEntries_ = LoadExportComboBoxes(project_, 2);
     Fill(cmboEXTRANObject_, extranObjectEntries_, 0);
+}
+
+void ScenarioWindow::LoadcmboExtranSubLinkDates()
+{
+    extranDateEntries_ = LoadExportComboBoxes(project_, 2);
     Fill(cmboExtranSubLinkDates_, extranDateEntries_, 0);
 }
 

@@ -55,6 +55,8 @@ public:
     void ShowTab(int tab) override;
     void FocusTabStrip() override;
     void FocusGraphs() override;
+    // The hydrograph dates typed in the graph panel, which a save takes.
+    projectfile::GraphDateSource* GraphDates() override;
 
     // The Route button.
     void CmdRoute_Click();
@@ -80,6 +82,9 @@ public:
 
     // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.
     void PrePostAreaCompute();
+    // The two storm-export lists of the Tools tab, filled from the statistics computed.
+    void LoadcmboEXTRANObject();
+    void LoadcmboExtranSubLinkDates();
     // "Export Simulated Timeseries to ASCII File": the selected element's series to the
     // file the save dialog names.
     void CmdExportQ_Click();
@@ -107,6 +112,7 @@ protected:
 
 private:
     class Status;
+    class PanelDates;
     QWidget* BuildLocationTab();
     QWidget* BuildScenarioTab();
     QWidget* BuildSimulateTab();
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<ScenarioSettings> rules_;
     std::unique_ptr<Status> status_;  // before run_, which takes it
     std::unique_ptr<run::RunCommand> run_;
+    std::unique_ptr<PanelDates> graphDates_;
     bool cancel_ = false;
 
     QTabWidget* tabs_ = nullptr;

@@ -14,12 +14,14 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -193,7 +195,14 @@ void AssembledProgram::RightClick(network::ui::NetworkWindow& window, int32_t no
 
 void AssembledProgram::MenuCommand(network::ui::NetworkWindow& window, int32_t nodeId, const char* action)
 {
-    RightClick(window, nodeId);
+    MenuCommandAt(window, NodePoint(window, nodeId), action);
+}
+
+void AssembledProgram::MenuCommandAt(network::ui::NetworkWindow& window, QPoint at, const char* action)
+{
+    QTest::mousePress(window.View().viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window.View().viewport(), Qt::RightButton, Qt::NoModifier, at);
+    window.ContextMenu().hide();
     auto* item = window.ContextMenu().findChild<QAction*>(action);
     EXPECT_NE(item, nullptr) << action;
     if (!item)
@@ -258,6 +267,45 @@ void AssembledProgram::Route()
     if (auto* route = Control<QPushButton>("CmdRoute"))
         route->click();
     QApplication::processEvents();
+}
+
+void AssembledProgram::Activate(QWidget& window)
+{
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+}
+
+void AssembledProgram::TypeAndLeave(QLineEdit* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    Activate(*box->window());
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+void AssembledProgram::EnterLandUse(QDialog& dialog, const std::vector<std::pair<int, double>>& acres)
+{
+    ASSERT_EQ(dialog.objectName(), "frmSubbasinArea");
+    auto* table = dialog.findChild<QTableView*>("FGArea");
+    ASSERT_NE(table, nullptr);
+    Activate(dialog);
+    for (const auto& [row, value] : acres) {
+        const QModelIndex cell = table->model()->index(row - 1, 1);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
+        table->setFocus();
+        QTest::keyClicks(table, QString::number(value, 'f', 4));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    auto* ok = dialog.findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
 }
 
 fs::path AssembledProgram::Screenshot(const std::string& name)

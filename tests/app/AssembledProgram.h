@@ -35,8 +35,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QDialog;
+class QLineEdit;
 
 namespace rainmere::shell::ui {
 class MainWindow;
@@ -86,6 +89,8 @@ protected:
     void RightClick(network::ui::NetworkWindow& window, int32_t nodeId);
     // Triggers the context menu item `action` (objectName, "mnuPOC2") of node `nodeId`.
     void MenuCommand(network::ui::NetworkWindow& window, int32_t nodeId, const char* action);
+    // The same after a right click at `at` (viewport pixels), on a node or on empty area.
+    void MenuCommandAt(network::ui::NetworkWindow& window, QPoint at, const char* action);
     // "Link Connection Primary..." of node `from`, then `to` picked in the downstream picker.
     void Connect(network::ui::NetworkWindow& window, int32_t from, int32_t to);
     // A double click on node `nodeId` opens its editor modally; `act` works on it while it
@@ -95,6 +100,15 @@ protected:
     static bool ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act);
     // The Route button of the "Simulate" tab; returns once the run has ended.
     void Route();
+
+    // The user's typing into `box` of an active window: its text replaced by `text` (an empty
+    // `text` deletes it), then Tab leaves the box, so that its own focus-out rule runs.
+    static void TypeAndLeave(QLineEdit* box, const QString& text);
+    // In the land-use dialog (frmSubbasinArea, open): `acres` typed into the area cell of each
+    // land-segment row (1 = first row as on screen), then OK.
+    static void EnterLandUse(QDialog& dialog, const std::vector<std::pair<int, double>>& acres);
+    // Makes `window` the active window and waits until it is.
+    static void Activate(QWidget& window);
 
     // A picture of the whole 1280 x 800 screen: every visible top-level window at its place
     // in its stacking order, under a title bar of TitleBarHeight pixels drawn above its

@@ -1,0 +1,279 @@
+// The seams between the program's windows, reached through the program as it starts: what
+// the network editors refresh on the scenario window, the graph panel's dates in a save,
+// the grid lookup, the year boxes and the station region's controls.
+#include "AssembledProgram.h"
+
+#include "graphs/ui/Graphs.h"
+#include "model/Project.h"
+#include "network/NetworkEditor.h"
+#include "network/ui/NetworkWindow.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <tuple>
+
+using namespace rainmere;
+
+namespace {
+
+class Seams : public testing_app::AssembledProgram {
+protected:
+    QString Text(const char* label) { return Control<QLabel>(label)->text(); }
+    static bool Lists(const QComboBox* box, const QString& part)
+    {
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).contains(part))
+                return true;
+        return false;
+    }
+    // `acres` of the first land segment typed in the subbasin's land-use dialog.
+    void LandUse(network::ui::NetworkWindow& window, int32_t node, double acres)
+    {
+        EXPECT_TRUE(OpenEditor(window, node, [&](QDialog& d) { EnterLandUse(d, {{1, acres}}); }));
+    }
+    // The first year of the record as the window shows it after a load.
+    int FirstYear() { return Control<QLineEdit>("TxtStart")->text().toInt(); }
+    // A period of six water years from the record's start, the coarsest step.
+    void ShortRun()
+    {
+        Scenario().ShowTab(2);
+        const int first = FirstYear();
+        TypeAndLeave(Control<QLineEdit>("TxtStart"), QString::number(first));
+        TypeAndLeave(Control<QLineEdit>("TxtEnd"), QString::number(first + 6));
+        auto* steps = Control<QComboBox>("cmboTS");
+        steps->setCurrentIndex(steps->count() - 1);
+    }
+    // Save As into the documents folder (no folder of its own).
+    std::string SaveAs(const char* name)
+    {
+        const std::string path = (documents / name).string();
+        seams.saveAnswers.push_back(path);
+        prompter.Expect("Create New Project Directory?", prompt::Answer::No);
+        Main().FileSaveAs();
+        EXPECT_EQ(project.Settings.ProjectFilePath, path);
+        return path;
+    }
+    void Reopen(const std::string& path)
+    {
+        prompter.Expect("Save Current Project File", prompt::Answer::No);
+        New();
+        seams.openAnswers.push_back(path);
+        Main().FileOpen();
+        QApplication::processEvents();
+        EXPECT_EQ(project.Settings.ProjectFilePath, path);
+    }
+};
+
+// The area totals on the Simulate tab follow a land-use OK, a paste and a delete in a
+// network editor at once, while the editor stays the window the user works in.
+TEST_F(Seams, AreaTotalsFollowTheNetworkEditorsAtOnce)
+{
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    const int32_t a = Drop(pre, network::PaletteSubbasin, {100, 100});
+    LandUse(pre, a, 12.5);
+    EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item("Sub1")->AreaTot(), 12.5f);
+    EXPECT_EQ(Text("lblAreaPreSubbasin"), "12.500") << "after the land-use dialog's OK";
+    EXPECT_EQ(Text("lblAreaPreTotal"), "12.500");
+
+    MenuCommand(pre, a, "mnuCopy");
+    MenuCommandAt(pre, {320, 260}, "mnuPaste");
+    ASSERT_EQ(project.ProjectScenarios(1).Subbasins().Count(), 2);
+    EXPECT_EQ(Text("lblAreaPreSubbasin"), "25.000") << "after a paste";
+
+    MenuCommand(pre, a, "mnuDelete");
+    ASSERT_EQ(project.ProjectScenarios(1).Subbasins().Count(), 1);
+    EXPECT_EQ(Text("lblAreaPreSubbasin"), "12.500") << "after a delete";
+    Scenario().ShowTab(2);
+    Screenshot("seams_area_totals");
+}
+
+// "Statistics..." on a subbasin the run left without statistics: the graph panel's
+// predeveloped list and both storm-export lists offer it at once.
+TEST_F(Seams, ElementStatisticsReachTheGraphAndExportLists)
+{
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    const int32_t poc = Drop(pre, network::PaletteSubbasin, {100, 100});
+    const int32_t other = Drop(pre, network::PaletteSubbasin, {300, 100});
+    LandUse(pre, poc, 10.0);
+    LandUse(pre, other, 4.0);
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    LandUse(post, Drop(post, network::PaletteSubbasin, {100, 100}), 14.0);
+    ShortRun();
+    Route();
+    ASSERT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3)
+        << (prompter.Messages().empty() ? "" : prompter.Messages().back().text);
+    ASSERT_FALSE(project.ProjectScenarios(1).Subbasins().Item("Sub2")->StatsComputedOutflow1);
+
+    graphs::Graphs& panel = *Scenario().Graphs1();
+    const QString name = QString::fromStdString(project.ProjectScenarios(1).Subbasins().Item("Sub2")->SubbasinName);
+    EXPECT_FALSE(Lists(panel.PredevelopedList(), name));
+    prompter.Expect("Compute Statistics", prompt::Answer::Yes);
+    MenuCommand(pre, other, "mnuSubStats");
+    EXPECT_TRUE(prompter.ScriptDone());
+    ASSERT_TRUE(project.ProjectScenarios(1).Subbasins().Item("Sub2")->StatsComputedOutflow1);
+    EXPECT_TRUE(Lists(panel.PredevelopedList(), name)) << "graph panel's predeveloped list";
+    EXPECT_TRUE(Lists(Control<QComboBox>("cmboEXTRANObject"), "Scn: 1, Sub: " + name));
+    EXPECT_TRUE(Lists(Control<QComboBox>("cmboExtranSubLinkDates"), "Scn: 1, Sub: " + name));
+    Scenario().ShowTab(4);
+    Screenshot("seams_statistics_export_lists");
+}
+
+// Save takes the hydrograph dates typed in the graph panel, drawn or not; they come back
+// with the file.
+TEST_F(Seams, SaveTakesTheHydrographDatesOfTheGraphPanel)
+{
+    const std::string path = SaveAs("Dates.rnm");
+    Scenario().ShowTab(3);
+    graphs::Graphs& panel = *Scenario().Graphs1();
+    for (QRadioButton* option : panel.findChildren<QRadioButton*>())
+        if (option->text() == "Hydrographs")
+            option->click();
+    const QList<QLineEdit*> boxes = panel.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 2);
+    TypeAndLeave(boxes[0], "01/15/1951");
+    TypeAndLeave(boxes[1], "03/01/1951");
+    Main().FileSave();
+    EXPECT_EQ(project.Settings.GraphStartDate, db::OleDateFromCivil(1951, 1, 15));
+    EXPECT_EQ(project.Settings.GraphEndDate, db::OleDateFromCivil(1951, 3, 1));
+    // What the file holds (the panel fits the dates into a run's span when it shows them).
+    db::Database file = db::Database::Open(path, db::Mode::ReadOnly);
+    for (const auto& [table, startField, endField] : {std::tuple{"ProjInfo", "GraphStart", "GraphEnd"},
+                                                      std::tuple{"GraphsDat", "GraphStartDate", "GraphEndDate"}}) {
+        db::Recordset rows = file.OpenRecordset(table);
+        ASSERT_FALSE(rows.Eof()) << table;
+        EXPECT_EQ(rows.Field(startField).AsDate(), db::OleDateFromCivil(1951, 1, 15)) << table;
+        EXPECT_EQ(rows.Field(endField).AsDate(), db::OleDateFromCivil(1951, 3, 1)) << table;
+    }
+}
+
+// The grid lookup's results are the window's: picking a region keeps the mean annual
+// precipitation, and the station site value and factor survive the next redraw and Enter.
+TEST_F(Seams, GridLookupResultsStayWhatTheWindowShows)
+{
+    auto* lookup = Control<QPushButton>("CmdGridload");
+    lookup->click();
+    ASSERT_EQ(project.Settings.GridloadMAPUpToDate, VbTrue)
+        << (prompter.Messages().empty() ? "" : prompter.Messages().back().text);
+    const QString map = Text("LblPPTCalc");
+    EXPECT_FALSE(map.isEmpty());
+    auto* regions = Control<QComboBox>("CmboClimeDefault");
+    ASSERT_GE(regions->count(), 2);
+    regions->setCurrentIndex(1);
+    EXPECT_EQ(Text("LblPPTCalc"), map) << "the region picked after the lookup";
+
+    Control<QRadioButton>("OptStaData")->click();
+    const int ashcombe = regions->findText("Ashcombe", Qt::MatchContains);
+    ASSERT_GE(ashcombe, 0);
+    regions->setCurrentIndex(ashcombe);
+    lookup->click();
+    ProjectSettings& s = project.Settings;
+    ASSERT_EQ(s.Gridload2524UpToDate, VbTrue);
+    ASSERT_GT(s.Region25yr24hr, 0.0f);
+    ASSERT_GT(std::fabs(s.Gridload2524 - s.Region25yr24hr), 0.01f) << "the lookup must differ from the station";
+    const QString site = QString::number(s.Gridload2524, 'f', 2);
+    const QString factor = QString::number(s.Gridload2524 / s.Region25yr24hr, 'f', 3) + " ";
+    auto* siteBox = Control<QLineEdit>("TxtSite25yr24hr");
+    EXPECT_EQ(siteBox->text(), site);
+    // Another control's rule redraws the window.
+    Scenario().ShowTab(2);
+    TypeAndLeave(Control<QLineEdit>("TxtStart"), Control<QLineEdit>("TxtStart")->text());
+    Scenario().ShowTab(0);
+    EXPECT_EQ(siteBox->text(), site);
+    EXPECT_EQ(Text("LblPPTScaleFact"), factor);
+    // Enter in the site box stores what it shows.
+    TypeAndLeave(siteBox, siteBox->text());
+    EXPECT_NEAR(s.Site25yr24hr, s.Gridload2524, 0.005);
+    EXPECT_NEAR(s.PrecipScaleFactor, s.Gridload2524 / s.Region25yr24hr, 0.001);
+    Screenshot("seams_grid_lookup_station");
+}
+
+// The year boxes: an emptied start box means 1900 and shows the record's first year, an
+// emptied end box its last, a part-typed year keeps the year before; the period the run
+// takes is the one shown.
+TEST_F(Seams, YearBoxesAreValidatedWhenLeftEmptyOrPartTyped)
+{
+    Scenario().ShowTab(2);
+    auto* start = Control<QLineEdit>("TxtStart");
+    auto* end = Control<QLineEdit>("TxtEnd");
+    const int first = start->text().toInt();
+    const int last = end->text().toInt();
+    ASSERT_GT(last - first, 8);
+    TypeAndLeave(start, QString::number(first + 5));
+    EXPECT_EQ(project.Settings.DateStart, db::OleDateFromCivil(first + 5, 10, 1));
+
+    TypeAndLeave(start, "");
+    EXPECT_EQ(start->text(), QString::number(first)) << "an emptied start box";
+    EXPECT_EQ(project.Settings.DateStart, db::OleDateFromCivil(first, 10, 1));
+
+    TypeAndLeave(end, QString::number(last - 2));
+    TypeAndLeave(end, "19");
+    EXPECT_EQ(end->text(), QString::number(last - 2)) << "a part-typed year";
+    EXPECT_EQ(project.Settings.DateEnd, db::OleDateFromCivil(last - 2, 10, 1));
+
+    TypeAndLeave(end, "");
+    EXPECT_EQ(end->text(), QString::number(last)) << "an emptied end box";
+    EXPECT_EQ(project.Settings.DateEnd, db::OleDateFromCivil(last, 10, 1));
+    Screenshot("seams_year_boxes");
+}
+
+// A station region whose own value is the factor: the site and station values go with
+// their captions. A stored post-developed region that no row holds is shown as none, and
+// picking the first entry then chooses it.
+TEST_F(Seams, StationRegionControlsAndThePostDevelopedList)
+{
+    Control<QRadioButton>("OptStaData")->click();
+    auto* regions = Control<QComboBox>("CmboClimeDefault");
+    const int elton = regions->findText("Elton", Qt::MatchContains);
+    ASSERT_GE(elton, 0);
+    regions->setCurrentIndex(elton);
+    ASSERT_EQ(project.Settings.ClimateMapKind, 2);
+    auto* site = Control<QLineEdit>("TxtSite25yr24hr");
+    auto* station = Control<QLabel>("LblFile24hr25Yr");
+    auto* form = qobject_cast<QFormLayout*>(site->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    for (QWidget* field : {static_cast<QWidget*>(site), static_cast<QWidget*>(station)}) {
+        EXPECT_FALSE(field->isVisibleTo(&Scenario())) << field->objectName().toStdString();
+        ASSERT_NE(form->labelForField(field), nullptr);
+        EXPECT_FALSE(form->labelForField(field)->isVisibleTo(&Scenario())) << field->objectName().toStdString();
+    }
+    EXPECT_TRUE(Control<QLabel>("LblPPTScaleFact")->isVisibleTo(&Scenario()));
+    Screenshot("seams_station_region_elton");
+    regions->setCurrentIndex(regions->findText("Ashcombe", Qt::MatchContains));
+    EXPECT_TRUE(station->isVisibleTo(&Scenario()));
+    EXPECT_TRUE(form->labelForField(station)->isVisibleTo(&Scenario()));
+
+    // Back to the extended series, a post-developed region no row holds, saved and opened.
+    Control<QRadioButton>("OptExtended")->click();
+    project.Settings.RegionClimatePost = 999;
+    const std::string path = SaveAs("PostRegion.rnm");
+    Reopen(path);
+    prompter.Clear();
+    auto* dual = Control<QCheckBox>("chkDualClimate");
+    ASSERT_TRUE(dual->isVisibleTo(&Scenario()));
+    dual->click();
+    auto* post = Control<QComboBox>("CmboClimePost");
+    ASSERT_TRUE(post->isVisibleTo(&Scenario()));
+    ASSERT_GE(post->count(), 1);
+    EXPECT_EQ(post->currentIndex(), -1) << "no entry is the stored region";
+    post->setCurrentIndex(0);
+    EXPECT_EQ(project.Settings.RegionClimatePost, post->itemData(0).toInt());
+    EXPECT_EQ(project.Settings.ClimateListNoPost, 1);
+}
+
+}  // namespace
