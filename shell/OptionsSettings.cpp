@@ -120,12 +120,19 @@ OptionsStore OptionsSettings::Apply()
         prompter_.Show(std::string("The data folder could not be stored in the settings:\r\n") + e.what(), "Options",
                        prompt::Icon::Exclamation);
     }
-    // 2. The minimums; a box that holds no number keeps the current value.
+    // 2. The minimums; a box that holds no number, or still the text shown for the current
+    // value, keeps that value with its bits.
     StructureMinimums m;
     m.StrSizeCheck = chkMinStructureWarn ? 1 : 0;
-    double v = 0;
-    m.StrOrificeCircMinDia = ParseNumber(txtMinParm[0], v) ? static_cast<float>(v) : s.StrOrificeCircMinDia;
-    m.StrOrificeSlotMinL = ParseNumber(txtMinParm[1], v) ? static_cast<float>(v) : s.StrOrificeSlotMinL;
+    const auto minimum = [this](int index, float current) {
+        const std::string& text = txtMinParm[static_cast<std::size_t>(index)];
+        double v = 0;
+        if (text == FormatMinimum(current) || !ParseNumber(text, v))
+            return current;
+        return static_cast<float>(v);
+    };
+    m.StrOrificeCircMinDia = minimum(0, s.StrOrificeCircMinDia);
+    m.StrOrificeSlotMinL = minimum(1, s.StrOrificeSlotMinL);
     // 3. The region database, or the per-user copy of its two option tables.
     OptionsStore where = OptionsStore::UserCopy;
     try {

@@ -561,8 +561,15 @@ void ScenarioSettings::cmboTS_Click()
 void ScenarioSettings::TxtSite25yr24hr_LostFocus(const std::string& text)
 {
     ProjectSettings& s = project_.Settings;
-    const std::optional<double> typed = ParseNumber(text);
-    const float v = typed ? static_cast<float>(*typed) : s.Site25yr24hr;
+    // The value shown for the stored one stands for it in full (a looked-up value keeps
+    // its bits); a typed value is kept as the box shows it, at two decimals.
+    float v = s.Site25yr24hr;
+    if (text != FormatFixed(s.Site25yr24hr, 2)) {
+        if (const std::optional<double> typed = ParseNumber(text)) {
+            const std::optional<double> shown = ParseNumber(FormatFixed(static_cast<float>(*typed), 2));
+            v = static_cast<float>(shown ? *shown : *typed);
+        }
+    }
     if (v != s.Site25yr24hr)
         SetBothStatuses(0);
     if (v != 0.0f) {

@@ -204,6 +204,16 @@ TEST_F(ScenarioSettingsTest, StationSourceEltonAndAshcombeRules)
     rules.TxtSite25yr24hr_LostFocus("not a number");  // keeps the value, nothing changed
     EXPECT_NEAR(s.PrecipScaleFactor, 1.5f, 1e-3);
     EXPECT_EQ(Status(1), 3);
+    // A typed value is kept as the box shows it; a value the box shows untouched keeps its
+    // bits and changes nothing.
+    rules.TxtSite25yr24hr_LostFocus("2.3456");
+    EXPECT_EQ(rules.TxtSite25yr24hr, "2.35");
+    EXPECT_EQ(s.Site25yr24hr, 2.35f);
+    project.Settings.Site25yr24hr = 2.3456f;  // as the grid lookup leaves it
+    project.ProjectScenarios(1).SimUpdateStatus = 3;
+    rules.TxtSite25yr24hr_LostFocus("2.35");
+    EXPECT_EQ(s.Site25yr24hr, 2.3456f);
+    EXPECT_EQ(Status(1), 3);
 
     // The compressed station.
     rules.SelectClimate(2);

@@ -124,6 +124,24 @@ TEST_F(OptionsTest, ApplyWritesTheRegionDatabaseWhenItIsWritable)
     EXPECT_EQ(project_.Settings.ReportUptoDate, VbFalse);
 }
 
+// The minimums show two decimals: applied untouched they keep every bit, typed they are
+// kept as shown.
+TEST_F(OptionsTest, ApplyKeepsAnUntouchedMinimumAndATypedOneAsShown)
+{
+    project_.Settings.StrOrificeCircMinDia = 0.6251f;
+    project_.Settings.StrOrificeSlotMinL = 0.3125f;
+    OptionsSettings o(project_, store_, prompter_);
+    o.Load();
+    EXPECT_EQ(o.txtMinParm[0], "0.63");
+    o.txtMinParm_LostFocus(1, "0.4567");
+    EXPECT_EQ(o.txtMinParm[1], "0.46");
+    o.RegionWritable = [](const Project&) { return true; };
+    o.Apply();
+    const testing_ui::StoredOptions stored = testing_ui::ReadStoredOptions(folder_ / "ZunRegions.mdb");
+    EXPECT_EQ(stored.circ, 0.6251f);
+    EXPECT_EQ(stored.slot, 0.46f);
+}
+
 TEST_F(OptionsTest, ReadOnlyProgramFolderKeepsThePerUserCopyThatIsReadFirst)
 {
     OptionsSettings o(project_, store_, prompter_);
