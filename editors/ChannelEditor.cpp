@@ -158,4 +158,17 @@ std::string ChannelGraphTitle(bool postDeveloped, const std::string& name)
     return title;
 }
 
+std::string ChannelSectionImageName(bool projectFileOpen, const std::string& projectFilePath, bool postDeveloped)
+{
+    if (!projectFileOpen || projectFilePath.size() <= 4)
+        return "";
+    return projectFilePath.substr(0, projectFilePath.size() - 4) + (postDeveloped ? "SectPOST" : "SectPRE") + "0.jpg";
+}
+
+std::string ChannelSectionImageFailure(const std::string& imageName)
+{
+    return "The cross-section image could not be written to\r\n" + imageName +
+           "\r\nCheck that the project folder can be written and that the file is not open elsewhere.";
+}
+
 }  // namespace rainmere::editors

@@ -1,7 +1,7 @@
 #pragma once
 // The open channel editor without its window: the working copy of the compound section
 // and its infiltration settings, the field rules of the section boxes, and the
-// cross-section graph's points, axis and title.
+// cross-section graph's points, axis, title and image file.
 //
 // Section boxes by index, the same rule for each array: 1, 3 side slopes; 2, 4, 6 widths;
 // 5 Manning's n; 7 base elevation; 8 bed slope; 9 length (6 to 9 on the main channel only).
@@ -63,5 +63,12 @@ std::optional<ChannelSection> ChannelCrossSection(const ChannelWorking& working)
 std::string SectionPointLabel(const SectionPoint& point);
 // "Pre-Developed Network: " or "Post-Developed Network: " and the name, at most 80 characters.
 std::string ChannelGraphTitle(bool postDeveloped, const std::string& name);
+// The file every drawing of the section is written to as a JPEG while a project file is open,
+// so the picture beside the project always shows the last channel drawn in that scenario: the
+// project path less its last four characters (".rnm"), then "SectPRE0.jpg" (predeveloped) or
+// "SectPOST0.jpg". Empty when no file is open or the path is too short to hold an extension.
+std::string ChannelSectionImageName(bool projectFileOpen, const std::string& projectFilePath, bool postDeveloped);
+// The message of an image that could not be written.
+std::string ChannelSectionImageFailure(const std::string& imageName);
 
 }  // namespace rainmere::editors

@@ -3,10 +3,11 @@
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
 #include "editors/ui/InfiltrationPanel.h"
-#include "shell/ui/UiSeams.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,16 +48,10 @@ const Row Rows[] = {
 };
 const char* const Names[3] = {"TxtLeft", "TxtMain", "TxtRight"};
 const char* const Headings[3] = {"Left Overbank", "Main Channel", "Right Overbank"};
-
-shell::ui::UiSeams& QtSeams()
-{
-    static shell::ui::QtUiSeams seams;
-    return seams;
-}
 }  // namespace
 
 FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* parent)
-    : FacilityWindow(project, prompter, parent), seams_(&QtSeams())
+    : FacilityWindow(project, prompter, parent)
 {
     setObjectName("frmEvenrun");
     setWindowTitle("Channel Routing Definition");
@@ -64,6 +59,23 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
 
     chart_ = new QChart;
     chart_->legend()->hide();
+    line_ = new QLineSeries;
+    marks_ = new QScatterSeries;
+    marks_->setMarkerSize(7);
+    chart_->addSeries(line_);
+    chart_->addSeries(marks_);
+    axisX_ = new QValueAxis;
+    axisX_->setLabelFormat("%.0f");
+    axisX_->setTitleText("Station (ft)");
+    axisY_ = new QValueAxis;
+    axisY_->setLabelFormat("%.1f");
+    axisY_->setTitleText("Elevation (ft)");
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart_->series()) {
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
     graph_ = new QChartView(chart_, this);
     graph_->setObjectName("GraphChannelSection");
     graph_->setRenderHint(QPainter::Antialiasing);
@@ -88,9 +100,7 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     optDefinitions_->setObjectName("OptViewDataDefinitions");
     refresh_ = new QPushButton("Refresh", this);
     refresh_->setObjectName("CmdRefresh");
-    export_ = new QPushButton("Save Image...", this);
-    export_->setObjectName("CmdSaveImage");
-    for (QWidget* w : std::initializer_list<QWidget*>{optGraph_, optDefinitions_, refresh_, export_})
+    for (QWidget* w : std::initializer_list<QWidget*>{optGraph_, optDefinitions_, refresh_})
         viewRow->addWidget(w);
     layout->addLayout(viewRow);
 
@@ -157,7 +167,6 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     });
     connect(optGraph_, &QRadioButton::toggled, this, [this] { ViewChanged(); });
     connect(refresh_, &QPushButton::clicked, this, [this] { Refresh(); });
-    connect(export_, &QPushButton::clicked, this, [this] { ExportImage(); });
     for (auto& label : labels_) {
         label = new QGraphicsSimpleTextItem(chart_);
         label->setVisible(false);
@@ -197,7 +206,6 @@ void FrmEvenrun::ViewChanged()
     const bool graph = optGraph_->isChecked();
     graph_->setVisible(graph);
     refresh_->setVisible(graph);
-    export_->setVisible(graph);
     definitions_->setVisible(!graph);
 }
 
@@ -225,44 +233,37 @@ void FrmEvenrun::Load()
     infiltration_->Load({working_.infiltOption, working_.optHydGradUser, working_.optHydGradUserMass, working_.bioFoul,
                          working_.maintenance});
     SetCaption();
+    imageFailureShown_ = false;
     Refresh();
 }
 
 bool FrmEvenrun::Refresh()
 {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
-        chart_->removeAxis(axis);
+    // The series and axes are made once and refilled: a removed axis leaves its tick labels
+    // in the scene until the event loop deletes them, so they would be drawn under the new
+    // ones, on screen and in the image written below.
     chart_->setTitle(Qs(ChannelGraphTitle(post_, TrimTrailingBlanks(working_.name))));
     const auto section = ChannelCrossSection(working_);
-    if (!section)
+    axisX_->setVisible(section.has_value());
+    axisY_->setVisible(section.has_value());
+    if (!section) {
+        line_->clear();
+        marks_->clear();
+        for (QGraphicsSimpleTextItem* label : labels_)
+            label->setVisible(false);
         return false;
-    auto* line = new QLineSeries;
-    auto* marks = new QScatterSeries;
-    marks->setMarkerSize(7);
+    }
+    QList<QPointF> points;
     float xMax = 0.0f;
     for (const SectionPoint& p : section->points) {
-        line->append(p.x, p.y);
-        marks->append(p.x, p.y);
+        points.append(QPointF(p.x, p.y));
         xMax = std::max(xMax, p.x);
     }
-    chart_->addSeries(line);
-    chart_->addSeries(marks);
-    auto* x = new QValueAxis;
-    x->setRange(0.0, xMax > 0.0f ? xMax : 1.0);
-    x->setLabelFormat("%.0f");
-    x->setTitleText("Station (ft)");
-    auto* y = new QValueAxis;
-    y->setRange(section->axisMin, section->axisMax);
-    y->setTickCount(section->divisions + 1);
-    y->setLabelFormat("%.1f");
-    y->setTitleText("Elevation (ft)");
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart_->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    line_->replace(points);
+    marks_->replace(points);
+    axisX_->setRange(0.0, xMax > 0.0f ? xMax : 1.0);
+    axisY_->setRange(section->axisMin, section->axisMax);
+    axisY_->setTickCount(section->divisions + 1);
     // Each point carries its own "(x,y)" label, kept beside its point as the plot area moves.
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         labels_[i]->setText(Qs(SectionPointLabel(section->points[i])));
@@ -270,16 +271,16 @@ bool FrmEvenrun::Refresh()
         labels_[i]->setVisible(true);
     }
     PlaceLabels();
+    WriteSectionImage();
     return true;
 }
 
 void FrmEvenrun::PlaceLabels()
 {
-    if (chart_->series().isEmpty())
+    if (line_->count() == 0)
         return;
-    QAbstractSeries* series = chart_->series().front();
     for (QGraphicsSimpleTextItem* label : labels_) {
-        const QPointF at = chart_->mapToPosition(label->data(0).toPointF(), series);
+        const QPointF at = chart_->mapToPosition(label->data(0).toPointF(), line_);
         // Centred over its point, but kept inside the chart so the end labels are not cut off.
         const qreal width = label->boundingRect().width();
         const qreal left = std::clamp(at.x() - width / 2, 0.0, std::max(0.0, chart_->size().width() - width));
@@ -287,18 +288,23 @@ void FrmEvenrun::PlaceLabels()
     }
 }
 
-bool FrmEvenrun::ExportImage()
+void FrmEvenrun::WriteSectionImage()
 {
-    // The image's format follows the name's extension; a name without one becomes a PNG.
-    const auto fileName = seams_->SaveFileName(this, "", "", "Image Files (*.png *.jpg *.bmp)");
-    if (!fileName)
-        return false;
-    // The dialog's own file name: no folder change, nothing derived from the project.
-    if (!graph_->grab().save(QString::fromStdString(*fileName))) {
-        prompter_.Show("The graph image could not be written to " + *fileName, "Save Image", prompt::Icon::Critical);
-        return false;
-    }
-    return true;
+    const std::string name =
+        ChannelSectionImageName(project_.Settings.ProjectFileOpen != VbFalse, project_.Settings.ProjectFilePath, post_);
+    if (name.empty())
+        return;
+    // On opening the window is not laid out yet: the graph is drawn at its least size then.
+    if (!graph_->isVisible())
+        graph_->resize(graph_->size().expandedTo(graph_->minimumSize()));
+    // The axes take their new ranges when the chart lays itself out, which Qt leaves for the
+    // event loop; the image must show this drawing, so that layout runs now.
+    QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
+    // QImage::save writes a new file and replaces one of that name.
+    if (graph_->grab().toImage().save(QString::fromStdString(name), "JPG") || imageFailureShown_)
+        return;
+    imageFailureShown_ = true;
+    prompter_.Show(ChannelSectionImageFailure(name), "File Error", prompt::Icon::Exclamation);
 }
 
 void FrmEvenrun::Ok()

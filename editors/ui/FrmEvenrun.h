@@ -1,8 +1,8 @@
 #pragma once
 // The open channel editor (rules in editors/ChannelEditor): the compound section's boxes in
 // three columns, the infiltration panel without an effective rate, and the cross-section
-// graph drawn from the working copy on opening and on Refresh, with its image written to a
-// file the user names.
+// graph drawn from the working copy on opening and on Refresh; while a project file is open,
+// every drawing is also written beside the project as a JPEG (ChannelSectionImageName).
 
 #include "editors/ChannelEditor.h"
 #include "editors/ui/FacilityWindow.h"
@@ -13,12 +13,11 @@ class QChart;
 class QGraphicsSimpleTextItem;
 class QChartView;
 class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
 class QPushButton;
 class QRadioButton;
-
-namespace rainmere::shell::ui {
-class UiSeams;
-}
 
 namespace rainmere::editors::ui {
 
@@ -29,12 +28,9 @@ class FrmEvenrun : public FacilityWindow {
 public:
     FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* parent = nullptr);
     void Load();
-    // The save dialog the image export asks; the Qt dialogs unless a test puts its own.
-    void SetSeams(shell::ui::UiSeams& seams) { seams_ = &seams; }
-    // Draws the section from the working copy; false when it has no drawing.
+    // Draws the section from the working copy and writes the drawing's image while a project
+    // file is open; false when it has no drawing.
     bool Refresh();
-    // Asks for a file name and writes the graph there; false when cancelled or failed.
-    bool ExportImage();
 
 private:
     void Ok();
@@ -45,6 +41,7 @@ private:
     void InfiltrationBoxRefused(bool conductivity, const std::string& message);
     float* WorkingOf(int column, int index);
     void PlaceLabels();
+    void WriteSectionImage();
 
     ChannelWorking working_;
     bool post_ = false;
@@ -53,14 +50,18 @@ private:
     InfiltrationPanel* infiltration_ = nullptr;
     QLineEdit* name_ = nullptr;
     QChart* chart_ = nullptr;
+    QLineSeries* line_ = nullptr;
+    QScatterSeries* marks_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
     QChartView* graph_ = nullptr;
     QLabel* definitions_ = nullptr;
     QPushButton* refresh_ = nullptr;
-    QPushButton* export_ = nullptr;
     QRadioButton* optGraph_ = nullptr;
     QRadioButton* optDefinitions_ = nullptr;
     std::array<QGraphicsSimpleTextItem*, 8> labels_{};
-    shell::ui::UiSeams* seams_ = nullptr;
+    // A failed image write is said once per opening, not on every Refresh.
+    bool imageFailureShown_ = false;
 };
 
 }  // namespace rainmere::editors::ui

@@ -75,6 +75,24 @@ TEST(ChannelRules, MessagesAndTitle)
     EXPECT_EQ(ChannelGraphTitle(false, "C1"), "Pre-Developed Network: C1");
 }
 
+TEST(ChannelSectionImage, BesideTheProjectNamedAfterTheScenario)
+{
+    struct Case {
+        bool open;
+        const char* project;
+        bool post;
+        const char* image;
+    } cases[] = {
+        {true, "C:\\Work\\Site.rnm", true, "C:\\Work\\SiteSectPOST0.jpg"},
+        {true, "/home/eng/jobs/Site.rnm", false, "/home/eng/jobs/SiteSectPRE0.jpg"},
+        {true, "/jobs/Pond.RNM", true, "/jobs/PondSectPOST0.jpg"},  // the last four characters, whatever their case
+        {false, "/jobs/Site.rnm", true, ""},                        // no project file open: no image
+        {true, ".rnm", false, ""},                                  // nothing left to name it after
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChannelSectionImageName(c.open, c.project, c.post), c.image) << c.project;
+}
+
 TEST(ChannelWorkingCopy, LoadThenSaveLeavesTheRecordUnchanged)
 {
     OpenChannel record;

@@ -1,19 +1,26 @@
 // The open channel window offscreen: an unchanged OK writes the record back bit for bit, a
 // refused section value keeps OK from writing, the section graph with its eight labelled
-// points, and the image written to the name the save dialog gave.
+// points, and the image of every drawing written beside the open project.
 
 #include "editors/ui/FrmEvenrun.h"
 #include "editors/ui/FrmSoakditch.h"
 
 #include "editors/ui/EditorDoors.h"
+#include "editors/ui/NumberBox.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
 #include "EditorsUiTestSupport.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -183,28 +190,97 @@ TEST_F(FrmEvenrunTest, EscapeDoesNotCancelTheChannelEditor)
     EXPECT_EQ(trench.result(), QDialog::Rejected);
 }
 
-TEST_F(FrmEvenrunTest, TheImageGoesWhereTheDialogSaysAndAFailureIsReported)
+TEST_F(FrmEvenrunTest, EveryDrawingIsWrittenBesideTheOpenProjectAndAFailureIsSaidOnce)
 {
     Channel();
-    FrmEvenrun window(project, prompter);
-    testing_ui::ScriptedSeams seams;
-    window.SetSeams(seams);
-    window.Load();
-    window.show();
     QTemporaryDir dir;
-    const QString cwd = QDir::currentPath();
-    seams.saveAnswers = {std::nullopt, dir.filePath("section.png").toStdString(),
-                         dir.filePath("no/such/folder/section.png").toStdString()};
-    EXPECT_FALSE(window.ExportImage());  // cancelled: nothing written, nothing said
-    EXPECT_TRUE(window.ExportImage());
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath("section.png")));
-    EXPECT_EQ(QDir::currentPath(), cwd);
+    project.Settings.ProjectFileOpen = VbTrue;
+    project.Settings.ProjectFilePath = dir.filePath("Site.rnm").toStdString();
+    const QString image = dir.filePath("SiteSectPOST0.jpg");
+    {
+        FrmEvenrun window(project, prompter);
+        EXPECT_EQ(window.findChild<QPushButton*>("CmdSaveImage"), nullptr);
+        // Opening draws the section and writes it.
+        window.Load();
+        ASSERT_TRUE(QFileInfo::exists(image));
+        const QImage opened(image);
+        EXPECT_GE(opened.width(), 560);
+        EXPECT_GE(opened.height(), 260);
+        opened.save(
+            QString::fromStdString((testing_ui::ArtifactFolder() / "FrmEvenrun_SectPOST0_Opened.png").string()));
+        window.show();
+        QApplication::processEvents();
+        // Refresh after a wider base replaces the file with the new drawing.
+        auto* base = window.findChild<NumberBox*>("TxtMain(6)");
+        base->setText("40.00");
+        emit base->Left();
+        const QByteArray before = [&] {
+            QFile f(image);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QGraphicsScene* scene = window.findChild<QChartView*>("GraphChannelSection")->scene();
+        const auto textItems = [scene] {
+            int n = 0;
+            for (QGraphicsItem* item : scene->items())
+                n += dynamic_cast<QGraphicsSimpleTextItem*>(item) || dynamic_cast<QGraphicsTextItem*>(item);
+            return n;
+        };
+        const int texts = textItems();
+        window.findChild<QPushButton*>("CmdRefresh")->click();
+        // The new drawing's axis labels take the place of the old ones.
+        EXPECT_EQ(textItems(), texts);
+        QFile after(image);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_NE(after.readAll(), before);
+        // The file holds this drawing, axes included: what the graph shows once the window has
+        // settled, written the same way.
+        QApplication::processEvents();
+        QByteArray shown;
+        QBuffer buffer(&shown);
+        buffer.open(QIODevice::WriteOnly);
+        window.findChild<QChartView*>("GraphChannelSection")->grab().toImage().save(&buffer, "JPG");
+        EXPECT_TRUE(after.seek(0));
+        EXPECT_EQ(after.readAll(), shown);
+        // The written JPEG as it reads back, kept as a PNG beside the window pictures.
+        QImage(image).save(
+            QString::fromStdString((testing_ui::ArtifactFolder() / "FrmEvenrun_SectPOST0.png").string()));
+        EXPECT_TRUE(prompter.Messages().empty());
+    }
+
+    // A predeveloped channel writes its own file.
+    project.Settings.CurrentScenarioNo = 1;
+    project.Settings.CurrentLinkID[0] = "Lnk1";
+    project.ProjectScenarios(1).Links().Add("Lnk1");
+    project.ProjectScenarios(1).OpenChannels().Add("Lnk1");
+    {
+        FrmEvenrun window(project, prompter);
+        window.Load();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("SiteSectPRE0.jpg")));
+    }
+
+    // Without a project file nothing is written.
+    project.Settings.ProjectFileOpen = VbFalse;
+    QFile::remove(image);
+    project.Settings.CurrentScenarioNo = 2;
+    {
+        FrmEvenrun window(project, prompter);
+        window.Load();
+        EXPECT_FALSE(QFileInfo::exists(image));
+    }
     EXPECT_TRUE(prompter.Messages().empty());
-    EXPECT_FALSE(window.ExportImage());
+
+    // A folder that cannot be written: said once on opening, not again on each Refresh.
+    project.Settings.ProjectFileOpen = VbTrue;
+    project.Settings.ProjectFilePath = dir.filePath("gone/Site.rnm").toStdString();
+    FrmEvenrun window(project, prompter);
+    window.Load();
+    window.findChild<QPushButton*>("CmdRefresh")->click();
+    window.findChild<QPushButton*>("CmdRefresh")->click();
     ASSERT_EQ(prompter.Messages().size(), 1u);
-    EXPECT_EQ(seams.saveStarts.size(), 3u);
-    // Every dialog offers the image types the graph is written as, not project files.
-    EXPECT_EQ(seams.saveFilters, std::vector<std::string>(3, "Image Files (*.png *.jpg *.bmp)"));
+    EXPECT_EQ(prompter.Messages()[0].title, "File Error");
+    EXPECT_NE(prompter.Messages()[0].text.find(dir.filePath("gone/SiteSectPOST0.jpg").toStdString()),
+              std::string::npos);
 }
 
 }  // namespace
