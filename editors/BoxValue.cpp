@@ -9,6 +9,7 @@ void BoxValue::Set(float value, std::string_view format)
     value_ = value;
     shown_ = FormatPattern(value, format);
     set_ = true;
+    typed_ = false;
 }
 
 float BoxValue::Typed(std::string_view text)

@@ -15,21 +15,24 @@ namespace rainmere::editors {
 
 class BoxValue {
 public:
-    // The box shows `value` in `format`.
+    // The box shows `value` in `format` (a value of the record, kept with its bits).
     void Set(float value, std::string_view format);
     // The value of the box when it shows `text` and is left in `format`.
     float Read(std::string_view text, std::string_view format) const;
     // The box is left showing `text`: the value is read, given to `clamp` (which may
     // bound it) and shown again in `format`; returns the new text. An untouched value
-    // that the clamp keeps keeps its bits.
+    // that the clamp keeps keeps its bits, unless the user typed it: a typed value shown
+    // in a new format is kept as that format shows it.
     template <class Clamp>
     const std::string& Leave(std::string_view text, std::string_view format, Clamp clamp)
     {
         const bool untouched = Untouched(text);
         const float read = untouched ? value_ : Typed(text);
         const float bounded = clamp(read);
-        const bool kept = untouched && bounded == read;
+        const bool kept = untouched && bounded == read && !typed_;
+        const bool typed = typed_ || !untouched || bounded != read;
         Set(kept ? value_ : AsShown(bounded, format), format);
+        typed_ = typed;
         return shown_;
     }
     const std::string& Leave(std::string_view text, std::string_view format)
@@ -47,6 +50,7 @@ private:
     float value_ = 0.0f;
     std::string shown_;
     bool set_ = false;
+    bool typed_ = false;  // the value came from the user's text, not from Set
 };
 
 }  // namespace rainmere::editors

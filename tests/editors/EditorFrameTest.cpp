@@ -110,6 +110,13 @@ TEST(BoxValue, ATypedValueIsKeptAsTheBoxShowsIt)
         EXPECT_EQ(box.Value(), c.kept) << c.typed;
         EXPECT_EQ(box.Read(box.Shown(), c.format), c.kept) << c.typed;
     }
+    // A typed value left again in another format (a device row changed its type) is kept
+    // as the new format shows it; a loaded value keeps its bits (above).
+    BoxValue row;
+    row.Set(1.0f, "##0.000");
+    EXPECT_EQ(row.Leave("12.3456", "##0.000"), "12.346");
+    EXPECT_EQ(row.Leave("12.346", "##0.00"), "12.35");
+    EXPECT_EQ(row.Value(), 12.35f);
     // A number beyond the single-precision range is not turned into 0 by its text.
     BoxValue huge;
     huge.Set(1.0f, "0.00");

@@ -81,6 +81,8 @@ TEST_F(ControlsTest, DeviceRowListsSelectsAndReads)
     box2->setFocus();
     row.findChild<NumberBox*>("TxtStrParm(1)")->setFocus();
     EXPECT_EQ(box2->text(), "12.35");
+    row.GetParmVals(values, opt1, opt2);
+    EXPECT_EQ(values[1], 12.35f);  // read back as the box shows it
     box2->setFocus();
     box2->setText("-3");
     row.findChild<NumberBox*>("TxtStrParm(1)")->setFocus();
