@@ -2,6 +2,7 @@
 
 #include "editors/LandSegmentText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace rainmere::editors {
@@ -97,8 +98,9 @@ void CellGrid::TakeEdit()
     editorText_.clear();
     if (!TakesValue(row_, col_))
         return;
-    SetValue(row_, col_, KeptValue(value));
-    ValueChanged(row_, col_);
+    // A typed value is kept as its cell shows it, at the grid's decimals.
+    SetValue(row_, col_, std::isfinite(value) ? TypedValue(FormatFixed(value, decimals_)) : value);
+    ValueChanged(row_, col_, value);
 }
 
 int CellGrid::RowBelow(int row, bool wrap) const
@@ -160,7 +162,7 @@ void CellGrid::GridKeyDown(GridKey key)
     case GridKey::Delete:
         if (TakesValue(row_, col_)) {
             SetValue(row_, col_, 0.0f);
-            ValueChanged(row_, col_);
+            ValueChanged(row_, col_, std::nullopt);
         }
         break;
     case GridKey::Escape:

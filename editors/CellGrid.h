@@ -92,11 +92,9 @@ protected:
     // itself when there is none.
     int RowBelow(int row, bool wrap) const;
     int RowAbove(int row) const;
-    // A value was written into a cell by the user (typed, Delete or reset).
-    virtual void ValueChanged(int row, int col) { (void)row, (void)col; }
-    // What a typed value is kept as: the value itself, unless the grid keeps it as its
-    // cell shows it.
-    virtual float KeptValue(float typed) const { return typed; }
+    // A value was written into a cell by the user: `typed` is the number typed (the cell
+    // keeps it as shown), nothing for Delete.
+    virtual void ValueChanged(int row, int col, std::optional<float> typed) { (void)row, (void)col, (void)typed; }
 
 private:
     size_t Index(int row, int col) const;

@@ -1,6 +1,5 @@
 #include "editors/HSPFParmsGrid.h"
 
-#include "editors/EditorText.h"
 #include "editors/LandSegmentCounts.h"
 
 #include <array>
@@ -42,11 +41,6 @@ HSPFParmsGrid::HSPFParmsGrid()
 {
     SetNames(PlaceholderNames());
     defaults_.assign(static_cast<size_t>(Rows() - 1) * static_cast<size_t>(Cols() - 1), std::nullopt);
-}
-
-float HSPFParmsGrid::KeptValue(float typed) const
-{
-    return AsShown(typed, "0." + std::string(static_cast<std::size_t>(Decimals()), '0'));
 }
 
 bool HSPFParmsGrid::TakesValue(int row, int col) const

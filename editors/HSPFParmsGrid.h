@@ -33,8 +33,6 @@ public:
     // Names bold, values normal.
     bool Bold(int row, int col) const override { return (void)row, col == 0; }
     bool TakesValue(int row, int col) const override;
-    // A typed parameter is kept at the grid's three decimals, as its cell shows it.
-    float KeptValue(float typed) const override;
 
     void SetLUNames(int16_t NoPerlnds, std::span<const std::string> PerlndName, int16_t NoImplnds,
                     std::span<const std::string> ImplndName);

@@ -4,6 +4,7 @@
 #include "editors/LandSegmentText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rainmere::editors {
 
@@ -11,7 +12,20 @@ SubAreaGrid::SubAreaGrid() : CellGrid(4, {"Cover/Soil Type", "   Area (ac)"})
 {
     SetNames(PlaceholderNames());
     for (int r = 1; r < Rows(); ++r)
-        SetValue(r, 1, 0.0f);
+        Store(r, 0.0f);
+}
+
+void SubAreaGrid::Store(int row, float area)
+{
+    SetValue(row, 1, area);
+    typedAbove0_.resize(static_cast<std::size_t>(Rows()));
+    typedAbove0_[static_cast<std::size_t>(row)] = 0;
+}
+
+void SubAreaGrid::ValueChanged(int row, int col, std::optional<float> typed)
+{
+    typedAbove0_.resize(static_cast<std::size_t>(Rows()));
+    typedAbove0_[static_cast<std::size_t>(row)] = col == 1 && typed && *typed > 0.0f;
 }
 
 void SubAreaGrid::SetLUNames(int16_t NoPerlnds, std::span<const std::string> PerlndName, int16_t NoImplnds,
@@ -21,16 +35,16 @@ void SubAreaGrid::SetLUNames(int16_t NoPerlnds, std::span<const std::string> Per
     noPerlnds_ = NoPerlnds;
     noImplnds_ = NoImplnds;
     for (int r = 1; r < Rows(); ++r)
-        SetValue(r, 1, 0.0f);
+        Store(r, 0.0f);
 }
 
 void SubAreaGrid::SetArea(std::span<const float> PervArea, std::span<const float> ImpervArea)
 {
     RequireEntries(noPerlnds_, PervArea.size(), noImplnds_, ImpervArea.size());
     for (int i = 0; i < noPerlnds_; ++i)
-        SetValue(i + 1, 1, PervArea[i]);
+        Store(i + 1, PervArea[i]);
     for (int j = 0; j < noImplnds_; ++j)
-        SetValue(noPerlnds_ + j + 1, 1, ImpervArea[j]);
+        Store(noPerlnds_ + j + 1, ImpervArea[j]);
     if (Rows() > 1)
         SetCurrent(Rows() - 1, 1);
 }
@@ -70,7 +84,9 @@ void SubAreaGrid::PasteData(std::string_view Text)
             break;
         // The first field of a line goes to the area column when the paste starts there.
         if (Col() == 1 && !fields.empty()) {
-            SetValue(r, 1, LeadingNumber(fields[0]));
+            // A pasted area is kept as its cell shows it.
+            const float pasted = LeadingNumber(fields[0]);
+            Store(r, std::isfinite(pasted) ? TypedValue(FormatFixed(pasted, Decimals())) : pasted);
             last = r;
         }
         const int next = RowBelow(r, false);
@@ -107,7 +123,7 @@ std::string SubAreaGrid::TotalText() const
 
 bool SubAreaGrid::Bold(int row, int col) const
 {
-    return col == 1 && *Value(row, 1) > 0.0f;
+    return col == 1 && (*Value(row, 1) > 0.0f || typedAbove0_.at(static_cast<std::size_t>(row)) != 0);
 }
 
 }  // namespace rainmere::editors

@@ -47,7 +47,14 @@ public:
     bool Bold(int row, int col) const override;
     bool ImperviousRow(int row) const override { return row > noPerlnds_ && row < Rows(); }
 
+protected:
+    // A typed area is marked by the number typed: 0.00001 is kept as 0.0000 but bold.
+    void ValueChanged(int row, int col, std::optional<float> typed) override;
+
 private:
+    void Store(int row, float area);
+
+    std::vector<char> typedAbove0_;  // by row: the cell holds a typed area above 0
     int16_t noPerlnds_ = 0;
     int16_t noImplnds_ = 0;
 };

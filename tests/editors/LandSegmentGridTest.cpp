@@ -188,6 +188,35 @@ TEST_F(SubAreaGridTest, EditingKeysOfTheGridAndTheEditor)
     EXPECT_FALSE(grid.Bold(4, 1));
 }
 
+// Typed and pasted areas are kept as their cells show them; a loaded area keeps its
+// bits; a tiny typed area shows 0.0000 in bold until the cell is written again.
+TEST_F(SubAreaGridTest, TypedAndPastedAreasAreKeptAsShown)
+{
+    grid.SetCurrent(1, 1);
+    Type("1.23456");
+    grid.TakeEdit();
+    EXPECT_EQ(grid.Text(1, 1), "1.2346");
+    EXPECT_EQ(*grid.Value(1, 1), 1.2346f);
+    grid.SetCurrent(5, 1);
+    grid.PasteData("2.00004\r\n0.33333\r\n");
+    EXPECT_EQ(*grid.Value(5, 1), 2.0f);
+    EXPECT_EQ(*grid.Value(6, 1), 0.3333f);
+    perv[6] = 1.0f / 3.0f;
+    grid.SetArea(perv, imp);
+    std::array<float, 11> back{};
+    std::array<float, 1> backImp{};
+    grid.GetArea(back, backImp);
+    EXPECT_EQ(back[6], 1.0f / 3.0f);
+
+    grid.SetCurrent(3, 1);
+    Type("0.00001");
+    grid.TakeEdit();
+    EXPECT_EQ(*grid.Value(3, 1), 0.0f);
+    EXPECT_TRUE(grid.Bold(3, 1));
+    grid.GridKeyDown(GridKey::Delete);
+    EXPECT_FALSE(grid.Bold(3, 1));
+}
+
 TEST_F(SubAreaGridTest, DeleteWithABlockSelectedZeroesOnlyTheCurrentCell)
 {
     grid.SetCurrent(2, 1);
