@@ -1,6 +1,7 @@
 #include "editors/ui/FrmBioRetention.h"
 
 #include "editors/EditorText.h"
+#include "editors/ui/Drawings.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
 
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,40 +26,6 @@ QGroupBox* Frame(const QString& title, QWidget* parent)
     auto* frame = new QGroupBox(title, parent);
     frame->setStyleSheet("QGroupBox { font-weight: bold; }");
     return frame;
-}
-
-// A section through a cell: ponded water over the bioretention soil and native soil,
-// the underdrain in the soil and the overflow riser.
-QPixmap CellPicture()
-{
-    QPixmap picture(250, 210);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(205, 180, 140));  // native soil
-    p.drawRect(0, 120, 250, 90);
-    p.setBrush(QColor(120, 90, 55));  // bioretention soil
-    p.drawPolygon(QPolygon({{70, 110}, {180, 110}, {180, 150}, {70, 150}}));
-    p.setBrush(QColor(160, 200, 235));  // ponded water
-    p.drawPolygon(QPolygon({{42, 80}, {208, 80}, {180, 110}, {70, 110}}));
-    p.setPen(QPen(QColor(70, 60, 40), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygon({{10, 45}, {70, 110}, {180, 110}, {240, 45}}));
-    p.setBrush(QColor(150, 150, 150));
-    p.drawRect(160, 60, 10, 50);  // riser
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPoint(125, 142), 5, 5);  // underdrain
-    p.setPen(Qt::black);
-    QFont f = p.font();
-    f.setPointSize(8);
-    p.setFont(f);
-    p.drawText(QRect(0, 4, 250, 16), Qt::AlignCenter, "Bioretention Cell");
-    p.drawText(QRect(0, 22, 250, 16), Qt::AlignCenter, "Z = side slope (H:1V)");
-    p.drawText(QRect(172, 58, 78, 16), Qt::AlignLeft, "Riser");
-    p.drawText(QRect(0, 152, 250, 16), Qt::AlignCenter, "Bioretention soil, underdrain");
-    p.drawText(QRect(0, 172, 250, 16), Qt::AlignCenter, "Native soil");
-    return picture;
 }
 
 }  // namespace
@@ -159,11 +125,7 @@ QWidget* FrmBioRetention::BuildGeometryTab()
     left->addWidget(frame);
     left->addStretch(1);
 
-    auto* picture = new QLabel(tab);
-    picture->setObjectName("ImgBio");
-    picture->setFrameShape(QFrame::Box);
-    picture->setPixmap(CellPicture());
-    outer->addWidget(picture, 0, Qt::AlignTop);
+    outer->addWidget(NewDrawing(Drawing::BioretentionSection, "ImgBio", tab), 0, Qt::AlignTop);
     return tab;
 }
 

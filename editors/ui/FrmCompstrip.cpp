@@ -2,6 +2,7 @@
 
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
+#include "editors/ui/Drawings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,14 +32,7 @@ FrmCompstrip::FrmCompstrip(Project& project, prompt::Prompter& prompter, QWidget
     setObjectName("frmCompstrip");
     setWindowTitle("Compost Amended Vegetated Filter Strip (Compstrip) - New Compstrip");
     auto* layout = new QVBoxLayout(this);
-    auto* picture = new QLabel(
-        "Runoff spreads through the gravel spreader (width w1) onto the compost-amended strip of length L, width W "
-        "and depth d on slope Z; water filters through the compost into the underlying soil.",
-        this);
-    picture->setObjectName("Picture1");
-    picture->setWordWrap(true);
-    picture->setFrameShape(QFrame::Box);
-    layout->addWidget(picture);
+    layout->addWidget(NewDrawing(Drawing::Compstrip, "Picture1", this));
     name_ = AddName(*layout);
     auto* grid = new QGridLayout;
     for (int i = 1; i <= 10; ++i)

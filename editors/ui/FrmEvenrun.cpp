@@ -2,6 +2,7 @@
 
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
+#include "editors/ui/Drawings.h"
 #include "editors/ui/InfiltrationPanel.h"
 
 #include <QChart>
@@ -81,15 +82,7 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     graph_->setRenderHint(QPainter::Antialiasing);
     graph_->setMinimumSize(560, 260);
     layout->addWidget(graph_);
-    definitions_ =
-        new QLabel("Left Overbank: upper segment (blue) and middle segment (green), each of width W and side slope Z.\n"
-                   "Main Channel: lower side segments (red) of width W and slope Z on a flat base of width W.\n"
-                   "Right Overbank: middle then upper segment, as on the left.\n"
-                   "Side slopes (Z:1) lie between 0.2 and 1000.",
-                   this);
-    definitions_->setObjectName("PicDefinitions");
-    definitions_->setMinimumSize(560, 260);
-    definitions_->setAlignment(Qt::AlignCenter);
+    definitions_ = NewDrawing(Drawing::ChannelDefinitions, "PicDefinitions", this);
     layout->addWidget(definitions_);
 
     auto* viewRow = new QHBoxLayout;

@@ -55,7 +55,7 @@ private:
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     QChartView* graph_ = nullptr;
-    QLabel* definitions_ = nullptr;
+    QWidget* definitions_ = nullptr;  // the definitions sketch
     QPushButton* refresh_ = nullptr;
     QRadioButton* optGraph_ = nullptr;
     QRadioButton* optDefinitions_ = nullptr;

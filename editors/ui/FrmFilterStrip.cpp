@@ -3,6 +3,7 @@
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
 #include "editors/Infiltration.h"
+#include "editors/ui/Drawings.h"
 #include "editors/ui/InfiltrationPanel.h"
 
 #include <QCheckBox>
@@ -25,13 +26,7 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
     pptEvap_ = new QCheckBox("Include Precipitation and Evaporation", this);
     pptEvap_->setObjectName("chkPPTEvap");
     layout->addWidget(pptEvap_);
-    auto* picture = new QLabel("Runoff area draining onto the vegetated strip: flow path along the width w, length "
-                               "L across it, slope 1 vertical to z horizontal; infiltration downward.",
-                               this);
-    picture->setObjectName("Picture1");
-    picture->setWordWrap(true);
-    picture->setFrameShape(QFrame::Box);
-    layout->addWidget(picture);
+    layout->addWidget(NewDrawing(Drawing::FilterStrip, "Picture1", this));
 
     auto* geometry = new QGridLayout;
     const struct {

@@ -2,6 +2,7 @@
 
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
+#include "editors/ui/Drawings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,8 +27,6 @@ const char* const Captions[12] = {"",
                                   "Gravel Porosity (Percent)",
                                   "Trench Slope (ft/ft)",
                                   "Native Soil Infiltration Rate (in/hr)"};
-const char* SchematicWith = "Schematic: porous pavement over gravel trench cells divided by check dams";
-const char* SchematicWithout = "Schematic: porous pavement over one gravel trench";
 }  // namespace
 
 FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget* parent)
@@ -37,11 +36,7 @@ FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget
     auto* layout = new QVBoxLayout(this);
     name_ = AddName(*layout);
     SelectAllOnFocus(*name_);
-    schematic_ = new QLabel(this);
-    schematic_->setObjectName("PorousSchematic");
-    schematic_->setFrameShape(QFrame::Box);
-    schematic_->setMinimumHeight(60);
-    schematic_->setAlignment(Qt::AlignCenter);
+    schematic_ = NewDrawing(Drawing::PorousWithCheckDams, "PorousSchematic", this);
     layout->addWidget(schematic_);
     checkDams_ = new QCheckBox("Include Check Dams", this);
     checkDams_->setObjectName("chkCheckDams");
@@ -86,7 +81,8 @@ void FrmPermapave::CheckDamsClicked()
     } else {
         boxes_[5]->setText("1");
     }
-    schematic_->setText(on ? SchematicWith : SchematicWithout);
+    const Drawing picture = on ? Drawing::PorousWithCheckDams : Drawing::PorousWithoutCheckDams;
+    schematic_->SetPainting(FrameOf(picture), PaintingOf(picture));
     labels_[6]->setText(on ? "Trench Cell Length (ft)" : "Trench Length (ft)");
     labels_[7]->setText(on ? "Trench Cell Width (ft)" : "Trench Width (ft)");
     labels_[8]->setText(on ? "Trench Cell Depth (ft)" : "Trench Depth (ft)");

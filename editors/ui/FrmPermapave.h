@@ -8,6 +8,10 @@
 
 class QCheckBox;
 
+namespace rainmere::shell::ui {
+class DrawingView;
+}
+
 namespace rainmere::editors::ui {
 
 class FrmPermapave : public FacilityWindow {
@@ -25,7 +29,7 @@ private:
     std::array<QLabel*, 12> labels_{};
     QLineEdit* name_ = nullptr;
     QCheckBox* checkDams_ = nullptr;
-    QLabel* schematic_ = nullptr;
+    shell::ui::DrawingView* schematic_ = nullptr;  // picture 1 with check dams, 2 without
 };
 
 }  // namespace rainmere::editors::ui

@@ -2,6 +2,7 @@
 
 #include "editors/EditorFrame.h"
 #include "editors/EditorText.h"
+#include "editors/ui/Drawings.h"
 #include "editors/ui/InfiltrationPanel.h"
 
 #include <QButtonGroup>
@@ -48,6 +49,11 @@ FrmSoakditch::FrmSoakditch(Project& project, prompt::Prompter& prompter, QWidget
     auto* gLayout = new QVBoxLayout(geometry);
     name_ = AddName(*gLayout);
     BuildGeometry(device_, false, geometry, *gLayout);
+    picSideslope_ = NewDrawing(Drawing::TrenchSideslope, "PicInfiltTrenchSideslope", geometry);
+    picStandard_ = NewDrawing(Drawing::TrenchBeneathDitch, "PicInfiltTrenchStandard", geometry);
+    gLayout->addWidget(picSideslope_);
+    gLayout->addWidget(picStandard_);
+    picStandard_->hide();
     tabs->addTab(geometry, "Trench Geometry");
 
     auto* infiltration = new QWidget;
@@ -202,6 +208,8 @@ QWidget* FrmSoakditch::BuildGeometry(Panel& panel, bool optimiser, QWidget* pare
 void FrmSoakditch::TypeChanged()
 {
     device_.ditchFrame->setVisible(device_.ditch->isChecked());
+    picSideslope_->setVisible(!device_.ditch->isChecked());
+    picStandard_->setVisible(device_.ditch->isChecked());
     optimiser_.ditchFrame->setVisible(optimiser_.ditch->isChecked());
 }
 

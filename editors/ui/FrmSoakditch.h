@@ -48,6 +48,8 @@ private:
     QRadioButton* optWidth_ = nullptr;
     QRadioButton* optDepth_ = nullptr;
     bool codeTouched_ = false;
+    QWidget* picSideslope_ = nullptr;  // the two trench types, one shown at a time
+    QWidget* picStandard_ = nullptr;
 };
 
 }  // namespace rainmere::editors::ui

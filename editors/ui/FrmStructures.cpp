@@ -4,6 +4,7 @@
 #include "editors/EditorText.h"
 #include "editors/Infiltration.h"
 #include "editors/PondVolumes.h"
+#include "editors/ui/Drawings.h"
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
 #include "editors/ui/PondTableDialogs.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -44,30 +44,6 @@ QGroupBox* Frame(const QString& name, const QString& title, QWidget* parent, boo
     if (bold)
         frame->setStyleSheet("QGroupBox { font-weight: bold; }");
     return frame;
-}
-
-// A drawing of a pond with its outlet structure, for the geometry tab.
-QPixmap PondPicture()
-{
-    QPixmap picture(220, 170);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 70, 40), 2));
-    p.setBrush(QColor(160, 200, 235));
-    const QPolygon water({{20, 60}, {200, 60}, {170, 130}, {50, 130}});
-    p.drawPolygon(water);
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(5, 40, 50, 130);
-    p.drawLine(215, 40, 170, 130);
-    p.drawLine(50, 130, 170, 130);
-    p.setBrush(QColor(150, 150, 150));
-    p.drawRect(150, 45, 14, 85);  // riser
-    p.drawRect(164, 115, 50, 8);  // outlet pipe
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 5, 220, 20), Qt::AlignCenter, "Pond with Riser Outlet");
-    p.drawText(QRect(0, 140, 220, 20), Qt::AlignCenter, "Z = side slope (H:1V)");
-    return picture;
 }
 
 }  // namespace
@@ -222,12 +198,7 @@ QWidget* FrmStructures::BuildGeometryTab()
         }
     });
 
-    auto* picture = new QLabel(tab);
-    picture->setObjectName("ImgPond");
-    picture->setFrameShape(QFrame::Box);
-    picture->setPixmap(PondPicture());
-    picture->setAlignment(Qt::AlignTop);
-    outer->addWidget(picture, 0, Qt::AlignTop);
+    outer->addWidget(NewDrawing(Drawing::PondSection, "ImgPond", tab), 0, Qt::AlignTop);
     return tab;
 }
 
