@@ -5,6 +5,7 @@
 #include "shell/PrecipMaps.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MapViewer.h"
+#include "shell/ui/TimeStepGuidance.h"
 #include "shell/ui/UiSeams.h"
 
 #include "graphs/SeriesExport.h"
@@ -317,6 +318,8 @@ QWidget* ScenarioWindow::BuildSimulateTab()
     cmboTS_ = new QComboBox(step);
     cmboTS_->setObjectName("cmboTS");
     sl->addWidget(cmboTS_);
+    sl->addWidget(new QLabel("Time Step Guidance", step));
+    sl->addWidget(NewTimeStepGuidance("PicTimeStepGuidance", step), 0, Qt::AlignLeft);
     connect(cmboTS_, &QComboBox::currentIndexChanged, this, [this](int i) {
         rules_->SelectTimeStep(i);
         ShowRules();
@@ -330,6 +333,7 @@ QWidget* ScenarioWindow::BuildSimulateTab()
     lblEvapDescript_ = Named(new QLabel(selected), "LblEvapDescript");
     se->addWidget(lblPrecipDescript_);
     se->addWidget(lblEvapDescript_);
+    se->addStretch(1);
     grid->addWidget(selected, 0, 1);
 
     auto* span = new QGroupBox("Simulation Time Span", page);

@@ -10,6 +10,7 @@
 #include "model/Subbasin.h"
 #include "shell/AreaSummary.h"
 #include "shell/StartUp.h"
+#include "shell/ui/DrawingView.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 #include "statistics/DurationCompliance.h"
@@ -411,6 +412,39 @@ TEST_F(ScenarioWindowTest, TheGraphPanelExpandsUnderTheWindowsView)
 {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&window->Graphs1()->Expansion(), &window->Expansion());
+}
+
+// Under the time-step list the Simulate tab shows the guidance picture: a drawing, not
+// a text, with a column for each step of the list, the run time that each step costs
+// against hourly steps (60 / minutes) and the analyses that need particular steps.
+TEST_F(ScenarioWindowTest, TheSimulateTabShowsTheTimeStepGuidancePicture)
+{
+    ASSERT_NE(window, nullptr);
+    window->Tabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* guidance = window->findChild<DrawingView*>("PicTimeStepGuidance");
+    ASSERT_NE(guidance, nullptr);
+    EXPECT_TRUE(guidance->isVisible());
+    EXPECT_GE(guidance->SmallestTextPixels(), 9.5);
+    // The heading stands in the time-step frame, above the picture.
+    auto* frame = window->findChild<QComboBox*>("cmboTS")->parentWidget();
+    ASSERT_EQ(guidance->parentWidget(), frame);
+    const QLabel* heading = nullptr;
+    for (const QLabel* l : frame->findChildren<QLabel*>())
+        if (l->text() == "Time Step Guidance")
+            heading = l;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_LT(heading->geometry().bottom(), guidance->geometry().top());
+
+    QStringList labels;
+    for (const QString& t : guidance->Texts())
+        labels << QString(t).replace('\n', ' ');
+    for (const char* expected : {"5 Min", "10 Min", "15 Min", "30 Min", "1 Hour", "12x", "6x", "4x", "2x", "1x",
+                                 "Relative Run Time", "Optimizer", "Water Quality Design Flow"})
+        EXPECT_TRUE(labels.contains(expected)) << expected << " not in: " << labels.join(" | ").toStdString();
+    testing_ui::SaveScreenshot(main, "scenario_window_time_step_guidance");
+    guidance->Render(2).save(
+        QString::fromStdString((testing_ui::ArtifactFolder() / "time_step_guidance@2x.png").string()));
 }
 
 }  // namespace
