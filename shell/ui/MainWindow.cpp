@@ -2,6 +2,7 @@
 #include "shell/ui/Twips.h"
 
 #include "shell/ui/OptionsDialog.h"
+#include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/UiSeams.h"
 
 #include "shell/FileCommands.h"
@@ -31,12 +32,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
@@ -54,30 +53,6 @@ namespace {
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// A toolbar picture: the theme's icon where the desktop has one, else a small drawn
-// glyph, so that the buttons are never blank.
-QIcon ToolIcon(const char* themeName, QStyle::StandardPixmap standard, const QString& glyph, QStyle* style)
-{
-    QIcon icon = QIcon::fromTheme(themeName);
-    if (!icon.isNull())
-        return icon;
-    if (standard != QStyle::SP_CustomBase)
-        return style->standardIcon(standard);
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 70, 120), 1.5));
-    p.setBrush(QColor(225, 235, 250));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
-    QFont f = p.font();
-    f.setPixelSize(glyph.size() > 1 ? 10 : 14);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glyph);
-    return QIcon(pm);
 }
 
 }  // namespace
@@ -238,37 +213,34 @@ void MainWindow::BuildToolBar()
     toolBar_->setObjectName("tbToolBar");
     toolBar_->setMovable(false);
     toolBar_->setIconSize(QSize(24, 24));
-    QStyle* st = style();
     struct Button {
         const char* key;
         const char* tip;
-        const char* theme;
-        QStyle::StandardPixmap standard;
-        const char* glyph;
     };
+    // nullptr keys are the separators.
     const Button buttons[] = {
-        {"Open", "Open", "document-open", QStyle::SP_DialogOpenButton, ""},
-        {"Save", "Save", "document-save", QStyle::SP_DialogSaveButton, ""},
-        {"Print", "Print Report", "document-print", QStyle::SP_CustomBase, "P"},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"Cut", "Cut", "edit-cut", QStyle::SP_CustomBase, "X"},
-        {"Copy", "Copy", "edit-copy", QStyle::SP_CustomBase, "C"},
-        {"Paste", "Paste", "edit-paste", QStyle::SP_CustomBase, "V"},
-        {"Undo", "Undo", "edit-undo", QStyle::SP_ArrowBack, ""},
-        {"Redo", "Redo", "edit-redo", QStyle::SP_ArrowForward, ""},
-        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, nullptr},
-        {"SubbasinAreas", "Scenarios", "", QStyle::SP_CustomBase, "Sc"},
-        {"ComputeRunoff", "ComputeRunoff", "", QStyle::SP_MediaPlay, ""},
-        {"Tools", "Tools", "", QStyle::SP_CustomBase, "T"},
-        {"Graphs", "Graphs", "", QStyle::SP_CustomBase, "G"},
-        {"ViewReport", "View Report", "", QStyle::SP_FileDialogDetailedView, ""},
+        {"Open", "Open"},
+        {"Save", "Save"},
+        {"Print", "Print Report"},
+        {nullptr, nullptr},
+        {"Cut", "Cut"},
+        {"Copy", "Copy"},
+        {"Paste", "Paste"},
+        {"Undo", "Undo"},
+        {"Redo", "Redo"},
+        {nullptr, nullptr},
+        {"SubbasinAreas", "Scenarios"},
+        {"ComputeRunoff", "ComputeRunoff"},
+        {"Tools", "Tools"},
+        {"Graphs", "Graphs"},
+        {"ViewReport", "View Report"},
     };
     for (const Button& b : buttons) {
         if (!b.key) {
             toolBar_->addSeparator();
             continue;
         }
-        QAction* a = toolBar_->addAction(ToolIcon(b.theme, b.standard, b.glyph, st), b.tip);
+        QAction* a = toolBar_->addAction(ToolbarIcon(b.key), b.tip);
         a->setObjectName(b.key);
         a->setToolTip(b.tip);
         const QString key = b.key;

@@ -1,6 +1,7 @@
 // The main window offscreen: placement, New, the recent-file menu, Open, Save As, the
 // exit question and the entries of windows that other folders register.
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ToolbarIcons.h"
 
 #include "UiTestSupport.h"
 
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
@@ -427,6 +429,69 @@ TEST_F(MainWindowTest, ClosingANewDocumentAsksNothingAndMinimisedKeepsPlacement)
     EXPECT_TRUE(main_->close());
     EXPECT_EQ(store_.GetSetting(AppTitle, "Settings", "MainLeft"), "1500");
     EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// The toolbar: the buttons in order with their tool tips, and a drawn picture on each,
+// painted at 24 and at 48 pixels (a 2x screen gets the 48-pixel drawing, not the 24 one
+// enlarged), every picture its own.
+TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTipsAndDrawnPictures)
+{
+    Start();
+    auto* bar = main_->findChild<QToolBar*>("tbToolBar");
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::pair<QString, QString>> expected = {{"Open", "Open"},
+                                                               {"Save", "Save"},
+                                                               {"Print", "Print Report"},
+                                                               {"", ""},
+                                                               {"Cut", "Cut"},
+                                                               {"Copy", "Copy"},
+                                                               {"Paste", "Paste"},
+                                                               {"Undo", "Undo"},
+                                                               {"Redo", "Redo"},
+                                                               {"", ""},
+                                                               {"SubbasinAreas", "Scenarios"},
+                                                               {"ComputeRunoff", "ComputeRunoff"},
+                                                               {"Tools", "Tools"},
+                                                               {"Graphs", "Graphs"},
+                                                               {"ViewReport", "View Report"}};
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+    std::vector<QImage> pictures;
+    QImage sheet(48 * 13 + 8 * 14, 64, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter sheetPainter(&sheet);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QAction* a = actions[static_cast<qsizetype>(i)];
+        const auto& [key, tip] = expected[i];
+        if (key.isEmpty()) {
+            EXPECT_TRUE(a->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(a->objectName(), key);
+        EXPECT_EQ(a->toolTip(), tip) << key.toStdString();
+        const QIcon icon = a->icon();
+        ASSERT_FALSE(icon.isNull()) << key.toStdString();
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(24, 24))) << key.toStdString();
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48))) << key.toStdString();
+        const QPixmap twice = icon.pixmap(QSize(24, 24), 2.0);
+        EXPECT_EQ(twice.size(), QSize(48, 48)) << key.toStdString();
+        const QImage drawn = ToolbarIcon(key).pixmap(QSize(48, 48)).toImage();
+        EXPECT_EQ(twice.toImage().convertToFormat(drawn.format()), drawn) << key.toStdString();
+        // A picture, not an empty square: a fair share of the square is painted.
+        qsizetype painted = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                painted += qAlpha(drawn.pixel(x, y)) > 128;
+        EXPECT_GT(painted, 48 * 48 / 8) << key.toStdString();
+        const QImage small = icon.pixmap(QSize(24, 24)).toImage();
+        for (const QImage& other : pictures)
+            EXPECT_NE(small, other) << key.toStdString() << " looks like another button";
+        pictures.push_back(small);
+        sheetPainter.drawPixmap(8 + static_cast<int>(pictures.size() - 1) * 56, 8, icon.pixmap(QSize(48, 48)));
+    }
+    sheetPainter.end();
+    sheet.save(QString::fromStdString((testing_ui::ArtifactFolder() / "toolbar_icons@2x.png").string()));
+    testing_ui::SaveScreenshot(*bar, "toolbar");
 }
 
 TEST_F(MainWindowTest, ToolbarKeysSwitchTheScenarioWindowAndUnloadClosesEveryWindow)
