@@ -23,6 +23,7 @@ LevelPoolRouter::LevelPoolRouter(const PondTable& table, const PondOptions& opti
         storage_[i] = table.storage[i];
         outflow_[i] = static_cast<double>(table.discharge[i]) + table.infiltration[i];
         infiltration_[i] = table.infiltration[i];
+        infiltrates_ = infiltrates_ || infiltration_[i] != 0.0;
     }
     levelpool::IntervalTimeConstants(rows_, storage_, outflow_, timeConstant_);
     for (int i = 0; i + 1 < rows_; ++i) {
@@ -36,7 +37,9 @@ LevelPoolRouter::LevelPoolRouter(const PondTable& table, const PondOptions& opti
 // hold; the infiltration never exceeds the outflow it is part of.
 double LevelPoolRouter::InfiltrationAt(double outflow)
 {
-    if (outflow <= 0.0)
+    // A facility without infiltration (most ponds and vaults) skips the search: its share
+    // is 0 at every outflow.
+    if (!infiltrates_ || outflow <= 0.0)
         return 0.0;
     if (outflow < outflow_[0])
         return outflow * infiltration_[0] / outflow_[0];

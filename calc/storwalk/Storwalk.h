@@ -120,6 +120,7 @@ private:
     double infiltration_[levelpool::MaxTableRows];
     double timeConstant_[levelpool::MaxTableRows];       // rows_ - 1 intervals
     double infiltrationSlope_[levelpool::MaxTableRows];  // of infiltration over outflow, per interval
+    bool infiltrates_ = false;                           // a row of the infiltration column not 0
     double collected_;                                   // f
     bool precipitation_;
     double stopStage_;
