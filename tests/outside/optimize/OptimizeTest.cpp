@@ -281,6 +281,38 @@ TEST(OptimizeSearch, TheSizedPondDoesNotDependOnTheThreads)
     EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
 }
 
+TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112)
+{
+    // A steady 0.5 cfs keeps water over the lowest orifice of any pond, which then lets out
+    // more than the lowest threshold of 0.001 cfs nearly all the time, where the predeveloped
+    // site reaches it almost never: no pond can pass.
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    record.inflow.assign(365 * 24, 0.5f);
+    for (std::size_t t = 100; t < record.inflow.size(); t += 500)
+        record.inflow[t] = 5.0f;
+    Standard standard;
+    for (int i = 0; i < Levels; ++i) {
+        standard.preLevels[static_cast<std::size_t>(i)] = 0.0001f * static_cast<float>(i);
+        standard.preProbabilities[static_cast<std::size_t>(i)] = 1e-6f;
+    }
+    standard.preProbabilities[0] = 1.0f;
+    standard.classWidth = 0.0001f;
+    standard.qlow = 0.001f;
+    standard.qmid = standard.designQ2 = 0.002f;
+    standard.qsub = standard.designQ5 = 0.003f;
+    standard.qtop = standard.designQ50 = 0.004f;
+    standard.preMax = 0.019f;
+    const PondResult r = OptimizePond(SmallPond(), record, standard, 80, 1);
+    EXPECT_EQ(r.status, NoPassingDesign);
+    EXPECT_FALSE(r.trial.passes);
+    EXPECT_TRUE(r.trial.built) << "the nearest design is one the record could be routed through";
+    EXPECT_GT(r.trial.excursions.x[0], 0.0f);
+    EXPECT_GT(r.design.length, 0.0f);
+    EXPECT_LE(r.trials, 80);
+}
+
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
 {
     struct Case {
