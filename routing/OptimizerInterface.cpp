@@ -8,11 +8,16 @@
 #include "platform/prompt/Prompter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace rainmere::routing {
@@ -363,24 +368,56 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     std::int32_t option = optionCode, preCount = preStats.count, inflowCount = inflow.count;
     std::int32_t blockLength = settings.TSBlockLength, seriesCount = preSeriesCount;
     std::string bindFailure;
+    optimize::OptimizeFunction* call = call_;
     try {
-        optimize::OptimizeFunction* call = call_ != nullptr ? call_ : OptimizeExport().Get();
-        call(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
-             &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(), preStats.year.data(),
-             preStats.month.data(), preStats.day.data(), &inflowCount, inflow.maxima.data(), inflow.year.data(),
-             inflow.month.data(), inflow.day.data(), preStats.ranked.data(), preStats.lMoments.data(),
-             preStats.quantiles.data(), &preQ2, &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(),
-             inflow.quantiles.data(), &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
-             out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
-             out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
-             &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(), out.riser.data(),
-             &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(), &out.result49,
-             preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(), inflow.probabilities.data(),
-             out.resultLevels.data(), out.resultProbabilities.data(), out.compliance.data(), &seriesCount,
-             buffer.data(), &blockLength, &status);
+        if (call == nullptr)
+            call = OptimizeExport().Get();
     } catch (const libbind::BindError& e) {
         bindFailure = e.what();
         status = 999;
+    }
+    if (call != nullptr) {
+        // The search takes seconds to half a minute: it runs beside this thread, which keeps
+        // the windows painted meanwhile. A cancel asked for then ends the run once the
+        // optimiser has returned (its face has no way to stop it sooner).
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::thread worker([&] {
+            call(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
+                 &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(), preStats.year.data(),
+                 preStats.month.data(), preStats.day.data(), &inflowCount, inflow.maxima.data(), inflow.year.data(),
+                 inflow.month.data(), inflow.day.data(), preStats.ranked.data(), preStats.lMoments.data(),
+                 preStats.quantiles.data(), &preQ2, &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(),
+                 inflow.quantiles.data(), &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
+                 out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
+                 out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
+                 &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(), out.riser.data(),
+                 &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(), &out.result49,
+                 preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(),
+                 inflow.probabilities.data(), out.resultLevels.data(), out.resultProbabilities.data(),
+                 out.compliance.data(), &seriesCount, buffer.data(), &blockLength, &status);
+            const std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            finished.notify_one();
+        });
+        std::exception_ptr interrupted;
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
+            if (interrupted)
+                continue;
+            lock.unlock();
+            try {
+                progress.RefreshWindow();
+            } catch (...) {
+                interrupted = std::current_exception();
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        worker.join();
+        if (interrupted)
+            std::rethrow_exception(interrupted);
     }
     const auto code = static_cast<std::int16_t>(std::clamp(status, -32768, 32767));
 

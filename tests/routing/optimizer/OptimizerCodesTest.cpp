@@ -4,6 +4,9 @@
 #include "OptimizerDoubles.h"
 #include "OptimizerFixture.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace rainmere;
 using namespace rainmere::optimizertest;
 
@@ -211,4 +214,36 @@ TEST_F(OptimizerCodes, RefusalsBeforeTheOptimiserChangeNothing)
     EXPECT_EQ(Fake().calls, 0);
     EXPECT_EQ(PondLength(), 20.0f);
     EXPECT_EQ(TableRows(), 0);
+}
+
+// The search runs beside the run's thread, which repaints the windows while it waits; a
+// cancel asked for meanwhile ends the run once the optimiser has returned, with nothing
+// applied.
+TEST_F(OptimizerCodes, TheWindowsArePaintedWhileTheOptimiserSearchesAndACancelAppliesNothing)
+{
+    auto waitForRefreshes = [this](int count) {
+        const int until = progress.refreshes + count;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (progress.refreshes < until && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    FakeResult painted;
+    painted.whileRunning = [&] { waitForRefreshes(3); };
+    const int before = progress.refreshes;
+    EXPECT_EQ(Run(painted), 0);
+    EXPECT_GE(progress.refreshes - before, 3 + 2) << "three while it ran, besides the steps' own";
+    EXPECT_EQ(PondLength(), 100.0f);
+
+    SetPond(20.0f, 0.2f, 1);
+    prompter.Clear();
+    FakeResult cancelled;
+    cancelled.whileRunning = [&] {
+        progress.cancel = true;
+        waitForRefreshes(1);
+    };
+    EXPECT_THROW(Run(cancelled), Cancelled);
+    progress.cancel = false;
+    EXPECT_EQ(Fake().calls, 1);
+    EXPECT_EQ(PondLength(), 20.0f);
+    EXPECT_TRUE(prompter.Messages().empty());
 }

@@ -22,6 +22,8 @@ void FakeOptimize(I*, I*, float* length, float* width, float* baseRate, float* i
 {
     FakeResult& f = Fake();
     ++f.calls;
+    if (f.whileRunning)
+        f.whileRunning();
     *length = 100.0f;
     *width = f.width;
     *baseRate = 0.75f;

@@ -5,6 +5,7 @@
 #include "routing/OptimizerInterface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace rainmere::optimizertest {
@@ -39,6 +40,8 @@ struct FakeResult {
     float width = 50.0f;
     float trenchDimension = 12.5f;
     std::int32_t calls = 0;
+    // Run inside the call, on the thread that makes it, before it returns.
+    std::function<void()> whileRunning;
 };
 FakeResult& Fake();
 extern optimize::OptimizeFunction FakeOptimize;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <atomic>
 // Test helpers of the facility optimiser: a project on a working folder of its own whose
 // predeveloped point of compliance is a subbasin and whose post-developed subbasin drains
 // into a pond, synthetic hourly runoff of both scenarios written as their runoff files,
@@ -42,10 +44,21 @@ private:
     statistics::StatsContext& context_;
 };
 
+// Thrown by QuietProgress's repaint once a cancel is asked for, as the run's relay does.
+struct Cancelled {};
+
 class QuietProgress : public routing::RoutingProgress {
 public:
     void SetStatusLabel(const std::string& t) override { labels.push_back(t); }
+    void RefreshWindow() override
+    {
+        ++refreshes;
+        if (cancel)
+            throw Cancelled{};
+    }
     std::vector<std::string> labels;
+    std::atomic<int> refreshes{0};
+    std::atomic<bool> cancel{false};
 };
 
 class OptimizerFixture : public ::testing::Test {
