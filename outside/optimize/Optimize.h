@@ -221,8 +221,11 @@ struct TrenchResult {
 
 // The least value of the option's dimension that passes, the other two held: the
 // dimension is scanned on a logarithmic scale from the least to the largest bound and the
-// step from failing to passing bisected. A single variable whose larger values only add
+// step from failing to passing narrowed. A single variable whose larger values only add
 // storage and infiltration needs no more than that.
-TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard);
+// The points are evaluated in batches on up to `threads` threads (0: the machine's cores),
+// which change no result.
+TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard,
+                            int32_t threads = 0);
 
 }  // namespace rainmere::optimize

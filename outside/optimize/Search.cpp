@@ -381,59 +381,86 @@ int32_t TrenchDimensionOf(int32_t optionCode)
     }
 }
 
-TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard)
+TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard,
+                            int32_t threads)
 {
     constexpr int TrenchScan = 8;
-    constexpr int TrenchBisection = 8;
+    constexpr int TrenchBatch = 4;
+    constexpr int TrenchRounds = 4;  // each quarters the bracket: 256 times narrower in all
     TrenchResult result;
     result.trench = start;
-    std::vector<float> scratch;
     const int32_t which = TrenchDimensionOf(start.optionTrench);
-    auto set = [&](soakditch::TrenchInput& t, float v) -> float& {
+    auto set = [&](soakditch::TrenchInput& t, float v) {
         float& d = which == 1 ? t.length : (which == 2 ? t.width : t.depth);
         d = v;
-        return d;
     };
     if (which == 0) {
+        std::vector<float> scratch;
         result.trial = EvaluateTrench(start, record, standard, scratch);
         result.trials = 1;
         result.status = result.trial.passes ? Complete : NoPassingDesign;
         return result;
     }
+    int32_t workers = threads > 0 ? threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    workers = std::min(workers, TrenchBatch);
+    std::vector<std::vector<float>> scratch(static_cast<std::size_t>(workers));
     // Bounds of the dimension (ft).
     const double low = which == 1 ? 1.0 : (which == 2 ? 0.5 : 0.25);
     const double high = which == 1 ? 3000.0 : (which == 2 ? 300.0 : 20.0);
     auto value = [&](double u) { return static_cast<float>(low * std::pow(high / low, u)); };
-    auto evaluate = [&](double u) {
-        soakditch::TrenchInput t = start;
-        set(t, value(u));
-        ++result.trials;
-        return std::pair{t, EvaluateTrench(t, record, standard, scratch)};
+    struct Point {
+        soakditch::TrenchInput trench;
+        Trial trial;
+    };
+    // The points are fixed before they are evaluated, so the threads change no result.
+    auto evaluate = [&](const std::vector<double>& at) {
+        std::vector<Point> points(at.size());
+        RunJobs(static_cast<int>(at.size()), workers, [&](int i, int worker) {
+            Point& p = points[static_cast<std::size_t>(i)];
+            p.trench = start;
+            set(p.trench, value(at[static_cast<std::size_t>(i)]));
+            p.trial = EvaluateTrench(p.trench, record, standard, scratch[static_cast<std::size_t>(worker)]);
+        });
+        result.trials += static_cast<int32_t>(at.size());
+        return points;
     };
 
+    // A scan from the least dimension up, a batch at a time; the first passing one ends it.
     double failing = -1.0, passing = -1.0;
-    for (int k = 0; k < TrenchScan; ++k) {
-        const double u = static_cast<double>(k) / (TrenchScan - 1);
-        auto [t, trial] = evaluate(u);
-        if (trial.passes) {
-            passing = u;
-            result = {Complete, t, value(u), trial, result.trials};
-            break;
-        }
-        failing = u;
-        if (k == 0 || trial.violation <= result.trial.violation)
-            result = {NoPassingDesign, t, value(u), trial, result.trials};
-    }
-    if (passing >= 0.0 && failing >= 0.0) {
-        for (int k = 0; k < TrenchBisection; ++k) {
-            const double u = 0.5 * (failing + passing);
-            auto [t, trial] = evaluate(u);
-            if (trial.passes) {
-                passing = u;
-                result = {Complete, t, value(u), trial, result.trials};
-            } else {
-                failing = u;
+    for (int k = 0; k < TrenchScan && passing < 0.0; k += TrenchBatch) {
+        std::vector<double> at;
+        for (int j = k; j < std::min(k + TrenchBatch, TrenchScan); ++j)
+            at.push_back(static_cast<double>(j) / (TrenchScan - 1));
+        const std::vector<Point> points = evaluate(at);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point& p = points[i];
+            if (p.trial.passes) {
+                passing = at[i];
+                result = {Complete, p.trench, value(at[i]), p.trial, result.trials};
+                break;
             }
+            failing = at[i];
+            if ((k == 0 && i == 0) || p.trial.violation <= result.trial.violation)
+                result = {NoPassingDesign, p.trench, value(at[i]), p.trial, result.trials};
+        }
+    }
+    // The step from failing to passing, quartered round by round.
+    if (passing >= 0.0 && failing >= 0.0) {
+        for (int round = 0; round < TrenchRounds; ++round) {
+            std::vector<double> at;
+            for (int j = 1; j <= 3; ++j)
+                at.push_back(failing + (passing - failing) * j / 4.0);
+            const std::vector<Point> points = evaluate(at);
+            double newFailing = failing;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (points[i].trial.passes) {
+                    passing = at[i];
+                    result = {Complete, points[i].trench, value(at[i]), points[i].trial, result.trials};
+                    break;
+                }
+                newFailing = at[i];
+            }
+            failing = newFailing;
         }
     }
     result.trials = std::max(result.trials, 1);

@@ -232,10 +232,10 @@ TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
     EXPECT_NEAR(out.probabilitiesA[100], 4.0 / 26304.0, 1e-9);
 }
 
-TEST(OptimizeSearch, TheSizedPondDoesNotDependOnTheThreads)
+TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
 {
     // Four years of hourly storms; the predeveloped curve from the slower runoff of the same
-    // storms. A pond of two orifices is sized on one thread and on three.
+    // storms. A pond of two orifices and a trench are sized on one thread and on three.
     Record record;
     record.stepMinutes = 60;
     record.firstWaterYear = 1949;
@@ -279,6 +279,26 @@ TEST(OptimizeSearch, TheSizedPondDoesNotDependOnTheThreads)
     EXPECT_EQ(three.design.diameter, one.design.diameter);
     EXPECT_EQ(three.design.invert, one.design.invert);
     EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
+
+    // A trench 30 ft wide and 10 ft deep in rock of 30 % voids over soil of 20 in/hr, its
+    // length sized.
+    soakditch::TrenchInput trench;
+    trench.optionTrench = 31;
+    trench.bottomElevation = 100.0f;
+    trench.length = 10.0f;
+    trench.width = 30.0f;
+    trench.depth = 10.0f;
+    trench.porosity = 30.0f;
+    trench.infiltration.hydraulicConductivity = 20.0f;
+    trench.infiltration.depthWaterTable = 20.0f;
+    trench.infiltration.maintenance = 1;
+    const TrenchResult trenchOne = OptimizeTrench(trench, record, standard, 1);
+    const TrenchResult trenchThree = OptimizeTrench(trench, record, standard, 3);
+    EXPECT_EQ(trenchOne.status, Complete);
+    EXPECT_EQ(trenchThree.status, trenchOne.status);
+    EXPECT_EQ(trenchThree.trials, trenchOne.trials);
+    EXPECT_EQ(trenchThree.dimension, trenchOne.dimension);
+    EXPECT_EQ(trenchThree.trial.excursions.x, trenchOne.trial.excursions.x);
 }
 
 TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112)
