@@ -294,9 +294,18 @@ void DiagramScene::SelectionChanged()
     }
 }
 
+QRectF DiagramScene::DrawingRect() const
+{
+    QRectF drawing = itemsBoundingRect().adjusted(-20, -20, 20, 20);
+    const QPointF centre = drawing.center();
+    drawing.setSize(drawing.size().expandedTo(QSizeF(200, 100)));
+    drawing.moveCenter(centre);
+    return drawing;
+}
+
 void DiagramScene::RenderTo(QPainter& painter, const QRectF& target, const QPixmap* wallpaper)
 {
-    const QRectF source = itemsBoundingRect().adjusted(-20, -20, 20, 20);
+    const QRectF source = DrawingRect();
     painter.fillRect(target, Qt::white);
     if (wallpaper) {
         const QPointF corner = target.center() - QPointF(wallpaper->width() / 2.0, wallpaper->height() / 2.0);
@@ -306,10 +315,21 @@ void DiagramScene::RenderTo(QPainter& painter, const QRectF& target, const QPixm
     syncing_ = true;
     for (QGraphicsItem* item : selected)
         item->setSelected(false);
+    // On screen the names keep their size at every zoom; in a picture they scale with the
+    // drawing, or a page of a fine printer would show them a few device pixels high.
+    std::vector<QGraphicsItem*> labels;
+    for (QGraphicsItem* item : items()) {
+        if (dynamic_cast<NodeLabel*>(item)) {
+            item->setFlag(QGraphicsItem::ItemIgnoresTransformations, false);
+            labels.push_back(item);
+        }
+    }
     const QBrush background = backgroundBrush();
     setBackgroundBrush(Qt::NoBrush);
     render(&painter, target, source);
     setBackgroundBrush(background);
+    for (QGraphicsItem* label : labels)
+        label->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
     for (QGraphicsItem* item : selected)
         item->setSelected(true);
     syncing_ = false;
@@ -317,8 +337,7 @@ void DiagramScene::RenderTo(QPainter& painter, const QRectF& target, const QPixm
 
 QImage DiagramScene::Render(const QPixmap* wallpaper)
 {
-    const QRectF source = itemsBoundingRect().adjusted(-20, -20, 20, 20);
-    QImage image(source.size().toSize().expandedTo(QSize(200, 100)), QImage::Format_RGB32);
+    QImage image(DrawingRect().size().toSize(), QImage::Format_RGB32);
     QPainter painter(&image);
     RenderTo(painter, QRectF(QPointF(0, 0), image.size()), wallpaper);
     return image;

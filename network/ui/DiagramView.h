@@ -29,6 +29,9 @@ public:
     void Sync();
     NodeItem* Item(int32_t nodeId) const;
     int32_t NodeAt(const QPointF& scenePos) const;  // 0: none
+    // The part of the scene a picture of the diagram shows (scene units, the screen's
+    // pixels): every item with a margin, at least 200 x 100.
+    QRectF DrawingRect() const;
     // The picture of the diagram, optionally with the scenario label centred behind it.
     QImage Render(const QPixmap* wallpaper = nullptr);
     void RenderTo(QPainter& painter, const QRectF& target, const QPixmap* wallpaper);

@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace rainmere::network::ui {
 
@@ -302,29 +305,35 @@ void NetworkWindow::CopyImage()
     QApplication::clipboard()->setImage(scene_->Render(nullptr));
 }
 
-void NetworkWindow::Print(QPrinter& printer)
+void NetworkWindow::PrintPage(QPaintDevice& page)
 {
     const QPixmap label = PrePostLabel(editor_.PostDeveloped() ? 2 : 1);
-    const QImage image = scene_->Render(&label);
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    if (size.width() > image.width() * 4)  // a small network is not blown up past 4 times
-        size = image.size() * 4;
-    painter.drawImage(QRect(page.topLeft(), size), image);
+    const QRectF drawing = scene_->DrawingRect();
+    QPainter painter(&page);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The viewport is the printable area in device pixels, whatever the printer's resolution:
+    // the drawing is scaled to it, never to a multiple of its size in pixels.
+    const QRectF area = painter.viewport();
+    const double scale = std::min(area.width() / drawing.width(), area.height() / drawing.height());
+    painter.translate(area.left() + (area.width() - drawing.width() * scale) / 2.0, area.top());
+    painter.scale(scale, scale);
+    scene_->RenderTo(painter, QRectF(QPointF(0, 0), drawing.size()), &label);
 }
 
 void NetworkWindow::PrintSchematic()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // A wide network goes across a landscape page, a tall one down a portrait page; the
+    // preview lets the user turn it.
+    const QRectF drawing = scene_->DrawingRect();
+    printer.setPageOrientation(drawing.width() > drawing.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!PrintToPdf.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PrintToPdf);
-        Print(printer);
+        PrintPage(printer);
     } else {
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(*p); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintPage(*p); });
         preview.exec();
     }
     scene_->update();

@@ -19,7 +19,7 @@
 class QComboBox;
 class QMimeData;
 class QMenu;
-class QPrinter;
+class QPaintDevice;
 class QPushButton;
 
 namespace rainmere::network::ui {
@@ -73,6 +73,10 @@ public:
     // tests and of unattended printing).
     void PrintSchematic();
     QString PrintToPdf;
+    // One printed page: the diagram and the label as large as the page's printable area
+    // takes them with the aspect kept, centred across the page from its top, drawn at the
+    // device's own resolution (names and lines are not a scaled-up screen picture).
+    void PrintPage(QPaintDevice& page);
 
     // "Import...": the import dialog, then one of the two imports.
     void ImportSubbasins();
@@ -103,7 +107,6 @@ private:
     void ShowContextMenu(const QPoint& globalPos);
     void OpenPicker(int16_t slot);
     void Edit();
-    void Print(QPrinter& printer);
     QString AskImportFile(const QString& caption, const QString& filter);
     void ShowImportReport(const ImportReport& report, const char* title);
 

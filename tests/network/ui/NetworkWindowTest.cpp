@@ -20,16 +20,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace rainmere::network::ui {
 namespace {
@@ -39,6 +44,83 @@ struct App {
     char name[20] = "NetworkWindowTest";
     char* argv[2] = {name, nullptr};
     QApplication app{argc, argv};
+};
+
+// A page of a printer of `dpi` dots per inch that keeps where the names and pictures were
+// painted, in its own pixels: what a printed sheet shows, without rendering one.
+class PrintedPage : public QPaintDevice {
+public:
+    PrintedPage(QSizeF inches, int dpi) : size_((inches * dpi).toSize()), dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    // The names' boxes and the pictures' rectangles (icons and the scenario label).
+    const std::vector<QRectF>& Names() const { return engine_.names; }
+    const std::vector<QRectF>& Pictures() const { return engine_.pictures; }
+    QSize Size() const { return size_; }
+    int Dpi() const { return dpi_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return static_cast<int>(size_.width() * 25.4 / dpi_);
+        case PdmHeightMM:
+            return static_cast<int>(size_.height() * 25.4 / dpi_);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override
+        {
+            pictures.push_back(transform.mapRect(r));
+        }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+        {
+            pictures.push_back(transform.mapRect(r));
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QFontMetricsF metrics(item.font());
+            names.push_back(transform.mapRect(QRectF(p.x(), p.y() - metrics.ascent(), item.width(), metrics.height())));
+        }
+        // Lines and fills are not measured.
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        QTransform transform;
+        std::vector<QRectF> names, pictures;
+    };
+    QSize size_;
+    int dpi_;
+    mutable Engine engine_;
 };
 
 class NetworkWindowTest : public ::testing::Test {
@@ -310,6 +392,35 @@ TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
         window->PrintToPdf = Artifact(name + ".pdf");
         window->PrintSchematic();
         EXPECT_GT(QFileInfo(window->PrintToPdf).size(), 1000);
+        {
+            // The network is wider than tall: a landscape page (A4 is 842 x 595 pt).
+            QFile pdf(window->PrintToPdf);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.readAll().contains("/MediaBox [0 0 842.000000 595.000000]"));
+        }
+        // A landscape A4 page of a 1200-dpi printer: the names and icons reach across most
+        // of the page, and the names print at a size one reads (11 screen pixels are 8.25
+        // pt on the screen; the page is larger than the window's drawing).
+        PrintedPage page(QSizeF(11.69, 8.27), 1200);
+        window->PrintPage(page);
+        ASSERT_EQ(page.Names().size(), 12u);
+        QRectF drawn;
+        for (const auto* rects : {&page.Names(), &page.Pictures()})
+            for (const QRectF& r : *rects)
+                drawn = drawn.united(r);
+        EXPECT_GT(drawn.width(), 0.85 * page.Size().width()) << drawn.width() << " of " << page.Size().width();
+        EXPECT_GE(drawn.left(), 0.0);
+        EXPECT_LE(drawn.right(), page.Size().width());
+        EXPECT_LE(drawn.bottom(), page.Size().height());
+        for (const QRectF& name : page.Names())
+            EXPECT_GT(name.height() / page.Dpi() * 72.0, 10.0) << "pt";
+        // The same page at 100 dpi, to look at.
+        QImage sheet(QSize(1169, 827), QImage::Format_RGB32);
+        sheet.setDotsPerMeterX(3937);
+        sheet.setDotsPerMeterY(3937);
+        sheet.fill(Qt::lightGray);
+        window->PrintPage(sheet);
+        EXPECT_TRUE(sheet.save(Artifact(name + "_printed.png")));
         QApplication::clipboard()->clear();
         window->CopyImage();
         EXPECT_FALSE(QApplication::clipboard()->image().isNull());
