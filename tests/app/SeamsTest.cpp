@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <cmath>
 #include <tuple>
@@ -34,7 +36,7 @@ namespace {
 
 class Seams : public testing_app::AssembledProgram {
 protected:
-    QString Text(const char* label) { return Control<QLabel>(label)->text(); }
+    std::string Text(const char* label) { return Control<QLabel>(label)->text().toStdString(); }
     static bool Lists(const QComboBox* box, const QString& part)
     {
         for (int i = 0; i < box->count(); ++i)
@@ -99,6 +101,21 @@ TEST_F(Seams, AreaTotalsFollowTheNetworkEditorsAtOnce)
     MenuCommand(pre, a, "mnuDelete");
     ASSERT_EQ(project.ProjectScenarios(1).Subbasins().Count(), 1);
     EXPECT_EQ(Text("lblAreaPreSubbasin"), "12.500") << "after a delete";
+
+    // Porous pavement 100 ft by 43.56 ft at a gradient of 0.01:
+    // 100 x 43.56 x cos(atan(0.01)) / 43560 = 0.099995 ac.
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    const int32_t pavement = Drop(post, LinkTypePermapave, {200, 160});
+    ASSERT_NE(pavement, 0);
+    EXPECT_TRUE(OpenEditor(post, pavement, [&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), "frmPermapave");
+        TypeAndLeave(d.findChild<QLineEdit*>("TxtGeom(1)"), "100");
+        TypeAndLeave(d.findChild<QLineEdit*>("TxtGeom(2)"), "43.56");
+        TypeAndLeave(d.findChild<QLineEdit*>("TxtGeom(3)"), "0.01");
+        d.findChild<QPushButton*>("CmdOk")->click();
+    }));
+    EXPECT_EQ(Text("lblAreaPostLink"), "0.100") << "after the porous pavement editor's OK";
+    EXPECT_EQ(Text("lblAreaPostTotal"), "0.100");
     Scenario().ShowTab(2);
     Screenshot("seams_area_totals");
 }
@@ -170,8 +187,8 @@ TEST_F(Seams, GridLookupResultsStayWhatTheWindowShows)
     lookup->click();
     ASSERT_EQ(project.Settings.GridloadMAPUpToDate, VbTrue)
         << (prompter.Messages().empty() ? "" : prompter.Messages().back().text);
-    const QString map = Text("LblPPTCalc");
-    EXPECT_FALSE(map.isEmpty());
+    const std::string map = Text("LblPPTCalc");
+    EXPECT_FALSE(map.empty());
     auto* regions = Control<QComboBox>("CmboClimeDefault");
     ASSERT_GE(regions->count(), 2);
     regions->setCurrentIndex(1);
@@ -195,7 +212,7 @@ TEST_F(Seams, GridLookupResultsStayWhatTheWindowShows)
     TypeAndLeave(Control<QLineEdit>("TxtStart"), Control<QLineEdit>("TxtStart")->text());
     Scenario().ShowTab(0);
     EXPECT_EQ(siteBox->text(), site);
-    EXPECT_EQ(Text("LblPPTScaleFact"), factor);
+    EXPECT_EQ(Text("LblPPTScaleFact"), factor.toStdString());
     // Enter in the site box stores what it shows.
     TypeAndLeave(siteBox, siteBox->text());
     EXPECT_NEAR(s.Site25yr24hr, s.Gridload2524, 0.005);
@@ -274,6 +291,35 @@ TEST_F(Seams, StationRegionControlsAndThePostDevelopedList)
     post->setCurrentIndex(0);
     EXPECT_EQ(project.Settings.RegionClimatePost, post->itemData(0).toInt());
     EXPECT_EQ(project.Settings.ClimateListNoPost, 1);
+}
+
+// The toolbar's tab keys switch the program's scenario window, "Graphs" gives the graph
+// panel the focus; Save first takes a name still being typed.
+TEST_F(Seams, ToolbarKeysAndSaveReachTheScenarioWindow)
+{
+    Activate(Main());
+    for (const auto& [key, tab] : {std::pair{"ComputeRunoff", 2}, {"Tools", 4}, {"SubbasinAreas", 1}, {"Graphs", 3}}) {
+        Main().ToolbarKey(key);
+        EXPECT_EQ(Scenario().Tabs()->currentIndex(), tab) << key;
+    }
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == Scenario().Graphs1() || Scenario().Graphs1()->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "no focus");
+
+    const std::string path = SaveAs("Typed.rnm");
+    Scenario().ShowTab(0);
+    auto* name = Control<QLineEdit>("TxtName");
+    Activate(Main());
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(name, "Harbor View");
+    ASSERT_TRUE(name->hasFocus());
+    EXPECT_NE(project.Settings.ProjectName, "Harbor View") << "taken only when the box is left";
+    Main().FileSave();
+    EXPECT_EQ(project.Settings.ProjectName, "Harbor View");
+    Reopen(path);
+    EXPECT_EQ(project.Settings.ProjectName, "Harbor View");
+    EXPECT_EQ(Control<QLineEdit>("TxtName")->text(), "Harbor View");
 }
 
 }  // namespace
