@@ -15,6 +15,7 @@
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/QtPrompter.h"
+#include "platform/ui/WindowPlacement.h"
 #include "report/ui/FrmReport.h"
 #include "shell/StartUp.h"
 #include "statistics/ui/FrmSeasonalFrqDurSettings.h"
@@ -54,6 +55,11 @@ public:
     }
     QWidget* Widget() override { return this; }
     void PrintDiagram() override { PrintSchematic(); }
+    void SetOpenPosition(int leftPos1, int topPos1) override
+    {
+        LeftPos1 = leftPos1;
+        TopPos1 = topPos1;
+    }
 };
 // One statistics context for the program: the run's, of the scenario window that is open.
 // The network editors' element statistics, the water-quality window of a link and the
@@ -71,7 +77,8 @@ struct SharedStatistics : network::ElementEditor, network::ElementStatistics {
     // The water-quality window of the network editors' current link.
     void Show(int32_t, int32_t) override
     {
-        statistics::ui::FrmWQInput window(Context(), parent);
+        const placement::DialogOpener opener(parent);
+        statistics::ui::FrmWQInput window(Context(), opener.Parent());
         window.exec();
     }
     void SubbasinFloodStats(int16_t scenarioNo, const std::string& id, int16_t series, int16_t& flag) override
@@ -224,6 +231,9 @@ Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::
         return started;
     }
 
+    // Every window the program opens keeps inside the work area of its screen.
+    if (!qApp->findChild<placement::WorkAreaKeeper*>())
+        qApp->installEventFilter(new placement::WorkAreaKeeper(qApp));
     started.window = std::make_unique<shell::ui::MainWindow>(project, store, prompter, seams);
     RegisterWindows(*started.window);
     started.window->Load();

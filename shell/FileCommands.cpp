@@ -4,6 +4,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/StartUp.h"
 
+#include "model/Project.h"
 #include "model/ProjectSettings.h"
 
 #include "platform/prompt/Prompter.h"
@@ -62,6 +63,69 @@ prompt::Answer AskSaveQuestion(const ProjectSettings& settings, prompt::Prompter
         return prompt::Answer::No;
     const SaveQuestion q = SaveQuestionOf(command);
     return prompter.Ask(q.text, q.title, prompt::Buttons::YesNoCancel, prompt::Icon::Question);
+}
+
+bool NewDocumentHasWork(const Project& project)
+{
+    if (project.Settings.ProjectFileOpen != VbFalse)
+        return false;
+    for (int16_t sc = 1; sc <= 2; ++sc) {
+        const RainmereClass& scenario = project.ProjectScenarios(sc);
+        if (scenario.Subbasins().Count() > 0 || scenario.Links().Count() > 0)
+            return true;
+    }
+    return false;
+}
+
+prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter)
+{
+    if (project.Settings.ProjectFileOpen == VbFalse && !NewDocumentHasWork(project))
+        return prompt::Answer::No;
+    const SaveQuestion q = SaveQuestionOf(SaveQuestionFor::Open);
+    return prompter.Ask(q.text, q.title, prompt::Buttons::YesNoCancel, prompt::Icon::Question);
+}
+
+namespace {
+
+// The same folder, written with or without a trailing separator, or through links.
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    std::error_code ea, eb;
+    const fs::path pa = fs::weakly_canonical(fs::path(a), ea);
+    const fs::path pb = fs::weakly_canonical(fs::path(b), eb);
+    auto trimmed = [](fs::path p) {
+        std::string t = p.string();
+        while (t.size() > 1 && (t.back() == '/' || t.back() == static_cast<char>(fs::path::preferred_separator)))
+            t.pop_back();
+        return t;
+    };
+    return !ea && !eb && trimmed(pa) == trimmed(pb);
+}
+
+bool IsFolder(const std::string& folder)
+{
+    std::error_code ec;
+    return !folder.empty() && fs::is_directory(folder, ec);
+}
+
+}  // namespace
+
+std::string DialogStartFolder(const ProjectSettings& s, const std::string& documentsFolder,
+                              const std::string& homeFolder)
+{
+    auto usable = [&s](const std::string& folder) {
+        return IsFolder(folder) && (s.ProgramFolder.empty() || !SameFolder(folder, s.ProgramFolder));
+    };
+    if (usable(s.DataDir))
+        return s.DataDir;
+    if (fs::path(s.RecentFileList[0]).has_parent_path()) {
+        const std::string last = WithTrailingSeparator(fs::path(s.RecentFileList[0]).parent_path());
+        if (usable(last))
+            return last;
+    }
+    if (IsFolder(documentsFolder))
+        return WithTrailingSeparator(documentsFolder);
+    return WithTrailingSeparator(homeFolder);
 }
 
 ChosenFile SplitChosenPath(const std::string& path)

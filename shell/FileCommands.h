@@ -9,8 +9,9 @@
 #include <string>
 
 namespace rainmere {
+class Project;
 struct ProjectSettings;
-}
+}  // namespace rainmere
 namespace rainmere::prompt {
 class Prompter;
 enum class Answer;
@@ -31,6 +32,25 @@ SaveQuestion SaveQuestionOf(SaveQuestionFor command);
 // and returns the answer; with no project file open nothing is asked and the answer is
 // No (go on without writing).
 prompt::Answer AskSaveQuestion(const ProjectSettings& settings, prompt::Prompter& prompter, SaveQuestionFor command);
+
+// Whether a project with no file holds work that would be lost: an element drawn in
+// either network. Open and the recent files then ask the open file's save question, and
+// Yes saves through Save As.
+bool NewDocumentHasWork(const Project& project);
+
+// The question of Open and the recent files before they replace the project in memory:
+// with a project file open the save question is asked as always; with a new document
+// that holds work (NewDocumentHasWork) the same question is asked, since there is no
+// other copy of that work; otherwise nothing is asked and the answer is No.
+prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter);
+
+// The folder in which the Open and Save As dialogs start: the folder of the open or of
+// the last project (`DataDir`) unless that is the program folder, which may be
+// read-only and is no place for projects; else the folder of the most recent file;
+// else the user's documents folder, else the home folder. A folder that no longer
+// exists is passed over.
+std::string DialogStartFolder(const ProjectSettings& settings, const std::string& documentsFolder,
+                              const std::string& homeFolder);
 
 // The file state a chosen path gives: the path, its file-name part and its folder with
 // a trailing separator.

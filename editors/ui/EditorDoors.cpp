@@ -12,6 +12,7 @@
 #include "editors/ui/FrmStructures.h"
 #include "editors/ui/FrmUserRatingTable.h"
 #include "network/NetworkContext.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QPointer>
 
@@ -30,7 +31,8 @@ public:
     void Show(int32_t leftPos, int32_t topPos) override
     {
         // The controls are built afresh at every opening.
-        Window window(project_, prompter_, parent_.data());
+        const placement::DialogOpener opener(parent_.data());
+        Window window(project_, prompter_, opener.Parent());
         window.LeftPos = leftPos;
         window.TopPos = topPos;
         window.Load();

@@ -2,6 +2,7 @@
 
 #include "editors/ui/LandUseDialogs.h"
 #include "network/NetworkContext.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace rainmere::editors::ui {
 
@@ -12,7 +13,8 @@ public:
 
     void Show(int32_t leftPos, int32_t topPos) override
     {
-        FrmSubbasinArea dialog(context_.project, parent_);
+        const placement::DialogOpener opener(parent_.data());
+        FrmSubbasinArea dialog(context_.project, opener.Parent());
         dialog.LeftPos = leftPos;
         dialog.TopPos = topPos;
         dialog.AreaTotalsChanged = [this] {

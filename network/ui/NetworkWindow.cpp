@@ -3,6 +3,7 @@
 #include "network/Twips.h"
 #include "network/ui/DiagramView.h"
 #include "network/ui/NetworkIcons.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -230,7 +231,8 @@ void NetworkWindow::showEvent(QShowEvent* event)
     // The window opens where its opener asked, also when it was loaded hidden before
     // (by Print Report); once shown, it stays where the user puts it.
     if (!placed_ && isWindow())
-        move(fTwipsToPixels(LeftPos1, logicalDpiX()), fTwipsToPixels(TopPos1, logicalDpiY()));
+        placement::PlaceInWorkArea(
+            *this, QPoint(fTwipsToPixels(LeftPos1, logicalDpiX()), fTwipsToPixels(TopPos1, logicalDpiY())));
     placed_ = true;
     QWidget::showEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/QtPrompter.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -73,7 +75,9 @@ Answer QtPrompter::Ask(const Message& message)
     text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box(ToQt(message.icon), QString::fromStdString(message.title), text, QMessageBox::NoButton, parent_);
+    const placement::DialogOpener opener(parent_);
+    QMessageBox box(ToQt(message.icon), QString::fromStdString(message.title), text, QMessageBox::NoButton,
+                    opener.Parent());
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonOf> buttons = ButtonsOf(message.buttons);
     QMessageBox::StandardButtons all;

@@ -64,6 +64,13 @@ public:
     virtual QWidget* Widget() = 0;
     // The editor's "Print..." button (`cmdPrint`).
     virtual void PrintDiagram() = 0;
+    // Where the editor opens (`LeftPos1`, `TopPos1`, twips of the screen): taken at its
+    // first showing; an editor already shown stays where the user put it.
+    virtual void SetOpenPosition(int leftPos1, int topPos1)
+    {
+        (void)leftPos1;
+        (void)topPos1;
+    }
 };
 
 // Each factory creates its window (loaded, not yet shown) with the main window as the

@@ -5,6 +5,8 @@
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/UiSeams.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include "shell/FileCommands.h"
 #include "shell/ProjectDefaults.h"
 #include "shell/RecentFiles.h"
@@ -25,8 +27,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -35,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTime>
@@ -316,7 +321,37 @@ void MainWindow::Load()
     SetHelpFile();
     RecentFileMenuUpdate();
     NewDocument();
+    GrowToShowScenarioWindow();
     setFocus();
+}
+
+void MainWindow::GrowToShowScenarioWindow()
+{
+    if (!scenarioSub_ || !scenarioSub_->widget())
+        return;
+    if (QLayout* l = layout())
+        l->activate();
+    // Menus, toolbar and status bar around the frame of the child windows.
+    const QSize chrome = size() - frame_->size();
+    QSize want = (scenarioSub_->widget()->sizeHint() + chrome).expandedTo(size());
+    if (want == size())
+        return;
+    const QRect area = placement::WorkAreaFor(*this);
+    if (area.isEmpty()) {
+        resize(want);
+        return;
+    }
+    // Before the window system has framed the window its title bar is not counted yet:
+    // room for a usual one is kept.
+    QSize margins = frameGeometry().size() - size();
+    if (margins.isEmpty())
+        margins = QSize(8, 32);
+    want = want.boundedTo(area.size() - margins);
+    const placement::ScreenBox frame =
+        placement::FitIntoWorkArea({x(), y(), want.width() + margins.width(), want.height() + margins.height()},
+                                   {area.x(), area.y(), area.width(), area.height()});
+    move(frame.left, frame.top);
+    resize(want);
 }
 
 // ---- Child windows ------------------------------------------------------------------
@@ -470,6 +505,29 @@ bool MainWindow::OfferSave(int command)
     return true;
 }
 
+bool MainWindow::OfferSaveBeforeReplacing()
+{
+    const bool fileOpen = project_.Settings.ProjectFileOpen != VbFalse;
+    const prompt::Answer a = AskSaveBeforeReplacing(project_, prompter_);
+    if (a == prompt::Answer::Cancel)
+        return false;
+    if (a != prompt::Answer::Yes)
+        return true;
+    if (fileOpen) {
+        WriteProject();
+        return true;
+    }
+    // The work has no file yet: the command goes on only once it is saved.
+    return SaveAs();
+}
+
+std::string MainWindow::DialogFolder() const
+{
+    return DialogStartFolder(project_.Settings,
+                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+                             QDir::homePath().toStdString());
+}
+
 void MainWindow::NewDocument()
 {
     UnloadChildForms();
@@ -493,10 +551,10 @@ void MainWindow::ReadProject(const std::string& path)
 
 void MainWindow::FileOpen()
 {
-    const std::optional<std::string> chosen = seams_.OpenFileName(this, project_.Settings.DataDir);
+    const std::optional<std::string> chosen = seams_.OpenFileName(this, DialogFolder());
     if (!chosen)
         return;
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)) || !CloseReportWindow())
+    if (!OfferSaveBeforeReplacing() || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(*chosen);
     project_.Settings.DataDir = c.folder;
@@ -513,7 +571,7 @@ void MainWindow::OpenRecentFile(int position)
         prompter_.Show(std::string(RecentFileErrorText) + "\r\n" + path, RecentFileErrorTitle, prompt::Icon::Critical);
         return;
     }
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::Open)) || !CloseReportWindow())
+    if (!OfferSaveBeforeReplacing() || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(found->string());
     project_.Settings.DataDir = c.folder;
@@ -532,14 +590,19 @@ void MainWindow::FileSave()
 
 void MainWindow::FileSaveAs()
 {
+    SaveAs();
+}
+
+bool MainWindow::SaveAs()
+{
     FocusScenarioTabStrip();
     ProjectSettings& s = project_.Settings;
-    const std::optional<std::string> chosen = seams_.SaveFileName(this, s.DataDir, s.ProjectFileTitle);
+    const std::optional<std::string> chosen = seams_.SaveFileName(this, DialogFolder(), s.ProjectFileTitle);
     if (!chosen)
-        return;
+        return false;
     const SaveAsTarget t = PlanSaveAs(*chosen, prompter_);
     if (t.cancelled)
-        return;
+        return false;
     std::error_code ec;
     if (!fs::exists(t.projectFilePath, ec)) {
         try {
@@ -547,13 +610,13 @@ void MainWindow::FileSaveAs()
         } catch (const std::exception& e) {
             prompter_.Show(std::string(projectfile::OpenFailedText) + "\r\n" + t.projectFilePath + "\r\n" + e.what(),
                            projectfile::FileWriteErrorTitle, prompt::Icon::Critical);
-            return;
+            return false;
         }
     }
     s.ProjectFilePath = t.projectFilePath;
     s.ProjectFileTitle = t.projectFileTitle;
     s.DataDir = t.dataDir;
-    WriteProject();
+    const bool written = WriteProject();
     try {
         RecentFileListUpdate(s.RecentFileList, s.ProjectFilePath, store_);
     } catch (const std::exception& e) {
@@ -561,6 +624,7 @@ void MainWindow::FileSaveAs()
                        prompt::Icon::Exclamation);
     }
     RecentFileMenuUpdate();
+    return written;
 }
 
 void MainWindow::RecentFileMenuUpdate()

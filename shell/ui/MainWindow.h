@@ -105,6 +105,10 @@ public:
     // while none is registered.
     NetworkView* NetworkEditor(int scenarioNo);
 
+    // The folder in which the project and export dialogs start (never the program
+    // folder): the open or last project's folder, else the user's documents folder.
+    std::string DialogFolder() const;
+
     QMdiArea* Frame() { return frame_; }
     QString HelpFile() const { return helpFile_; }
 
@@ -130,8 +134,17 @@ private:
     bool WriteProject();
     // The save question of a command; false when the command ends (Cancel).
     bool OfferSave(int command);
+    // The save question before another project replaces the one in memory (Open, a
+    // recent file); a new document with work in it is saved through Save As. False when
+    // the command ends (Cancel, or that Save As was not completed).
+    bool OfferSaveBeforeReplacing();
+    // Save As; false when it was cancelled or its file could not be made or written.
+    bool SaveAs();
     void ReadProject(const std::string& path);
     void SavePlacement();
+    // At load: a stored (or the default) size too small for the scenario window grows
+    // to show it whole, as far as the work area allows; the window scrolls beyond that.
+    void GrowToShowScenarioWindow();
 
     class FileHost;
 

@@ -6,6 +6,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MapViewer.h"
 #include "shell/ui/TimeStepGuidance.h"
+#include "shell/ui/Twips.h"
 #include "shell/ui/UiSeams.h"
 
 #include "graphs/SeriesExport.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -107,7 +109,15 @@ ScenarioWindow::ScenarioWindow(MainWindow& main)
     graphDates_ = std::make_unique<PanelDates>(*graphs_);
     tabs_->addTab(graphs_, "Graphs");
     tabs_->addTab(BuildToolsTab(), "Tools");
-    (new QVBoxLayout(this))->addWidget(tabs_);
+    // The tabs scroll where the main window's frame is smaller than they are, so that
+    // every control stays reachable and the window never forces the main window past the
+    // screen.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("ScenarioScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(tabs_);
+    (new QVBoxLayout(this))->addWidget(scroller);
     // The value boxes select their text on the focus so that typing replaces it; the
     // project's name, title and comments keep the cursor where the user puts it.
     for (QLineEdit* box : {txtScenario_[0], txtScenario_[1], txtLat_, txtLong_, txtSite_, txtStart_, txtEnd_,
@@ -816,13 +826,26 @@ void ScenarioWindow::RefreshWindow()
     QApplication::processEvents();
 }
 
+QSize ScenarioWindow::sizeHint() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return tabs_->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 void ScenarioWindow::ShowNetworkEditor(std::int16_t scenarioNo)
 {
-    if (NetworkView* editor = main_.NetworkEditor(scenarioNo)) {
-        editor->Widget()->move(main_.pos());
-        editor->Widget()->show();
-        editor->Widget()->raise();
-    }
+    NetworkView* editor = main_.NetworkEditor(scenarioNo);
+    if (!editor)
+        return;
+    // A new editor opens at the main window's corner; one that is open already only
+    // comes to the front, where the user left it.
+    const QPoint corner = main_.frameGeometry().topLeft();
+    editor->SetOpenPosition(corner.x() * TwipsPerPixel, corner.y() * TwipsPerPixel);
+    QWidget* w = editor->Widget();
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void ScenarioWindow::LoadScenarioExportList()

@@ -50,6 +50,9 @@ public:
     // Form_Load: the rules' load, then every control filled from the settings.
     void Load();
 
+    // The size that shows every tab whole (the window scrolls when it gets less).
+    QSize sizeHint() const override;
+
     // ScenarioView
     QWidget* Widget() override { return this; }
     void ShowTab(int tab) override;

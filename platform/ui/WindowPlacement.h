@@ -1,0 +1,64 @@
+#pragma once
+// Where the program's windows go: every top-level window opens inside the work area of
+// its screen, title bar included, and a dialog opens over the window the user is
+// working in, which gets the focus back when it closes. The rules are in
+// platform/placement; this is their Qt side.
+
+#include "platform/placement/WorkArea.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace rainmere::placement {
+
+// The work area (the screen less task bars and panels) of the screen that holds the
+// window's frame; an empty rectangle without screens.
+QRect WorkAreaFor(const QWidget& window);
+
+// Moves the window (and makes it smaller, down to its minimum size, where it is larger
+// than the work area) so that its whole frame lies inside the work area of its screen.
+void KeepInWorkArea(QWidget& window);
+
+// Puts the window's frame at `frameTopLeft` (screen pixels), then keeps it in the work
+// area.
+void PlaceInWorkArea(QWidget& window, const QPoint& frameTopLeft);
+
+// The window a dialog or a question opens over: the modal dialog the user is answering,
+// else the window the user is working in, else `fallback` (the main window). Parenting a
+// dialog to it keeps that window in front while the dialog is open and gives it the
+// focus back when the dialog closes.
+QWidget* DialogParent(QWidget* fallback);
+
+// Opens a dialog over the window the user is working in (DialogParent) and, when the
+// dialog has closed, gives that window the front and the focus back: the window system
+// is not bound to, and would otherwise often activate the main window instead.
+//
+//   DialogOpener opener(fallback);
+//   Dialog dialog(..., opener.Parent());
+//   dialog.exec();
+class DialogOpener {
+public:
+    explicit DialogOpener(QWidget* fallback);
+    ~DialogOpener();
+    DialogOpener(const DialogOpener&) = delete;
+    DialogOpener& operator=(const DialogOpener&) = delete;
+    QWidget* Parent() const { return parent_.data(); }
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// Installed on the application: every top-level window that is shown keeps in the work
+// area of its screen (menus, tool tips and the splash place themselves).
+class WorkAreaKeeper : public QObject {
+public:
+    explicit WorkAreaKeeper(QObject* parent = nullptr) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace rainmere::placement
