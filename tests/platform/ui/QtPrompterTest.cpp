@@ -108,3 +108,36 @@ TEST(QtPrompter, EachKindOfBoxShowsItsButtonsAndAnswersThePressedOne)
         EXPECT_EQ(prompter.Ask("Text", "Title", c.buttons), c.expected) << ButtonsName(c.buttons);
     }
 }
+
+// A question belongs to the window the user works in: it opens over the active window
+// (not the main window the prompter was given) and that window has the focus again once
+// it is answered.
+TEST(QtPrompter, AsksOverTheActiveWindowAndGivesItTheFocusBack)
+{
+    App app;
+    QWidget main;
+    main.setObjectName("main");
+    main.show();
+    QWidget editor;
+    editor.setObjectName("editor");
+    editor.show();
+    editor.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &editor);
+
+    QtPrompter prompter(&main);
+    QWidget* parent = nullptr;
+    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Yes);
+    EXPECT_EQ(prompter.Ask("Compute Statistics?", "Statistics", Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(parent, &editor);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &editor);
+
+    // With no window active the given one is the parent.
+    editor.hide();
+    main.hide();
+    QApplication::processEvents();
+    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Ok);
+    prompter.Show("Done", "Statistics");
+    EXPECT_EQ(parent, &main);
+}

@@ -2,6 +2,8 @@
 // and where Save As puts a project.
 #include "shell/FileCommands.h"
 
+#include "model/Links.h"
+#include "model/Project.h"
 #include "model/ProjectSettings.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
@@ -102,6 +104,70 @@ TEST(FileCommands, AboutNamesTheVersion)
     const AboutText about = AboutBox();
     EXPECT_EQ(about.title, "Rainmere");
     EXPECT_EQ(about.text.rfind("Rainmere Version - 4.66\r\n", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The folder the file dialogs start in, in the order the rule takes them: a usable
+// DataDir, the most recent file's folder, the documents folder, the home folder.
+TEST(FileCommands, DialogsStartInTheUsersFoldersNeverInTheProgramFolder)
+{
+    const fs::path root = Folder("dialogstart");
+    const std::string program = (root / "program").string() + "/";
+    const std::string home = (root / "home").string();
+    const std::string documents = (root / "home" / "Documents").string();
+    const std::string projects = (root / "projects").string() + "/";
+    for (const std::string& f : {program, documents, projects})
+        fs::create_directories(f);
+
+    ProjectSettings s;
+    s.ProgramFolder = program;
+    s.DataDir = projects;
+    EXPECT_EQ(DialogStartFolder(s, documents, home), projects);  // the open project's folder
+
+    s.DataDir = program;  // the default of DataDir: passed over
+    EXPECT_EQ(DialogStartFolder(s, documents, home), documents + "/");
+    s.DataDir = (root / "program").string();  // the same folder written without its separator
+    EXPECT_EQ(DialogStartFolder(s, documents, home), documents + "/");
+
+    s.RecentFileList[0] = projects + "Creek.rnm";
+    EXPECT_EQ(DialogStartFolder(s, documents, home), projects);  // the last project's folder
+    s.RecentFileList[0] = (root / "gone" / "Creek.rnm").string();
+    EXPECT_EQ(DialogStartFolder(s, documents, home), documents + "/");
+    s.RecentFileList[0] = program + "Inside.rnm";  // a project kept in the program folder
+    EXPECT_EQ(DialogStartFolder(s, documents, home), documents + "/");
+
+    fs::remove_all(documents);
+    EXPECT_EQ(DialogStartFolder(s, documents, home), home + "/");
+}
+
+}  // namespace
+
+namespace {
+
+// Open and the recent files ask before a project replaces one that has a file, or a new
+// document that holds an element of either network.
+TEST(FileCommands, ReplacingAskedForAFileOrANewDocumentWithWork)
+{
+    prompt::ScriptedPrompter prompter;
+    Project p;
+    EXPECT_FALSE(NewDocumentHasWork(p));
+    EXPECT_EQ(AskSaveBeforeReplacing(p, prompter), Answer::No);
+    EXPECT_TRUE(prompter.Messages().empty());
+
+    p.ProjectScenarios(2).Links().Add("Lnk1");  // a pond in the post-developed network only
+    EXPECT_TRUE(NewDocumentHasWork(p));
+    prompter.Expect("Save File", Answer::Cancel, "Click Ok to Save the Current File");
+    EXPECT_EQ(AskSaveBeforeReplacing(p, prompter), Answer::Cancel);
+
+    Project withFile;
+    withFile.Settings.ProjectFileOpen = VbTrue;
+    EXPECT_FALSE(NewDocumentHasWork(withFile));  // saved work has its file
+    prompter.Expect("Save File", Answer::No);
+    EXPECT_EQ(AskSaveBeforeReplacing(withFile, prompter), Answer::No);
+    EXPECT_TRUE(prompter.ScriptDone());
 }
 
 }  // namespace
