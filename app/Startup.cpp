@@ -232,7 +232,7 @@ Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::
     }
 
     // Every window the program opens keeps inside the work area of its screen.
-    if (!qApp->findChild<placement::WorkAreaKeeper*>())
+    if (!qApp->findChild<QObject*>(placement::WorkAreaKeeper::Name, Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new placement::WorkAreaKeeper(qApp));
     started.window = std::make_unique<shell::ui::MainWindow>(project, store, prompter, seams);
     RegisterWindows(*started.window);

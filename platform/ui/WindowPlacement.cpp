@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -10,6 +11,9 @@
 namespace rainmere::placement {
 
 namespace {
+
+// The height of a usual title bar (pixels at 96 dpi).
+constexpr int UsualTitleBar = 30;
 
 ScreenBox Box(const QRect& r)
 {
@@ -21,11 +25,17 @@ QRect Rect(const ScreenBox& b)
     return {b.left, b.top, b.width, b.height};
 }
 
-// The frame of the window, title bar included (before the window system has given the
-// window its frame: the window itself).
+// The frame of the window with room for its title bar: where the window system has not
+// told the frame yet, or tells a top edge thinner than a title bar (the title bar lies
+// outside what it reports), a usual title bar is counted above the window, so that the
+// title bar, the one handle to move the window, never ends above the work area.
 QRect FrameOf(const QWidget& window)
 {
-    return window.frameGeometry();
+    const QRect frame = window.frameGeometry();
+    const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
+                        window.windowType() != Qt::ToolTip && window.windowType() != Qt::SplashScreen;
+    const int top = window.geometry().top() - frame.top();
+    return titled && top < UsualTitleBar ? frame.adjusted(0, top - UsualTitleBar, 0, 0) : frame;
 }
 
 }  // namespace
@@ -50,18 +60,24 @@ void KeepInWorkArea(QWidget& window)
     const QRect fitted = Rect(FitIntoWorkArea(Box(frame), Box(area)));
     if (fitted == frame)
         return;
-    if (fitted.size() != frame.size()) {
-        // The frame's margins stay; the window itself gives up what the frame must.
-        const QSize margins = frame.size() - window.size();
-        window.resize((fitted.size() - margins).expandedTo(window.minimumSize()));
-    }
-    // A window that cannot be made small enough keeps its top-left corner (title bar
-    // and close box) inside the work area.
-    const QSize now = window.frameGeometry().size();
+    // What lies around the window itself: its frame and the title bar room.
+    const QSize around = frame.size() - window.size();
+    if (fitted.size() != frame.size())
+        window.resize((fitted.size() - around).expandedTo(window.minimumSize()));
+    // A window that cannot be made small enough keeps its top-left corner (title bar and
+    // close box) inside the work area.
+    const QSize now = window.size() + around;
     const QRect placed = Rect(FitIntoWorkArea(Box(QRect(fitted.topLeft(), now)), Box(area)));
-    window.move(now.width() > area.width() || now.height() > area.height()
-                    ? QPoint(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()))
-                    : placed.topLeft());
+    const QPoint corner = now.width() > area.width() || now.height() > area.height()
+                              ? QPoint(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()))
+                              : placed.topLeft();
+    // The frame starts below the title bar room.
+    window.move(corner + (window.frameGeometry().topLeft() - frame.topLeft()));
+}
+
+int TitleBarRoom(const QWidget& window)
+{
+    return window.frameGeometry().top() - FrameOf(window).top();
 }
 
 void PlaceInWorkArea(QWidget& window, const QPoint& frameTopLeft)
@@ -99,8 +115,13 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
         auto* w = static_cast<QWidget*>(watched);
         const Qt::WindowType type = w->windowType();
         if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen &&
-            type != Qt::Desktop && !(w->windowFlags() & Qt::BypassWindowManagerHint))
+            type != Qt::Desktop && !(w->windowFlags() & Qt::BypassWindowManagerHint)) {
             KeepInWorkArea(*w);
+            // Once more when the window system has placed and framed the window: the
+            // platform may put a window that its opener did not place, and the frame is
+            // known only then.
+            QTimer::singleShot(0, w, [w] { KeepInWorkArea(*w); });
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -19,8 +19,13 @@ namespace rainmere::placement {
 QRect WorkAreaFor(const QWidget& window);
 
 // Moves the window (and makes it smaller, down to its minimum size, where it is larger
-// than the work area) so that its whole frame lies inside the work area of its screen.
+// than the work area) so that its whole frame and title bar lie inside the work area of
+// its screen.
 void KeepInWorkArea(QWidget& window);
+
+// The room kept above the window's frame for a title bar the window system has not
+// counted in the frame yet (0 once it has, and for windows without one).
+int TitleBarRoom(const QWidget& window);
 
 // Puts the window's frame at `frameTopLeft` (screen pixels), then keeps it in the work
 // area.
@@ -55,7 +60,9 @@ private:
 // area of its screen (menus, tool tips and the splash place themselves).
 class WorkAreaKeeper : public QObject {
 public:
-    explicit WorkAreaKeeper(QObject* parent = nullptr) : QObject(parent) {}
+    // Its objectName, by which a second installation is avoided.
+    static constexpr const char* Name = "WorkAreaKeeper";
+    explicit WorkAreaKeeper(QObject* parent = nullptr) : QObject(parent) { setObjectName(Name); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -337,21 +337,16 @@ void MainWindow::GrowToShowScenarioWindow()
     if (want == size())
         return;
     const QRect area = placement::WorkAreaFor(*this);
-    if (area.isEmpty()) {
-        resize(want);
-        return;
+    if (!area.isEmpty()) {
+        // The frame and the title bar take their room too (a few pixels of frame where
+        // the window system has not told it yet).
+        QSize around = frameGeometry().size() - size() + QSize(0, placement::TitleBarRoom(*this));
+        if (frameGeometry().size() == size())
+            around += QSize(8, 8);
+        want = want.boundedTo(area.size() - around);
     }
-    // Before the window system has framed the window its title bar is not counted yet:
-    // room for a usual one is kept.
-    QSize margins = frameGeometry().size() - size();
-    if (margins.isEmpty())
-        margins = QSize(8, 32);
-    want = want.boundedTo(area.size() - margins);
-    const placement::ScreenBox frame =
-        placement::FitIntoWorkArea({x(), y(), want.width() + margins.width(), want.height() + margins.height()},
-                                   {area.x(), area.y(), area.width(), area.height()});
-    move(frame.left, frame.top);
     resize(want);
+    placement::KeepInWorkArea(*this);
 }
 
 // ---- Child windows ------------------------------------------------------------------

@@ -308,6 +308,14 @@ void AssembledProgram::EnterLandUse(QDialog& dialog, const std::vector<std::pair
     ok->click();
 }
 
+QWidget* AssembledProgram::TopWindow() const
+{
+    for (auto it = stacking->order.rbegin(); it != stacking->order.rend(); ++it)
+        if (*it && (*it)->isVisible() && (*it)->windowType() != Qt::Popup && (*it)->windowType() != Qt::ToolTip)
+            return it->data();
+    return nullptr;
+}
+
 fs::path AssembledProgram::Screenshot(const std::string& name)
 {
     QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);

@@ -121,6 +121,8 @@ protected:
     // goes on top when it is shown or activated.
     class Stacking;
     std::unique_ptr<Stacking> stacking;
+    // The visible top-level window on top of that order (nullptr: none).
+    QWidget* TopWindow() const;
 
     const std::filesystem::path root;       // the test's own folder; the private home is below it
     const std::filesystem::path documents;  // the home's documents folder (exists)

@@ -53,13 +53,15 @@ class ScriptedSeams : public shell::ui::UiSeams {
 public:
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     std::deque<std::optional<bool>> printAnswers;  // the selection choice, or cancelled
+    std::vector<std::string> openStarts;           // the folder of each open dialog
     std::vector<std::string> saveStarts;           // folder + "|" + file name of each save dialog
     std::vector<std::string> saveFilters;          // the filter of each save dialog that names one
     std::vector<QUrl> openedUrls;
     bool urlOpens = true;
 
-    std::optional<std::string> OpenFileName(QWidget*, const std::string&) override
+    std::optional<std::string> OpenFileName(QWidget*, const std::string& folder) override
     {
+        openStarts.push_back(folder);
         return Next(openAnswers, "open dialog");
     }
     std::optional<std::string> SaveFileName(QWidget*, const std::string& folder, const std::string& file) override
