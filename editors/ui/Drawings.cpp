@@ -37,6 +37,8 @@ void WaterTable(Sketch& s, double left, double right, double y, double markX)
 // over it, its length and the bottom elevation at its downstream end.
 void TrenchProfile(Sketch& s, bool ditch)
 {
+    s.Painter().save();
+    s.Painter().translate(20, 0);
     Heading(s, QPointF(368, 6), "Profile Along Trench");
     const double drop = ditch ? 20 : 0;  // fall of the ditch over the drawn length
     const double topL = 72, topR = 72 + drop;
@@ -58,6 +60,7 @@ void TrenchProfile(Sketch& s, bool ditch)
     s.Painter().drawEllipse(downstream, 3, 3);
     s.Line(downstream, QPointF(448, 162), ink::Line, 0.9);
     s.Text(QPointF(446, 164), "Trench Bottom Elev at\nDownstream End", Qt::AlignRight | Qt::AlignTop, 10);
+    s.Painter().restore();
 }
 
 // Rock fill, its depth, width, infiltration and the water table beneath a trench whose
@@ -71,8 +74,8 @@ void TrenchBody(Sketch& s, double x0, double x1, double top)
     const double mid = (x0 + x1) / 2;
     InfiltrationArrows(s, {x0 + 8, mid, x1 - 8}, 190);
     s.Text(QPointF(x0 - 4, 197), "Infiltration", Qt::AlignRight | Qt::AlignVCenter, 10, ink::Water, false, true);
-    WaterTable(s, 8, 262, table, 30);
-    s.Dimension(QPointF(x1, bottom), QPointF(x1, table), "Depth to\nWater Table", 12);
+    WaterTable(s, 8, 278, table, 30);
+    s.Dimension(QPointF(x1, bottom), QPointF(x1, table), "Depth to\nWater Table", 22);
     s.Line(QPointF(mid + 6, 134), QPointF(x1 + 14, 126), ink::Line, 0.9);
     s.Text(QPointF(x1 + 16, 126), "Rock Fill\n(Porosity %)", Qt::AlignLeft | Qt::AlignVCenter, 10, ink::Line, false,
            true);
@@ -82,15 +85,14 @@ void PaintTrenchSideslope(Sketch& s)
 {
     Heading(s, QPointF(135, 6), "Section");
     // Ground: the road, the embankment slope, the level bench of the trench, the slope on.
-    const QPointF road(78, 58), benchL(150, 103.6), benchR(202, 103.6), toe(262, 141.6);
-    s.Soil(QPolygonF({{8, 58}, road, benchL, benchR, toe, {262, 228}, {8, 228}}));
+    const QPointF road(78, 58), benchL(150, 103.6), benchR(202, 103.6), toe(278, 151.7);
+    s.Soil(QPolygonF({{8, 58}, road, benchL, benchR, toe, {278, 228}, {8, 228}}));
     s.Shape(QPolygonF({{8, 52}, {78, 52}, {78, 58}, {8, 58}}), ink::Pavement, ink::Line, 1);
     s.Text(QPointF(8, 48), "Road or Paved Area", Qt::AlignLeft | Qt::AlignBottom, 10);
     s.Polyline(QPolygonF({{8, 58}, road, benchL, benchR, toe}), ink::Line, 1.6);
     s.Arrow(QPointF(86, 57), QPointF(140, 91), ink::Water);
     s.Text(QPointF(112, 66), "Runoff", Qt::AlignLeft | Qt::AlignBottom, 10, ink::Water);
-    s.Line(QPointF(226, 82), QPointF(236, 118), ink::Line, 0.9);
-    s.Text(QPointF(226, 80), "Embankment Sideslope", Qt::AlignHCenter | Qt::AlignBottom, 10);
+    s.Text(QPointF(66, 100), "Embankment\nSideslope", Qt::AlignCenter, 10, ink::Line, false, true);
     TrenchBody(s, benchL.x(), benchR.x(), benchL.y());
     TrenchProfile(s, false);
 }
@@ -99,9 +101,9 @@ void PaintTrenchBeneathDitch(Sketch& s)
 {
     Heading(s, QPointF(135, 6), "Section");
     const QPointF topL(50, 60), bottomL(100, 105), bottomR(150, 105), topR(200, 60);
-    s.Soil(QPolygonF({{8, 60}, topL, bottomL, bottomR, topR, {262, 60}, {262, 228}, {8, 228}}));
+    s.Soil(QPolygonF({{8, 60}, topL, bottomL, bottomR, topR, {278, 60}, {278, 228}, {8, 228}}));
     s.Water(QPolygonF({{78.9, 86}, {171.1, 86}, bottomR, bottomL}));
-    s.Polyline(QPolygonF({{8, 60}, topL, bottomL, bottomR, topR, {262, 60}}), ink::Line, 1.6);
+    s.Polyline(QPolygonF({{8, 60}, topL, bottomL, bottomR, topR, {278, 60}}), ink::Line, 1.6);
     s.SlopeMark(QPointF(60, 69), 10, 9, "Z");
     s.SlopeMark(QPointF(190, 69), -10, 9, "Z");
     s.Text(QPointF(42, 56), "Sideslope Left\nZ:1", Qt::AlignHCenter | Qt::AlignBottom, 10);
@@ -145,27 +147,30 @@ void PaintChannelDefinitions(Sketch& s)
     s.Text(QPointF(300, 252), "Side Slopes (Z:1) between 0.2 and 1000", Qt::AlignCenter, 11);
 }
 
+// Plan above, profile below: the runoff area drains onto the strip, whose length L runs
+// along the area's edge and whose width w runs along the flow path; the strip falls 1
+// vertical in z horizontal.
 void PaintFilterStrip(Sketch& s)
 {
-    // Plan: the runoff area above the strip, flow across it along the width.
-    Heading(s, QPointF(130, 4), "Plan");
-    s.Shape(QPolygonF({{20, 30}, {240, 30}, {240, 76}, {20, 76}}), QColor(200, 204, 209), ink::Line, 1.2);
-    s.Text(QPointF(130, 44), "Runoff Area", Qt::AlignCenter, 10);
-    s.Shape(QPolygonF({{20, 76}, {240, 76}, {240, 144}, {20, 144}}), QColor(214, 236, 200), ink::Line, 1.2);
-    for (double y : {96.0, 118.0, 140.0})
+    Heading(s, QPointF(140, 4), "Plan");
+    s.Shape(QPolygonF({{20, 28}, {240, 28}, {240, 70}, {20, 70}}), QColor(200, 204, 209), ink::Line, 1.2);
+    s.Text(QPointF(130, 40), "Runoff Area", Qt::AlignCenter, 10);
+    s.Shape(QPolygonF({{20, 70}, {240, 70}, {240, 134}, {20, 134}}), QColor(214, 236, 200), ink::Line, 1.2);
+    for (double y : {90.0, 111.0, 132.0})
         s.Grass(QPointF(28, y), QPointF(232, y), 17);
     for (double x : {60.0, 130.0, 200.0})
-        s.Arrow(QPointF(x, 56), QPointF(x, 132), ink::Water);
-    s.Text(QPointF(165, 64), "Flow Path", Qt::AlignCenter, 10, ink::Water, false, true);
-    s.Text(QPointF(130, 110), "Vegetated Filter Strip", Qt::AlignCenter, 10, ink::Line, false, true);
-    s.Dimension(QPointF(20, 144), QPointF(240, 144), "Length L", -14);
-    s.Dimension(QPointF(240, 76), QPointF(240, 144), "Width w", 12);
+        s.Arrow(QPointF(x, 50), QPointF(x, 124), ink::Water);
+    s.Text(QPointF(165, 58), "Flow Path", Qt::AlignCenter, 10, ink::Water, false, true);
+    s.Text(QPointF(130, 101), "Vegetated Filter Strip", Qt::AlignCenter, 10, ink::Line, false, true);
+    s.Dimension(QPointF(20, 134), QPointF(240, 134), "Length L", -14);
+    s.Dimension(QPointF(240, 70), QPointF(240, 134), "Width w", 12);
 
-    // Profile along the flow path: the strip falls 1 vertical in z horizontal.
+    s.Painter().save();
+    s.Painter().translate(-305, 170);
     Heading(s, QPointF(440, 4), "Profile");
     s.Rain(QPointF(378, 22), 80, 6);
     s.Evaporation(QPointF(485, 38));
-    s.Text(QPointF(440, 48), "Precipitation and Evaporation (optional)", Qt::AlignCenter, 9.5);
+    s.Text(QPointF(430, 48), "Precipitation and Evaporation (optional)", Qt::AlignCenter, 9.5);
     const QPointF edge(370, 80), foot(520, 120);
     s.Soil(QPolygonF({{315, 80}, edge, foot, {550, 120}, {550, 152}, {315, 152}}));
     s.Shape(QPolygonF({{315, 74}, {370, 74}, {370, 80}, {315, 80}}), ink::Pavement, ink::Line, 1);
@@ -177,6 +182,7 @@ void PaintFilterStrip(Sketch& s)
     InfiltrationArrows(s, {420, 450, 480}, 102, 16);
     s.Text(QPointF(452, 134), "Infiltration", Qt::AlignHCenter | Qt::AlignTop, 10, ink::Water, false, true);
     s.Dimension(edge, QPointF(foot.x(), edge.y()), "Width w", -84);
+    s.Painter().restore();
 }
 
 void PaintCompstrip(Sketch& s)
@@ -311,9 +317,9 @@ void PaintBioretentionSection(Sketch& s)
 void PaintPorous(Sketch& s, bool dams)
 {
     Heading(s, QPointF(260, 4), "Profile Along Pavement");
-    const double x0 = 70, x1 = 495, fall = 30;  // the drawn fall of surface and trench
+    const double x0 = 80, x1 = 495, fall = 30;  // the drawn fall of surface and trench
     auto y = [&](double x, double base) { return base + (x - x0) / (x1 - x0) * fall; };
-    s.Rain(QPointF(150, 26), 220, 10);
+    s.Rain(QPointF(230, 28), 200, 9);
     s.Soil(QPolygonF({{x0 - 10, y(x0 - 10, 40)}, {x1 + 20, y(x1 + 20, 40)}, {x1 + 20, 158}, {x0 - 10, 158}}));
     s.Gravel(QPolygonF({{x0, y(x0, 48)}, {x1, y(x1, 48)}, {x1, y(x1, 88)}, {x0, y(x0, 88)}}));
     s.Shape(QPolygonF({{x0 - 10, y(x0 - 10, 40)},
@@ -322,13 +328,13 @@ void PaintPorous(Sketch& s, bool dams)
                        {x0 - 10, y(x0 - 10, 48)}}),
             QColor(120, 124, 130), ink::Line, 1.2);
     s.Text(QPointF(150, y(150, 36)), "Porous Pavement", Qt::AlignHCenter | Qt::AlignBottom, 10);
-    const double cellEnd = dams ? 212 : x1;
+    const double cellEnd = dams ? 218 : x1;
     if (dams)
-        for (double x : {212.0, 353.0})
+        for (double x : {218.0, 357.0})
             s.Shape(QPolygonF({{x - 3, y(x, 48)}, {x + 3, y(x, 48)}, {x + 3, y(x, 88)}, {x - 3, y(x, 88)}}),
                     ink::Concrete, ink::Line, 1.1);
     if (dams)
-        s.Text(QPointF(353, y(353, 94)), "Check Dam", Qt::AlignHCenter | Qt::AlignTop, 10, ink::Line, false, true);
+        s.Text(QPointF(357, y(357, 94)), "Check Dam", Qt::AlignHCenter | Qt::AlignTop, 10, ink::Line, false, true);
     s.Text(QPointF(dams ? 282 : 300, y(dams ? 282 : 300, 68)), "Gravel (Porosity %)", Qt::AlignCenter, 10, ink::Line,
            false, true);
     InfiltrationArrows(s, {140, 420}, y(140, 92), 14);
@@ -344,11 +350,11 @@ QSizeF FrameOf(Drawing drawing)
     switch (drawing) {
     case Drawing::TrenchSideslope:
     case Drawing::TrenchBeneathDitch:
-        return {460, 232};
+        return {480, 232};
     case Drawing::ChannelDefinitions:
         return {600, 266};
     case Drawing::FilterStrip:
-        return {560, 190};
+        return {312, 350};
     case Drawing::Compstrip:
         return {560, 200};
     case Drawing::PondSection:

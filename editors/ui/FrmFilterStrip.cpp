@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -26,7 +27,13 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
     pptEvap_ = new QCheckBox("Include Precipitation and Evaporation", this);
     pptEvap_->setObjectName("chkPPTEvap");
     layout->addWidget(pptEvap_);
-    layout->addWidget(NewDrawing(Drawing::FilterStrip, "Picture1", this));
+    // The picture stands beside the boxes it explains, so the window stays low enough
+    // for a 800-pixel screen.
+    auto* body = new QHBoxLayout;
+    auto* inputs = new QVBoxLayout;
+    body->addLayout(inputs, 1);
+    body->addWidget(NewDrawing(Drawing::FilterStrip, "Picture1", this), 0, Qt::AlignTop);
+    layout->addLayout(body);
 
     auto* geometry = new QGridLayout;
     const struct {
@@ -43,7 +50,7 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
         boxes_[i] = AddBox(*geometry, row++, "TxtFilterGeom", i, r.caption, r.format,
                            [i](float v) { return FilterStripRule(i, v); });
     }
-    layout->addLayout(geometry);
+    inputs->addLayout(geometry);
 
     auto* wq = new QGroupBox("Water Quality Treatment Design", this);
     wq->setObjectName("framWQDesign");
@@ -74,7 +81,7 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
     }
     wqGrid->addWidget(notComputed_, 3, 0, 1, 2);
     wqGrid->addWidget(parmErr_, 4, 0, 1, 2);
-    layout->addWidget(wq);
+    inputs->addWidget(wq);
 
     InfiltrationNames names;
     names.conductivity = "TxtFilterGeom(5)";
@@ -92,7 +99,7 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
     for (int i : {5, 6})
         connect(boxes_[i], &NumberBox::RuleFailed, this,
                 [this, i](const QString& m) { ShowInvalid(boxes_[i], m.toStdString()); });
-    layout->addWidget(panel_);
+    inputs->addWidget(panel_);
     AddButtons(*layout, [this] { Ok(); });
 
     for (int i = 1; i <= 8; ++i)
