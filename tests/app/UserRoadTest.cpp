@@ -7,6 +7,7 @@
 #include "network/NetworkEditor.h"
 #include "network/ui/NetworkWindow.h"
 #include "report/ui/FrmReport.h"
+#include "shell/ui/DrawingView.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 
@@ -167,6 +168,10 @@ TEST_F(UserRoadWalk, NewProjectTwoNetworksRouteGraphsReportSaveAndOpen)
     // The pond through its editor: a name and a wider floor.
     EXPECT_TRUE(OpenEditor(post, pond, [&](QDialog& d) {
         ASSERT_EQ(d.objectName(), "FrmStructures");
+        // The pond's plan and section stand beside its geometry, drawn, not described.
+        auto* picture = d.findChild<shell::ui::DrawingView*>("ImgPond");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
         auto* name = d.findChild<QLineEdit*>("TxtStrName");
         ASSERT_NE(name, nullptr);
         TypeAndLeave(name, "Commons Pond");
