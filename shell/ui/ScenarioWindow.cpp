@@ -32,6 +32,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -352,11 +354,13 @@ QWidget* ScenarioWindow::BuildSimulateTab()
     txtStart_->setObjectName("TxtStart");
     txtEnd_ = new QLineEdit(span);
     txtEnd_->setObjectName("TxtEnd");
-    // No input mask: a mask holds back the edit-finished signal of an emptied or part-typed
-    // box, which then is never validated; the rules decide what such a box means.
+    // Digits only, but no input mask: a mask holds back the edit-finished signal of an
+    // emptied or part-typed box, which then is never validated; every string of up to four
+    // digits is acceptable here, and the rules decide what it means.
     for (QLineEdit* e : {txtStart_, txtEnd_}) {
         e->setMaxLength(4);
         e->setMaximumWidth(80);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), e));
     }
     lblNoSimDays_ = Named(new QLabel("(xx Days)", span), "LblNoSimDays");
     lblFileStart_ = Named(new QLabel(span), "LblFileStart");

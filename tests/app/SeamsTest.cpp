@@ -239,6 +239,8 @@ TEST_F(Seams, YearBoxesAreValidatedWhenLeftEmptyOrPartTyped)
     EXPECT_EQ(project.Settings.DateStart, db::OleDateFromCivil(first, 10, 1));
 
     TypeAndLeave(end, QString::number(last - 2));
+    TypeAndLeave(end, "1x9");
+    EXPECT_EQ(end->text(), QString::number(last - 2)) << "letters are not taken; 19 is no year";
     TypeAndLeave(end, "19");
     EXPECT_EQ(end->text(), QString::number(last - 2)) << "a part-typed year";
     EXPECT_EQ(project.Settings.DateEnd, db::OleDateFromCivil(last - 2, 10, 1));
