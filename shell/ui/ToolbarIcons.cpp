@@ -161,16 +161,16 @@ void Scenarios(QPainter& p)
 void ComputeRunoff(QPainter& p)
 {
     QPainterPath cloud;
-    cloud.addEllipse(QPointF(8, 8.5), 4.5, 4);
-    cloud.addEllipse(QPointF(13, 6.5), 5, 4.5);
-    cloud.addEllipse(QPointF(17, 9), 4, 3.5);
-    cloud.addRect(QRectF(6, 8.5, 12, 4));
+    cloud.addEllipse(QPointF(9, 8), 4.5, 4);
+    cloud.addEllipse(QPointF(15, 7), 5, 4.5);
+    cloud.addRoundedRect(QRectF(3.5, 7.5, 17, 5), 2.5, 2.5);
+    cloud.setFillRule(Qt::WindingFill);  // the union of the lobes, not their overlaps cut out
     cloud = cloud.simplified();
-    Fill(p, cloud, QColor(232, 238, 245));
-    p.setPen(Stroke(Accent, 1.6));
-    for (double x : {7.5, 11.5, 15.5})
-        p.drawLine(QPointF(x, 15), QPointF(x - 1.5, 19));
-    Fill(p, Poly({{15.5, 14.5}, {22, 18.25}, {15.5, 22}}), Leaf, Outline, 1.2);
+    Fill(p, cloud, QColor(236, 241, 247), Outline, 1.2);
+    p.setPen(Stroke(Accent, 1.7));
+    for (double x : {6.0, 9.5, 13.0})
+        p.drawLine(QPointF(x, 15), QPointF(x - 1.2, 19.5));
+    Fill(p, Poly({{16, 14}, {22, 17.5}, {16, 21}}), Leaf, Outline, 1.1);
 }
 
 void Tools(QPainter& p)
@@ -184,6 +184,7 @@ void Tools(QPainter& p)
     notch.addRect(QRectF(-1.9, -12.5, 3.8, 6.5));
     QPainterPath wrench = head.subtracted(notch);
     wrench.addRoundedRect(QRectF(-1.9, -2, 3.8, 13.5), 1.9, 1.9);
+    wrench.setFillRule(Qt::WindingFill);
     wrench = wrench.simplified();
     Fill(p, wrench, Metal);
     p.restore();
