@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -118,7 +120,20 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     steps->setCurrentIndex(steps->findData(60));
 
     prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    // A picture of the scenario window while the search runs, when a repaint falls into it.
+    bool pictured = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* label = ScenarioWidget()->findChild<QLabel*>("LblStatus");
+        if (!pictured && label && label->isVisible() && label->text().startsWith("Optimizing Structure: ")) {
+            pictured = true;
+            Screenshot("optimizer_route_while_searching");
+        }
+    });
+    watch.start();
     Route();
+    watch.stop();
     EXPECT_TRUE(prompter.ScriptDone());
     const auto titles = prompter.Titles();
     ASSERT_EQ(titles.size(), 2u) << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
