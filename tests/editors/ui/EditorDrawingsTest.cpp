@@ -133,6 +133,22 @@ TEST_F(EditorDrawingsTest, TrenchShowsThePictureOfItsType)
     EXPECT_FALSE(ditch->isVisible());
 }
 
+// A trench stored beneath a ditch opens with the ditch picture.
+TEST_F(EditorDrawingsTest, AStoredDitchTrenchOpensWithTheDitchPicture)
+{
+    auto trench = Current("Lnk31").InfiltTrenches().Add("Lnk31");
+    int16_t code, bio, maintenance, option, userGradient, mass;
+    float f[14];
+    trench->GetDeviceParameters(code, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], bio,
+                                maintenance, f[11], option, userGradient, f[12], mass);
+    trench->SetDeviceParameters(41, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], bio, maintenance,
+                                f[11], option, userGradient, f[12], mass);
+    FrmSoakditch window(project, prompter);
+    window.Load();
+    ASSERT_NE(Placed(window, "PicInfiltTrenchStandard", "FrmSoakditch-StoredDitch"), nullptr);
+    EXPECT_FALSE(window.findChild<DrawingView*>("PicInfiltTrenchSideslope")->isVisible());
+}
+
 TEST_F(EditorDrawingsTest, OpenChannelDefinitionsSketchInTheCaptionColours)
 {
     Current("Lnk3").OpenChannels().Add("Lnk3");

@@ -475,6 +475,7 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTipsAndDrawnPictures)
         EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48))) << key.toStdString();
         const QPixmap twice = icon.pixmap(QSize(24, 24), 2.0);
         EXPECT_EQ(twice.size(), QSize(48, 48)) << key.toStdString();
+        EXPECT_EQ(icon.pixmap(QSize(24, 24), 1.5).size(), QSize(36, 36)) << key.toStdString();
         const QImage drawn = ToolbarIcon(key).pixmap(QSize(48, 48)).toImage();
         EXPECT_EQ(twice.toImage().convertToFormat(drawn.format()), drawn) << key.toStdString();
         // A picture, not an empty square: a fair share of the square is painted.
