@@ -5,11 +5,41 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace rainmere::editors::ui {
 
 namespace {
+// A scroll area that asks for the whole size of what it holds (a plain one caps its
+// wish at a few dozen lines), so that a window on a large screen shows everything.
+class BodyScroller : public QScrollArea {
+public:
+    explicit BodyScroller(QWidget* parent) : QScrollArea(parent) {}
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        QSize s = widget()->sizeHint() + QSize(f, f);
+        // Taller than the screen's work area (less a title bar and frame): the window
+        // will scroll up and down, and is made wider by the scroll bar so that it need
+        // not scroll sideways too.
+        if (const QScreen* sc = screen(); sc && s.height() > sc->availableGeometry().height() - 40)
+            s.rwidth() += verticalScrollBar()->sizeHint().width();
+        return s;
+    }
+};
+
+// The window's controls never shrink below the size they ask for: where there is less
+// room, the scroll area shows a part of them.
+class ControlsArea : public QWidget {
+public:
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 std::function<int(QDialog&)>& Runner()
 {
     static std::function<int(QDialog&)> runner;
@@ -21,8 +51,30 @@ EditorWindow::EditorWindow(Project& project, prompt::Prompter& prompter, QWidget
     : QDialog(parent), project_(project), prompter_(prompter)
 {}
 
+QWidget* EditorWindow::Body()
+{
+    if (!body_) {
+        auto* scroller = new BodyScroller(this);
+        scroller->setObjectName("EditorScroller");
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        body_ = new ControlsArea;
+        body_->setObjectName("EditorBody");
+        scroller->setWidget(body_);
+        auto* frame = new QVBoxLayout(this);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->addWidget(scroller);
+    }
+    return body_;
+}
+
 void EditorWindow::Place()
 {
+    // The whole window where the screen has room (a window left to size itself would
+    // open at two thirds of the screen at most); the work-area keeper makes it smaller
+    // where there is less room.
+    if (body_ && !testAttribute(Qt::WA_Resized))
+        resize(sizeHint());
     move(TwipsToPixels(LeftPos), TwipsToPixels(TopPos));
 }
 

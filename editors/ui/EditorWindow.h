@@ -29,6 +29,10 @@ public:
     void Place();
 
 protected:
+    // The window's own area, inside a scroll area that fills the window: the window opens
+    // at the size of its controls and, where the screen is smaller, is made smaller and
+    // scrolls, so that every control stays reachable. The window's layout goes on it.
+    QWidget* Body();
     // Ok and Cancel under `layout` (AddOkCancel): Ok runs `ok`; Cancel, and the Escape
     // key that no control of the window takes, run `cancel`.
     void AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel);
@@ -40,6 +44,7 @@ protected:
     prompt::Prompter& prompter_;
 
 private:
+    QWidget* body_ = nullptr;
     std::function<void()> escape_;  // what Escape runs; unset: the dialog's own Escape
     bool escapeCancels_ = true;
 };

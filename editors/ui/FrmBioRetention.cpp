@@ -36,7 +36,7 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     setObjectName("frmBioRetention");
     setWindowTitle("Bioretention Input Data - New Bioretention Structure");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("TabStripStructures");
     tabs_->addTab(BuildGeometryTab(), "Geometry");

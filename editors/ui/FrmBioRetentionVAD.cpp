@@ -47,7 +47,7 @@ FrmBioRetentionVAD::FrmBioRetentionVAD(Project& project, prompt::Prompter& promp
     setObjectName("frmBioRetentionVAD");
     setWindowTitle("Vuriraz Bioretention Input Data - New Bioretention Structure");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("TabStripStructures");
     tabs_->addTab(BuildGeometryTab(), "Geometry");

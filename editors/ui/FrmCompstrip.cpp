@@ -31,7 +31,7 @@ FrmCompstrip::FrmCompstrip(Project& project, prompt::Prompter& prompter, QWidget
 {
     setObjectName("frmCompstrip");
     setWindowTitle("Compost Amended Vegetated Filter Strip (Compstrip) - New Compstrip");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     layout->addWidget(NewDrawing(Drawing::Compstrip, "Picture1", this));
     name_ = AddName(*layout);
     auto* grid = new QGridLayout;

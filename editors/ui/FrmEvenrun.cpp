@@ -56,7 +56,7 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
 {
     setObjectName("frmEvenrun");
     setWindowTitle("Channel Routing Definition");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
 
     chart_ = new QChart;
     chart_->legend()->hide();

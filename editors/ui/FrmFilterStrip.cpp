@@ -21,7 +21,7 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
 {
     setObjectName("frmFilterStrip");
     setWindowTitle("Filter Strip");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     name_ = AddName(*layout);
     name_->setText("New Filter Strip");
     pptEvap_ = new QCheckBox("Include Precipitation and Evaporation", this);

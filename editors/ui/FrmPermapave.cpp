@@ -33,7 +33,7 @@ FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget
     : FacilityWindow(project, prompter, parent)
 {
     setObjectName("frmPermapave");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     name_ = AddName(*layout);
     SelectAllOnFocus(*name_);
     schematic_ = NewDrawing(Drawing::PorousWithCheckDams, "PorousSchematic", this);

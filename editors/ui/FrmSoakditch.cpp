@@ -41,7 +41,7 @@ FrmSoakditch::FrmSoakditch(Project& project, prompt::Prompter& prompter, QWidget
 {
     setObjectName("frmSoakditch");
     setWindowTitle("Infiltration Trench Input");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     auto* tabs = new QTabWidget(this);
     layout->addWidget(tabs);
 

@@ -16,7 +16,7 @@ FrmSplitter::FrmSplitter(Project& project, prompt::Prompter& prompter, QWidget* 
 {
     setObjectName("FrmSplitter");
     setWindowTitle("Flow Splitter  ");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     name_ = AddNameBox(*this, *layout);
     auto* label2 = new QLabel("(All Values in first row must be zero)", this);
     label2->setObjectName("Label2");

@@ -54,7 +54,7 @@ FrmStructures::FrmStructures(Project& project, prompt::Prompter& prompter, QWidg
     setObjectName("FrmStructures");
     setWindowTitle("Structure Input Data - New Structure");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("TabStripStructures");
     tabs_->addTab(BuildGeometryTab(), "Pond/Vault Geometry");

@@ -17,7 +17,7 @@ FrmUserRatingTable::FrmUserRatingTable(Project& project, prompt::Prompter& promp
 {
     setObjectName("frmUserRatingTable");
     setWindowTitle("User Defined Rating Table");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(Body());
     name_ = AddNameBox(*this, *layout);
     table_ = new EditableTable(RouteTableSpec(), this);
     table_->setObjectName("RouteTable1");

@@ -611,8 +611,8 @@ void ScenarioWindow::cmdExportPeakPPT_Click()
         main_.prompter().Show(table.error, "Export Error", prompt::Icon::Critical);
         return;
     }
-    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "SeasonalPeaks.csv",
-                                                 "CSV (Comma Delimited) (*.csv)");
+    const auto file =
+        main_.seams().SaveFileName(this, main_.DialogFolder(), "SeasonalPeaks.csv", "CSV (Comma Delimited) (*.csv)");
     if (!file)
         return;
     const statistics::PeakExportResult r = statistics::WriteSeasonalPeakTable(table, *file);
@@ -871,7 +871,7 @@ void ScenarioWindow::CmdExportQ_Click()
     const auto request = graphs::ExportRequestOf(exportEntries_[static_cast<std::size_t>(i)]);
     if (!request)
         return;
-    const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Export.plt", SeriesExportFilter);
+    const auto file = main_.seams().SaveFileName(this, main_.DialogFolder(), "Export.plt", SeriesExportFilter);
     if (!file)
         return;
     const simulation::RunoffRunValues& run = run_->RunValues(request->scenarioNo);
@@ -940,7 +940,7 @@ void ScenarioWindow::RunStormExport(const std::function<void(const graphs::Storm
     source.runValues = [this](std::int16_t n) -> const simulation::RunoffRunValues& { return run_->RunValues(n); };
     source.expansion = &Expansion();
     source.chooseFile = [this]() -> std::optional<std::filesystem::path> {
-        const auto file = main_.seams().SaveFileName(this, project_.Settings.DataDir, "Storms.dat", StormExportFilter);
+        const auto file = main_.seams().SaveFileName(this, main_.DialogFolder(), "Storms.dat", StormExportFilter);
         if (!file)
             return std::nullopt;
         ShowToolsComputing();

@@ -135,6 +135,40 @@ TEST_F(WindowPlacement, ElementEditorsOpenOverTheNetworkEditorAndGiveItTheFocusB
     }
 }
 
+TEST_F(WindowPlacement, EveryElementEditorOpensWhollyOnTheSmallScreen)
+{
+    ASSERT_TRUE(started.window);
+    // The network editor at the lower right, so that editors opened at its corner must be
+    // moved to fit.
+    Main().move(500, 300);
+    QApplication::processEvents();
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    std::vector<std::pair<int16_t, int32_t>> nodes{{network::PaletteSubbasin, 0}};
+    for (int16_t kind = 0; kind <= 10; ++kind)
+        nodes.emplace_back(kind, 0);
+    int column = 0;
+    for (auto& [kind, node] : nodes) {
+        node = Drop(post, kind, {40 + 50 * (column % 8), 40 + 60 * (column / 8)});
+        ++column;
+        ASSERT_GT(node, 0) << kind;
+    }
+    for (const auto& [kind, node] : nodes) {
+        SCOPED_TRACE(kind);
+        QSize size;
+        const bool came = OpenEditor(post, node, [&](QDialog& dialog) {
+            ExpectOnWorkArea(dialog, dialog.objectName().toStdString());
+            size = dialog.frameGeometry().size();
+            if (kind == LinkTypeOpenChannel || kind == LinkTypeFilterStrip)
+                Screenshot("placement_editor_scrolls_" + dialog.objectName().toStdString());
+            dialog.reject();
+        });
+        EXPECT_TRUE(came);
+        EXPECT_LE(size.width(), WorkArea().width());
+        EXPECT_LE(size.height() + testing_app::TitleBarHeight, WorkArea().height());
+        EXPECT_EQ(QApplication::activeWindow(), &post);
+    }
+}
+
 TEST_F(WindowPlacement, EveryWindowFitsTheSmallScreenAndTheScenarioWindowScrolls)
 {
     ASSERT_TRUE(started.window);
