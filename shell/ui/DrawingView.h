@@ -1,8 +1,8 @@
 #pragma once
 // Labelled drawings of our own (sections, plans, guidance charts), painted with QPainter.
 //
-// A drawing is written once in a fixed frame of logical units (1 unit = 1 pixel at its
-// natural size) and `DrawingView` scales it to the widget with its aspect kept, so it
+// A drawing is written once in a fixed frame of logical units (1 unit = 1 pixel at scale
+// 1) and `DrawingView` scales it to the widget with its aspect kept, so it
 // stays sharp at any size and screen scale. `Sketch` is the one pen every drawing uses:
 // outlines, the material patterns (soil, rock fill, water, grass), dimension lines,
 // slope marks, arrows and labels. It keeps every label it writes, so that a test can
@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace rainmere::shell::ui {
