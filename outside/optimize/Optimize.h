@@ -156,6 +156,10 @@ struct Trial {
     Excursions excursions;
     bool passes = false;
     double violation = 10.0;  // largest of Constraints; 10 for a failed trial
+    // Of a failed trial whose table was built, the share of the record routed before the
+    // water rose above it or the facility's top: of two failed trials the one that held
+    // longer is the nearer.
+    double held = 0.0;
 };
 
 // Outlet of a design: its orifices (circular, no tailwater) and a circular riser open on

@@ -410,8 +410,10 @@ void RouteAndCompare(Trial& trial, const Record& record, const Standard& standar
         scratch[i] = other ? record.otherInflow[i] + step.outflow : step.outflow;
         // A facility its inflow overflows, or whose water tops it, has failed: the rest of
         // the record is not routed.
-        if (router.AboveTable() || step.stage > t.top)
+        if (router.AboveTable() || step.stage > t.top) {
+            trial.held = static_cast<double>(i) / static_cast<double>(n);
             return;
+        }
     }
     trial.built = true;
     ComputeStatistics(scratch, record, standard, trial.statistics);

@@ -205,7 +205,8 @@ private:
                 bestPassing_ = {Complete, d, trial, 0};
                 bestPassingU_ = u;
             }
-        } else if (!hasNearest_ || trial.violation < nearest_.trial.violation) {
+        } else if (!hasNearest_ || trial.violation < nearest_.trial.violation ||
+                   (!trial.built && !nearest_.trial.built && trial.held > nearest_.trial.held)) {
             hasNearest_ = true;
             nearest_ = {NoPassingDesign, d, trial, 0};
             nearestU_ = u;
@@ -251,8 +252,10 @@ void ConstraintValues(unsigned count, double* result, unsigned, const double* u,
     }
     const Trial& trial = search->evaluator->At(u);
     const auto g = Constraints(trial.excursions);
+    // A facility the record overflows is the farther outside the sooner it overflowed, so
+    // that the search is led toward the larger ones.
     for (unsigned i = 0; i < count; ++i)
-        result[i] = trial.built ? g[i] : 10.0;
+        result[i] = trial.built ? g[i] : 11.0 - trial.held;
 }
 
 void RunCobyla(Evaluator& evaluator, std::vector<double> start, int32_t budget)
@@ -440,7 +443,9 @@ TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& r
                 break;
             }
             failing = at[i];
-            if ((k == 0 && i == 0) || p.trial.violation <= result.trial.violation)
+            if ((k == 0 && i == 0) || p.trial.violation < result.trial.violation ||
+                (p.trial.violation == result.trial.violation && (p.trial.built || !result.trial.built) &&
+                 p.trial.held >= result.trial.held))
                 result = {NoPassingDesign, p.trench, value(at[i]), p.trial, result.trials};
         }
     }

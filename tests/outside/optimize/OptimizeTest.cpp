@@ -333,6 +333,32 @@ TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112)
     EXPECT_LE(r.trials, 80);
 }
 
+TEST(OptimizeSearch, WhenEveryPondOverflowsTheNearestIsTheOneThatHeldLongest)
+{
+    // A steady 500 cfs overflows every pond (a 12-ft riser passes 45 cfs at half a foot):
+    // the larger the pond, the later. The pond returned with 112 is the largest tried.
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    record.inflow.assign(365 * 24, 500.0f);
+    Standard standard;
+    for (int i = 0; i < Levels; ++i) {
+        standard.preLevels[static_cast<std::size_t>(i)] = 1.0f * static_cast<float>(i);
+        standard.preProbabilities[static_cast<std::size_t>(i)] = std::pow(10.0f, -0.02f * static_cast<float>(i));
+    }
+    standard.classWidth = 1.0f;
+    standard.qlow = 5.0f;
+    standard.qmid = standard.designQ2 = 10.0f;
+    standard.qsub = standard.designQ5 = 20.0f;
+    standard.qtop = standard.designQ50 = 50.0f;
+    standard.preMax = 200.0f;
+    const PondResult r = OptimizePond(SmallPond(), record, standard, 80, 1);
+    EXPECT_EQ(r.status, NoPassingDesign);
+    EXPECT_FALSE(r.trial.built);
+    EXPECT_GT(r.trial.held, 0.0);
+    EXPECT_GE(r.design.length, 2999.0f) << "the longest pond searched held the longest";
+}
+
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
 {
     struct Case {
