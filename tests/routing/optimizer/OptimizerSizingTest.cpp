@@ -131,3 +131,22 @@ TEST_F(OptimizerSizing, PondAboveThePointOfComplianceIsSizedOnTheDownstreamInflo
     EXPECT_EQ(Verdict("Lnk2", 1), statistics::Verdict::Pass) << "the pond of " << sized << " ft must pass";
     ExpectSameExcursions(reported);
 }
+
+TEST_F(OptimizerSizing, AnInfiltratingPondIsJudgedOnTheTableTheRunRoutes)
+{
+    // Native soil of 0.5 in/hr, the water table 10 ft below the floor.
+    WriteRunoff();
+    SetPond(20.0f, 0.5f, 1);
+    const SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+    Pond().SetOptimizeParms(100.0f, 100.0f, 105.0f, 1, slopes, 2.0f, 0.5f, 10.0f, 1, 0, 0.0f, 0, 0, 0.0f, 0);
+    prompter.Clear();
+    ASSERT_EQ(RouteBoth(true), 0);
+    ASSERT_FALSE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Messages().front().title, "Optimization");
+    EXPECT_GT(Pond().NewPondBaseRate, 0.0f);
+    const auto reported = project.ComplianceResults.ExcursionStats;
+
+    ASSERT_EQ(RouteBoth(false), 0);
+    EXPECT_EQ(Verdict(), statistics::Verdict::Pass);
+    ExpectSameExcursions(reported);
+}
