@@ -152,8 +152,9 @@ struct ScenarioHost : network::NetworkHost {
     QPointer<shell::ui::ScenarioWindow> scenario;
 };
 
-// An element editor whose OK may change an area (land use, the area-type facilities): the
-// scenario window's totals follow as soon as it closes.
+// The editor of an area-type facility (compost strip, filter strip, both bioretention kinds,
+// porous pavement), whose OK may change an area: the scenario window's totals follow as soon
+// as it closes.
 struct AreaRefreshingEditor : network::ElementEditor {
     AreaRefreshingEditor(std::shared_ptr<network::ElementEditor> e, std::shared_ptr<network::NetworkHost> h)
         : editor(std::move(e)), host(std::move(h))

@@ -22,10 +22,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <tuple>
@@ -322,6 +324,35 @@ TEST_F(Seams, ToolbarKeysAndSaveReachTheScenarioWindow)
     Reopen(path);
     EXPECT_EQ(project.Settings.ProjectName, "Harbor View");
     EXPECT_EQ(Control<QLineEdit>("TxtName")->text(), "Harbor View");
+}
+
+// The program as main runs it, event loop and all: it starts in a home of its own, shows
+// its main window and ends with code 0 once the user closes it.
+TEST(RunRainmere, StartsAndEndsWhenTheMainWindowCloses)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "run-rainmere";
+    testing_app::PrepareProcess(root);
+    testing_ui::App app;
+    bool mainShown = false;
+    QTimer::singleShot(200, [&] {
+        // Closing the main window deletes the windows it owns: each is looked at only while
+        // it exists.
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows.emplace_back(w);
+        for (const QPointer<QWidget>& w : windows)
+            if (w && qobject_cast<shell::ui::MainWindow*>(w.data()) && w->isVisible()) {
+                mainShown = true;
+                w->close();
+            }
+        // The splash goes with it.
+        for (const QPointer<QWidget>& w : windows)
+            if (w)
+                w->close();
+    });
+    EXPECT_EQ(app::RunRainmere(app.app), 0);
+    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(std::filesystem::exists(root / "home" / ".config" / "Rainmere")) << "the settings of the run";
 }
 
 }  // namespace
