@@ -180,11 +180,13 @@ void RegisterWindows(shell::ui::MainWindow& main)
         auto* window = new shell::ui::ScenarioWindow(m);
         window->OpenHSPFParms = [hspf] { hspf->Open(); };
         window->OpenSeasonalFrqDur = [&m, window] {
-            statistics::ui::FrmSeasonalFrqDurSettings seasons(m.project(), m.prompter(), window);
+            const placement::DialogOpener opener(window);
+            statistics::ui::FrmSeasonalFrqDurSettings seasons(m.project(), m.prompter(), opener.Parent());
             seasons.exec();
         };
         window->OpenWetlandHydroperiod = [shared, window] {
-            statistics::ui::FrmWetlandHydroperiod wetland(shared->Context(), window);
+            const placement::DialogOpener opener(window);
+            statistics::ui::FrmWetlandHydroperiod wetland(shared->Context(), opener.Parent());
             wetland.exec();
         };
         window->UseExpansionView(shared->expansion);

@@ -801,7 +801,8 @@ void MainWindow::EditPaste()
 
 void MainWindow::ShowOptions()
 {
-    OptionsDialog dialog(project_, store_, prompter_, this);
+    const placement::DialogOpener opener(this);
+    OptionsDialog dialog(project_, store_, prompter_, opener.Parent());
     dialog.exec();
 }
 

@@ -169,6 +169,56 @@ TEST_F(WindowPlacement, EveryElementEditorOpensWhollyOnTheSmallScreen)
     }
 }
 
+TEST_F(WindowPlacement, TheScenarioWindowsDialogsOpenWhollyOnTheScreenAndHandTheFocusBack)
+{
+    ASSERT_TRUE(started.window);
+    Main().activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &Main());
+    struct Case {
+        const char* button;  // on the scenario window; nullptr: the Options menu
+        int tab;
+    };
+    for (const Case c : {Case{"cmdSeasonalFrqDur", 4}, Case{"cmdWLHydroperiod", 4}, Case{nullptr, 0}}) {
+        SCOPED_TRACE(c.button ? c.button : "Options");
+        Scenario().ShowTab(c.tab);
+        QApplication::processEvents();
+        QPushButton* button = c.button ? Control<QPushButton>(c.button) : nullptr;
+        if (c.button && !button)
+            continue;
+        QWidget* parent = nullptr;
+        const bool came = ActOnModal(
+            [&] {
+                if (button)
+                    button->click();
+                else
+                    Main().ShowOptions();
+            },
+            [&](QDialog& dialog) {
+                parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+                ExpectOnWorkArea(dialog, dialog.objectName().toStdString());
+                dialog.reject();
+            });
+        ASSERT_TRUE(came);
+        EXPECT_EQ(parent, &Main());
+        EXPECT_EQ(QApplication::activeWindow(), &Main());
+    }
+    // The HSPF parameter window (modeless) opens on the screen too.
+    Scenario().ShowTab(1);
+    if (auto* hspf = Control<QPushButton>("CmdHSPFParms")) {
+        hspf->click();
+        QApplication::processEvents();
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "FrmHSPFParms") {
+                ++shown;
+                ExpectOnWorkArea(*w, "HSPF parameters");
+            }
+        EXPECT_EQ(shown, 1);
+        Screenshot("placement_hspf_parameters");
+    }
+}
+
 TEST_F(WindowPlacement, EveryWindowFitsTheSmallScreenAndTheScenarioWindowScrolls)
 {
     ASSERT_TRUE(started.window);
