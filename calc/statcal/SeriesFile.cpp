@@ -54,7 +54,7 @@ DirectAccessFile::~DirectAccessFile()
 }
 
 DirectAccessFile::DirectAccessFile(DirectAccessFile&& other) noexcept
-    : fd_(other.fd_), recordBytes_(other.recordBytes_), path_(std::move(other.path_))
+    : fd_(other.fd_), recordBytes_(other.recordBytes_), knownSize_(other.knownSize_), path_(std::move(other.path_))
 {
     other.fd_ = -1;
 }
@@ -65,6 +65,7 @@ DirectAccessFile& DirectAccessFile::operator=(DirectAccessFile&& other) noexcept
         Close();
         fd_ = other.fd_;
         recordBytes_ = other.recordBytes_;
+        knownSize_ = other.knownSize_;
         path_ = std::move(other.path_);
         other.fd_ = -1;
     }
@@ -76,6 +77,7 @@ void DirectAccessFile::Close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    knownSize_ = 0;
 }
 
 bool DirectAccessFile::OpenFile(const std::string& path, FileMode mode, int64_t recordBytes)
@@ -110,6 +112,7 @@ bool DirectAccessFile::OpenFile(const std::string& path, FileMode mode, int64_t 
         return false;
     }
     fd_ = fd;
+    knownSize_ = static_cast<int64_t>(info.st_size);
     return true;
 }
 
@@ -123,13 +126,11 @@ int64_t DirectAccessFile::RecordCount() const
     return static_cast<int64_t>(info.st_size) / recordBytes_;
 }
 
-bool DirectAccessFile::ReadBytes(int64_t recordNo, void* buffer) const
+bool DirectAccessFile::ReadAt(int64_t at, int64_t bytes, void* buffer) const
 {
-    if (fd_ < 0 || recordNo < 1)
-        return false;
     auto* out = static_cast<char*>(buffer);
-    int64_t offset = (recordNo - 1) * recordBytes_;
-    int64_t left = recordBytes_;
+    int64_t offset = at;
+    int64_t left = bytes;
     while (left > 0) {
         ssize_t got = ::pread(fd_, out, static_cast<std::size_t>(left), static_cast<off_t>(offset));
         if (got < 0 && errno == EINTR)
@@ -143,13 +144,11 @@ bool DirectAccessFile::ReadBytes(int64_t recordNo, void* buffer) const
     return true;
 }
 
-bool DirectAccessFile::WriteBytes(int64_t recordNo, const void* buffer)
+bool DirectAccessFile::WriteAt(int64_t at, int64_t bytes, const void* buffer)
 {
-    if (fd_ < 0 || recordNo < 1)
-        return false;
     const auto* in = static_cast<const char*>(buffer);
-    int64_t offset = (recordNo - 1) * recordBytes_;
-    int64_t left = recordBytes_;
+    int64_t offset = at;
+    int64_t left = bytes;
     while (left > 0) {
         ssize_t put = ::pwrite(fd_, in, static_cast<std::size_t>(left), static_cast<off_t>(offset));
         if (put < 0 && errno == EINTR)
@@ -160,7 +159,50 @@ bool DirectAccessFile::WriteBytes(int64_t recordNo, const void* buffer)
         offset += put;
         left -= put;
     }
+    if (at + bytes > knownSize_)
+        knownSize_ = at + bytes;
     return true;
+}
+
+bool DirectAccessFile::RecordInFile(int64_t recordNo) const
+{
+    const int64_t end = recordNo * recordBytes_;
+    if (end <= knownSize_)
+        return true;
+    // Another handle may have extended the file since.
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        return false;
+    knownSize_ = static_cast<int64_t>(info.st_size);
+    return end <= knownSize_;
+}
+
+bool DirectAccessFile::ReadBytes(int64_t recordNo, void* buffer) const
+{
+    if (fd_ < 0 || recordNo < 1)
+        return false;
+    return ReadAt((recordNo - 1) * recordBytes_, recordBytes_, buffer);
+}
+
+bool DirectAccessFile::WriteBytes(int64_t recordNo, const void* buffer)
+{
+    if (fd_ < 0 || recordNo < 1)
+        return false;
+    return WriteAt((recordNo - 1) * recordBytes_, recordBytes_, buffer);
+}
+
+bool DirectAccessFile::ReadPart(int64_t recordNo, int64_t offset, int64_t bytes, void* buffer) const
+{
+    if (fd_ < 0 || recordNo < 1 || offset < 0 || bytes < 0 || offset + bytes > recordBytes_ || !RecordInFile(recordNo))
+        return false;
+    return ReadAt((recordNo - 1) * recordBytes_ + offset, bytes, buffer);
+}
+
+bool DirectAccessFile::WritePart(int64_t recordNo, int64_t offset, int64_t bytes, const void* buffer)
+{
+    if (fd_ < 0 || recordNo < 1 || offset < 0 || bytes < 0 || offset + bytes > recordBytes_ || !RecordInFile(recordNo))
+        return false;
+    return WriteAt((recordNo - 1) * recordBytes_ + offset, bytes, buffer);
 }
 
 // ---- SeriesFile -----------------------------------------------------------------
@@ -192,6 +234,31 @@ bool SeriesFile::WriteRecord(int64_t recordNo, std::span<const float> buffer)
     if (!IsOpen() || buffer.size() < RecordValues())
         return false;
     return WriteBytes(recordNo, buffer.data());
+}
+
+bool SeriesFile::ReadSeries(int64_t recordNo, int32_t series, std::span<float> block) const
+{
+    if (!IsOpen() || series < 1 || series > seriesCount_ || block.size() < static_cast<std::size_t>(blockLength_))
+        return false;
+    const int64_t bytes = int64_t{4} * blockLength_;
+    return ReadPart(recordNo, (series - 1) * bytes, bytes, block.data());
+}
+
+bool SeriesFile::WriteSeriesPart(int64_t recordNo, int32_t series, int32_t first, int32_t count, const float* values)
+{
+    if (!IsOpen() || series < 1 || series > seriesCount_ || first < 0 || count < 0 || first + count > blockLength_ ||
+        (count > 0 && values == nullptr))
+        return false;
+    const int64_t at = int64_t{4} * (static_cast<int64_t>(series - 1) * blockLength_ + first);
+    return WritePart(recordNo, at, int64_t{4} * count, values);
+}
+
+bool SeriesFile::WriteSeriesBlocks(int64_t recordNo, int32_t series, int32_t count, const float* values)
+{
+    if (!IsOpen() || series < 1 || count < 0 || series + count - 1 > seriesCount_ || (count > 0 && values == nullptr))
+        return false;
+    const int64_t bytes = int64_t{4} * blockLength_;
+    return WritePart(recordNo, (series - 1) * bytes, count * bytes, values);
 }
 
 // ---- StepIndexFile ------------------------------------------------------------

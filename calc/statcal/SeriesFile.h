@@ -12,9 +12,11 @@
 // 12*N bytes: step lengths in minutes (32-bit integers), precipitation (inches),
 // potential evaporation (inches).
 //
-// Records are read and written whole and addressed by number. Reading a record
-// that is not wholly in the file (beyond the end, or cut short) fails: it never
-// yields zeros. Writing a record beyond the current end extends the file.
+// Records are addressed by number and read and written whole; a reader that needs
+// only some series of a record may read or write those blocks alone, within a record
+// already wholly in the file. Reading a record that is not wholly in the file (beyond
+// the end, or cut short) fails, whole or in part: it never yields zeros. Writing a
+// whole record beyond the current end extends the file.
 //
 // Every reader and writer of the system (calculation libraries, outside libraries,
 // graphs and exports) uses these two classes; nobody writes another.
@@ -127,10 +129,20 @@ protected:
     bool OpenFile(const std::string& path, FileMode mode, int64_t recordBytes);
     bool ReadBytes(int64_t recordNo, void* buffer) const;
     bool WriteBytes(int64_t recordNo, const void* buffer);
+    // `bytes` bytes from byte `offset` within record k, which must be wholly in the file.
+    bool ReadPart(int64_t recordNo, int64_t offset, int64_t bytes, void* buffer) const;
+    bool WritePart(int64_t recordNo, int64_t offset, int64_t bytes, const void* buffer);
 
 private:
+    bool RecordInFile(int64_t recordNo) const;
+    bool ReadAt(int64_t at, int64_t bytes, void* buffer) const;
+    bool WriteAt(int64_t at, int64_t bytes, const void* buffer);
+
     int fd_ = -1;
     int64_t recordBytes_ = 0;
+    // Bytes the file is known to hold (what this handle wrote or last saw): a record
+    // within it needs no look at the file's size before a part of it is read.
+    mutable int64_t knownSize_ = 0;
     std::string path_;
 };
 
@@ -152,6 +164,16 @@ public:
     // Writes N*S values as record k (1-based). False when closed, k < 1, the
     // buffer is too small, or the write fails.
     bool WriteRecord(int64_t recordNo, std::span<const float> buffer);
+
+    // The N values of series s (1-based) of record k into block. Same failures as
+    // ReadRecord; the other series are not read.
+    bool ReadSeries(int64_t recordNo, int32_t series, std::span<float> block) const;
+    // Positions first .. first + count - 1 (0-based) of series s of record k from
+    // values[0 .. count - 1]; the record must be wholly in the file already.
+    bool WriteSeriesPart(int64_t recordNo, int32_t series, int32_t first, int32_t count, const float* values);
+    // The whole blocks of `count` consecutive series from series s of record k, from
+    // values (their blocks one after the other); the record must be wholly in the file.
+    bool WriteSeriesBlocks(int64_t recordNo, int32_t series, int32_t count, const float* values);
 
 private:
     int32_t seriesCount_ = 0;

@@ -51,32 +51,47 @@ int32_t LinkRecords::Start(int64_t firstStep)
     const int64_t step = std::max<int64_t>(1, firstStep);
     record_ = statcal::RecordOfStep(step, blockLength_);
     position_ = statcal::PositionOfStep(step, blockLength_) - 1;
-    return Read(record_);
+    first_ = position_;
+    // The first record is read whole: a router may leave a series of its first step as
+    // the file holds it.
+    const bool ok = linkFile_.ReadRecord(record_, link_);
+    return ok ? Read(record_) : StatusReadFailed;
 }
 
 int32_t LinkRecords::NextRecord(bool downstream)
 {
-    if (const int32_t status = Write(record_, downstream); status != 0)
+    if (const int32_t status = Write(record_, downstream, blockLength_); status != 0)
         return status;
     ++record_;
     position_ = 0;
+    first_ = 0;
     return Read(record_);
 }
 
 int32_t LinkRecords::Read(int64_t record)
 {
-    bool ok = linkFile_.ReadRecord(record, link_) && downstreamFile_.ReadRecord(record, downstream_) &&
+    bool ok = linkFile_.ReadSeries(record, 1, link_) && downstreamFile_.ReadSeries(record, 1, downstream_) &&
               stepIndexFile_.ReadRecord(record, minutes_, precipitation_, evaporation_);
     if (ok && withCompliance_)
-        ok = complianceFile_.ReadRecord(record, compliance_);
+        ok = complianceFile_.ReadSeries(record, 1, compliance_);
     return ok ? 0 : StatusReadFailed;
 }
 
-int32_t LinkRecords::Write(int64_t record, bool downstream)
+int32_t LinkRecords::Write(int64_t record, bool downstream, int32_t end)
 {
-    bool ok = linkFile_.WriteRecord(record, link_);
+    const int32_t count = std::max(0, std::min(end, blockLength_) - first_);
+    bool ok = true;
+    if (count == blockLength_) {
+        // Series 4 to 7 lie together in the record as in the buffer: one write.
+        ok = linkFile_.WriteSeriesBlocks(record, 2, 1, LinkSeries(2)) &&
+             linkFile_.WriteSeriesBlocks(record, 4, LinkSeriesCount - 3, LinkSeries(4));
+    } else {
+        for (const int32_t s : {2, 4, 5, 6, 7})
+            if (ok)
+                ok = linkFile_.WriteSeriesPart(record, s, first_, count, LinkSeries(s) + first_);
+    }
     if (ok && downstream)
-        ok = downstreamFile_.WriteRecord(record, downstream_);
+        ok = downstreamFile_.WriteSeriesBlocks(record, 1, 1, DownstreamSeries(1));
     return ok ? 0 : StatusWriteFailed;
 }
 

@@ -2,6 +2,15 @@
 // downstream link's file, the step index file and, when asked, the compliance file,
 // each with one record buffer. Both storage-routing libraries route through it; the
 // files themselves are read and written by the system's series-file classes.
+//
+// Both libraries read only the inflow (series 1) of the link and of the compliance file
+// and add into the inflow of the downstream file; they write series 2 and 4 to 7 of the
+// link at every step after the first. So only those blocks move: the first record of the
+// link is read whole (the first step may keep a series as the file holds it), later ones
+// only their inflow; the link's written series go back over the positions from the first
+// routed one to the current one (positions beyond keep what the file holds, as when the
+// whole record went back), and the downstream inflow goes back whole. The files hold the
+// same bytes as if every record were read and written whole.
 #pragma once
 
 #include "LevelPool.h"
@@ -35,16 +44,16 @@ public:
     int32_t Start(int64_t firstStep);
     // Moves on to the next step. Where that opens a new record, the current one is
     // written (the downstream file's too when asked) and the next one read: 0,
-    // StatusWriteFailed or StatusReadFailed.
+    // StatusWriteFailed or StatusReadFailed. Every position reached counts as routed.
     int32_t Advance(bool downstream)
     {
         if (++position_ < blockLength_)
             return 0;
         return NextRecord(downstream);
     }
-    // Writes the current record (the downstream file's too when asked): 0 or
-    // StatusWriteFailed.
-    int32_t WriteCurrent(bool downstream) { return Write(record_, downstream); }
+    // Writes the current record up to the current position (the downstream file's too
+    // when asked): 0 or StatusWriteFailed.
+    int32_t WriteCurrent(bool downstream) { return Write(record_, downstream, position_ + 1); }
 
     // Position of the current step within the record's blocks (0-based).
     int32_t Position() const { return position_; }
@@ -60,9 +69,9 @@ public:
 private:
     // Reads record k (1-based) of every open file: 0 or StatusReadFailed.
     int32_t Read(int64_t record);
-    // Writes record k of the link file and, when asked, of the downstream file:
-    // 0 or StatusWriteFailed.
-    int32_t Write(int64_t record, bool downstream);
+    // Writes record k of the link file (its routed positions first_ .. end - 1) and,
+    // when asked, of the downstream file: 0 or StatusWriteFailed.
+    int32_t Write(int64_t record, bool downstream, int32_t end);
     int32_t NextRecord(bool downstream);
 
     std::size_t Offset(int32_t series) const
@@ -73,6 +82,7 @@ private:
     int32_t blockLength_ = 0;
     int64_t record_ = 1;    // the record in the buffers
     int32_t position_ = 0;  // the current step within it
+    int32_t first_ = 0;     // the first step routed within it
     bool withCompliance_ = false;
     statcal::SeriesFile linkFile_, downstreamFile_, complianceFile_;
     statcal::StepIndexFile stepIndexFile_;

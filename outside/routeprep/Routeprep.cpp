@@ -53,22 +53,23 @@ RouteprepStatus AddRunoffToLink(const std::string& runoffPath, const std::string
     if (!link.Open(linkPath, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength)) {
         return RouteprepLinkOpen;
     }
-    std::vector<float> runoffRecord(runoff.RecordValues());
-    std::vector<float> linkRecord(link.RecordValues());
+    // Only the subbasin's series of the runoff file and the link's inflow (series 1) are
+    // read and written back; the rest of each record is not touched.
     const auto n = static_cast<std::size_t>(blockLength);
-    const auto from = static_cast<std::size_t>(series - 1) * n;
+    std::vector<float> runoffBlock(n);
+    std::vector<float> inflow(n);
     const auto records = LinkRecordCount(stepCount, blockLength);
     for (std::int64_t k = 1; k <= records; ++k) {
-        if (!runoff.ReadRecord(k, runoffRecord)) {
+        if (!runoff.ReadSeries(k, series, runoffBlock)) {
             return RouteprepRunoffRead;
         }
-        if (!link.ReadRecord(k, linkRecord)) {
+        if (!link.ReadSeries(k, 1, inflow)) {
             return RouteprepLinkRead;
         }
         for (std::size_t i = 0; i < n; ++i) {
-            linkRecord[i] += runoffRecord[from + i];
+            inflow[i] += runoffBlock[i];
         }
-        if (!link.WriteRecord(k, linkRecord)) {
+        if (!link.WriteSeriesBlocks(k, 1, 1, inflow.data())) {
             return RouteprepLinkWrite;
         }
     }

@@ -157,6 +157,62 @@ TEST(SeriesFile, RecordsAreAddressedByNumberAndRewrittenInPlace)
     EXPECT_EQ(got, c);
 }
 
+// One series of a record, or a run of its positions, moves alone: the neighbouring series
+// and positions keep their bytes; a record not wholly in the file is refused, part or whole,
+// also when another handle cut the file short after this one saw it whole.
+TEST(SeriesFile, SeriesAndPositionRunsOfARecordMoveAloneWithinRecordsWhollyInTheFile)
+{
+    const auto path = TestFolder() / "parts.da";
+    constexpr int32_t n = 8;
+    constexpr int32_t seriesCount = 3;
+    SeriesFile file;
+    ASSERT_TRUE(file.Open(path.string(), FileMode::Create, seriesCount, n));
+    for (int64_t k = 1; k <= 2; ++k) {
+        std::vector<float> record(seriesCount * n);
+        for (int32_t s = 1; s <= seriesCount; ++s)
+            for (int32_t p = 1; p <= n; ++p)
+                record[RecordIndex(s, p, n)] = Tag((k - 1) * n + p, s);
+        ASSERT_TRUE(file.WriteRecord(k, record));
+    }
+
+    std::vector<float> block(n);
+    ASSERT_TRUE(file.ReadSeries(2, 3, block));
+    for (int32_t p = 1; p <= n; ++p)
+        EXPECT_EQ(block[p - 1], Tag(n + p, 3));
+
+    const float run[3] = {-1.0f, -2.0f, -3.0f};
+    ASSERT_TRUE(file.WriteSeriesPart(2, 2, 4, 3, run));  // positions 5..7 of series 2
+    const std::vector<float> blocks(2 * n, -9.0f);
+    ASSERT_TRUE(file.WriteSeriesBlocks(1, 2, 2, blocks.data()));  // series 2 and 3 of record 1
+    const auto at = [&](int64_t step, int32_t s) {
+        return RawFloatAt(path, SeriesByteOffset(step, s, seriesCount, n));
+    };
+    EXPECT_EQ(at(n + 4, 2), Tag(n + 4, 2));
+    EXPECT_EQ(at(n + 5, 2), -1.0f);
+    EXPECT_EQ(at(n + 7, 2), -3.0f);
+    EXPECT_EQ(at(n + 8, 2), Tag(n + 8, 2));
+    EXPECT_EQ(at(n + 5, 1), Tag(n + 5, 1));
+    EXPECT_EQ(at(n + 5, 3), Tag(n + 5, 3));
+    EXPECT_EQ(at(1, 1), Tag(1, 1));
+    EXPECT_EQ(at(1, 2), -9.0f);
+    EXPECT_EQ(at(n, 3), -9.0f);
+
+    // Beyond the end, past the record, or outside the series: refused, the file unchanged.
+    EXPECT_FALSE(file.ReadSeries(3, 1, block));
+    EXPECT_FALSE(file.ReadSeries(1, 4, block));
+    EXPECT_FALSE(file.WriteSeriesPart(3, 1, 0, 1, run));
+    EXPECT_FALSE(file.WriteSeriesPart(1, 1, 6, 3, run));
+    EXPECT_FALSE(file.WriteSeriesBlocks(1, 3, 2, blocks.data()));
+    EXPECT_EQ(file.RecordCount(), 2);
+
+    std::filesystem::resize_file(path, 4 * seriesCount * n + 4 * n);  // record 2 holds series 1 only
+    SeriesFile other;
+    ASSERT_TRUE(other.Open(path.string(), FileMode::Read, seriesCount, n));
+    EXPECT_TRUE(other.ReadSeries(1, 3, block));
+    EXPECT_FALSE(other.ReadSeries(2, 1, block));
+    EXPECT_FALSE(file.ReadSeries(2, 3, block));
+}
+
 TEST(StepIndexFile, RecordIsLengthsThenPrecipitationThenEvaporation)
 {
     const auto path = TestFolder() / "pptevap.da";
