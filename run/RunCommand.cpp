@@ -18,7 +18,9 @@
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
+#include "platform/tasks/TaskPool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -226,9 +228,9 @@ private:
 };
 
 RunCommand::RunCommand(Project& project, prompt::Prompter& prompter, RunWindow& window)
-    : project_(project), prompter_(prompter), window_(window), relay_(std::make_unique<Relay>(window)),
-      counting_(std::make_unique<CountingPrompter>(prompter)),
-      runoff_(std::make_unique<simulation::RunoffDriver>(project, *counting_, *relay_)),
+    : project_(project), prompter_(prompter), window_(window), pool_(std::make_unique<tasks::TaskPool>()),
+      relay_(std::make_unique<Relay>(window)), counting_(std::make_unique<CountingPrompter>(prompter)),
+      runoff_(std::make_unique<simulation::RunoffDriver>(project, *counting_, *relay_, pool_.get())),
       stats_(std::make_unique<statistics::StatsContext>(project, prompter, window.StatsStatus(), window.Expansion())),
       procedures_(LibraryProcedures()),
       optimizerStatistics_(std::make_unique<OptimizerProcedures>(*stats_, procedures_)),
@@ -239,6 +241,16 @@ RunCommand::RunCommand(Project& project, prompt::Prompter& prompter, RunWindow& 
 }
 
 RunCommand::~RunCommand() = default;
+
+void RunCommand::SetThreads(unsigned threads)
+{
+    pool_->Resize(threads);
+}
+
+unsigned RunCommand::Threads() const
+{
+    return pool_->Size();
+}
 
 const simulation::RunoffRunValues& RunCommand::RunValues(std::int16_t scenarioNo) const
 {

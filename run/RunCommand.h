@@ -32,6 +32,9 @@ class Project;
 namespace rainmere::prompt {
 class Prompter;
 }
+namespace rainmere::tasks {
+class TaskPool;
+}
 
 namespace rainmere::run {
 
@@ -130,6 +133,11 @@ public:
 
     // The whole run.
     RunOutcome Route(const RunOptions& options);
+
+    // Threads of the run's task pool: one per hardware thread of the machine unless set
+    // here (0 goes back to the machine's). The files and results do not depend on it.
+    void SetThreads(unsigned threads);
+    unsigned Threads() const;
     bool Running() const { return running_; }
 
     // The facility optimiser of an optimisation run: the program's optimiser interface over
@@ -167,6 +175,7 @@ private:
     Project& project_;
     prompt::Prompter& prompter_;
     RunWindow& window_;
+    std::unique_ptr<tasks::TaskPool> pool_;
     std::unique_ptr<Relay> relay_;
     std::unique_ptr<CountingPrompter> counting_;
     std::unique_ptr<simulation::RunoffDriver> runoff_;

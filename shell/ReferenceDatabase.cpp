@@ -47,14 +47,20 @@ std::string CheckedTableName(const db::Database& database, const std::string& na
 db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
                                std::initializer_list<const char*> requiredFields)
 {
+    CheckTableFields(database, table, requiredFields);
+    return database.OpenRecordset(table);
+}
+
+void CheckTableFields(db::Database& database, const std::string& table,
+                      std::initializer_list<const char*> requiredFields)
+{
     if (!database.HasTable(table))
         throw ReferenceDataError("The table \"" + table + "\" is missing from \"" + database.Path().string() + "\".");
-    db::Recordset rs = database.OpenRecordset(table);
+    const db::TableDef def = database.Definition(table);
     for (const char* f : requiredFields)
-        if (!rs.HasField(f))
+        if (def.FindField(f) == nullptr)
             throw ReferenceDataError("The field \"" + std::string(f) + "\" is missing from table \"" + table +
                                      "\" of \"" + database.Path().string() + "\".");
-    return rs;
 }
 
 float CheckedSingle(const db::Database& database, const db::Recordset& rs, const char* field, const ValueRange& range)

@@ -46,6 +46,9 @@ std::string CheckedTableName(const db::Database& database, const std::string& na
 // A recordset over a table that must exist, with the fields that must be there.
 db::Recordset OpenCheckedTable(db::Database& database, const std::string& table,
                                std::initializer_list<const char*> requiredFields);
+// The same checks and messages, for a reader that does not need a recordset.
+void CheckTableFields(db::Database& database, const std::string& table,
+                      std::initializer_list<const char*> requiredFields);
 
 // The value of a Single field of the current row when it lies within `range`, else
 // ReferenceDataError naming the file, table, field and value (a value that is no

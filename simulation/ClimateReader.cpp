@@ -7,24 +7,27 @@ namespace rainmere::simulation {
 namespace {
 constexpr std::size_t ChunkRows = 8192;
 
-db::Recordset OpenIndexed(db::Database& database, const std::string& table, const char* valueField, bool withStepLength)
+db::Scanner OpenIndexed(db::Database& database, const std::string& table, const char* valueField, bool withStepLength)
 {
     const std::string name = shell::CheckedTableName(database, table, "climate series");
-    db::Recordset rs = withStepLength ? shell::OpenCheckedTable(database, name, {"DateTime", valueField, "TS"})
-                                      : shell::OpenCheckedTable(database, name, {"DateTime", valueField});
-    rs.SetIndex("DateTime");
-    return rs;
+    if (withStepLength) {
+        shell::CheckTableFields(database, name, {"DateTime", valueField, "TS"});
+        return database.OpenScanner(name, "DateTime", {"DateTime", valueField, "TS"});
+    }
+    shell::CheckTableFields(database, name, {"DateTime", valueField});
+    return database.OpenScanner(name, "DateTime", {"DateTime", valueField});
 }
 }  // namespace
 
 ClimateCursor::ClimateCursor(db::Database& database, const std::string& table, const char* valueField,
                              bool withStepLength)
-    : recordset_(OpenIndexed(database, table, valueField, withStepLength)), table_(table)
+    : scanner_(OpenIndexed(database, table, valueField, withStepLength)), table_(table)
 {
-    dateField_ = recordset_.FieldIndex("DateTime");
-    valueField_ = recordset_.FieldIndex(valueField);
+    dateField_ = 0;
+    valueField_ = 1;
     if (withStepLength)
-        lengthField_ = recordset_.FieldIndex("TS");
+        lengthField_ = 2;
+    more_ = scanner_.Next();
     minutes_.resize(ChunkRows);
     values_.resize(ChunkRows);
     lengths_.assign(ChunkRows, 0);
@@ -41,13 +44,13 @@ bool ClimateCursor::Fill(std::size_t keep)
         keep = 0;
     }
     std::size_t n = keep;
-    while (n < ChunkRows && !recordset_.Eof()) {
-        minutes_[n] = ToRunMinute(recordset_.Field(dateField_).AsDate());
-        values_[n] = recordset_.Field(valueField_).AsSingle();
+    while (n < ChunkRows && more_) {
+        minutes_[n] = ToRunMinute(scanner_.AsDate(dateField_));
+        values_[n] = scanner_.AsSingle(valueField_);
         if (lengthField_ >= 0)
-            lengths_[n] = recordset_.Field(lengthField_).AsLong();
+            lengths_[n] = scanner_.Field(lengthField_).AsLong();
         ++n;
-        recordset_.MoveNext();
+        more_ = scanner_.Next();
     }
     const bool more = n > keep;
     rows_ = n;

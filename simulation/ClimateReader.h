@@ -1,8 +1,8 @@
 #pragma once
 // Forward cursors over the climate tables of a run, in the order of their "DateTime"
 // index: the precipitation table ("DateTime", "Precip", and "TS" in compressed tables)
-// and the evaporation table ("DateTime", "Evap"). Rows are read from the database in
-// chunks, so the step loop only touches plain arrays. Times are whole minutes.
+// and the evaporation table ("DateTime", "Evap"). Rows are read once, forward, from the
+// database in chunks, so the step loop only touches plain arrays. Times are whole minutes.
 
 #include "simulation/RunTime.h"
 
@@ -39,7 +39,8 @@ private:
     // at its start; false when the table has no more rows.
     bool Fill(std::size_t keep);
 
-    db::Recordset recordset_;
+    db::Scanner scanner_;
+    bool more_ = false;  // the scanner holds a row not yet taken
     std::string table_;
     int dateField_ = -1;
     int valueField_ = -1;

@@ -15,9 +15,13 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
 
+#include "platform/tasks/TaskPool.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -104,6 +108,13 @@ void AddWeightedRows(float* __restrict out, const float* __restrict weights, std
     }
 }
 
+// cfs of one inch over one acre within a step of `hours`.
+float CfsPerInchAcre(float hours)
+{
+    const double cf = 43560.0 / static_cast<double>(hours) / 12.0 / 3600.0;
+    return static_cast<float>(cf);
+}
+
 // One scenario's part of a run.
 struct ScenarioRun {
     std::int16_t No = 0;
@@ -117,9 +128,48 @@ struct ScenarioRun {
     // The rows that have a weight above 0 in some column (the others add nothing).
     std::vector<std::uint16_t> FlowRows, RechargeRows;
     std::vector<float> Runoff, Recharge;  // blocks, subbasin fastest
-    std::int32_t Counter = 0;             // record counter of the runoff file
+    // The step's unit outflows in the order of the weight rows, and its recharge.
+    std::vector<float> UnitFlow, UnitRecharge;
+    std::int32_t Counter = 0;          // record counter of the runoff file
+    std::int32_t RechargeCounter = 0;  // and of the recharge file
     std::string RunoffName, RechargeName;
     NameField RunoffField{}, RechargeField{};
+};
+
+// The steps of one block of the record: lengths (minutes, 0 after the last step), depths
+// over the step (inches) and step hours; End is the minute the last step ends.
+struct BlockSteps {
+    std::int32_t Count = 0;
+    std::vector<std::int32_t> Minutes;
+    std::vector<float> Precip, Evap, Hours;
+    RunMinute End = 0;
+};
+
+// The unit-area outflows of one block (inches over the step), a run of steps per land type
+// in the order of the active lists.
+struct BlockOutflows {
+    std::vector<float> Suro, Ifwo, Agwo, Gwi;  // pervious types
+    std::vector<float> Suroi;                  // impervious types
+};
+
+// Pervious land types stepped together, apart from the other lanes: a copy of the driver's
+// state of which only the lane's own types change, their step coefficients and the
+// engine's outputs. A type's numbers do not depend on the types it shares a call with.
+struct PerviousLane {
+    LandSegmentStorage State;
+    std::vector<std::size_t> Indexes;              // positions of its types in the active list
+    std::array<std::int16_t, MaxPerlnds> Types{};  // their type numbers
+    std::int16_t Count = 0;
+    float LastHours = -1.0f;
+    std::array<float, MaxPerlnds> InfiltStep{}, Kgw{}, Suro{}, Ifwo{}, Agwo{}, Gwi{};
+    std::array<float, 3> OutA{}, OutB{}, OutC{};     // arguments the engine does not use
+    std::array<double, MaxPerlnds> RechargeTotal{};  // inches over the run, by type
+};
+
+// Every impervious land type in use, stepped together (one engine call a step).
+struct ImperviousLane {
+    LandSegmentStorage State;
+    std::array<float, MaxImplnds> Suro{};
 };
 
 }  // namespace
@@ -135,9 +185,20 @@ struct RunoffDriver::Plan {
     std::string StepIndexBase;  // "PPTEvapFile" or "PPTEvapFile1"
 };
 
-RunoffDriver::RunoffDriver(Project& project, prompt::Prompter& prompter, RunProgress& progress)
-    : project_(project), prompter_(prompter), progress_(progress)
+RunoffDriver::RunoffDriver(Project& project, prompt::Prompter& prompter, RunProgress& progress, tasks::TaskPool* pool)
+    : project_(project), prompter_(prompter), progress_(progress), pool_(pool)
 {}
+
+RunoffDriver::~RunoffDriver() = default;
+
+tasks::TaskPool& RunoffDriver::Pool()
+{
+    if (pool_ != nullptr)
+        return *pool_;
+    if (!ownPool_)
+        ownPool_ = std::make_unique<tasks::TaskPool>(1);
+    return *ownPool_;
+}
 
 const RunoffRunValues& RunoffDriver::ScenarioRunValues(std::int16_t scenarioNo) const
 {
@@ -221,7 +282,6 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         std::array<std::int16_t, MaxImplnds> activeI{};
         std::copy(st.ActivePerlnds.begin(), st.ActivePerlnds.end(), activeP.begin());
         std::copy(st.ActiveImplnds.begin(), st.ActiveImplnds.end(), activeI.begin());
-        const std::int16_t countP = static_cast<std::int16_t>(nP);
         const std::int16_t countI = static_cast<std::int16_t>(nI);
 
         // Climate database and tables.
@@ -367,23 +427,17 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         int progressValue = firstYear;
         progress_.ShowProgress(firstYear, lastYear, firstYear);
 
-        // One-step arrays and step data.
-        std::vector<std::int32_t> stepMinutes(blockLength, 0);
-        std::vector<float> stepPrecip(blockLength, 0.0f), stepEvap(blockLength, 0.0f);
-        std::array<float, MaxPerlnds> suro{}, ifwo{}, agwo{}, gwi{}, infiltStep{}, kgw{};
-        std::array<float, MaxImplnds> suroi{};
-        std::array<float, 3> outA{}, outB{}, outC{};  // arguments the engine does not use
-        // The step's unit outflows in the order of the weight rows, and its recharge.
-        std::vector<float> unitFlow(3 * nP + nI), unitRecharge(nP);
-        std::vector<double> rechargeTotal(nP, 0.0);
+        // The record runs in blocks of steps, three stages of a block at once: the climate
+        // of the next block is read while the land types step through this one (each on
+        // its own) and the scenarios of the previous one turn the land types' outflows
+        // into their subbasins' flows and write them. Every value is computed as in a step
+        // by step walk, in the same order, so that the files do not depend on the pool.
         const PerlndParameterSet& pp = settings.PerlndParms;
         const ImplndParameterSet& ip = settings.ImplndParms;
         const float scale = settings.PrecipScaleFactor;
         const float scaleEvap = settings.ScaleEvap;
-        const std::int32_t one = 1;
-        float lastHours = -1.0f;
+        const std::size_t bl = static_cast<std::size_t>(blockLength);
 
-        std::int32_t k = 0;
         std::int32_t blockCount = 0;
         std::int64_t simSteps = 0;
         std::int64_t totalMinutes = 0;
@@ -392,163 +446,273 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             throw shell::ReferenceDataError("The precipitation table \"" + precip.Table() +
                                             "\" ends before the last step of the run.");
         };
+        // Reads the steps of the next block (while a whole base step still fits before the
+        // end of the period); positions after its last step hold no step at all.
+        auto readBlock = [&](BlockSteps& b) {
+            std::fill(b.Minutes.begin(), b.Minutes.end(), 0);
+            std::fill(b.Precip.begin(), b.Precip.end(), 0.0f);
+            std::fill(b.Evap.begin(), b.Evap.end(), 0.0f);
+            b.Count = 0;
+            while (b.Count < blockLength && current + ts <= end) {
+                std::int32_t length = ts;
+                float p = 0.0f;
+                if (!compressed) {
+                    while (!precip.Eof() && precip.Minute() <= current) {
+                        p = precip.Value() * scale + p;
+                        precip.MoveNext();
+                    }
+                    current += ts;
+                } else {
+                    if (precip.Eof())
+                        climateEnds();
+                    const std::int32_t recordLength = precip.StepLength();
+                    current += ts;
+                    if (recordLength < ts) {
+                        while (!precip.Eof() && precip.Minute() <= current) {
+                            p = precip.Value() * scale + p;
+                            precip.MoveNext();
+                        }
+                    } else {
+                        // A record of at least one base step is one step of its own length;
+                        // its depth is scaled like every other depth of the series.
+                        length = recordLength;
+                        p = precip.Value() * scale;
+                        current = precip.Minute();
+                        precip.MoveNext();
+                    }
+                }
+                const std::size_t pos = static_cast<std::size_t>(b.Count);
+                ++b.Count;
+                b.Minutes[pos] = length;
+                b.Precip[pos] = p;
+                totalMinutes += length;
+                const float hours = static_cast<float>(length) / 60.0f;
+                b.Hours[pos] = hours;
+                // Evaporation: the day record whose day holds the step's end (a step ending
+                // at midnight takes the day that begins then).
+                while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext())
+                    evap.MoveNext();
+                b.Evap[pos] = evap.Value() * (scaleEvap * hours / 24.0f);
+            }
+            b.End = current;
+        };
+
+        // One lane per pervious land type in use, one for the impervious types: each with
+        // the engine's state of its own types only, so that lanes share no memory they write.
+        // As many lanes as the pool has threads (one call a step for all types on one thread).
+        const std::size_t laneCount = std::min<std::size_t>(static_cast<std::size_t>(nP), Pool().Size());
+        std::vector<PerviousLane> lanes(laneCount);
+        for (std::size_t a = 0; a < static_cast<std::size_t>(nP); ++a) {
+            PerviousLane& lane = lanes[a % laneCount];
+            lane.Indexes.push_back(a);
+            lane.Types[static_cast<std::size_t>(lane.Count++)] = activeP[a];
+        }
+        for (PerviousLane& lane : lanes)
+            lane.State = st;
+        ImperviousLane impLane;
+        impLane.State = st;
+        auto stepPervious = [&](PerviousLane& lane, const BlockSteps& b, BlockOutflows& out) {
+            LandSegmentStorage& s = lane.State;
+            const std::int32_t one = 1;
+            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+                float p = b.Precip[pos];
+                float pet = b.Evap[pos];
+                const float hours = b.Hours[pos];
+                if (hours != lane.LastHours) {
+                    for (std::int16_t t = 0; t < lane.Count; ++t) {
+                        const int j = lane.Types[t] - 1;
+                        lane.InfiltStep[j] = pp.INFILT[j] * hours;
+                        lane.Kgw[j] = static_cast<float>(
+                            1.0 - std::pow(static_cast<double>(pp.AGWRC[j]), static_cast<double>(hours) / 24.0));
+                    }
+                    lane.LastHours = hours;
+                }
+                std::int16_t result = 0;
+                pwater(&one, &p, &pet, s.CarryZero1.data(), s.CarryZero2.data(), s.CarryUndefined1.data(),
+                       s.CarryUndefined2.data(), s.CarryMinutes.data(), &hours, s.Work1.data(), s.Work2.data(),
+                       s.Work3.data(), s.Work4.data(), s.Work5.data(), pp.LZSN.data(), lane.InfiltStep.data(),
+                       pp.LSUR.data(), pp.SLSUR.data(), pp.KVARY.data(), pp.AGWRC.data(), pp.DEEPFR.data(),
+                       lane.Kgw.data(), pp.INFEXP.data(), pp.INFILD.data(), pp.BASETP.data(), pp.AGWETP.data(),
+                       pp.CEPSC.data(), pp.UZSN.data(), pp.NSUR.data(), pp.INTFW.data(), pp.IRC.data(), pp.LZETP.data(),
+                       s.CEPS.data(), s.SURS.data(), s.UZS.data(), s.IFWS.data(), s.LZS.data(), s.AGWS.data(),
+                       s.GWVS.data(), &lane.Count, lane.Types.data(), &result, &s.WorkValue, lane.OutA.data(),
+                       lane.OutB.data(), lane.OutC.data(), lane.Suro.data(), lane.Ifwo.data(), lane.Agwo.data(),
+                       lane.Gwi.data());
+                for (std::int16_t t = 0; t < lane.Count; ++t) {
+                    const int j = lane.Types[t] - 1;
+                    const std::size_t at = lane.Indexes[t] * bl + static_cast<std::size_t>(pos);
+                    out.Suro[at] = lane.Suro[j];
+                    out.Ifwo[at] = lane.Ifwo[j];
+                    out.Agwo[at] = lane.Agwo[j];
+                    out.Gwi[at] = lane.Gwi[j];
+                    lane.RechargeTotal[j] += lane.Gwi[j];
+                }
+            }
+        };
+        auto stepImpervious = [&](ImperviousLane& lane, const BlockSteps& b, BlockOutflows& out) {
+            LandSegmentStorage& s = lane.State;
+            const std::int32_t one = 1;
+            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+                float p = b.Precip[pos];
+                float pet = b.Evap[pos];
+                const float hours = b.Hours[pos];
+                iwater(&one, &countI, activeI.data(), &p, &pet, s.ImpCarry1.data(), s.ImpCarry2.data(), &hours,
+                       ip.LSURi.data(), ip.SLSURi.data(), ip.NSURi.data(), ip.RETSC.data(), s.RETS.data(),
+                       s.SURSi.data(), lane.Suro.data(), s.ImpWork1.data(), s.ImpWork2.data());
+                for (int b2 = 0; b2 < nI; ++b2)
+                    out.Suroi[static_cast<std::size_t>(b2) * bl + static_cast<std::size_t>(pos)] =
+                        lane.Suro[activeI[b2] - 1];
+            }
+        };
+
+        // A failure of the store's writes; the first one is kept.
+        std::atomic<std::int32_t> writeFailure{0};
+        auto keepFailure = [&](std::int32_t status) {
+            std::int32_t none = 0;
+            writeFailure.compare_exchange_strong(none, status);
+        };
+        // Scenario r's subbasin flows of a block, summed and written as a record of its
+        // runoff file; the store writes the units of different files at once.
+        auto writeRunoff = [&](ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out) {
+            const std::size_t count = static_cast<std::size_t>(r.Count);
+            std::vector<float>& unitFlow = r.UnitFlow;
+            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+                const std::size_t at = static_cast<std::size_t>(pos);
+                for (int a = 0; a < nP; ++a) {
+                    const std::size_t lane = static_cast<std::size_t>(a) * bl + at;
+                    unitFlow[a] = out.Suro[lane];
+                    unitFlow[nP + a] = out.Ifwo[lane];
+                    unitFlow[2 * nP + a] = out.Agwo[lane];
+                }
+                for (int b2 = 0; b2 < nI; ++b2)
+                    unitFlow[3 * nP + b2] = out.Suroi[static_cast<std::size_t>(b2) * bl + at];
+                // Subbasin flows: the weight rows scaled by the step's unit outflows, summed
+                // over the subbasins of a row at a time (outflows of 0 skipped, as most are).
+                AddWeightedRows(r.Runoff.data() + at * count, r.WFlow.data(), count, unitFlow.data(), r.FlowRows,
+                                CfsPerInchAcre(b.Hours[pos]));
+            }
+            if (writeFailure.load() > 0)
+                return;
+            const std::int16_t unit = r.No;
+            std::int32_t status = 0;
+            storeBlock(&unit, r.RunoffField.data(), pptField.data(), &blockLength, &r.Counter, &r.Count,
+                       r.Runoff.data(), b.Minutes.data(), b.Precip.data(), b.Evap.data(), &status);
+            if (status > 0)
+                keepFailure(status);
+            std::fill(r.Runoff.begin(), r.Runoff.end(), 0.0f);
+        };
+        // The same for its recharge file (unit scenario + 10), under the same record number.
+        auto writeRecharge = [&](ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out) {
+            const std::size_t count = static_cast<std::size_t>(r.Count);
+            std::vector<float>& unitRecharge = r.UnitRecharge;
+            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+                const std::size_t at = static_cast<std::size_t>(pos);
+                for (int a = 0; a < nP; ++a)
+                    unitRecharge[a] = out.Gwi[static_cast<std::size_t>(a) * bl + at];
+                AddWeightedRows(r.Recharge.data() + at * count, r.WRecharge.data(), count, unitRecharge.data(),
+                                r.RechargeRows, CfsPerInchAcre(b.Hours[pos]));
+            }
+            if (writeFailure.load() > 0)
+                return;
+            const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
+            std::int32_t status = 0;
+            storeBlock(&rechargeUnit, r.RechargeField.data(), pptField.data(), &blockLength, &r.RechargeCounter,
+                       &r.Count, r.Recharge.data(), b.Minutes.data(), b.Precip.data(), b.Evap.data(), &status);
+            if (status > 0)
+                keepFailure(status);
+            std::fill(r.Recharge.begin(), r.Recharge.end(), 0.0f);
+        };
+        for (ScenarioRun& r : runs) {
+            r.UnitFlow.assign(static_cast<std::size_t>(3 * nP + nI), 0.0f);
+            r.UnitRecharge.assign(static_cast<std::size_t>(nP), 0.0f);
+        }
+
+        std::array<BlockSteps, 3> steps;
+        for (BlockSteps& b : steps) {
+            b.Minutes.assign(bl, 0);
+            b.Precip.assign(bl, 0.0f);
+            b.Evap.assign(bl, 0.0f);
+            b.Hours.assign(bl, 0.0f);
+        }
+        std::array<BlockOutflows, 2> outflows;
+        for (BlockOutflows& o : outflows) {
+            o.Suro.assign(static_cast<std::size_t>(nP) * bl, 0.0f);
+            o.Ifwo.assign(o.Suro.size(), 0.0f);
+            o.Agwo.assign(o.Suro.size(), 0.0f);
+            o.Gwi.assign(o.Suro.size(), 0.0f);
+            o.Suroi.assign(static_cast<std::size_t>(nI) * bl, 0.0f);
+        }
+
+        // Progress between blocks: after each full block, the year its last step ends in,
+        // once for every scenario written.
+        auto showProgress = [&](RunMinute written) {
+            for (std::size_t r = 0; r < runs.size(); ++r) {
+                const int year = YearOfMinute(written);
+                while (progressValue < year && progressValue < lastYear)
+                    ++progressValue;
+                progress_.SetProgressValue(progressValue);
+                progress_.RefreshWindow();
+            }
+        };
         auto fail = [&](std::int32_t status) {
             prompter_.Show(
                 "Error Writing to Runoff Direct Access File.\r\nPlease Save your Work and Restart the Program.",
                 "Error Writing to Direct Access File", prompt::Icon::Critical);
             flag = status;
         };
-        // Writes scenario r's block (runoff, then recharge under the same record).
-        auto writeBlock = [&](ScenarioRun& r) -> bool {
-            const std::int16_t unit = r.No;
-            const std::int32_t before = r.Counter;
-            std::int32_t status = 0;
-            storeBlock(&unit, r.RunoffField.data(), pptField.data(), &blockLength, &r.Counter, &r.Count,
-                       r.Runoff.data(), stepMinutes.data(), stepPrecip.data(), stepEvap.data(), &status);
-            if (status > 0) {
-                fail(status);
-                return false;
-            }
-            if (plan.WithRecharge) {
-                const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
-                std::int32_t counter = before;
-                storeBlock(&rechargeUnit, r.RechargeField.data(), pptField.data(), &blockLength, &counter, &r.Count,
-                           r.Recharge.data(), stepMinutes.data(), stepPrecip.data(), stepEvap.data(), &status);
-                if (status > 0) {
-                    fail(status);
-                    return false;
-                }
-            }
-            return true;
-        };
-        auto startNextBlock = [&]() {
-            for (ScenarioRun& r : runs) {
-                std::fill(r.Runoff.begin(), r.Runoff.end(), 0.0f);
-                std::fill(r.Recharge.begin(), r.Recharge.end(), 0.0f);
-            }
-            // The step data of the next record starts empty too: positions after its
-            // last step hold no step at all (length 0), never the previous record's.
-            std::fill(stepMinutes.begin(), stepMinutes.end(), 0);
-            std::fill(stepPrecip.begin(), stepPrecip.end(), 0.0f);
-            std::fill(stepEvap.begin(), stepEvap.end(), 0.0f);
-        };
 
-        // Step loop: while a whole base step still fits before the end of the period.
-        while (current + ts <= end) {
-            std::int32_t length = ts;
-            float p = 0.0f;
-            if (!compressed) {
-                while (!precip.Eof() && precip.Minute() <= current) {
-                    p = precip.Value() * scale + p;
-                    precip.MoveNext();
-                }
-                current += ts;
+        // Block i's stages: its climate (i), its land types (i - 1), its scenarios (i - 2).
+        // A block that holds no step ends the record, except the first: a run in which no
+        // step fits still writes one empty record, so that the files exist.
+        readBlock(steps[0]);
+        bool landPending = false, writePending = false;
+        std::size_t landBlock = 0, writeBlock = 0;  // indexes of the blocks in each stage
+        bool climateDone = steps[0].Count == 0;
+        landPending = true;
+        landBlock = 0;
+        for (std::size_t next = 1; landPending || writePending; ++next) {
+            tasks::TaskGroup group;
+            BlockSteps* toRead = nullptr;
+            if (!climateDone && steps[landBlock % 3].Count == blockLength) {
+                toRead = &steps[next % 3];
+                group.Add([&, toRead] { readBlock(*toRead); });
             } else {
-                if (precip.Eof())
-                    climateEnds();
-                const std::int32_t recordLength = precip.StepLength();
-                current += ts;
-                if (recordLength < ts) {
-                    while (!precip.Eof() && precip.Minute() <= current) {
-                        p = precip.Value() * scale + p;
-                        precip.MoveNext();
-                    }
-                } else {
-                    // A record of at least one base step is one step of its own length;
-                    // its depth is scaled like every other depth of the series.
-                    length = recordLength;
-                    p = precip.Value() * scale;
-                    current = precip.Minute();
-                    precip.MoveNext();
-                }
+                climateDone = true;
             }
-            const std::int32_t pos = k;
-            ++k;
-            stepMinutes[pos] = length;
-            stepPrecip[pos] = p;
-            totalMinutes += length;
-            const float hours = static_cast<float>(length) / 60.0f;
-
-            // Evaporation: the day record whose day holds the step's end (a step ending
-            // at midnight takes the day that begins then).
-            while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext())
-                evap.MoveNext();
-            float pet = evap.Value() * (scaleEvap * hours / 24.0f);
-            stepEvap[pos] = pet;
-
-            std::int16_t result = 0;
-            if (hours != lastHours) {
-                for (int a = 0; a < nP; ++a) {
-                    const int j = activeP[a] - 1;
-                    infiltStep[j] = pp.INFILT[j] * hours;
-                    kgw[j] = static_cast<float>(
-                        1.0 - std::pow(static_cast<double>(pp.AGWRC[j]), static_cast<double>(hours) / 24.0));
-                }
-                lastHours = hours;
+            if (landPending) {
+                const BlockSteps& b = steps[landBlock % 3];
+                BlockOutflows& out = outflows[landBlock % 2];
+                for (PerviousLane& lane : lanes)
+                    group.Add([&] { stepPervious(lane, b, out); });
+                if (nI > 0)
+                    group.Add([&] { stepImpervious(impLane, b, out); });
             }
-            pwater(&one, &p, &pet, st.CarryZero1.data(), st.CarryZero2.data(), st.CarryUndefined1.data(),
-                   st.CarryUndefined2.data(), st.CarryMinutes.data(), &hours, st.Work1.data(), st.Work2.data(),
-                   st.Work3.data(), st.Work4.data(), st.Work5.data(), pp.LZSN.data(), infiltStep.data(), pp.LSUR.data(),
-                   pp.SLSUR.data(), pp.KVARY.data(), pp.AGWRC.data(), pp.DEEPFR.data(), kgw.data(), pp.INFEXP.data(),
-                   pp.INFILD.data(), pp.BASETP.data(), pp.AGWETP.data(), pp.CEPSC.data(), pp.UZSN.data(),
-                   pp.NSUR.data(), pp.INTFW.data(), pp.IRC.data(), pp.LZETP.data(), st.CEPS.data(), st.SURS.data(),
-                   st.UZS.data(), st.IFWS.data(), st.LZS.data(), st.AGWS.data(), st.GWVS.data(), &countP,
-                   activeP.data(), &result, &st.WorkValue, outA.data(), outB.data(), outC.data(), suro.data(),
-                   ifwo.data(), agwo.data(), gwi.data());
-            iwater(&one, &countI, activeI.data(), &p, &pet, st.ImpCarry1.data(), st.ImpCarry2.data(), &hours,
-                   ip.LSURi.data(), ip.SLSURi.data(), ip.NSURi.data(), ip.RETSC.data(), st.RETS.data(), st.SURSi.data(),
-                   suroi.data(), st.ImpWork1.data(), st.ImpWork2.data());
-
-            // cfs of one inch over one acre within the step.
-            const double cf = 43560.0 / static_cast<double>(hours) / 12.0 / 3600.0;
-            for (int a = 0; a < nP; ++a) {
-                const int j = activeP[a] - 1;
-                unitFlow[a] = suro[j];
-                unitFlow[nP + a] = ifwo[j];
-                unitFlow[2 * nP + a] = agwo[j];
-                unitRecharge[a] = gwi[j];
-                rechargeTotal[a] += gwi[j];
-            }
-            for (int b = 0; b < nI; ++b)
-                unitFlow[3 * nP + b] = suroi[activeI[b] - 1];
-            const float cff = static_cast<float>(cf);
-
-            // Subbasin flows: the weight rows scaled by the step's unit outflows, summed
-            // over the subbasins of a row at a time (outflows of 0 skipped, as most are).
-            for (ScenarioRun& r : runs) {
-                const std::size_t count = static_cast<std::size_t>(r.Count);
-                AddWeightedRows(r.Runoff.data() + static_cast<std::size_t>(pos) * count, r.WFlow.data(), count,
-                                unitFlow.data(), r.FlowRows, cff);
-                if (plan.WithRecharge)
-                    AddWeightedRows(r.Recharge.data() + static_cast<std::size_t>(pos) * count, r.WRecharge.data(),
-                                    count, unitRecharge.data(), r.RechargeRows, cff);
-            }
-
-            if (k == blockLength) {
+            if (writePending) {
+                const BlockSteps& b = steps[writeBlock % 3];
+                const BlockOutflows& out = outflows[writeBlock % 2];
                 for (ScenarioRun& r : runs) {
-                    if (!writeBlock(r))
-                        return;
-                    const int year = YearOfMinute(current);
-                    while (progressValue < year && progressValue < lastYear)
-                        ++progressValue;
-                    progress_.SetProgressValue(progressValue);
-                    progress_.RefreshWindow();
+                    group.Add([&] { writeRunoff(r, b, out); });
+                    if (plan.WithRecharge)
+                        group.Add([&] { writeRecharge(r, b, out); });
                 }
-                startNextBlock();
-                simSteps += k;
-                k = 0;
-                ++blockCount;
             }
-        }
-
-        // The last, partly filled record (or an empty one when no step fitted, so that
-        // the files exist); a run that filled its last record exactly writes nothing more.
-        if (k > 0 || blockCount == 0) {
-            for (ScenarioRun& r : runs)
-                if (!writeBlock(r))
+            group.Run(Pool());
+            if (writePending) {
+                if (writeFailure.load() > 0) {
+                    fail(writeFailure.load());
                     return;
-            simSteps += k;
-            ++blockCount;
+                }
+                const BlockSteps& b = steps[writeBlock % 3];
+                simSteps += b.Count;
+                ++blockCount;
+                if (b.Count == blockLength)
+                    showProgress(b.End);
+            }
+            // Move every stage on by one block.
+            writePending = landPending;
+            writeBlock = landBlock;
+            landPending = toRead != nullptr && toRead->Count > 0;
+            landBlock = next;
         }
         for (ScenarioRun& r : runs) {
             std::int16_t status = 0;
@@ -558,6 +722,30 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
                 storeClose(&rechargeUnit, &status);
             }
+        }
+        // The engines' state goes back to the driver: each lane's own types.
+        std::vector<double> rechargeTotal(static_cast<std::size_t>(nP), 0.0);
+        for (const PerviousLane& lane : lanes)
+            for (std::int16_t t = 0; t < lane.Count; ++t) {
+                const std::size_t j = static_cast<std::size_t>(lane.Types[t] - 1);
+                rechargeTotal[lane.Indexes[t]] = lane.RechargeTotal[j];
+                const LandSegmentStorage& s = lane.State;
+                for (auto member :
+                     {&LandSegmentStorage::CEPS, &LandSegmentStorage::SURS, &LandSegmentStorage::UZS,
+                      &LandSegmentStorage::IFWS, &LandSegmentStorage::LZS, &LandSegmentStorage::AGWS,
+                      &LandSegmentStorage::GWVS, &LandSegmentStorage::CarryZero1, &LandSegmentStorage::CarryZero2,
+                      &LandSegmentStorage::CarryUndefined1, &LandSegmentStorage::CarryUndefined2,
+                      &LandSegmentStorage::Work1, &LandSegmentStorage::Work2, &LandSegmentStorage::Work3,
+                      &LandSegmentStorage::Work4, &LandSegmentStorage::Work5})
+                    (st.*member)[j] = (s.*member)[j];
+                st.CarryMinutes[j] = s.CarryMinutes[j];
+            }
+        for (int b2 = 0; b2 < nI; ++b2) {
+            const std::size_t j = static_cast<std::size_t>(activeI[b2] - 1);
+            for (auto member :
+                 {&LandSegmentStorage::RETS, &LandSegmentStorage::SURSi, &LandSegmentStorage::ImpCarry1,
+                  &LandSegmentStorage::ImpCarry2, &LandSegmentStorage::ImpWork1, &LandSegmentStorage::ImpWork2})
+                (st.*member)[j] = (impLane.State.*member)[j];
         }
 
         // Recharge totals (acre-feet per pervious type and in all), over the pervious areas

@@ -8,6 +8,11 @@
 // precipitation and evaporation. A compressed climate record is finally expanded to the
 // base step (ExpandROTS of Stepfill). The recharge totals go onto the subbasins.
 //
+// The land types of a block step at once on the run's task pool (each type on its own,
+// shared by every subbasin that has it), while the climate of the next block is read and
+// the scenarios of the previous one are summed and written; the files are the same
+// whatever the pool's size. Without a pool the driver runs on the calling thread.
+//
 // ComputeRunoff serves both scenarios from one climate; ComputeRunoffScenario computes
 // one scenario from the climate tables it is given (separate climates) and writes no
 // recharge file. Each keeps its own land-type state, which stays in the driver between
@@ -23,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace rainmere {
@@ -31,12 +37,18 @@ class Project;
 namespace rainmere::prompt {
 class Prompter;
 }
+namespace rainmere::tasks {
+class TaskPool;
+}
 
 namespace rainmere::simulation {
 
 class RunoffDriver {
 public:
-    RunoffDriver(Project& project, prompt::Prompter& prompter, RunProgress& progress);
+    RunoffDriver(Project& project, prompt::Prompter& prompter, RunProgress& progress, tasks::TaskPool* pool = nullptr);
+    ~RunoffDriver();
+    RunoffDriver(const RunoffDriver&) = delete;
+    RunoffDriver& operator=(const RunoffDriver&) = delete;
 
     // Both scenarios from the climate tables PrecipTSTable / EvapTSTable of the project
     // settings, with their Compression. timeStepMinutes is the base step (the item data
@@ -59,10 +71,13 @@ public:
 
 private:
     void Run(const Plan& plan, LandSegmentStorage& storage, std::int32_t& flag);
+    tasks::TaskPool& Pool();
 
     Project& project_;
     prompt::Prompter& prompter_;
     RunProgress& progress_;
+    tasks::TaskPool* pool_ = nullptr;
+    std::unique_ptr<tasks::TaskPool> ownPool_;
     LandSegmentStorage shared_;
     LandSegmentStorage separate_;
     RunoffRunValues last_;

@@ -3,7 +3,8 @@
 // 61-year record of the default region at 15 minutes: runoff of both scenarios, routing of
 // both networks, the statistics of the points of compliance and the duration comparison,
 // with the share of each part as counters (seconds). A second Route with nothing stale
-// routes the post-developed scenario again and recomputes the statistics.
+// routes the post-developed scenario again and recomputes the statistics. The argument is
+// the run's threads (0: one per hardware thread of the machine).
 #include "RunProject.h"
 
 #include "run/RunCommand.h"
@@ -65,6 +66,7 @@ void Report(benchmark::State& state, const Bench& b, run::RunOutcome outcome)
     state.counters["routing_s"] = t.routing;
     state.counters["statistics_s"] = t.statistics;
     state.counters["steps"] = b.command.RunValues(2).SimStepCount;
+    state.counters["threads"] = b.command.Threads();
 }
 
 void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
@@ -74,6 +76,7 @@ void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
         state.SkipWithError("the generated region database is missing");
         return;
     }
+    b.command.SetThreads(static_cast<unsigned>(state.range(0)));
     run::RunOutcome outcome = run::RunOutcome::Complete;
     for (auto _ : state) {
         b.project.ProjectScenarios(1).SimUpdateStatus = 0;
@@ -81,7 +84,7 @@ void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
     }
     Report(state, b, outcome);
 }
-BENCHMARK(BM_WholeRunTwoScenarios61Years15Min)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WholeRunTwoScenarios61Years15Min)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
 
 void BM_RouteAgainNothingStale(benchmark::State& state)
 {
@@ -90,11 +93,12 @@ void BM_RouteAgainNothingStale(benchmark::State& state)
         state.SkipWithError("the generated region database is missing");
         return;
     }
+    b.command.SetThreads(static_cast<unsigned>(state.range(0)));
     run::RunOutcome outcome = run::RunOutcome::Complete;
     for (auto _ : state)
         outcome = b.command.Route(run::RunOptions{15, false});
     Report(state, b, outcome);
 }
-BENCHMARK(BM_RouteAgainNothingStale)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RouteAgainNothingStale)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
 
 }  // namespace

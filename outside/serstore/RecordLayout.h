@@ -10,13 +10,19 @@
 namespace rainmere::serstore {
 
 // callerBlock (S x N, series fastest) into fileRecord (N x S, steps of one series together).
+// A few hundred steps at a time, so that the rows read stay in the cache while every series
+// takes its part of them.
 inline void ToFileLayout(const float* callerBlock, float* fileRecord, std::size_t seriesCount, std::size_t blockLength)
 {
-    for (std::size_t s = 0; s < seriesCount; ++s) {
-        float* to = fileRecord + s * blockLength;
-        const float* from = callerBlock + s;
-        for (std::size_t p = 0; p < blockLength; ++p) {
-            to[p] = from[p * seriesCount];
+    constexpr std::size_t tile = 256;
+    for (std::size_t p0 = 0; p0 < blockLength; p0 += tile) {
+        const std::size_t p1 = p0 + tile < blockLength ? p0 + tile : blockLength;
+        for (std::size_t s = 0; s < seriesCount; ++s) {
+            float* to = fileRecord + s * blockLength;
+            const float* from = callerBlock + s;
+            for (std::size_t p = p0; p < p1; ++p) {
+                to[p] = from[p * seriesCount];
+            }
         }
     }
 }

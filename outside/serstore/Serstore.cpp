@@ -6,15 +6,16 @@
 
 namespace rainmere::serstore {
 
-SeriesStore::Unit& SeriesStore::UnitFor(int unit)
+std::shared_ptr<SeriesStore::Unit> SeriesStore::UnitFor(int unit)
 {
+    std::lock_guard lock(unitsMutex_);
     for (auto& u : units_) {
-        if (u.Number == unit) {
+        if (u->Number == unit) {
             return u;
         }
     }
-    units_.emplace_back();
-    units_.back().Number = unit;
+    units_.push_back(std::make_shared<Unit>());
+    units_.back()->Number = unit;
     return units_.back();
 }
 
@@ -58,7 +59,9 @@ StoreStatus SeriesStore::WriteBlock(int unit, const std::string& seriesPath, con
         steps.Precipitation.size() < n || steps.Evaporation.size() < n || seriesPath.empty() || stepIndexPath.empty()) {
         return StoreBadArguments;
     }
-    Unit& u = UnitFor(unit);
+    const std::shared_ptr<Unit> held = UnitFor(unit);
+    Unit& u = *held;
+    std::lock_guard busy(u.Busy);
     if (const auto status = Ready(u, seriesPath, stepIndexPath, blockLength, seriesCount); status != StoreOk) {
         return status;
     }
@@ -76,18 +79,27 @@ StoreStatus SeriesStore::WriteBlock(int unit, const std::string& seriesPath, con
 
 StoreStatus SeriesStore::Close(int unit)
 {
-    for (auto it = units_.begin(); it != units_.end(); ++it) {
-        if (it->Number == unit) {
-            const bool wasOpen = it->Series.IsOpen() || it->StepIndex.IsOpen();
-            units_.erase(it);
-            return wasOpen ? StoreOk : StoreUnitNotOpen;
+    std::shared_ptr<Unit> closed;
+    {
+        std::lock_guard lock(unitsMutex_);
+        for (auto it = units_.begin(); it != units_.end(); ++it) {
+            if ((*it)->Number == unit) {
+                closed = *it;
+                units_.erase(it);
+                break;
+            }
         }
     }
-    return StoreUnitNotOpen;
+    if (!closed) {
+        return StoreUnitNotOpen;
+    }
+    std::lock_guard busy(closed->Busy);
+    return closed->Series.IsOpen() || closed->StepIndex.IsOpen() ? StoreOk : StoreUnitNotOpen;
 }
 
 void SeriesStore::CloseAll()
 {
+    std::lock_guard lock(unitsMutex_);
     units_.clear();
 }
 

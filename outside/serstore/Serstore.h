@@ -11,9 +11,14 @@
 // Files are opened for reading and writing and created when missing. When the name, the series
 // count or the block length of a unit changes, or the file the name points to is no longer the
 // one open (deleted or replaced since), the unit opens the file again.
+//
+// Calls for different units may come from different threads at once (a run writes the files
+// of both scenarios side by side); the calls of one unit come one after the other.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,12 +70,14 @@ private:
         statcal::SeriesFile Series;
         statcal::StepIndexFile StepIndex;
         std::vector<float> Record;  // one record in the file's layout, sized when the file opens
+        std::mutex Busy;            // held by the call that writes through the unit
     };
-    Unit& UnitFor(int unit);
+    std::shared_ptr<Unit> UnitFor(int unit);
     static StoreStatus Ready(Unit& u, const std::string& seriesPath, const std::string& stepIndexPath,
                              std::int32_t blockLength, std::int32_t seriesCount);
 
-    std::vector<Unit> units_;
+    std::mutex unitsMutex_;  // guards the list, not the units
+    std::vector<std::shared_ptr<Unit>> units_;
 };
 
 }  // namespace rainmere::serstore

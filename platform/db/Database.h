@@ -19,6 +19,7 @@ enum class Mode { ReadOnly, ReadWrite };
 
 class Transaction;
 class Appender;
+class Scanner;
 
 // A database file. Tables are created from TableDef (with Jet-typed fields) and read
 // and written through Recordset; every value is bound and every name is quoted and
@@ -63,6 +64,8 @@ public:
     Recordset OpenRecordset(std::string_view table);
     // The fast road for many new rows: one prepared insert of the named fields.
     Appender OpenAppender(std::string_view table, const std::vector<std::string>& fieldNames);
+    // The fast road for reading many rows once: the named fields in the order of an index.
+    Scanner OpenScanner(std::string_view table, std::string_view indexName, const std::vector<std::string>& fieldNames);
     // Deletes every row of the table.
     void DeleteAll(std::string_view table);
     std::int64_t RowCount(std::string_view table) const;

@@ -651,3 +651,113 @@ void Appender::Append()
 }
 
 }  // namespace rainmere::db
+
+namespace rainmere::db {
+
+struct Scanner::Impl {
+    std::shared_ptr<Database::Impl> db;
+    std::shared_ptr<const detail::TableInfo> table;
+    std::vector<int> fieldOf;  // column -> field of the table
+    detail::Statement select;
+    bool row = false;
+};
+
+Scanner::Scanner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Scanner::Scanner(Scanner&&) noexcept = default;
+Scanner& Scanner::operator=(Scanner&&) noexcept = default;
+Scanner::~Scanner() = default;
+
+Scanner Database::OpenScanner(std::string_view table, std::string_view indexName,
+                              const std::vector<std::string>& fieldNames)
+{
+    auto impl = std::make_unique<Scanner::Impl>();
+    impl->db = impl_;
+    impl->table = impl_->Table(table);
+    const detail::TableInfo& info = *impl->table;
+    const Index* found = nullptr;
+    for (const Index& index : info.def.indexes)
+        if (detail::NoCaseEqual{}(index.name, indexName))
+            found = &index;
+    if (!found)
+        throw DbError("Index \"" + std::string(indexName) + "\" not found on " + impl_->Where(info.def.name));
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        const int f = info.FindField(fieldNames[i]);
+        if (f < 0)
+            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(info.def.name));
+        impl->fieldOf.push_back(f);
+        sql += (i ? ", " : "") + Quote(info.def.fields[static_cast<std::size_t>(f)].name);
+    }
+    if (fieldNames.empty())
+        sql += info.sequence;
+    // The order of Recordset::SetIndex: the index's fields, then the order rows were added.
+    sql += " FROM " + info.quotedName + " ORDER BY ";
+    for (const std::string& fieldName : found->fields) {
+        const rainmere::db::Field* f = info.def.FindField(fieldName);
+        sql += Quote(f ? f->name : fieldName);
+        if (f && (f->type == Type::Text || f->type == Type::Memo))
+            sql += " COLLATE NOCASE";
+        sql += ", ";
+    }
+    sql += info.sequence;
+    impl->select = detail::Statement(impl_->Handle(), sql, "Cannot read " + impl_->Where(info.def.name));
+    return Scanner(std::move(impl));
+}
+
+bool Scanner::Next()
+{
+    if (!impl_)
+        throw DbError("The scanner is closed");
+    impl_->db->Handle();  // throws when the database was closed
+    const int rc = sqlite3_step(impl_->select.get());
+    impl_->row = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        impl_->db->FailSql("Cannot read " + impl_->db->Where(impl_->table->def.name));
+    return impl_->row;
+}
+
+Value Scanner::Field(int column) const
+{
+    if (!impl_ || !impl_->row)
+        throw DbError("The scanner has no current row");
+    if (column < 0 || column >= static_cast<int>(impl_->fieldOf.size()))
+        throw DbError("Column " + std::to_string(column) + " does not exist in the scanner of " +
+                      impl_->db->Where(impl_->table->def.name));
+    const auto f = static_cast<std::size_t>(impl_->fieldOf[static_cast<std::size_t>(column)]);
+    Value v = detail::Read(impl_->select.get(), column, impl_->table->def.fields[f].type);
+    v.SetOrigin(impl_->table->origins[f]);
+    return v;
+}
+
+namespace {
+
+// Whether field `column` of the scanner's row is stored as a number in a field of `type`.
+bool NumberOf(const Scanner::Impl& impl, int column, Type type)
+{
+    if (!impl.row || column < 0 || column >= static_cast<int>(impl.fieldOf.size()))
+        return false;
+    const auto f = static_cast<std::size_t>(impl.fieldOf[static_cast<std::size_t>(column)]);
+    const int stored = sqlite3_column_type(impl.select.get(), column);
+    return impl.table->def.fields[f].type == type && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER);
+}
+
+}  // namespace
+
+double Scanner::AsDate(int column) const
+{
+    if (impl_ && NumberOf(*impl_, column, Type::Date))
+        return sqlite3_column_double(impl_->select.get(), column);
+    return Field(column).AsDate();
+}
+
+float Scanner::AsSingle(int column) const
+{
+    if (impl_ && NumberOf(*impl_, column, Type::Single)) {
+        const float f = static_cast<float>(sqlite3_column_double(impl_->select.get(), column));
+        if (std::isfinite(f))
+            return f;
+    }
+    return Field(column).AsSingle();
+}
+
+}  // namespace rainmere::db

@@ -107,4 +107,34 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// Reads some fields of every row of a table once, forward, in the order of one of its
+// indexes (as Recordset::SetIndex orders them, rows of equal keys in the order added):
+// the road of the long climate series, without the row keys and read-ahead a recordset
+// keeps for moving about. Fields are addressed by their position in the list given to
+// Database::OpenScanner; their values are those a recordset gives.
+class Scanner {
+public:
+    Scanner(Scanner&&) noexcept;
+    Scanner& operator=(Scanner&&) noexcept;
+    Scanner(const Scanner&) = delete;
+    Scanner& operator=(const Scanner&) = delete;
+    ~Scanner();
+
+    // The next row becomes the current one; false once every row has been read.
+    bool Next();
+    // Field `column` of the current row (after Next returned true).
+    Value Field(int column) const;
+    // Field(column).AsDate() and .AsSingle(), read straight off the row where the field
+    // holds a number of its own kind (the same value, the same refusals otherwise).
+    double AsDate(int column) const;
+    float AsSingle(int column) const;
+
+    struct Impl;
+
+private:
+    friend class Database;
+    explicit Scanner(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
 }  // namespace rainmere::db
