@@ -1,0 +1,119 @@
+// A whole run on one thread and on four gives the same bytes: every work file (runoff,
+// recharge, step index, link files), the saved project with every statistic of every
+// element, and the report. The project is a smaller sibling of the benchmark's (11 land
+// types, a chain of ponds, several blocks of the record), so that land types, blocks,
+// scenarios and links all run side by side in the four-thread run.
+#include "RunProject.h"
+
+#include "projectfile/schema/ProjectFileCreate.h"
+#include "projectfile/writer/ProjectFileWriter.h"
+#include "report/ReportBuilder.h"
+#include "report/RtfWriter.h"
+#include "run/RunCommand.h"
+
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace rainmere::runtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file below the folder by its relative path, with its bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = Bytes(entry.path());
+    return files;
+}
+
+struct RunResult {
+    run::RunOutcome outcome = run::RunOutcome::Failed;
+    std::size_t messages = 0;
+    std::map<std::string, std::string> workFiles;
+    std::string projectFile, report;
+};
+
+RunResult RunWithThreads(unsigned threads, const fs::path& root)
+{
+    RunResult result;
+    Project project;
+    prompt::ScriptedPrompter prompter;
+    const fs::path work = root / "work";
+    if (!BuildTwoScenarioProject(project, prompter, work, root / "settings", ProjectShape{6, 11, 3, 6})) {
+        ADD_FAILURE() << "the generated region database is missing";
+        return result;
+    }
+    prompter.Clear();
+    run::RunWindow window;
+    run::RunCommand command(project, prompter, window);
+    command.SetThreads(threads);
+    EXPECT_EQ(command.Threads(), threads);
+    // Every element's statistics, then a second run that routes the post-developed scenario
+    // again over the runoff of the first.
+    result.outcome = command.Route(run::RunOptions{15, true});
+    if (result.outcome == run::RunOutcome::Complete)
+        result.outcome = command.Route(run::RunOptions{15, true});
+    result.messages = prompter.Messages().size();
+    result.workFiles = FilesBelow(work);
+
+    // The run stamps the date it ran; the rest of the project is the run's.
+    project.Settings.ProjectRunDate = 40000.0;
+    const fs::path file = root / "Parallel.rnm";
+    fs::remove(file);
+    projectfile::CreateProjectFile(file);
+    project.Settings.ProjectFilePath = file.string();
+    EXPECT_TRUE(projectfile::FileWrite(project, 0, projectfile::FileWriteServices{prompter}));
+    result.projectFile = Bytes(file);
+
+    report::ReportDocument document;
+    report::ReportWriter writer(document);
+    report::BuildReport(project, writer, 40000.5);
+    result.report = report::WriteRtf(document);
+    return result;
+}
+
+TEST(ParallelRun, OneThreadAndFourThreadsWriteTheSameBytes)
+{
+    const fs::path root = fs::path(::testing::TempDir()) / "parallel-run";
+    const RunResult one = RunWithThreads(1, root / "one");
+    const RunResult four = RunWithThreads(4, root / "four");
+    fs::current_path(fs::path(::testing::TempDir()));
+    ASSERT_EQ(one.outcome, run::RunOutcome::Complete);
+    ASSERT_EQ(four.outcome, run::RunOutcome::Complete);
+    EXPECT_EQ(one.messages, 0u);
+    EXPECT_EQ(four.messages, 0u);
+
+    // The runoff files of both scenarios, the step index file and every link file.
+    for (const char* name : {"TSRunoff1.da", "TSRunoff2.da", "TSGWRecharge1.da", "TSGWRecharge2.da", "PPTEvapFile.da",
+                             "LinkDA/Dummy.da", "LinkDA/Scn1Lnk1.da", "LinkDA/Scn2Lnk1.da", "LinkDA/Scn2Lnk3.da"})
+        EXPECT_TRUE(one.workFiles.contains(name)) << name;
+    ASSERT_EQ(one.workFiles.size(), four.workFiles.size());
+    for (const auto& [name, bytes] : one.workFiles) {
+        ASSERT_TRUE(four.workFiles.contains(name)) << name;
+        EXPECT_GT(bytes.size(), 0u) << name;
+        EXPECT_TRUE(bytes == four.workFiles.at(name)) << name << " differs";
+    }
+    EXPECT_GT(one.projectFile.size(), 0u);
+    EXPECT_TRUE(one.projectFile == four.projectFile) << "the saved projects differ";
+    EXPECT_GT(one.report.size(), 0u);
+    EXPECT_TRUE(one.report == four.report) << "the reports differ";
+}
+
+}  // namespace
+}  // namespace rainmere::runtest
