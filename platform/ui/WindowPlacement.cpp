@@ -53,6 +53,9 @@ QRect WorkAreaFor(const QWidget& window)
 
 void KeepInWorkArea(QWidget& window)
 {
+    // A maximised, full-screen or minimised window is where the window system keeps it.
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
     const QRect area = WorkAreaFor(window);
     if (area.isEmpty())
         return;

@@ -94,6 +94,32 @@ TEST_F(WindowPlacement, NetworkEditorsOpenAtTheMainWindowAndLaterOnlyComeToTheFr
     post.close();
     QApplication::processEvents();
     ExpectOnWorkArea(OpenSchematic(2), "post-developed editor under a main window at the top");
+
+    // A minimised editor comes back at the next press.
+    pre.showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(&OpenSchematic(1), &pre);
+    EXPECT_FALSE(pre.isMinimized());
+    EXPECT_EQ(pre.frameGeometry().topLeft(), moved);
+
+    // A maximised editor, hidden and shown again, stays maximised.
+    pre.showMaximized();
+    QApplication::processEvents();
+    pre.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(&OpenSchematic(1), &pre);
+    EXPECT_TRUE(pre.isMaximized());
+    pre.showNormal();
+
+    // A maximised main window stays maximised when windows open over it.
+    Main().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(Main().isMaximized());
+    Main().activateWindow();  // the user goes to its Options menu
+    QApplication::processEvents();
+    ActOnModal([&] { Main().ShowOptions(); }, [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(Main().isMaximized());
+    EXPECT_EQ(QApplication::activeWindow(), &Main());
 }
 
 TEST_F(WindowPlacement, ElementEditorsOpenOverTheNetworkEditorAndGiveItTheFocusBack)
