@@ -767,8 +767,12 @@ void ScenarioWindow::CmdRoute_Click()
     const auto& steps = rules_->TimeStepList;
     if (i < 0 || i >= static_cast<int>(steps.size()))
         return;
-    // A year typed and not yet left (Route pressed from the keyboard, or by a program):
-    // the box's rule first, so that the run covers the period the window shows.
+    // A year box still being edited (Route pressed from the keyboard, or by a program) is
+    // left now, as a click on Route leaves it: its rule runs before the run and not after
+    // it, where it would mark the fresh results out of date. A year typed in a box of an
+    // inactive window gets its rule here, so that the run covers the period shown.
+    if (txtStart_->hasFocus() || txtEnd_->hasFocus())
+        cmdRoute_->setFocus(Qt::OtherFocusReason);
     if (txtStart_->text().trimmed().toStdString() != rules_->TxtStart) {
         rules_->TxtStart_LostFocus(txtStart_->text().trimmed().toStdString());
         ShowRules();

@@ -181,6 +181,38 @@ TEST_F(Seams, SaveTakesTheHydrographDatesOfTheGraphPanel)
     }
 }
 
+// Route pressed while the end year is still being typed (from the keyboard, the box not
+// left): the run covers the period the box shows, and its results stay current.
+TEST_F(Seams, RouteTakesAYearStillBeingTyped)
+{
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    LandUse(pre, Drop(pre, network::PaletteSubbasin, {100, 100}), 10.0);
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    LandUse(post, Drop(post, network::PaletteSubbasin, {100, 100}), 10.0);
+    Scenario().ShowTab(2);
+    auto* steps = Control<QComboBox>("cmboTS");
+    steps->setCurrentIndex(steps->count() - 1);
+    const int first = FirstYear();
+    auto* end = Control<QLineEdit>("TxtEnd");
+    Activate(Main());
+    end->setFocus(Qt::TabFocusReason);
+    end->selectAll();
+    QTest::keyClicks(end, QString::number(first + 6));
+    ASSERT_TRUE(end->hasFocus());
+    Control<QPushButton>("CmdRoute")->click();  // as the keyboard presses it: the box keeps the focus
+    QApplication::processEvents();
+    for (const auto& m : prompter.Messages())
+        ADD_FAILURE() << m.title << ": " << m.text;
+    ASSERT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+    EXPECT_EQ(end->text(), QString::number(first + 6));
+    EXPECT_EQ(project.Settings.DateEnd, db::OleDateFromCivil(first + 6, 10, 1));
+    EXPECT_EQ(project.Settings.RunoffDateEnd, db::OleDateFromCivil(first + 6, 10, 1)) << "the period the run took";
+    // Leaving the box afterwards is no new edit: the results stay current.
+    Control<QComboBox>("cmboTS")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+}
+
 // The grid lookup's results are the window's: picking a region keeps the mean annual
 // precipitation, and the station site value and factor survive the next redraw and Enter.
 TEST_F(Seams, GridLookupResultsStayWhatTheWindowShows)
