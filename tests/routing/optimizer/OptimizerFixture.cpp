@@ -120,6 +120,14 @@ void OptimizerFixture::WriteRunoff(OleDate start, OleDate end, const std::vector
         pre[t] = 0.02f + slow;
         post[t] = 0.02f + quick;
     }
+    WriteSeries(pre, post);
+}
+
+void OptimizerFixture::WriteSeries(const std::vector<float>& pre, const std::vector<float>& post)
+{
+    ProjectSettings& s = project.Settings;
+    ASSERT_EQ(pre.size(), static_cast<std::size_t>(steps));
+    ASSERT_EQ(post.size(), pre.size());
     const std::int32_t n = statcal::SeriesBlockLength;
     const auto records = statcal::RecordCountForSteps(steps, n);
     for (int scenario = 1; scenario <= 2; ++scenario) {

@@ -77,6 +77,9 @@ protected:
     void WriteRunoff(int years = 6);
     // The same responses to the hourly storm depths given, for a run from `start` to `end`.
     void WriteRunoff(OleDate start, OleDate end, const std::vector<float>& storms);
+    // The runoff files of the run WriteRunoff set up last, from the two series given (one
+    // value per step of that run).
+    void WriteSeries(const std::vector<float>& pre, const std::vector<float>& post);
     // The pond's start values for the optimiser (floor 100 ft, riser crest 105 ft, a
     // length-to-width ratio of 2, 3:1 side slopes) and its current size: bottom length and
     // one orifice at the floor under a riser of 2 ft.

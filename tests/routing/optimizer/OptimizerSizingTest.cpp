@@ -7,6 +7,8 @@
 
 #include "network/Elements.h"
 
+#include <random>
+
 using namespace rainmere;
 using namespace rainmere::optimizertest;
 
@@ -148,5 +150,44 @@ TEST_F(OptimizerSizing, AnInfiltratingPondIsJudgedOnTheTableTheRunRoutes)
 
     ASSERT_EQ(RouteBoth(false), 0);
     EXPECT_EQ(Verdict(), statistics::Verdict::Pass);
+    ExpectSameExcursions(reported);
+}
+
+TEST_F(OptimizerSizing, WithoutAPassingPondTheNearestIsAppliedAndJudgedAsTheRunJudgesIt)
+{
+    // A steady 3 cfs of base flow after development fills even the largest pond within
+    // months and then leaves it above the predeveloped site's half 2-year flow nearly all
+    // the time; the predeveloped site has no base flow. No pond passes: the nearest one is
+    // applied with code 112, every table is built again from the records, and what the
+    // optimiser reported is what the run's comparison stores.
+    WriteRunoff();
+    std::mt19937 random(20261228u);
+    std::exponential_distribution<float> size(0.5f);
+    std::bernoulli_distribution starts(0.01);
+    std::vector<float> pre(static_cast<std::size_t>(steps)), post(pre.size());
+    float slow = 0.0f, quick = 0.0f;
+    for (std::size_t t = 0; t < pre.size(); ++t) {
+        const float storm = starts(random) ? size(random) : 0.0f;
+        slow = 0.97f * slow + 0.15f * storm;
+        quick = 0.8f * quick + 1.3f * storm;
+        pre[t] = slow;
+        post[t] = 3.0f + quick;
+    }
+    WriteSeries(pre, post);
+    SetPond(20.0f, 0.5f, 1);
+
+    prompter.Clear();
+    ASSERT_EQ(RouteBoth(true), 0);
+    ASSERT_FALSE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Messages().front().title, "Optimization");
+    EXPECT_EQ(prompter.Messages().front().text,
+              "No Valid Candidate Solution Found, Returning Best Parameter Set for Manual Iterations\r\n"
+              "Click OK to Plot Performance");
+    EXPECT_GT(PondLength(), 20.0f);
+    const auto reported = project.ComplianceResults.ExcursionStats;
+    EXPECT_GT(reported[0], 0.0f);
+
+    ASSERT_EQ(RouteBoth(false), 0);
+    EXPECT_EQ(Verdict(), statistics::Verdict::Fail);
     ExpectSameExcursions(reported);
 }
