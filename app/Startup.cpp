@@ -47,6 +47,7 @@ public:
     NetworkEditorWindow(network::NetworkContext& context, int scenarioNo, shell::ui::MainWindow& main)
         : NetworkWindow(context, static_cast<int16_t>(scenarioNo))
     {
+        ImportFolder = [&main] { return main.DialogFolder(); };
         QObject::connect(this, &NetworkWindow::Closed, &main, [&main] {
             main.raise();
             main.activateWindow();

@@ -76,8 +76,12 @@ QString NetworkWindow::AskImportFile(const QString& caption, const QString& filt
 {
     if (cdlSubbasinImport)
         return cdlSubbasinImport(this, caption, filter);
-    return QFileDialog::getOpenFileName(this, caption, QString::fromStdString(context_.project.Settings.DataDir),
-                                        filter);
+    return QFileDialog::getOpenFileName(this, caption, ImportStartFolder(), filter);
+}
+
+QString NetworkWindow::ImportStartFolder() const
+{
+    return QString::fromStdString(ImportFolder ? ImportFolder() : context_.project.Settings.DataDir);
 }
 
 void NetworkWindow::ShowImportReport(const ImportReport& report, const char* title)

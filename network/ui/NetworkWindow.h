@@ -89,6 +89,11 @@ public:
     QComboBox* Picker() const;
     void ClosePicker();
 
+    // The folder in which the imports' file dialog starts: what ImportFolder answers (the
+    // program sets it to the project dialogs' folder), else DataDir.
+    std::function<std::string()> ImportFolder;
+    QString ImportStartFolder() const;
+
     // The file dialog of the imports and the import dialog; tests put their answers here.
     std::function<QString(QWidget*, const QString& caption, const QString& filter)> cdlSubbasinImport;
     std::function<std::optional<ImportChoice>(QWidget*)> importChoice;

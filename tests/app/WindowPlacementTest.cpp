@@ -347,6 +347,8 @@ TEST_F(WindowPlacement, FileDialogsStartInTheUsersFoldersNeverInTheProgramFolder
         EXPECT_NE(start.substr(0, start.find('|')), project.Settings.ProgramFolder);
     for (const std::string& start : seams.openStarts)
         EXPECT_NE(start, project.Settings.ProgramFolder);
+    // The network editors' import starts there too.
+    EXPECT_EQ(OpenSchematic(1).ImportStartFolder().toStdString(), projects);
 }
 
 TEST_F(WindowPlacement, OpeningAnotherProjectAsksBeforeDroppingTheWorkOfANewDocument)
