@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 using namespace rainmere;
@@ -171,14 +172,27 @@ TEST_F(Seams, SaveTakesTheHydrographDatesOfTheGraphPanel)
     EXPECT_EQ(project.Settings.GraphStartDate, db::OleDateFromCivil(1951, 1, 15));
     EXPECT_EQ(project.Settings.GraphEndDate, db::OleDateFromCivil(1951, 3, 1));
     // What the file holds (the panel fits the dates into a run's span when it shows them).
-    db::Database file = db::Database::Open(path, db::Mode::ReadOnly);
+    std::optional<db::Database> file = db::Database::Open(path, db::Mode::ReadOnly);
     for (const auto& [table, startField, endField] : {std::tuple{"ProjInfo", "GraphStart", "GraphEnd"},
                                                       std::tuple{"GraphsDat", "GraphStartDate", "GraphEndDate"}}) {
-        db::Recordset rows = file.OpenRecordset(table);
+        db::Recordset rows = file->OpenRecordset(table);
         ASSERT_FALSE(rows.Eof()) << table;
         EXPECT_EQ(rows.Field(startField).AsDate(), db::OleDateFromCivil(1951, 1, 15)) << table;
         EXPECT_EQ(rows.Field(endField).AsDate(), db::OleDateFromCivil(1951, 3, 1)) << table;
     }
+
+    file.reset();
+
+    // A box that holds no date: the save says so and the file keeps what it held.
+    TypeAndLeave(boxes[0], "13/45/1951");
+    prompter.Clear();
+    Main().FileSave();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "File Write Error");
+    EXPECT_NE(prompter.Messages()[0].text.find("not a date"), std::string::npos) << prompter.Messages()[0].text;
+    EXPECT_NE(prompter.Messages()[0].text.find(path), std::string::npos) << prompter.Messages()[0].text;
+    db::Database again = db::Database::Open(path, db::Mode::ReadOnly);
+    EXPECT_EQ(again.OpenRecordset("ProjInfo").Field("GraphStart").AsDate(), db::OleDateFromCivil(1951, 1, 15));
 }
 
 // Route pressed while the end year is still being typed (from the keyboard, the box not
