@@ -75,7 +75,7 @@ std::string LinkFileName(const RoutingContext& context, std::int16_t scenarioNo,
 
 std::string TemplateFileName(const RoutingContext& context)
 {
-    return context.LinkFileFolder + "Dummy.da";
+    return context.LinkFileFolder + context.TemplateName;
 }
 
 std::string RunoffFileName(const RoutingContext& context, std::int16_t scenarioNo)

@@ -23,7 +23,7 @@ bool IsFileSafeSubbasinId(const std::string& id);
 
 // LinkFileFolder + "Scn" + s + ID + ".da". The ID must be file-safe.
 std::string LinkFileName(const RoutingContext& context, std::int16_t scenarioNo, const std::string& linkId);
-// LinkFileFolder + "Dummy.da".
+// LinkFileFolder + TemplateName ("Dummy.da").
 std::string TemplateFileName(const RoutingContext& context);
 // "TSRunoff" + s + ".da", or + "VTS.da" for a compressed record.
 std::string RunoffFileName(const RoutingContext& context, std::int16_t scenarioNo);

@@ -394,15 +394,50 @@ void RouteLinks(RoutingContext& context, std::int16_t scenarioNo, std::int16_t m
         for (const auto& link : links) {
             if (link->LinkOrder != order || (skipOptimised && link->ID() == optimised))
                 continue;
-            context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) +
-                                            ", Routing Link: " + link->LinkName);
-            context.bar.Step(1);
-            context.progress.RefreshWindow();
-            LinkRouting routing(context, scenarioNo, *link);
-            if (routing.Route(flag) == Outcome::Failed)
+            if (!RouteOneLink(context, scenarioNo, *link, flag))
                 return;
         }
     }
+}
+
+bool RouteOneLink(RoutingContext& context, std::int16_t scenarioNo, Link& link, std::int32_t& flag)
+{
+    context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) + ", Routing Link: " + link.LinkName);
+    context.bar.Step(1);
+    context.progress.RefreshWindow();
+    LinkRouting routing(context, scenarioNo, link);
+    return routing.Route(flag) != Outcome::Failed;
+}
+
+std::vector<PlannedLink> PlanLinkPass(const RoutingContext& context, std::int16_t scenarioNo)
+{
+    RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    std::vector<PlannedLink> plan;
+    // The files each link reads or writes: its own and those it adds into ("" the sink).
+    std::vector<std::vector<std::string>> files;
+    const std::vector<std::shared_ptr<Link>> links = scenario.Links().NewEnum();
+    for (int order = scenario.StreamOrderStart; order <= scenario.MaxStreamOrderNo; ++order) {
+        for (const auto& link : links) {
+            if (link->LinkOrder != order)
+                continue;
+            std::vector<std::string> touched{link->ID()};
+            const DownstreamArray downstream = DownstreamInUse(*link);
+            const std::size_t outlets = link->LinkType == LinkTypeFlowfork ? 2 : 1;
+            for (std::size_t d = 0; d < outlets; ++d)
+                touched.push_back(downstream[d]);
+            PlannedLink planned{link, {}};
+            for (std::size_t earlier = 0; earlier < plan.size(); ++earlier) {
+                const auto shares = [&](const std::string& f) {
+                    return std::find(files[earlier].begin(), files[earlier].end(), f) != files[earlier].end();
+                };
+                if (std::any_of(touched.begin(), touched.end(), shares))
+                    planned.after.push_back(earlier);
+            }
+            plan.push_back(std::move(planned));
+            files.push_back(std::move(touched));
+        }
+    }
+    return plan;
 }
 
 }  // namespace rainmere::routing

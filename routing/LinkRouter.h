@@ -17,9 +17,30 @@
 #include "routing/RoutingContext.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rainmere {
+class Link;
+}
 
 namespace rainmere::routing {
 
 void RouteLinks(RoutingContext& context, std::int16_t scenarioNo, std::int16_t mode, std::int32_t& flag);
+
+// The links a pass of mode 0 or 3 routes, in the order RouteLinks routes them, each with the
+// earlier links it must wait for when links are routed side by side: every earlier link that
+// shares a file with it (its own file, or a file both add into, the sink included). So a link
+// starts once every link upstream of it is done, and every file receives what is added into
+// it in the order of a pass one link at a time.
+struct PlannedLink {
+    std::shared_ptr<Link> link;
+    std::vector<std::size_t> after;  // indexes of earlier entries
+};
+std::vector<PlannedLink> PlanLinkPass(const RoutingContext& context, std::int16_t scenarioNo);
+
+// One link of a pass, as RouteLinks routes it (its status label, one step of the bar, a
+// refresh, its routing). False when it failed (its message shown, the flag above 0).
+bool RouteOneLink(RoutingContext& context, std::int16_t scenarioNo, Link& link, std::int32_t& flag);
 
 }  // namespace rainmere::routing

@@ -85,6 +85,9 @@ struct RoutingContext {
     // Set by the routing driver at the start of each scenario's routing.
     std::string LinkFileFolder = "LinkDA\\";  // "LinkDAComp\" for a compressed record
     std::string ComplyPostFileName = "LinkDA\\ComplyPostFile.da";
+    // The template and outlet sink within the folder; a scenario routed beside another
+    // that shares the folder keeps a sink of its own (see RouteNetworksAtOnce).
+    std::string TemplateName = "Dummy.da";
     std::int32_t RouteStepCount = 0;
 
     // The facility optimiser of an optimisation run; none routes every scenario normally.

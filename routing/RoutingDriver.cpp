@@ -10,7 +10,11 @@
 #include "platform/settings/WorkingFolder.h"
 #include "simulation/LinkExpansion.h"
 
+#include "platform/tasks/TaskPool.h"
+
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace rainmere::routing {
@@ -207,6 +211,182 @@ void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t
 
     RouteLinks(context, scenarioNo, mode, flag);
     context.progress.RefreshWindow();
+}
+
+namespace {
+
+// The messages of one link's routing, kept until they are shown in the order of the pass.
+class RecordingPrompter : public prompt::Prompter {
+public:
+    using Prompter::Ask;
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        messages.push_back(message);
+        return prompt::Answer::OK;
+    }
+    std::vector<prompt::Message> messages;
+};
+
+// The progress of one link routed beside others: its label and refresh go to its scenario's
+// progress, its one step of the bar steps the scenario's bar.
+class LinkProgress : public RoutingProgress {
+public:
+    LinkProgress(RoutingContext& scenario, std::mutex& barMutex) : scenario_(scenario), barMutex_(barMutex) {}
+    void SetStatusLabel(const std::string& text) override { scenario_.progress.SetStatusLabel(text); }
+    void SetProgressValue(int /*value*/) override
+    {
+        std::lock_guard lock(barMutex_);
+        scenario_.bar.Step(1);
+    }
+    void RefreshWindow() override { scenario_.progress.RefreshWindow(); }
+
+private:
+    RoutingContext& scenario_;
+    std::mutex& barMutex_;
+};
+
+// One link of a pass with what its routing leaves until the pass is over.
+struct LinkRun {
+    std::shared_ptr<Link> link;
+    std::vector<std::size_t> after;
+    std::unique_ptr<RecordingPrompter> prompter;
+    std::unique_ptr<LinkProgress> progress;
+    std::unique_ptr<RoutingContext> context;
+    std::int32_t flag = 0;
+    bool failed = false;
+};
+
+}  // namespace
+
+void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPool& pool,
+                         const std::function<void()>& idle)
+{
+    // Order, folders and the current folder, one scenario after the other.
+    std::vector<bool> foldersSeen;
+    for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        ScenarioRouting& s = scenarios[i];
+        RoutingContext& context = *s.context;
+        s.flag = 0;
+        context.volumes.clear();
+        context.progress.ShowStatusFrame();
+        context.progress.SetStatusLabel("Initializing Data Files...");
+        OrderLinks(context, s.scenarioNo, s.flag);
+        if (s.flag > 0) {
+            FailureEnd(context);
+            continue;
+        }
+        const bool compressed = context.run.Compression == 2;
+        context.LinkFileFolder = compressed ? "LinkDAComp\\" : "LinkDA\\";
+        context.ComplyPostFileName = context.LinkFileFolder + "ComplyPostFile.da";
+        context.RouteStepCount = context.run.SimStepCount;
+        context.TemplateName = "Dummy.da";
+        // Every scenario but the last one of a folder keeps a sink of its own.
+        for (std::size_t later = i + 1; later < scenarios.size(); ++later)
+            if (scenarios[later].context->run.Compression == context.run.Compression)
+                context.TemplateName = "DummyScn" + std::to_string(s.scenarioNo) + ".da";
+        std::error_code error;
+        fs::current_path(settings::WorkingFolder::Path(), error);
+        if (error) {
+            context.prompter.Show("Scenario: " + context.project.ProjectScenarios(s.scenarioNo).ScenarioName +
+                                      "\r\nError Creating or Setting Up Link Direct Access File",
+                                  "Direct Access Data File Error", prompt::Icon::Critical);
+            s.flag = 1;
+            FailureEnd(context);
+        }
+    }
+    const auto removeOwnSinks = [&] {
+        for (ScenarioRouting& s : scenarios)
+            if (s.context->TemplateName != "Dummy.da") {
+                std::error_code ignored;
+                fs::remove(LocalPath(TemplateFileName(*s.context)), ignored);
+            }
+    };
+
+    try {
+        // The work files of every scenario at once.
+        {
+            tasks::TaskGroup group;
+            for (ScenarioRouting& s : scenarios)
+                if (s.flag == 0)
+                    group.Add([&s] { SetupLinkDAFiles(*s.context, s.scenarioNo, s.flag); });
+            group.Run(pool, idle);
+        }
+        for (ScenarioRouting& s : scenarios) {
+            if (s.flag > 0) {
+                FailureEnd(*s.context);
+                continue;
+            }
+            BuildTables(*s.context, s.scenarioNo, s.flag);
+            if (s.flag > 0)
+                FailureEnd(*s.context);
+        }
+
+        // Every link of every network, each once the links it waits for are done.
+        std::mutex barMutex;
+        std::vector<std::vector<LinkRun>> runs(scenarios.size());
+        tasks::TaskGroup group;
+        for (std::size_t i = 0; i < scenarios.size(); ++i) {
+            ScenarioRouting& s = scenarios[i];
+            if (s.flag > 0)
+                continue;
+            RoutingContext& scenario = *s.context;
+            std::vector<PlannedLink> plan = PlanLinkPass(scenario, s.scenarioNo);
+            std::vector<LinkRun>& links = runs[i];
+            links.resize(plan.size());
+            for (std::size_t k = 0; k < plan.size(); ++k) {
+                LinkRun& r = links[k];
+                r.link = plan[k].link;
+                r.prompter = std::make_unique<RecordingPrompter>();
+                r.progress = std::make_unique<LinkProgress>(scenario, barMutex);
+                r.context = std::make_unique<RoutingContext>(scenario.project, *r.prompter, *r.progress);
+                RoutingContext& c = *r.context;
+                c.run = scenario.run;
+                c.LinkFileFolder = scenario.LinkFileFolder;
+                c.ComplyPostFileName = scenario.ComplyPostFileName;
+                c.TemplateName = scenario.TemplateName;
+                c.RouteStepCount = scenario.RouteStepCount;
+                c.expansion = scenario.expansion;
+                c.bar.Show(0, 1, 0);
+            }
+            // Task indexes of this scenario's links within the group.
+            std::vector<std::size_t> task(plan.size());
+            for (std::size_t k = 0; k < plan.size(); ++k) {
+                std::vector<std::size_t> after;
+                for (const std::size_t a : plan[k].after)
+                    after.push_back(task[a]);
+                LinkRun* r = &links[k];
+                const std::int16_t n = s.scenarioNo;
+                task[k] = group.Add([r, n] { r->failed = !RouteOneLink(*r->context, n, *r->link, r->flag); }, after);
+            }
+        }
+        group.Run(pool, idle);
+
+        // What a pass one link at a time would have shown and kept: every link's messages
+        // up to the first one that failed, whose flag becomes the scenario's.
+        for (std::size_t i = 0; i < scenarios.size(); ++i) {
+            ScenarioRouting& s = scenarios[i];
+            if (s.flag > 0)
+                continue;
+            RoutingContext& scenario = *s.context;
+            for (LinkRun& r : runs[i]) {
+                for (const prompt::Message& m : r.prompter->messages)
+                    scenario.prompter.Ask(m);
+                if (!r.prompter->messages.empty())
+                    scenario.MsgAnswer = r.context->MsgAnswer;
+                for (const auto& [id, volumes] : r.context->volumes)
+                    scenario.volumes[id] = volumes;
+                if (r.failed) {
+                    s.flag = r.flag > 0 ? r.flag : 1;
+                    break;
+                }
+            }
+            scenario.progress.RefreshWindow();
+        }
+    } catch (...) {
+        removeOwnSinks();
+        throw;
+    }
+    removeOwnSinks();
 }
 
 }  // namespace rainmere::routing

@@ -14,10 +14,37 @@
 #include "routing/RoutingContext.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace rainmere::tasks {
+class TaskPool;
+}
 
 namespace rainmere::routing {
 
 void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag);
+
+// The networks of the scenarios of a run routed at once on the pool (no optimisation run):
+// both scenarios' work-file set-ups side by side, then every link of both networks as soon
+// as the links it shares a file with before it are done (PlanLinkPass). Each scenario's
+// steps, files and messages are those of RouteNetwork: its messages reach its context's
+// prompter in the order RouteNetwork would show them (up to its first failure), and its flag
+// is set as RouteNetwork sets it. With two scenarios in the same link folder, the first one
+// adds its outlets into a sink of its own ("DummyScn" + n + ".da", removed afterwards), so
+// that "Dummy.da" ends as the last scenario's routing leaves it, as one after the other.
+//
+// Contexts' prompters and progress are called from the pool's threads (one scenario's from
+// one task at a time, except the progress, which must take calls from several at once);
+// `idle` is called on the calling thread while it waits. A throw from a task or from idle
+// (a cancel) comes back once every task has ended.
+struct ScenarioRouting {
+    RoutingContext* context = nullptr;
+    std::int16_t scenarioNo = 0;
+    std::int32_t flag = 0;
+};
+void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPool& pool,
+                         const std::function<void()>& idle);
 
 // A link of scenario s has the ID OptimizerLinkID.
 bool FindOptimizeLink(const RoutingContext& context, std::int16_t scenarioNo);

@@ -21,9 +21,12 @@
 #include "platform/tasks/TaskPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace rainmere::run {
 
@@ -96,6 +99,115 @@ void Call(const StatisticsProcedures::IdOnly& p, statistics::StatsContext& c, co
 }
 
 }  // namespace
+
+// The messages of a routing on the pool, kept until the run shows them in order.
+class KeptMessages : public prompt::Prompter {
+public:
+    using Prompter::Ask;
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        messages.push_back(message);
+        return prompt::Answer::OK;
+    }
+    std::vector<prompt::Message> messages;
+};
+
+// What the routings on the pool show, gathered for the waiting thread: the last status
+// label and every scenario's bar, shown as one bar over all the work under way. A cancel
+// asked for in the window reaches every routing at its next link (its next refresh).
+class WorkerProgressHub {
+public:
+    // direct: the routings run on the waiting thread itself (a pool of one), which then
+    // shows their progress at every refresh.
+    WorkerProgressHub(routing::RoutingProgress& window, bool direct) : window_(window), direct_(direct) {}
+    bool Direct() const { return direct_; }
+    std::size_t AddBar()
+    {
+        bars_.push_back(Bar{});
+        return bars_.size() - 1;
+    }
+    void Label(const std::string& text)
+    {
+        std::lock_guard lock(mutex_);
+        labels_.push_back(text);
+    }
+    void SetBar(std::size_t bar, int minimum, int maximum, int value)
+    {
+        std::lock_guard lock(mutex_);
+        bars_[bar] = Bar{minimum, maximum, value};
+    }
+    void SetValue(std::size_t bar, int value)
+    {
+        std::lock_guard lock(mutex_);
+        bars_[bar].value = value;
+    }
+    bool Cancelled() const { return cancelled_.load(); }
+
+    // On the waiting thread: the label and the bar as they stand, then the window's refresh,
+    // where a cancel may be asked for (it stops the routings too).
+    void Show()
+    {
+        std::vector<std::string> labels;
+        int total = 0, done = 0;
+        {
+            std::lock_guard lock(mutex_);
+            labels.swap(labels_);
+            for (const Bar& b : bars_) {
+                total += b.maximum - b.minimum;
+                done += b.value - b.minimum;
+            }
+        }
+        // Every label in the order the routings wrote them, so that the window has named
+        // every subbasin and link it routed.
+        for (const std::string& label : labels)
+            window_.SetStatusLabel(label);
+        if (total != shownTotal_) {
+            window_.ShowProgress(0, total, done);
+            shownTotal_ = total;
+        } else if (done != shownDone_) {
+            window_.SetProgressValue(done);
+        }
+        shownDone_ = done;
+        try {
+            window_.RefreshWindow();
+        } catch (...) {
+            cancelled_ = true;
+            throw;
+        }
+    }
+
+private:
+    struct Bar {
+        int minimum = 0, maximum = 0, value = 0;
+    };
+    routing::RoutingProgress& window_;
+    bool direct_ = false;
+    std::mutex mutex_;
+    std::vector<Bar> bars_;
+    std::vector<std::string> labels_;  // not yet shown
+    int shownTotal_ = -1, shownDone_ = -1;
+    std::atomic<bool> cancelled_{false};
+};
+
+// One routing's progress on the pool, through the hub.
+class WorkerProgress : public routing::RoutingProgress {
+public:
+    WorkerProgress(WorkerProgressHub& hub, std::size_t bar) : hub_(hub), bar_(bar) {}
+    void SetStatusLabel(const std::string& text) override { hub_.Label(text); }
+    void ShowProgress(int minimum, int maximum, int value) override { hub_.SetBar(bar_, minimum, maximum, value); }
+    void SetProgressValue(int value) override { hub_.SetValue(bar_, value); }
+    void RefreshWindow() override
+    {
+        if (hub_.Direct())
+            hub_.Show();
+        else if (hub_.Cancelled())
+            throw RunCancelled{};
+    }
+
+private:
+    WorkerProgressHub& hub_;
+    std::size_t bar_;
+};
 
 // The prompter as the drivers see it: it counts what they show, so that a driver failure
 // that showed nothing can still be reported.
@@ -411,6 +523,76 @@ bool RunCommand::ComputeRunoffWhenStale(std::int32_t minutes)
 }
 
 bool RunCommand::RouteStale()
+{
+    if (project_.Settings.OptimizeFlag == 1 && optimizer_ != nullptr)
+        return RouteStaleOneAfterTheOther();
+    const auto started = std::chrono::steady_clock::now();
+    const auto finish = [&] {
+        timings_.routing = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    std::vector<std::int16_t> stale;
+    for (std::int16_t n = 1; n <= project_.Settings.ScenarioCount && n <= 2; ++n)
+        if (project_.ProjectScenarios(n).SimUpdateStatus < 3)
+            stale.push_back(n);
+    if (stale.empty()) {
+        finish();
+        return true;
+    }
+
+    // Each scenario's routing runs on the pool with a prompter that keeps its messages and a
+    // progress that the waiting thread shows, all scenarios' bars as one.
+    WorkerProgressHub hub(*relay_, pool_->Size() <= 1);
+    std::vector<std::unique_ptr<KeptMessages>> kept;
+    std::vector<std::unique_ptr<WorkerProgress>> progress;
+    std::vector<std::unique_ptr<routing::RoutingContext>> contexts;
+    std::vector<routing::ScenarioRouting> scenarios;
+    for (const std::int16_t n : stale) {
+        kept.push_back(std::make_unique<KeptMessages>());
+        progress.push_back(std::make_unique<WorkerProgress>(hub, hub.AddBar()));
+        contexts.push_back(std::make_unique<routing::RoutingContext>(project_, *kept.back(), *progress.back()));
+        contexts.back()->run = runoff_->ScenarioRunValues(n);
+        contexts.back()->expansion = &window_.Expansion();
+        scenarios.push_back(routing::ScenarioRouting{contexts.back().get(), n, 0});
+    }
+    relay_->cancellable = true;
+    window_.ShowStatusFrame();
+    try {
+        routing::RouteNetworksAtOnce(scenarios, *pool_, [&] { hub.Show(); });
+        // The last of it, where a cancel asked for while the last links ran still counts.
+        hub.Show();
+    } catch (const RunCancelled&) {
+        // What the routings wrote so far must not be read as their result.
+        for (const std::int16_t n : stale)
+            RemoveLinkFiles(n);
+        throw;
+    }
+    relay_->cancellable = false;
+
+    // One scenario after the other, as they would have ended one after the other: the
+    // first that failed ends the run, and those after it keep their statuses.
+    for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        const std::int16_t n = scenarios[i].scenarioNo;
+        RainmereClass& scenario = project_.ProjectScenarios(n);
+        const int shownBefore = counting_->shown;
+        for (const prompt::Message& m : kept[i]->messages)
+            counting_->Ask(m);
+        if (scenarios[i].flag != 0) {
+            if (counting_->shown == shownBefore)
+                prompter_.Show("Scenario: " + scenario.ScenarioName +
+                                   "\r\nThe network could not be routed: a table library reported a failure.",
+                               "Routing Error", prompt::Icon::Critical);
+            RemoveLinkFiles(n);
+            EndDisplay();
+            finish();
+            return false;
+        }
+        scenario.SimUpdateStatus = 3;
+    }
+    finish();
+    return true;
+}
+
+bool RunCommand::RouteStaleOneAfterTheOther()
 {
     const auto started = std::chrono::steady_clock::now();
     for (std::int16_t n = 1; n <= project_.Settings.ScenarioCount && n <= 2; ++n) {

@@ -166,6 +166,7 @@ private:
     bool AskOptimizer(std::int32_t minutes);
     bool ComputeRunoffWhenStale(std::int32_t minutes);
     bool RouteStale();
+    bool RouteStaleOneAfterTheOther();
     std::int16_t ComputeStatistics(const RunOptions& options);
     void PointOfComplianceStatistics(std::int16_t scenarioNo, std::int32_t minutes, std::int16_t& f);
     void AllElementStatistics(std::int32_t minutes, std::int16_t& f);
