@@ -93,7 +93,11 @@ QWidget* DialogParent(QWidget* fallback)
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* active = QApplication::activeWindow()) {
+    QWidget* active = QApplication::activeWindow();
+    // The splash goes by itself (and is deleted), taking any dialog over it along.
+    if (active && active->windowType() == Qt::SplashScreen)
+        active = nullptr;
+    if (active) {
         // A tool window (the downstream picker) belongs to the window that opened it.
         if ((active->windowType() == Qt::Tool || active->windowType() == Qt::Popup) && active->parentWidget())
             return active->parentWidget()->window();

@@ -133,6 +133,17 @@ TEST(QtPrompter, AsksOverTheActiveWindowAndGivesItTheFocusBack)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &editor);
 
+    // Not over a splash window, which closes by itself and would take the box along.
+    QWidget splash(nullptr, Qt::SplashScreen);
+    splash.show();
+    splash.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &splash);
+    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Ok);
+    prompter.Show("Starting", "Rainmere");
+    EXPECT_EQ(parent, &main);
+    splash.hide();
+
     // With no window active the given one is the parent.
     editor.hide();
     main.hide();
