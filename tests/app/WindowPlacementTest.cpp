@@ -311,6 +311,23 @@ TEST_F(WindowPlacement, EveryWindowFitsTheSmallScreenAndTheScenarioWindowScrolls
     Screenshot("placement_report_and_maps");
 }
 
+TEST_F(WindowPlacement, AStoredMainWindowLargerThanTheScreenOpensWithinIt)
+{
+    ASSERT_TRUE(started.window);
+    // Placed last on a larger screen: 1600 x 1000 pixels at (40, 30).
+    store->SaveSetting("Rainmere", "Settings", "MainLeft", "600");
+    store->SaveSetting("Rainmere", "Settings", "MainTop", "450");
+    store->SaveSetting("Rainmere", "Settings", "MainWidth", "24000");
+    store->SaveSetting("Rainmere", "Settings", "MainHeight", "15000");
+    Main().hide();
+    Main().Load();
+    Main().show();
+    QApplication::processEvents();
+    ExpectOnWorkArea(Main(), "main window from a larger screen");
+    EXPECT_EQ(Main().frameGeometry().width(), WorkArea().width());
+    Screenshot("placement_main_window_from_a_larger_screen");
+}
+
 TEST_F(WindowPlacement, FileDialogsStartInTheUsersFoldersNeverInTheProgramFolder)
 {
     ASSERT_TRUE(started.window);
