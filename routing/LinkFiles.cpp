@@ -101,64 +101,73 @@ std::string LocalPath(const std::string& name)
     return path;
 }
 
-void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+void ShowSetupFailure(RoutingContext& context, std::int16_t scenarioNo, std::int32_t status, std::int32_t& flag)
+{
+    flag = status > 0 ? status : 1;
+    context.prompter.Show("Scenario: " + context.project.ProjectScenarios(scenarioNo).ScenarioName +
+                              "\r\nError Creating or Setting Up Link Direct Access File",
+                          "Direct Access Data File Error", prompt::Icon::Critical);
+}
+
+std::int32_t SetupTemplate(RoutingContext& context, std::int16_t scenarioNo)
 {
     RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
-    const auto fail = [&](std::int32_t status) {
-        flag = status > 0 ? status : 1;
-        context.prompter.Show("Scenario: " + scenario.ScenarioName +
-                                  "\r\nError Creating or Setting Up Link Direct Access File",
-                              "Direct Access Data File Error", prompt::Icon::Critical);
-    };
-
-    const std::vector<std::shared_ptr<Link>> links = scenario.Links().NewEnum();
-    const std::vector<std::shared_ptr<Subbasin>> subbasins = scenario.Subbasins().NewEnum();
     // Every ID that becomes part of a file name is checked before any file is touched.
-    for (const auto& link : links) {
-        if (!IsFileSafeLinkId(link->ID())) {
-            fail(1);
-            return;
-        }
-    }
-
-    const auto subbasinCount = static_cast<std::int32_t>(subbasins.size());
-    const std::string templateName = TemplateFileName(context);
-    const std::string runoffName = RunoffFileName(context, scenarioNo);
+    for (const auto& link : scenario.Links().NewEnum())
+        if (!IsFileSafeLinkId(link->ID()))
+            return 1;
     const std::int32_t blockLength = context.run.TSBlockLength;
     std::error_code error;
     fs::create_directories(LocalPath(context.LinkFileFolder), error);
-
     std::vector<float> work(static_cast<std::size_t>(blockLength > 0 ? blockLength : 1));
-    flag = CallRouteprep(runoffName, templateName, 1, 1, subbasinCount, context.RouteStepCount, work, blockLength);
-    if (flag > 0) {
-        fail(flag);
-        return;
-    }
-    if (subbasinCount > 0)
-        work.assign(static_cast<std::size_t>(subbasinCount) * work.size(), 0.0f);
+    return CallRouteprep(RunoffFileName(context, scenarioNo), TemplateFileName(context), 1, 1,
+                         static_cast<std::int32_t>(scenario.Subbasins().Count()), context.RouteStepCount, work,
+                         blockLength);
+}
 
+std::int32_t SetupLinkFile(RoutingContext& context, std::int16_t scenarioNo, const Link& link)
+{
+    RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    const std::vector<std::shared_ptr<Subbasin>> subbasins = scenario.Subbasins().NewEnum();
+    const auto subbasinCount = static_cast<std::int32_t>(subbasins.size());
+    const std::string runoffName = RunoffFileName(context, scenarioNo);
+    const std::int32_t blockLength = context.run.TSBlockLength;
+    std::vector<float> work(static_cast<std::size_t>(blockLength > 0 ? blockLength : 1) *
+                            static_cast<std::size_t>(subbasinCount > 0 ? subbasinCount : 1));
     // Every link is set up afresh at every routing: a file kept from an earlier run would
     // receive the upstream outflows a second time.
-    for (const auto& link : links) {
-        const std::string linkName = LinkFileName(context, scenarioNo, link->ID());
-        fs::copy_file(LocalPath(templateName), LocalPath(linkName), fs::copy_options::overwrite_existing, error);
-        if (error) {
-            fail(1);
+    const std::string linkName = LinkFileName(context, scenarioNo, link.ID());
+    std::error_code error;
+    fs::copy_file(LocalPath(TemplateFileName(context)), LocalPath(linkName), fs::copy_options::overwrite_existing,
+                  error);
+    if (error)
+        return 1;
+    for (const auto& subbasin : subbasins) {
+        if (subbasin->SubbasintoLink != link.ID())
+            continue;
+        context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) +
+                                        ", Routing Subbasin: " + subbasin->SubbasinName);
+        context.bar.Step(1);
+        context.progress.RefreshWindow();
+        const std::int32_t status = CallRouteprep(runoffName, linkName, 0, subbasin->DAFileFieldNo, subbasinCount,
+                                                  context.RouteStepCount, work, blockLength);
+        if (status > 0)
+            return status;
+    }
+    return 0;
+}
+
+void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    flag = 0;
+    if (const std::int32_t status = SetupTemplate(context, scenarioNo); status > 0) {
+        ShowSetupFailure(context, scenarioNo, status, flag);
+        return;
+    }
+    for (const auto& link : context.project.ProjectScenarios(scenarioNo).Links().NewEnum()) {
+        if (const std::int32_t status = SetupLinkFile(context, scenarioNo, *link); status > 0) {
+            ShowSetupFailure(context, scenarioNo, status, flag);
             return;
-        }
-        for (const auto& subbasin : subbasins) {
-            if (subbasin->SubbasintoLink != link->ID())
-                continue;
-            context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) +
-                                            ", Routing Subbasin: " + subbasin->SubbasinName);
-            context.bar.Step(1);
-            context.progress.RefreshWindow();
-            flag = CallRouteprep(runoffName, linkName, 0, subbasin->DAFileFieldNo, subbasinCount,
-                                 context.RouteStepCount, work, blockLength);
-            if (flag > 0) {
-                fail(flag);
-                return;
-            }
         }
     }
 }

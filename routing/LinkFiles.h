@@ -38,4 +38,11 @@ std::string LocalPath(const std::string& name);
 
 void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag);
 
+// The set-up in its parts, for a caller that sets up the links side by side once the
+// template is made: each returns 0 or the failure status; ShowSetupFailure shows the one
+// message of a failed set-up and sets the flag. A link's part touches only its own file.
+std::int32_t SetupTemplate(RoutingContext& context, std::int16_t scenarioNo);  // IDs checked first
+std::int32_t SetupLinkFile(RoutingContext& context, std::int16_t scenarioNo, const Link& link);
+void ShowSetupFailure(RoutingContext& context, std::int16_t scenarioNo, std::int32_t status, std::int32_t& flag);
+
 }  // namespace rainmere::routing

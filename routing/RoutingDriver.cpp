@@ -245,10 +245,24 @@ private:
     std::mutex& barMutex_;
 };
 
-// One link of a pass with what its routing leaves until the pass is over.
+// One link's part of a scenario's set-up or routing pass, with a context of its own (what
+// it shows is kept or passed on), and what it leaves until the pass is over.
 struct LinkRun {
+    LinkRun(RoutingContext& scenario, std::shared_ptr<Link> link_, std::mutex& barMutex)
+        : link(std::move(link_)), prompter(std::make_unique<RecordingPrompter>()),
+          progress(std::make_unique<LinkProgress>(scenario, barMutex)),
+          context(std::make_unique<RoutingContext>(scenario.project, *prompter, *progress))
+    {
+        RoutingContext& c = *context;
+        c.run = scenario.run;
+        c.LinkFileFolder = scenario.LinkFileFolder;
+        c.ComplyPostFileName = scenario.ComplyPostFileName;
+        c.TemplateName = scenario.TemplateName;
+        c.RouteStepCount = scenario.RouteStepCount;
+        c.expansion = scenario.expansion;
+        c.bar.Show(0, 1, 0);  // each of its steps steps the scenario's bar
+    }
     std::shared_ptr<Link> link;
-    std::vector<std::size_t> after;
     std::unique_ptr<RecordingPrompter> prompter;
     std::unique_ptr<LinkProgress> progress;
     std::unique_ptr<RoutingContext> context;
@@ -303,13 +317,42 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
     };
 
     try {
-        // The work files of every scenario at once.
+        std::mutex barMutex;
+        // The work files of every scenario at once: its template, then every link's file.
         {
             tasks::TaskGroup group;
-            for (ScenarioRouting& s : scenarios)
-                if (s.flag == 0)
-                    group.Add([&s] { SetupLinkDAFiles(*s.context, s.scenarioNo, s.flag); });
+            std::vector<std::int32_t> templateStatus(scenarios.size(), 0);
+            std::vector<std::vector<LinkRun>> setups(scenarios.size());
+            for (std::size_t i = 0; i < scenarios.size(); ++i) {
+                ScenarioRouting& s = scenarios[i];
+                if (s.flag > 0)
+                    continue;
+                std::int32_t* status = &templateStatus[i];
+                const std::size_t made = group.Add([&s, status] { *status = SetupTemplate(*s.context, s.scenarioNo); });
+                std::vector<LinkRun>& links = setups[i];
+                for (const auto& link : s.context->project.ProjectScenarios(s.scenarioNo).Links().NewEnum())
+                    links.emplace_back(*s.context, link, barMutex);
+                for (LinkRun& r : links)
+                    group.Add(
+                        [&r, &s, status] {
+                            if (*status <= 0)
+                                r.flag = SetupLinkFile(*r.context, s.scenarioNo, *r.link);
+                        },
+                        {made});
+            }
             group.Run(pool, idle);
+            for (std::size_t i = 0; i < scenarios.size(); ++i) {
+                ScenarioRouting& s = scenarios[i];
+                if (s.flag > 0)
+                    continue;
+                // The first failure in the order of a set-up one link at a time.
+                std::int32_t status = templateStatus[i];
+                for (const LinkRun& r : setups[i])
+                    if (status <= 0 && r.flag > 0)
+                        status = r.flag;
+                if (status > 0)
+                    ShowSetupFailure(*s.context, s.scenarioNo, status, s.flag);
+            }
         }
         for (ScenarioRouting& s : scenarios) {
             if (s.flag > 0) {
@@ -322,7 +365,6 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
         }
 
         // Every link of every network, each once the links it waits for are done.
-        std::mutex barMutex;
         std::vector<std::vector<LinkRun>> runs(scenarios.size());
         tasks::TaskGroup group;
         for (std::size_t i = 0; i < scenarios.size(); ++i) {
@@ -332,22 +374,9 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
             RoutingContext& scenario = *s.context;
             std::vector<PlannedLink> plan = PlanLinkPass(scenario, s.scenarioNo);
             std::vector<LinkRun>& links = runs[i];
-            links.resize(plan.size());
-            for (std::size_t k = 0; k < plan.size(); ++k) {
-                LinkRun& r = links[k];
-                r.link = plan[k].link;
-                r.prompter = std::make_unique<RecordingPrompter>();
-                r.progress = std::make_unique<LinkProgress>(scenario, barMutex);
-                r.context = std::make_unique<RoutingContext>(scenario.project, *r.prompter, *r.progress);
-                RoutingContext& c = *r.context;
-                c.run = scenario.run;
-                c.LinkFileFolder = scenario.LinkFileFolder;
-                c.ComplyPostFileName = scenario.ComplyPostFileName;
-                c.TemplateName = scenario.TemplateName;
-                c.RouteStepCount = scenario.RouteStepCount;
-                c.expansion = scenario.expansion;
-                c.bar.Show(0, 1, 0);
-            }
+            links.reserve(plan.size());
+            for (const PlannedLink& p : plan)
+                links.emplace_back(scenario, p.link, barMutex);
             // Task indexes of this scenario's links within the group.
             std::vector<std::size_t> task(plan.size());
             for (std::size_t k = 0; k < plan.size(); ++k) {
