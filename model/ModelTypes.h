@@ -28,6 +28,9 @@ inline constexpr int LMOMCount = 5;         // L-moment statistics
 inline constexpr int LP3Rows = 13;          // log-Pearson type III rows
 inline constexpr int DurationLevels = 201;  // duration levels 0..200
 inline constexpr int MaxWLRows = 250;       // annual maximum water levels
+// A water-level quantile (or moment) that the water-level library could not compute: the
+// 50- and 100-year levels of a short record, every level of a facility that never filled.
+inline constexpr float LevelNotComputed = -999.999f;
 
 // Links.
 inline constexpr int MaxDownstreamLinks = 4;

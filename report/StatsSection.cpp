@@ -194,7 +194,9 @@ void WriteLinkWSELStats(ReportWriter& w, const Link& link, std::int16_t outputLe
     w.RT(Equals38);
     bool isShort = false;
     for (const LabelRow& q : WSELRows) {
-        const float v = quantile[q.row - 1];
+        // The level library marks a level it could not compute with its own value, which
+        // is no level: printed and noted as a quantile the record is too short for.
+        const float v = quantile[q.row - 1] == LevelNotComputed ? MissingValue : quantile[q.row - 1];
         isShort = isShort || v == MissingValue;
         w.RT("   " + std::string(q.label) + Tabs(1) + Quantile(v));
     }

@@ -390,6 +390,28 @@ TEST(StatsSection, PointOfComplianceSeriesAreLeftToTheComplianceSection)
     EXPECT_EQ(minimal.doc.Paragraphs.size(), 12u);  // title and four lines per scenario
 }
 
+// Mended: the levels the water-level library could not compute (-999.999: the 50- and
+// 100-year levels of a short record) were printed as "-1.000E+03" and the table not
+// marked short; they print as "**" like a quantile of 99999, with the short-record note.
+TEST(StatsSection, WaterLevelsNotComputedPrintAsMissing)
+{
+    auto project = MakeReportProject();
+    auto pond = project->ProjectScenarios(2).Links().Item("Lnk1");
+    QuantileArray levels{};
+    for (int i = 0; i < QuantileCount; ++i)
+        levels[i] = 101.0f + 0.25f * static_cast<float>(i);
+    levels[8] = levels[9] = -999.999f;
+    pond->SetWLQuantileStats(levels, 104.5f);
+    Written out;
+    StatsOut(*project, out.w);
+    EXPECT_TRUE(Contains(out.doc, "     25-Year\t102.750"));
+    EXPECT_TRUE(Contains(out.doc, "     50-Year\t**"));
+    EXPECT_TRUE(Contains(out.doc, "   100-Year\t**"));
+    EXPECT_TRUE(std::none_of(out.doc.Paragraphs.begin(), out.doc.Paragraphs.end(),
+                             [](const Paragraph& p) { return p.Text().find("E+03") != std::string::npos; }));
+    EXPECT_TRUE(Contains(out.doc, "** Record too Short to Compute Peak Discharge for These Recurrence Intervals"));
+}
+
 // Mended: a seasonal record missing for an element with seasonal results ended the
 // report; a plotting position of 0 divided by zero.
 TEST(SeasonalSection, AMissingRecordIsNamedAndAZeroPositionHasNoProbability)
