@@ -54,29 +54,49 @@ constexpr std::array<std::pair<int, double>, 8> FloodQuantiles{
     {{2, 2.0}, {3, 5.0}, {4, 10.0}, {5, 25.0}, {6, 50.0}, {7, 100.0}, {8, 200.0}, {10, 500.0}}};
 constexpr std::array<double, 10> WSELQuantiles{1.05, 1.11, 1.25, 2.0, 3.33, 5.0, 10.0, 25.0, 50.0, 100.0};
 
-void AddFrequencyCurves(GraphData& g, const FlowStatistics& s, std::int16_t series, const std::string& name, bool wsel)
+void AddFrequencyCurves(GraphData& g, const FlowStatistics& s, std::int16_t series, const std::string& name,
+                        std::int16_t scenarioNo)
 {
     std::int32_t n = 0;
     std::vector<float> ams(250), ranked(250), position(250);
     std::vector<std::int32_t> year(250), month(250), day(250), hour(250);
     s.GetFloodFrequencyAMS(series, n, ams, year, month, day, hour, ranked, position);
-    Curve peaks{name + " peaks", {}, false, true};
+    Curve peaks{name + " peaks", {}, false, true, scenarioNo};
     for (std::int32_t i = 0; i < n; ++i)
-        if (position[i] > 0 && (wsel || ranked[i] > 0))
+        if (position[i] > 0 && ranked[i] > 0)
             peaks.points.push_back({position[i], ranked[i]});
     QuantileArray q{};
     float flowMax = 0;
     s.GetFloodPeakValues(series, q, flowMax);
-    Curve fit{name, {}, false, false};
-    if (wsel) {
-        for (std::size_t i = 0; i < WSELQuantiles.size(); ++i)
-            if (q[i] != statistics::NoQuantile)
-                fit.points.push_back({WSELQuantiles[i], q[i]});
-    } else {
-        for (const auto& [row, period] : FloodQuantiles)
-            if (q[row - 1] != statistics::NoQuantile && q[row - 1] > 0)
-                fit.points.push_back({period, q[row - 1]});
-    }
+    Curve fit{name, {}, false, false, scenarioNo};
+    for (const auto& [row, period] : FloodQuantiles)
+        if (q[row - 1] != statistics::NoQuantile && q[row - 1] > 0)
+            fit.points.push_back({period, q[row - 1]});
+    if (!fit.points.empty())
+        g.curves.push_back(std::move(fit));
+    if (!peaks.points.empty())
+        g.curves.push_back(std::move(peaks));
+}
+
+// The water-level statistics of a link, as the water-level frequency statistics store
+// them: levels in ft, the ranked maxima with their return periods.
+void AddLevelCurves(GraphData& g, const Link& link, const std::string& name, std::int16_t scenarioNo)
+{
+    std::int32_t n = 0;
+    std::array<float, MaxWLRows> wl{}, ranked{}, position{};
+    std::array<std::int32_t, MaxWLRows> year{}, month{}, day{};
+    link.GetWLFrqStats(n, wl, year, month, day, ranked, position);
+    Curve peaks{name + " peaks", {}, false, true, scenarioNo};
+    for (std::int32_t i = 0; i < std::min<std::int32_t>(n, MaxWLRows); ++i)
+        if (position[i] > 0 && std::isfinite(ranked[i]))
+            peaks.points.push_back({position[i], ranked[i]});
+    QuantileArray q{};
+    float highest = 0;
+    link.GetWLQuantileStats(q, highest);
+    Curve fit{name, {}, false, false, scenarioNo};
+    for (std::size_t i = 0; i < WSELQuantiles.size(); ++i)
+        if (q[i] != statistics::NoQuantile && q[i] != LevelNotComputed && std::isfinite(q[i]))
+            fit.points.push_back({WSELQuantiles[i], q[i]});
     if (!fit.points.empty())
         g.curves.push_back(std::move(fit));
     if (!peaks.points.empty())
@@ -154,12 +174,19 @@ GraphData FrequencyGraph(const Project& project, const LocationEntry& pre, const
     g.yTitle = wsel ? "Water Surface Elevation (ft)" : "Flow (cfs)";
     g.logX = true;
     g.logY = !wsel;
+    g.yFromZero = !wsel;
     g.xFrom = 1.0;
     g.xTo = 100.0;
     for (std::int16_t n = 1; n <= 2; ++n) {
         const LocationEntry& at = n == 1 ? pre : post;
-        if (const FlowStatistics* stats = Statistics(project, n, at))
-            AddFrequencyCurves(g, *stats, at.series, n == 1 ? s.LegendPreFrq : s.LegendPostFrq, wsel);
+        const std::string& name = n == 1 ? s.LegendPreFrq : s.LegendPostFrq;
+        if (wsel) {
+            const RainmereClass& scenario = project.ProjectScenarios(n);
+            if (at.id.starts_with("Lnk") && scenario.Links().Contains(at.id))
+                AddLevelCurves(g, *scenario.Links().Item(at.id), name, n);
+        } else if (const FlowStatistics* stats = Statistics(project, n, at)) {
+            AddFrequencyCurves(g, *stats, at.series, name, n);
+        }
     }
     if (g.curves.empty())
         g.message = "No frequency statistics computed for the selected locations.";
@@ -184,7 +211,7 @@ GraphData DurationGraph(const Project& project, const LocationEntry& pre, const 
         float step = 0;
         DurationArray levels{}, probability{};
         stats->GetDurStats(at.series, step, levels, probability);
-        Curve c{n == 1 ? s.LegendPreDur : s.LegendPostDur, {}};
+        Curve c{n == 1 ? s.LegendPreDur : s.LegendPostDur, {}, false, false, n};
         for (int i = 0; i < DurationLevels; ++i)
             if (probability[i] > 0) {
                 c.points.push_back({100.0 * probability[i], levels[i]});
@@ -330,7 +357,7 @@ GraphData HydrographGraph(const Project& project, const LocationEntry& pre, cons
             g.message = r.error;
             continue;
         }
-        g.curves.push_back(Curve{LocationName(project, n, at), std::move(r.points)});
+        g.curves.push_back(Curve{LocationName(project, n, at), std::move(r.points), false, false, n});
     }
     return g;
 }

@@ -51,6 +51,10 @@ struct Curve {
     std::vector<Point> points;
     bool dashed = false;   // threshold and compliance lines
     bool markers = false;  // points without a line (ranked annual maxima)
+    // Whose curve it is: 1 predeveloped, 2 post-developed, 0 neither (the compliance
+    // lines). Every curve of a scenario, line and points, is drawn in that scenario's
+    // colour on every graph.
+    std::int16_t scenario = 0;
 };
 
 // A graph ready to draw: axes (log or linear), titles and curves. `message` says why a
@@ -60,12 +64,16 @@ struct GraphData {
     bool logX = false, logY = false;
     bool dateX = false;         // x in OLE days
     double xFrom = 0, xTo = 0;  // the x range at least (0 and 0: the curves' own)
+    bool yFromZero = true;      // a linear y axis begins at 0 (flows), else at the curves' lowest value (levels)
     std::vector<Curve> curves;
     std::string message;
 };
 
 // Flood frequency (type 1) or water-level frequency (type 3) of both locations: the
-// ranked annual maxima at their return periods and the quantile curve.
+// ranked annual maxima at their return periods and the quantile curve. The flood graph
+// takes the flood statistics of the entry's series; the water-level graph the link's
+// water-level statistics (ranked annual maximum levels at their Gringorten return
+// periods, the ten level quantiles of 1.05 to 100 years without those not computed).
 GraphData FrequencyGraph(const Project& project, const LocationEntry& pre, const LocationEntry& post,
                          std::int16_t graphType);
 

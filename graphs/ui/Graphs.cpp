@@ -2,6 +2,7 @@
 
 #include "graphs/ProbabilityScale.h"
 #include "graphs/SeriesExport.h"
+#include "graphs/ui/GraphLegend.h"
 
 #include "shell/DateText.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,8 +71,28 @@ Span Decades(Span s)
 }
 
 // The dashed threshold lines, in colours of their own apart from the curves'.
-const std::array<QColor, 4> LineColours{QColor(0xd9, 0x7b, 0x20), QColor(0x7b, 0x4f, 0xb0), QColor(0x9b, 0x3b, 0x2e),
+const std::array<QColor, 4> LineColours{QColor(0xd9, 0x7b, 0x20), QColor(0x7b, 0x4f, 0xb0), QColor(0x1f, 0x5f, 0xbf),
                                         QColor(0x40, 0x40, 0x40)};
+
+// Chart space around the legend below the axes.
+constexpr double LegendInset = 14;
+
+// Room kept below the axes for the legend: its rows for the chart's width.
+void PlaceLegend(QChart& chart, GraphLegend& legend)
+{
+    const QRectF area = chart.rect();
+    const double height = legend.Arrange(area.width() - 2 * LegendInset);
+    QMargins margins = chart.margins();
+    margins.setBottom(static_cast<int>(std::ceil(height)) + static_cast<int>(LegendInset) + 6);
+    if (margins != chart.margins()) {
+        chart.setMargins(margins);
+        // Now, not at the next turn of the event loop: a chart grabbed or printed right
+        // after a resize shows its axes above the legend's rows.
+        if (QGraphicsLayout* layout = chart.layout())
+            layout->activate();
+    }
+    legend.setPos(LegendInset, area.bottom() - height - 12);
+}
 
 QLogValueAxis* LogAxis()
 {
@@ -303,7 +325,8 @@ void Graphs::Draw(const GraphData& g, bool probabilityX)
     drawn_ = g;
     auto* chart = new QChart;
     chart->setTitle(Q(g.title));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->hide();
+    std::vector<GraphLegend::Entry> entries;
     QAbstractAxis* x = nullptr;
     QAbstractAxis* y = nullptr;
     QCategoryAxis* periods = nullptr;
@@ -369,12 +392,21 @@ void Graphs::Draw(const GraphData& g, bool probabilityX)
         }
         series->replace(points);
         chart->addSeries(series);
-        if (c.dashed && !c.markers) {
-            QPen pen = series->pen();
-            pen.setStyle(Qt::DashLine);
-            pen.setColor(LineColours[dashed++ % LineColours.size()]);
+        const QColor colour = c.scenario >= 1 && c.scenario <= 2 ? ScenarioColour(c.scenario)
+                                                                 : LineColours[dashed++ % LineColours.size()];
+        if (c.markers) {
+            auto* scatter = static_cast<QScatterSeries*>(series);
+            scatter->setColor(colour);
+            scatter->setBorderColor(colour.darker(130));
+        } else {
+            QPen pen(colour, 2);
+            pen.setStyle(c.dashed ? Qt::DashLine : Qt::SolidLine);
             series->setPen(pen);
         }
+        entries.push_back({Q(c.name), colour,
+                           c.markers  ? GraphLegend::Sample::Point
+                           : c.dashed ? GraphLegend::Sample::Dashed
+                                      : GraphLegend::Sample::Line});
         series->attachAxis(x);
         series->attachAxis(y);
     }
@@ -402,10 +434,17 @@ void Graphs::Draw(const GraphData& g, bool probabilityX)
             const Span span = Decades({ymin, ymax * 1.05});
             y->setRange(span.from, span.to);
         } else {
-            y->setRange(std::min(0.0, ymin), ymax * 1.05);
+            const double from = g.yFromZero ? std::min(0.0, ymin) : ymin - 0.05 * (ymax - ymin);
+            y->setRange(from, ymax + 0.05 * (ymax - from));
             static_cast<QValueAxis*>(y)->applyNiceNumbers();
         }
+    } else if (ymax == ymin && !g.yFromZero) {
+        y->setRange(ymin - 1, ymax + 1);  // one level: a foot either side
     }
+    auto* legend = new GraphLegend(chart);
+    legend->SetEntries(std::move(entries));
+    PlaceLegend(*chart, *legend);
+    connect(chart, &QChart::geometryChanged, chart, [chart, legend] { PlaceLegend(*chart, *legend); });
     if (!g.message.empty() && g.curves.empty())
         chart->setTitle(Q(g.title + " - " + g.message));
     QChart* old = view_->chart();

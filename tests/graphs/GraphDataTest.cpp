@@ -164,5 +164,50 @@ TEST_F(GraphProject, FrequencyCurveAtTheQuantilesReturnPeriods)
     EXPECT_TRUE(g.logX && g.logY);
 }
 
+// The water-level graph draws the link's water-level statistics (what the level statistics
+// store and the report prints), not flood statistics of series 7: the ranked maximum
+// levels at their return periods and the ten level quantiles at 1.05 to 100 years, the
+// levels the library could not compute left out; a linear level axis that does not start
+// at 0 ft. Every curve carries its scenario.
+TEST_F(GraphProject, WaterLevelCurvesFromTheLevelStatistics)
+{
+    Link& pond = *project.ProjectScenarios(2).Links().Item("Lnk3");
+    // Three maxima: Gringorten return periods (n + 0.12) / (n - i + 1 - 0.44) by hand.
+    const std::array<float, 3> levels{103.5f, 101.0f, 102.25f}, ranked{101.0f, 102.25f, 103.5f};
+    const std::array<float, 3> periods{3.12f / 2.56f, 3.12f / 1.56f, 3.12f / 0.56f};
+    const std::array<std::int32_t, 3> year{1991, 1992, 1993}, month{1, 2, 3}, day{4, 5, 6};
+    pond.SetWLFrqStats(3, levels, year, month, day, ranked, periods);
+    QuantileArray q{};
+    for (int i = 0; i < QuantileCount; ++i)
+        q[i] = 100.5f + 0.25f * static_cast<float>(i);
+    q[0] = q[8] = q[9] = LevelNotComputed;
+    pond.SetWLQuantileStats(q, 103.5f);
+    QuantileArray flood{};
+    flood.fill(5.0f);
+    pond.SetFloodPeakValues(7, flood, 5.0f);  // flood statistics of series 7 are no water levels
+    const auto post = LocationList(project, 2, WSELFrequency);
+    const GraphData g = FrequencyGraph(project, LocationEntry{}, post[0], WSELFrequency);
+    ASSERT_EQ(g.curves.size(), 2u) << g.message;
+    const Curve& fit = g.curves[0];
+    const Curve& maxima = g.curves[1];
+    EXPECT_FALSE(fit.markers);
+    ASSERT_EQ(fit.points.size(), 7u);
+    EXPECT_DOUBLE_EQ(fit.points[0].x, 1.11);
+    EXPECT_FLOAT_EQ(static_cast<float>(fit.points[0].y), 100.75f);
+    EXPECT_DOUBLE_EQ(fit.points[2].x, 2.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(fit.points[2].y), 101.25f);
+    EXPECT_DOUBLE_EQ(fit.points[6].x, 25.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(fit.points[6].y), 102.25f);
+    EXPECT_TRUE(maxima.markers);
+    ASSERT_EQ(maxima.points.size(), 3u);
+    EXPECT_NEAR(maxima.points[2].x, 5.571429, 1e-5);
+    EXPECT_FLOAT_EQ(static_cast<float>(maxima.points[2].y), 103.5f);
+    EXPECT_EQ(fit.scenario, 2);
+    EXPECT_EQ(maxima.scenario, 2);
+    EXPECT_FALSE(g.logY);
+    EXPECT_FALSE(g.yFromZero);
+    EXPECT_EQ(g.yTitle, "Water Surface Elevation (ft)");
+}
+
 }  // namespace
 }  // namespace rainmere::graphs

@@ -161,16 +161,15 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     }
     SaveScreenshot(panel, "graph_flood_frequency");
 
-    // Water levels of the pond: statistics of series 7 put on it as the water-level
-    // statistics leave them.
+    // Water levels of the pond, put on it as the water-level statistics store them.
     Link& pond = *project.ProjectScenarios(2).Links().Item("Lnk1");
     QuantileArray levels{};
     for (int i = 0; i < QuantileCount; ++i)
         levels[i] = 2.0f + 0.4f * static_cast<float>(i);
-    pond.SetFloodPeakValues(7, levels, 6.5f);
+    pond.SetWLQuantileStats(levels, 6.5f);
     std::vector<float> peaks{2.1f, 2.6f, 3.0f, 3.9f, 5.2f, 6.5f}, plot{1.1f, 1.5f, 2.1f, 3.4f, 6.2f, 20.0f};
     std::vector<std::int32_t> zero(6);
-    pond.SetFloodFrequencyAMS(7, 6, peaks, zero, zero, zero, zero, peaks, plot);
+    pond.SetWLFrqStats(6, peaks, zero, zero, zero, peaks, plot);
     pond.StatsComputedWSEL = true;
     type = WSELFrequency;
     panel.SetGraphOpt(type);
