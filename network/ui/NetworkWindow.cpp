@@ -33,6 +33,27 @@ constexpr int TwipsPerPixel = 15;  // at 96 dots per inch
 
 // The index of each palette caption (LblLegend), in palette order.
 constexpr int kLegendIndex[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 7, 11, 8};
+// The captions that take two lines ("Vuriraz Bioretention", "Porous Pavement"); the
+// others take one.
+constexpr bool kWrapped[] = {false, false, false, false, false, false, false, false, false, false, true, true};
+
+// The width the palette captions need in `font`: every one-line caption on its line,
+// every word of a wrapped one whole; at least the 1050 twips of the design.
+int CaptionWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int width = 1050 / TwipsPerPixel;
+    for (size_t i = 0; i < std::size(Palette); ++i) {
+        const QString caption = Palette[i].Caption;
+        if (!kWrapped[i]) {
+            width = std::max(width, metrics.horizontalAdvance(caption));
+            continue;
+        }
+        for (const QString& word : caption.split(' ', Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word));
+    }
+    return width + 2;
+}
 
 // A Windows colour value as the window's background.
 void SetBackground(QWidget& widget, uint32_t colour)
@@ -107,24 +128,29 @@ NetworkWindow::NetworkWindow(NetworkContext& context, int16_t scenarioNo, QWidge
     auto* frame = new QGroupBox("Objects", this);
     frame->setObjectName("Frame1");
     frame->setFont(bold);
-    frame->setFixedWidth(1590 / TwipsPerPixel);
     SetBackground(*frame, ColourWhite);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(3, 6, 3, 3);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(7);
     QFont plain = font();
     plain.setBold(false);
     plain.setPixelSize(11);
+    // The frame is as wide as the captions need in the font at hand (the design's 1590
+    // twips cut "Bioretention" in a wider font than the design's).
+    const int captionWidth = CaptionWidth(plain);
     for (size_t i = 0; i < std::size(Palette); ++i) {
         auto* image = new PaletteImage(Palette[i].Kind, frame);
         auto* caption = new QLabel(Palette[i].Caption, frame);
         caption->setObjectName(QString("LblLegend(%1)").arg(kLegendIndex[i]));
         caption->setFont(plain);
-        caption->setWordWrap(true);
+        caption->setWordWrap(kWrapped[i]);
+        caption->setMinimumWidth(captionWidth);
         grid->addWidget(image, static_cast<int>(i), 0);
         grid->addWidget(caption, static_cast<int>(i), 1);
     }
     grid->setRowStretch(static_cast<int>(std::size(Palette)), 1);
+    frame->setFixedWidth(std::max(1590 / TwipsPerPixel, frame->minimumSizeHint().width()));
 
     scene_ = new DiagramScene(editor_, this);
     view_ = new DiagramView(editor_, *scene_, this);

@@ -3,6 +3,7 @@
 // the two windows, the pictures (screenshots, clipboard, PDF).
 
 #include "network/ui/NetworkWindow.h"
+#include "PaletteCaptions.h"
 #include "network/Twips.h"
 #include "network/ui/DiagramView.h"
 
@@ -428,6 +429,8 @@ TEST_F(NetworkWindowTest, EveryElementKindInBothWindowsWithPictures)
     EXPECT_EQ(pre->windowTitle(), "Scenario 1 : Pre Developed");
     EXPECT_EQ(pre->findChild<QLabel*>("LblLegend(9)")->text(), "Compstrip");
     EXPECT_EQ(pre->findChild<QLabel*>("LblLegend(8)")->text(), "Porous Pavement");
+    for (NetworkWindow* window : {pre.get(), post.get()})
+        testing_ui::ExpectPaletteCaptionsWhole(*window);
 }
 
 }  // namespace
