@@ -96,8 +96,13 @@ int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, st
     const Classifier classB(b);
     const float topA = a[200];
     const float topB = b[200];
+    bool finite = true;
     auto countClasses = [&](std::span<const float> values, int64_t) {
         for (const float value : values) {
+            // A flow that is no number would be counted as no flow, an infinite one above
+            // the top: either way the file is not usable, as a file that cannot be read.
+            if (!std::isfinite(value))
+                return finite = false;
             const float v = std::max(0.0f, value);
             if (v > topA)
                 status = AboveTop;
@@ -111,7 +116,7 @@ int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, st
     stats::SeriesCursor cursor(file, in.series, recordBuffer, in.firstStep - 1 + r);
     const int64_t examined =
         stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.firstStep, in.stepMinutes, countClasses);
-    if (examined < 0)
+    if (examined < 0 || !finite)
         return out.status = ReadError;
     out.examined = examined;
 

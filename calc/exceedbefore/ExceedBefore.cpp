@@ -41,8 +41,13 @@ int32_t BuildPreCurve(const statcal::SeriesFile& file, const PreInput& in, std::
     // Classes: 0 below -Qtop/199.99, 1..200 the levels, 201 above the top.
     stats::ClassCounts counts{};
     int32_t status = 0;
+    bool finite = true;
     auto countClasses = [&](std::span<const float> values, int64_t) {
         for (const float v : values) {
+            // A flow that is no number would be counted above the top, an infinite one
+            // too: either way the file is not usable, as a file that cannot be read.
+            if (!std::isfinite(v))
+                return finite = false;
             const float x = 199.99f * v / qtop;
             if (x <= -1.0f) {
                 ++counts[0];
@@ -59,7 +64,7 @@ int32_t BuildPreCurve(const statcal::SeriesFile& file, const PreInput& in, std::
     stats::SeriesCursor cursor(file, in.series, recordBuffer, in.firstStep - 1 + r);
     int64_t examined =
         stats::ScanWindows(cursor, out.window, in.firstWaterYear, in.firstStep, in.stepMinutes, countClasses);
-    if (examined < 0)
+    if (examined < 0 || !finite)
         return out.status = ReadError;
 
     // The 50-year flow stands for one step of its own where the record is too short

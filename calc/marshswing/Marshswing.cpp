@@ -5,6 +5,7 @@
 #include "StepClock.h"
 
 #include <array>
+#include <cmath>
 
 namespace rainmere::marshswing {
 
@@ -62,6 +63,10 @@ int32_t WetlandHydroperiod(const statcal::SeriesFile& preFile, const statcal::Se
     };
 
     while (count >= 1) {
+        // A flow that is no finite number would make every mean of its day and month
+        // none: the file is not usable, as a file that cannot be read.
+        if (!std::isfinite(pre[p - 1]) || !std::isfinite(post[p - 1]))
+            return out.status = ReadError;
         current.dailyPre[d - 1] += pre[p - 1];
         current.dailyPost[d - 1] += post[p - 1];
         current.monthlyPre[m - 1] += pre[p - 1];

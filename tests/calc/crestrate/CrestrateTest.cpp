@@ -578,6 +578,41 @@ TEST_F(CrestrateTest, ArgumentsOutsideTheirRangesAndNonFiniteFlowsFail)
     }
 }
 
+// Mended: a flow that is no number inside an analysed water year was passed over and the
+// call returned 135 with finite maxima and quantiles, as if the file were whole. Every
+// non-finite flow of the analysed windows fails with the I/O status, for both series kinds.
+std::vector<float> HourlyPeaks()
+{
+    const Calendar cal{2001, 60};
+    std::vector<float> flow(static_cast<std::size_t>(statstest::NonFiniteSeriesSteps), 0.0f);
+    flow[cal.StepEndingAt(2001, 1, 1, 12) - 1] = 4.0f;
+    flow[cal.StepEndingAt(2002, 2, 1, 12) - 1] = 6.0f;
+    flow[cal.StepEndingAt(2003, 3, 1, 12) - 1] = 5.0f;
+    return flow;
+}
+
+TEST_F(CrestrateTest, NonFiniteFlowsInAnAnalysedWindowFail)
+{
+    const std::vector<float> flow = HourlyPeaks();
+    crestrate::FloodInput in;
+    in.firstWaterYear = 2001;
+    in.stepMinutes = 60;
+    for (bool annualOnly : {true, false}) {
+        SCOPED_TRACE(annualOnly ? "AMS" : "ALL");
+        in.annualOnly = annualOnly;
+        const auto& whole = Run(flow, in);
+        ASSERT_EQ(whole.status, 0);
+        ASSERT_EQ(whole.annualCount, 4);  // the 64 steps of water year 2004 give a maximum of 0
+        for (const statstest::NonFiniteCase& c : statstest::NonFiniteCases()) {
+            SCOPED_TRACE(c.what);
+            const auto& r = Run(statstest::WithNonFinite(flow, c), in);
+            EXPECT_EQ(r.status, crestrate::ReadError);
+            EXPECT_EQ(r.annualCount, 0);
+            EXPECT_EQ(r.peakCount, 0);
+        }
+    }
+}
+
 TEST(SetQ50Standard, ChoosesBetweenComputedReferenceAndAlternative)
 {
     struct Case {
@@ -638,6 +673,25 @@ TEST(CrestrateFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_EQ(m, 3);  // threshold: the smallest annual maximum
     EXPECT_EQ(rankedPeaks[0], 4.0f);
     EXPECT_EQ(quantiles[0], -9.9f);
+
+    // The file of the reported failure, NaN inside water year 2002: the I/O status and
+    // no maxima, through the library as the program binds it.
+    {
+        const std::string damaged = statstest::RelativeTestFile("crestrate_face_nan.da");
+        statstest::WriteSeries(damaged, {std::vector<float>(statstest::NonFiniteSeriesSteps, 9.0f),
+                                         statstest::WithNonFinite(HourlyPeaks(), statstest::NonFiniteCases()[0])});
+        auto damagedField = statstest::NameField(damaged);
+        int32_t steps = static_cast<int32_t>(statstest::NonFiniteSeriesSteps);
+        n = 3, m = 3, status = -1;
+        crestrateFace(&firstWaterYear, damagedField.data(), &firstRecord, "ALL", &steps, &seriesCount, &series,
+                      &minutes, &seasonSwitch, &sm, &sd, &em, &ed, &n, maxima.data(), ay.data(), am.data(), ad.data(),
+                      ah.data(), ami.data(), ranked.data(), positions.data(), lMoments, quantiles, &twoYear, &largest,
+                      &m, peaks.data(), py.data(), pm.data(), pd.data(), ph.data(), pmi.data(), rankedPeaks.data(),
+                      peakPositions.data(), buffer.data(), &blockLength, &status);
+        EXPECT_EQ(status, crestrate::ReadError);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(m, 0);
+    }
 
     // Arguments the face refuses before it opens the file: the counts of the call
     // before are not left behind, and the status is the I/O status.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,35 @@ inline statcal::SeriesFile OpenSeries(const std::string& path, int32_t seriesCou
     statcal::SeriesFile file;
     EXPECT_TRUE(file.Open(path, statcal::FileMode::Read, seriesCount, blockLength));
     return file;
+}
+
+// Flows that are no finite number at steps of the analysed window of an hourly series of
+// 26,344 steps from 1 October 2000 (water years 2001 to 2003 and 64 steps of 2004): the
+// file of a reported failure (NaN at 12,017, 13,733 and 14,579, all in water year 2002),
+// and single infinite and NaN flows at the first step, the last step of a record and the
+// last step of the series. Every statistics library reads such a file as one it cannot
+// read.
+struct NonFiniteCase {
+    const char* what;
+    std::vector<int64_t> steps;  // 1-based
+    float value;
+};
+inline constexpr int64_t NonFiniteSeriesSteps = 26344;
+inline std::vector<NonFiniteCase> NonFiniteCases()
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    return {{"NaN at 12,017, 13,733 and 14,579", {12017, 13733, 14579}, nan},
+            {"NaN at the first step", {1}, nan},
+            {"NaN at the last step of the first record", {10000}, nan},
+            {"+inf in water year 2003", {20000}, inf},
+            {"-inf at the last step", {NonFiniteSeriesSteps}, -inf}};
+}
+inline std::vector<float> WithNonFinite(std::vector<float> flow, const NonFiniteCase& c)
+{
+    for (int64_t step : c.steps)
+        flow[static_cast<std::size_t>(step - 1)] = c.value;
+    return flow;
 }
 
 // Calendar of a series whose step 1 begins at 00:00 on 1 October of the year

@@ -171,6 +171,33 @@ TEST_F(ExceedAfterTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
     EXPECT_EQ(Run(flow, in).status, exceedafter::ReadError);
 }
 
+// Mended: a flow that is no number was counted as no flow (a negative flow is counted
+// as 0, and the larger of 0 and no number is 0), an infinite one above the top level.
+// Every non-finite flow of the analysed windows fails with the I/O status.
+TEST_F(ExceedAfterTest, NonFiniteFlowsInAnAnalysedWindowFail)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    std::vector<float> flow(static_cast<std::size_t>(statstest::NonFiniteSeriesSteps));
+    for (float& q : flow)
+        q = 10.0f * std::pow(uniform(random), 4.0f);
+    exceedafter::PostInput in;
+    in.firstWaterYear = 2001;
+    in.stepMinutes = 60;
+    in.qmax = 10.0f;
+    in.q2 = 1.0f;
+    in.q5 = 2.0f;
+    in.q50 = 5.0f;
+    in.preClassWidth = 0.05f;
+    ASSERT_EQ(Run(flow, in).status, 0);
+    for (const statstest::NonFiniteCase& c : statstest::NonFiniteCases()) {
+        SCOPED_TRACE(c.what);
+        const auto& r = Run(statstest::WithNonFinite(flow, c), in);
+        EXPECT_EQ(r.status, exceedafter::ReadError);
+        EXPECT_EQ(r.examined, 0);
+    }
+}
+
 TEST(ExceedAfterFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{1991, 1440};
@@ -199,6 +226,17 @@ TEST(ExceedAfterFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     EXPECT_EQ(b[200], 5.0f);
     EXPECT_FLOAT_EQ(ea[200], 1.0f / static_cast<float>(r));
     EXPECT_NEAR(eb[100], 1.0 / r, 1e-9);  // only the 4 cfs step reaches 2.5 cfs
+
+    // The hourly file of the reported failure, NaN inside water year 2002: the I/O status.
+    const std::string damaged = statstest::RelativeTestFile("post_face_nan.da");
+    const std::vector<float> whole(statstest::NonFiniteSeriesSteps, 2.0f);
+    statstest::WriteSeries(damaged, {whole, statstest::WithNonFinite(whole, statstest::NonFiniteCases()[0])});
+    auto damagedField = statstest::NameField(damaged);
+    int32_t steps = static_cast<int32_t>(statstest::NonFiniteSeriesSteps), one = 1, hour = 60, fwy2001 = 2001;
+    status = -1;
+    face(damagedField.data(), &s, &series, &steps, &q2, &q5, &q50, &qmax, &preWidth, &fwy2001, &one, &hour, &season,
+         &sm, &sd, &em, &ed, a.data(), ea.data(), b.data(), eb.data(), buffer.data(), &blockLength, &status);
+    EXPECT_EQ(status, exceedafter::ReadError);
 }
 
 }  // namespace

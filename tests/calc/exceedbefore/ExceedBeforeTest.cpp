@@ -229,6 +229,33 @@ TEST_F(ExceedBeforeTest, ARunStartingInFebruaryCountsTheSeasonsOfItsWaterYears)
     EXPECT_EQ(Run(flow, in).status, exceedbefore::ReadError);
 }
 
+// Mended: a flow that is no number was counted above the top level (status 123,
+// "Streamflows > FlowMax"), an infinite one too. Every non-finite flow of the analysed
+// windows fails with the I/O status, in water years and in a season.
+TEST_F(ExceedBeforeTest, NonFiniteFlowsInAnAnalysedWindowFail)
+{
+    const std::vector<float> flow = MidClassFlows(static_cast<std::size_t>(statstest::NonFiniteSeriesSteps), 10.0f, 7);
+    exceedbefore::PreInput in;
+    in.firstWaterYear = 2001;
+    in.stepMinutes = 60;
+    in.qmax = *std::max_element(flow.begin(), flow.end());
+    in.q50 = in.qmax;
+    in.q2 = 0.5f;
+    in.q5 = 1.0f;
+    ASSERT_EQ(Run(flow, in).status, 0);
+    for (const statstest::NonFiniteCase& c : statstest::NonFiniteCases()) {
+        SCOPED_TRACE(c.what);
+        const auto& r = Run(statstest::WithNonFinite(flow, c), in);
+        EXPECT_EQ(r.status, exceedbefore::ReadError);
+        EXPECT_EQ(r.examined, 0);
+    }
+    // A season that holds the steps of the reported file (step 12,017 ends at 17:00 on 13 February 2002).
+    in.seasonal = true;
+    in.window = {2, 1, 3, 31};
+    ASSERT_EQ(Run(flow, in).status, 0);
+    EXPECT_EQ(Run(statstest::WithNonFinite(flow, statstest::NonFiniteCases()[0]), in).status, exceedbefore::ReadError);
+}
+
 TEST(ExceedBeforeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{1991, 1440};
@@ -259,6 +286,17 @@ TEST(ExceedBeforeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
     // Short record, Q50 = Qmax: one extra step in the class of Q50; E(200) = 0.56 / (Nexam - 1).
     EXPECT_NEAR(probabilities[200], 0.56 / r, 1e-9);
     EXPECT_NEAR(probabilities[150], 2.0 / (r + 1.0), 1e-9);
+
+    // The hourly file of the reported failure, NaN inside water year 2002: the I/O status.
+    const std::string damaged = statstest::RelativeTestFile("pre_face_nan.da");
+    statstest::WriteSeries(damaged, {statstest::WithNonFinite(std::vector<float>(statstest::NonFiniteSeriesSteps, 2.0f),
+                                                              statstest::NonFiniteCases()[0])});
+    auto damagedField = statstest::NameField(damaged);
+    int32_t steps = static_cast<int32_t>(statstest::NonFiniteSeriesSteps), one = 1, hour = 60, fwy2001 = 2001;
+    status = -1;
+    face(damagedField.data(), &s, &series, &steps, &q2, &q5, &q50, &qmax, &fwy2001, &one, &hour, &season, &sm, &sd, &em,
+         &ed, levels.data(), probabilities.data(), &width, buffer.data(), &blockLength, &status);
+    EXPECT_EQ(status, exceedbefore::ReadError);
 }
 
 }  // namespace

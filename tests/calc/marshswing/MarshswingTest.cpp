@@ -173,6 +173,35 @@ TEST(Marshswing, ZeroPredevelopedMeanAndShortRuns)
     EXPECT_EQ(marshswing::WetlandHydroperiod(file, file, in, a, b, r), marshswing::ReadError);
 }
 
+// Mended: a flow that is no finite number entered the sums, and every mean of its day
+// and month came out as no number with status 0. Every non-finite flow of a step that is
+// counted fails with the I/O status, in either file.
+TEST(Marshswing, NonFiniteFlowsFail)
+{
+    const std::vector<float> flow(static_cast<std::size_t>(statstest::NonFiniteSeriesSteps), 2.0f);
+    auto run = [](const std::vector<float>& pre, const std::vector<float>& post) {
+        const std::string prePath = statstest::TestFile("pre.da");
+        const std::string postPath = statstest::TestFile("post.da");
+        statstest::WriteSeries(prePath, {pre});
+        statstest::WriteSeries(postPath, {post});
+        const statcal::SeriesFile preFile = statstest::OpenSeries(prePath, 1);
+        const statcal::SeriesFile postFile = statstest::OpenSeries(postPath, 1);
+        std::vector<float> a(preFile.RecordValues()), b(postFile.RecordValues());
+        marshswing::WetlandInput in;
+        in.firstWaterYear = 2001;
+        in.stepCount = statstest::NonFiniteSeriesSteps;
+        in.stepMinutes = 60;
+        marshswing::WetlandResult r;
+        return marshswing::WetlandHydroperiod(preFile, postFile, in, a, b, r);
+    };
+    ASSERT_EQ(run(flow, flow), 0);
+    for (const statstest::NonFiniteCase& c : statstest::NonFiniteCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run(statstest::WithNonFinite(flow, c), flow), marshswing::ReadError);
+        EXPECT_EQ(run(flow, statstest::WithNonFinite(flow, c)), marshswing::ReadError);
+    }
+}
+
 TEST(MarshswingFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{2001, 60};
@@ -204,6 +233,21 @@ TEST(MarshswingFace, RunsThroughTheLibraryAsTheProgramBindsIt)
          dChange.data(), mPre.data(), mPost.data(), mChange.data(), &blockLength, &status);
     EXPECT_EQ(status, 411);
     EXPECT_EQ(dPre[0], -5.0f);  // untouched after a failed open
+
+    // The hourly file of the reported failure, NaN inside water year 2002, as the
+    // post-developed file: the I/O status.
+    const std::string damaged = statstest::RelativeTestFile("wetland_face_nan.da");
+    const std::vector<float> whole(statstest::NonFiniteSeriesSteps, 3.0f);
+    statstest::WriteSeries(
+        damaged, std::vector<std::vector<float>>(7, statstest::WithNonFinite(whole, statstest::NonFiniteCases()[0])));
+    const std::string clean = statstest::RelativeTestFile("wetland_face_whole.da");
+    statstest::WriteSeries(clean, std::vector<std::vector<float>>(7, whole));
+    auto damagedField = statstest::NameField(damaged), cleanField = statstest::NameField(clean);
+    int32_t one = 1, damagedSteps = static_cast<int32_t>(statstest::NonFiniteSeriesSteps);
+    status = -1;
+    face(cleanField.data(), damagedField.data(), &fwy, &one, &damagedSteps, &s1, &c1, &s2, &c2, &minutes, dPre.data(),
+         dPost.data(), dChange.data(), mPre.data(), mPost.data(), mChange.data(), &blockLength, &status);
+    EXPECT_EQ(status, 411);
 }
 
 }  // namespace
