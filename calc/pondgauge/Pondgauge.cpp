@@ -80,15 +80,24 @@ int32_t AnalyseLevels(const statcal::SeriesFile& file, const LevelInput& in, std
         const int32_t slot = counter - 1;
         const int64_t length = PeriodMinutes(in.periodSelector, month, year) / in.stepMinutes;
         int64_t maximumStep = start;
-        if (!cursor.ReadTo(start + length - 1, [&](std::span<const float> values, int64_t first) {
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    if (values[i] > maximum) {
-                        maximum = values[i];
-                        maximumStep = first + static_cast<int64_t>(i);
-                    }
-                }
-                return true;
-            }))
+        // A level that is no number would be passed over unseen (or, at a period's start,
+        // stand as its maximum), an infinite one would be the maximum: the file is not
+        // usable, as a file that cannot be read.
+        bool finite = std::isfinite(maximum);
+        if (!finite ||
+            !cursor.ReadTo(start + length - 1,
+                           [&](std::span<const float> values, int64_t first) {
+                               for (std::size_t i = 0; i < values.size(); ++i) {
+                                   if (!std::isfinite(values[i]))
+                                       return finite = false;
+                                   if (values[i] > maximum) {
+                                       maximum = values[i];
+                                       maximumStep = first + static_cast<int64_t>(i);
+                                   }
+                               }
+                               return true;
+                           }) ||
+            !finite)
             return out.status = ReadError;
         dateOf(maximumStep, out.years[slot], out.months[slot], out.days[slot]);
         const int64_t stepsRead = cursor.StepsRead() - start + 1;

@@ -164,6 +164,27 @@ TEST_F(PondgaugeTest, A250thWaterYearGives301)
     EXPECT_EQ(r.count, 249);
 }
 
+// Mended: a level that is no number was passed over (or, at the first step of a water
+// year, stood as its maximum and made every quantile no number), an infinite one became
+// the maximum, with status 0. Every non-finite level of a scanned period fails with the
+// read status.
+TEST_F(PondgaugeTest, NonFiniteLevelsFail)
+{
+    std::vector<float> level(static_cast<std::size_t>(statstest::NonFiniteSeriesSteps), 100.0f);
+    const Calendar cal{2001, 60};
+    for (int32_t year = 2001; year <= 2003; ++year)
+        level[cal.StepEndingAt(year, 3, 1) - 1] = 101.0f + 0.5f * static_cast<float>(year - 2001);
+    pondgauge::LevelInput in;
+    in.firstWaterYear = 2001;
+    in.stepMinutes = 60;
+    in.baseElevation = 99.0f;
+    ASSERT_EQ(Run(level, in).status, 172);  // three maxima: some moments are not computed
+    for (const statstest::NonFiniteCase& c : statstest::NonFiniteCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(statstest::WithNonFinite(level, c), in).status, pondgauge::ReadError);
+    }
+}
+
 TEST(PondgaugeFace, RunsThroughTheLibraryAsTheProgramBindsIt)
 {
     const Calendar cal{2001, 60};
