@@ -1,0 +1,326 @@
+// Results as the program as it starts shows and prints them, on a screen of 1280 x 800:
+// after a run of a forest before and a pond after development, the four graphs of the
+// scenario window's graph panel (the water-level frequency of the pond drawn from its
+// water-level statistics; one colour per scenario on every graph, lines and points alike;
+// legends whose names are whole), the report's water-level table (levels the record is too
+// short for printed as "**"), and the palette of both network editors (every caption whole).
+#include "AssembledProgram.h"
+
+#include "../network/ui/PaletteCaptions.h"
+
+#include "graphs/GraphData.h"
+#include "graphs/ui/GraphLegend.h"
+#include "graphs/ui/Graphs.h"
+#include "model/Project.h"
+#include "network/NetworkEditor.h"
+#include "network/ui/NetworkWindow.h"
+#include "report/ui/FrmReport.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QValueAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+
+#include <array>
+#include <map>
+
+using namespace rainmere;
+
+namespace {
+
+class ResultsShown : public testing_app::AssembledProgram {
+protected:
+    // Land of a subbasin (acres): forest before, lawn and roofs after.
+    static void SetLand(Subbasin& sub, bool developed)
+    {
+        std::array<float, MaxPerlnds> perv{};
+        std::array<float, MaxImplnds> imp{};
+        perv[developed ? 2 : 0] = developed ? 4.0f : 10.0f;
+        imp[0] = developed ? 6.0f : 0.0f;
+        sub.SetArea(perv, imp);
+        std::array<PerlndComponentRow, MaxPerlnds> components;
+        components.fill(PerlndComponentRow{1, 1, 0});
+        std::array<float, MaxImplnds> impComponents;
+        impComponents.fill(1.0f);
+        sub.SetPerlndComponents(components);
+        sub.SetImplndComponents(impComponents);
+    }
+
+    // A pond 40 ft long, twice as long as wide, 3:1 sides, floor at 100 ft, a riser crest
+    // at 104 ft and one 2-inch orifice.
+    static void SetPond(Structure& st)
+    {
+        const SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+        DeviceTypeArray types{3, 9};
+        SandFilterArray sand{};
+        DeviceParameterArray parameters{};
+        parameters[0] = {100.0f, 2.0f / 12.0f, 0.0f, 0.0f, 0.0f};
+        RiserParameterArray riser{104.0f, 2.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+        st.SetDeviceParameters(2, types, sand, parameters, riser, 104.0f, 1);
+        st.SetPondGeometry(40.0f, 20.0f, 2.0f, 5.0f, slopes, 100.0f, 105.0f);
+    }
+
+    // Both networks drawn in their editors (a forest subbasin before; a developed subbasin
+    // into a pond after, the pond's outflow the point of compliance), six water years at
+    // hourly steps, Route.
+    void RoutedProject()
+    {
+        network::ui::NetworkWindow& pre = OpenSchematic(1);
+        const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
+        ASSERT_NE(preSub, 0);
+        MenuCommand(pre, preSub, "mnuPOC2");
+        SetLand(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), false);
+        network::ui::NetworkWindow& post = OpenSchematic(2);
+        const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
+        const int32_t pondNode = Drop(post, LinkTypeStructure, {300, 260});
+        Connect(post, postSub, pondNode);
+        SetLand(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), true);
+        SetPond(*project.ProjectScenarios(2).Structures().Item("Lnk1"));
+        MenuCommand(post, pondNode, "mnuPOC2");
+        ASSERT_EQ(project.POCLinkID[2], "Lnk1");
+
+        auto* start = Control<QLineEdit>("TxtStart");
+        auto* end = Control<QLineEdit>("TxtEnd");
+        ASSERT_TRUE(start && end);
+        start->setText("1948");
+        emit start->editingFinished();
+        end->setText("1954");
+        emit end->editingFinished();
+        auto* steps = Control<QComboBox>("cmboTS");
+        ASSERT_TRUE(steps);
+        ASSERT_GE(steps->findData(60), 0);
+        steps->setCurrentIndex(steps->findData(60));
+        Route();
+        ASSERT_TRUE(prompter.Messages().empty())
+            << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
+        ASSERT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+        pre.close();
+        post.close();
+        QApplication::processEvents();
+    }
+
+    // The graph panel on the scenario window's "Graphs" tab.
+    graphs::Graphs& Panel()
+    {
+        Scenario().ShowTab(3);
+        QApplication::processEvents();
+        return *Scenario().Graphs1();
+    }
+
+    // The user's choice of a graph type and the "Draw Graph" button.
+    void Choose(graphs::Graphs& panel, const char* type)
+    {
+        for (QRadioButton* option : panel.findChildren<QRadioButton*>())
+            if (option->text() == type)
+                option->click();
+        QApplication::processEvents();
+    }
+    void Draw(graphs::Graphs& panel, const std::string& title)
+    {
+        panel.findChild<QPushButton*>("CmdGraphDraw")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(panel.Drawn().title, title);
+        EXPECT_FALSE(panel.Drawn().curves.empty()) << panel.Drawn().message;
+    }
+
+    // The scenario (1 or 2) a drawn series belongs to by its name, 0 for the compliance lines.
+    int ScenarioOf(const QString& name) const
+    {
+        const ProjectSettings& s = project.Settings;
+        for (int n = 1; n <= 2; ++n) {
+            const auto& names = n == 1 ? std::array{s.LegendPreFrq, s.LegendPreDur, std::string()}
+                                       : std::array{s.LegendPostFrq, s.LegendPostDur, std::string()};
+            for (const std::string& own : names)
+                if (!own.empty() &&
+                    (name == QString::fromStdString(own) || name.startsWith(QString::fromStdString(own + " "))))
+                    return n;
+            if (name.startsWith(QString::fromStdString(project.ProjectScenarios(n).ScenarioName + " ")))
+                return n;
+        }
+        return 0;
+    }
+
+    // The colour a series is drawn in: a line's pen, a scatter's points.
+    static QColor ColourOf(QAbstractSeries* series)
+    {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series))
+            return scatter->color();
+        return static_cast<QXYSeries*>(series)->pen().color();
+    }
+
+    // Every graph drawn: the scenarios' colours it uses, checked against those of the
+    // graphs before; a legend with every curve's name whole inside the chart.
+    void ExpectColoursAndLegend(graphs::Graphs& panel, std::map<int, QColor>& colours)
+    {
+        QChart* chart = panel.Chart()->chart();
+        ASSERT_FALSE(chart->series().isEmpty()) << chart->title().toStdString();
+        for (QAbstractSeries* series : chart->series()) {
+            const int n = ScenarioOf(series->name());
+            SCOPED_TRACE(series->name().toStdString());
+            if (n == 0)
+                continue;
+            const QColor c = ColourOf(series);
+            if (colours.count(n))
+                EXPECT_EQ(c, colours[n]) << "scenario " << n;
+            else
+                colours[n] = c;
+        }
+        if (colours.count(1) && colours.count(2))
+            EXPECT_NE(colours[1], colours[2]);
+
+        graphs::GraphLegend* legend = nullptr;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* l = dynamic_cast<graphs::GraphLegend*>(item))
+                legend = l;
+        ASSERT_NE(legend, nullptr);
+        ASSERT_EQ(legend->Entries().size(), static_cast<std::size_t>(chart->series().size()));
+        const QRectF inside = chart->rect();
+        for (std::size_t i = 0; i < legend->Entries().size(); ++i) {
+            const QString name = chart->series()[static_cast<qsizetype>(i)]->name();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(legend->Entries()[i].text, name);
+            EXPECT_EQ(legend->ShownText(i), name);  // whole, not cut short
+            EXPECT_EQ(legend->Entries()[i].colour, ColourOf(chart->series()[static_cast<qsizetype>(i)]));
+            const QRectF at = legend->mapRectToItem(chart, legend->EntryRect(i));
+            EXPECT_TRUE(inside.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+            // Below the plot and its axis labels, not over them.
+            EXPECT_GT(at.top(), chart->plotArea().bottom());
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(at.intersects(legend->mapRectToItem(chart, legend->EntryRect(j)))) << j;
+        }
+    }
+};
+
+TEST_F(ResultsShown, FourGraphsInOneColourPerScenarioWithWholeLegends)
+{
+    RoutedProject();
+    if (HasFatalFailure())
+        return;
+    graphs::Graphs& panel = Panel();
+    std::map<int, QColor> colours;
+
+    // The run leaves the flow duration at the points of compliance on the panel.
+    Choose(panel, "Flow Duration");
+    Draw(panel, project.Settings.TitleDur);
+    ExpectColoursAndLegend(panel, colours);
+    Screenshot("results_graph_flow_duration");
+    Screenshot(panel, "results_graph_flow_duration_panel");
+
+    Choose(panel, "Flood Frequency");
+    Draw(panel, project.Settings.TitleFrq);
+    ExpectColoursAndLegend(panel, colours);
+    Screenshot("results_graph_flood_frequency");
+    Screenshot(panel, "results_graph_flood_frequency_panel");
+
+    // The pond's water-level frequency: its ranked annual maximum levels at their return
+    // periods and its level quantiles, as its water-level statistics hold them, on a level
+    // axis that reaches from the lowest of them to the highest.
+    Link& pond = *project.ProjectScenarios(2).Links().Item("Lnk1");
+    ASSERT_TRUE(pond.StatsComputedWSEL);
+    std::int32_t count = 0;
+    std::array<float, MaxWLRows> wl{}, ranked{}, position{};
+    std::array<std::int32_t, MaxWLRows> year{}, month{}, day{};
+    pond.GetWLFrqStats(count, wl, year, month, day, ranked, position);
+    ASSERT_EQ(count, 6);
+    Choose(panel, "WSEL Frequency");
+    Draw(panel, "Water Surface Elevation Frequency Plot");
+    EXPECT_EQ(panel.DevelopedList()->currentText().toStdString(), "Lnk WSEL: " + pond.LinkName);
+    ExpectColoursAndLegend(panel, colours);
+    QChart* chart = panel.Chart()->chart();
+    QScatterSeries* maxima = nullptr;
+    QLineSeries* levels = nullptr;
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(s))
+            maxima = scatter;
+        else if (auto* line = qobject_cast<QLineSeries*>(s))
+            levels = line;
+    }
+    ASSERT_NE(maxima, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(maxima->count(), count);
+    for (std::int32_t i = 0; i < count; ++i)
+        EXPECT_FLOAT_EQ(static_cast<float>(maxima->at(i).y()), ranked[static_cast<std::size_t>(i)]);
+    // Six maxima: the 1.05- to 25-year levels that their plotting positions reach, no
+    // 50- or 100-year level.
+    QuantileArray q{};
+    float highest = 0;
+    pond.GetWLQuantileStats(q, highest);
+    EXPECT_EQ(q[8], LevelNotComputed);
+    EXPECT_EQ(q[9], LevelNotComputed);
+    EXPECT_EQ(levels->count(), static_cast<int>(std::count_if(q.begin(), q.end(), [](float v) {
+                  return v != LevelNotComputed && v != 99999.0f;
+              })));
+    EXPECT_GE(levels->count(), 1);
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_NE(y, nullptr);
+    EXPECT_LE(y->min(), ranked[0]);
+    EXPECT_GE(y->max(), highest);
+    EXPECT_GT(y->min(), 50.0);  // levels near the pond floor at 100 ft, not an axis from 0 ft
+    Screenshot("results_graph_wsel_frequency");
+    Screenshot(panel, "results_graph_wsel_frequency_panel");
+
+    // The second water year, typed into the panel's hydrograph window.
+    Choose(panel, "Hydrographs");
+    const QList<QLineEdit*> boxes = panel.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 2);
+    TypeAndLeave(boxes[0], "10/01/1949");
+    TypeAndLeave(boxes[1], "10/01/1950");
+    Draw(panel, "Hydrograph");
+    ExpectColoursAndLegend(panel, colours);
+    Screenshot("results_graph_hydrographs");
+    Screenshot(panel, "results_graph_hydrographs_panel");
+    EXPECT_EQ(colours.size(), 2u);
+    EXPECT_TRUE(prompter.Messages().empty())
+        << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
+}
+
+TEST_F(ResultsShown, TheReportPrintsLevelsTheRecordIsTooShortForAsMissing)
+{
+    RoutedProject();
+    if (HasFatalFailure())
+        return;
+    seams.saveAnswers.push_back((documents / "Results.rnm").string());
+    prompter.Expect("Create New Project Directory?", prompt::Answer::No);
+    Main().FileSaveAs();
+    ASSERT_EQ(project.Settings.ProjectFilePath, (documents / "Results.rnm").string());
+    Main().ViewReport();
+    QApplication::processEvents();
+    report::ui::FrmReport* report = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* r = dynamic_cast<report::ui::FrmReport*>(w))
+            report = r;
+    ASSERT_NE(report, nullptr);
+    const QString text = report->TxtReport()->toPlainText();
+    const qsizetype table = text.indexOf("WSEL Frequency Data(ft)");
+    ASSERT_GE(table, 0) << text.toStdString();
+    const QString levels = text.mid(table, text.indexOf("\n\n", table) - table);
+    EXPECT_TRUE(levels.contains("     50-Year\t**")) << levels.toStdString();
+    EXPECT_TRUE(levels.contains("   100-Year\t**")) << levels.toStdString();
+    EXPECT_FALSE(text.contains("E+03")) << levels.toStdString();
+    EXPECT_TRUE(levels.contains("** Record too Short to Compute Peak Discharge for These Recurrence Intervals"));
+    Screenshot(*report, "results_report");
+}
+
+TEST_F(ResultsShown, BothPalettesShowEveryCaptionWhole)
+{
+    for (int n = 1; n <= 2; ++n) {
+        network::ui::NetworkWindow& window = OpenSchematic(n);
+        testing_ui::ExpectPaletteCaptionsWhole(window);
+        Screenshot(window, n == 1 ? "results_palette_pre" : "results_palette_post");
+    }
+    Screenshot("results_palettes");
+}
+
+}  // namespace
