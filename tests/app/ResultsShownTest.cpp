@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QValueAxis>
 #include <QtCharts/QChart>
@@ -310,7 +311,17 @@ TEST_F(ResultsShown, TheReportPrintsLevelsTheRecordIsTooShortForAsMissing)
     EXPECT_TRUE(levels.contains("   100-Year\t**")) << levels.toStdString();
     EXPECT_FALSE(text.contains("E+03")) << levels.toStdString();
     EXPECT_TRUE(levels.contains("** Record too Short to Compute Peak Discharge for These Recurrence Intervals"));
-    Screenshot(*report, "results_report");
+    // The picture shows the table: the end of the report first, then back to the table's end
+    // and its heading, so that the table stands in view.
+    QTextCursor cursor = report->TxtReport()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    report->TxtReport()->setTextCursor(cursor);
+    report->TxtReport()->ensureCursorVisible();
+    cursor.setPosition(static_cast<int>(table));
+    report->TxtReport()->setTextCursor(cursor);
+    report->TxtReport()->ensureCursorVisible();
+    QApplication::processEvents();
+    Screenshot(*report, "results_report_wsel_table");
 }
 
 TEST_F(ResultsShown, BothPalettesShowEveryCaptionWhole)
