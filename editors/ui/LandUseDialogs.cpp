@@ -277,6 +277,9 @@ FrmHSPFParms::FrmHSPFParms(Project& project, prompt::Prompter& prompter, QWidget
 
 FrmHSPFParms::~FrmHSPFParms()
 {
+    // Destroyed while shown (a new document unloads it), the window hides only once its
+    // rules are gone; the scale box losing the focus then must not reach them.
+    QObject::disconnect(TxtScaleEvap_, nullptr, this, nullptr);
     delete HSPFParms1_;
 }
 

@@ -372,6 +372,30 @@ TEST_F(Seams, ToolbarKeysAndSaveReachTheScenarioWindow)
     EXPECT_EQ(Control<QLineEdit>("TxtName")->text(), "Harbor View");
 }
 
+// The HSPF parameter window open with its evaporation scale still being edited when a new
+// document unloads it: the window goes without running the box's rule on its remains
+// (the sanitizer build sees what a plain build may not).
+TEST_F(Seams, ANewDocumentWhileTheParameterWindowIsBeingEdited)
+{
+    Scenario().ShowTab(4);
+    Control<QPushButton>("CmdHSPFParms")->click();
+    QApplication::processEvents();
+    QWidget* parameters = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "FrmHSPFParms")
+            parameters = w;
+    ASSERT_NE(parameters, nullptr);
+    auto* scale = parameters->findChild<QLineEdit*>("TxtScaleEvap");
+    ASSERT_NE(scale, nullptr);
+    Activate(*parameters);
+    scale->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(scale, "9");
+    ASSERT_TRUE(scale->hasFocus());
+    const QPointer<QWidget> watch(parameters);
+    New();
+    EXPECT_TRUE(watch.isNull()) << "the window goes with the document";
+}
+
 // The program as main runs it, event loop and all: it starts in a home of its own, shows
 // its main window and ends with code 0 once the user closes it.
 TEST(RunRainmere, StartsAndEndsWhenTheMainWindowCloses)
