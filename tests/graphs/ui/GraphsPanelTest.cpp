@@ -6,6 +6,7 @@
 #include "RunProject.h"
 
 #include "graphs/ProbabilityScale.h"
+#include "graphs/ui/GraphLegend.h"
 #include "graphs/ui/Graphs.h"
 #include "run/RunCommand.h"
 #include "shell/DateText.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace rainmere::graphs {
 namespace {
@@ -264,6 +266,52 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     const fs::path png = ArtifactFolder() / "graph_saved.png";
     EXPECT_TRUE(panel.SaveImage(QString::fromStdString(png.string())));
     EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+// The legend's rows: entries whole and side by side while they fit in the width, the next
+// entry on a new row when it does not, none over another; only a name wider than the whole
+// legend is shortened.
+TEST(GraphLegend, RowsOfWholeNames)
+{
+    App app;
+    GraphLegend legend;
+    const QString longName = "Predeveloped flow at the outfall of the north basin, forested";
+    legend.SetEntries({{"Predeveloped", Qt::green, GraphLegend::Sample::Line},
+                       {"Predeveloped peaks", Qt::green, GraphLegend::Sample::Point},
+                       {"Postdeveloped", Qt::red, GraphLegend::Sample::Line},
+                       {"Postdeveloped peaks", Qt::red, GraphLegend::Sample::Point},
+                       {"Lower Threshold", Qt::blue, GraphLegend::Sample::Dashed},
+                       {longName, Qt::gray, GraphLegend::Sample::Line}});
+    const QFontMetricsF metrics{QFont()};
+    for (const double width : {1200.0, 400.0, 200.0}) {
+        SCOPED_TRACE(width);
+        const double height = legend.Arrange(width);
+        std::set<double> rows;
+        for (std::size_t i = 0; i < legend.Entries().size(); ++i) {
+            const QRectF at = legend.EntryRect(i);
+            rows.insert(at.top());
+            EXPECT_GE(at.left(), 0.0);
+            EXPECT_LE(at.right(), width + 1e-9);
+            EXPECT_LE(at.bottom(), height + 1e-9);
+            EXPECT_GE(legend.TextRect(i).width(), metrics.horizontalAdvance(legend.ShownText(i)) - 1e-9);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(at.intersects(legend.EntryRect(j))) << i << " " << j;
+            if (legend.Entries()[i].text != longName)
+                EXPECT_EQ(legend.ShownText(i), legend.Entries()[i].text);
+        }
+        const bool longFits = metrics.horizontalAdvance(longName) + 29 <= width;
+        EXPECT_EQ(legend.ShownText(5) == longName, longFits);
+        if (!longFits)
+            EXPECT_TRUE(legend.ShownText(5).endsWith(QChar(0x2026)));
+        // The wide legend holds its names in one or two rows, the narrower ones in more;
+        // at 200 pixels no two entries fit side by side.
+        if (width > 1000)
+            EXPECT_LE(rows.size(), 2u);
+        else if (width > 300)
+            EXPECT_GT(rows.size(), 2u);
+        else
+            EXPECT_EQ(rows.size(), legend.Entries().size());
+    }
 }
 
 // The hydrographs of a compressed run: each link series is expanded before it is read, under
