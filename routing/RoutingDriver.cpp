@@ -13,6 +13,7 @@
 #include "platform/tasks/TaskPool.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -260,7 +261,9 @@ struct LinkRun {
         c.TemplateName = scenario.TemplateName;
         c.RouteStepCount = scenario.RouteStepCount;
         c.expansion = scenario.expansion;
-        c.bar.Show(0, 1, 0);  // each of its steps steps the scenario's bar
+        // Room for every step it takes (one per draining subbasin or per link): each
+        // steps the scenario's bar.
+        c.bar.Show(0, std::numeric_limits<int>::max() / 2, 0);
     }
     std::shared_ptr<Link> link;
     std::unique_ptr<RecordingPrompter> prompter;

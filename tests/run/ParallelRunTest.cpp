@@ -42,8 +42,22 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder)
     return files;
 }
 
+// The run's bar as the window sees it: its last limits and value.
+class BarWindow : public run::RunWindow {
+public:
+    void ShowProgress(int minimum, int maximum, int value) override
+    {
+        this->minimum = minimum;
+        this->maximum = maximum;
+        this->value = value;
+    }
+    void SetProgressValue(int value) override { this->value = value; }
+    int minimum = -1, maximum = -1, value = -1;
+};
+
 struct RunResult {
     run::RunOutcome outcome = run::RunOutcome::Failed;
+    int barMaximum = -1, barValue = -1;
     std::size_t messages = 0;
     std::map<std::string, std::string> workFiles;
     std::string projectFile, report;
@@ -60,13 +74,15 @@ RunResult RunWithThreads(unsigned threads, const fs::path& root)
         return result;
     }
     prompter.Clear();
-    run::RunWindow window;
+    BarWindow window;
     run::RunCommand command(project, prompter, window);
     command.SetThreads(threads);
     EXPECT_EQ(command.Threads(), threads);
     // Every element's statistics, then a second run that routes the post-developed scenario
     // again over the runoff of the first.
     result.outcome = command.Route(run::RunOptions{15, true});
+    result.barMaximum = window.maximum - window.minimum;
+    result.barValue = window.value - window.minimum;
     if (result.outcome == run::RunOutcome::Complete)
         result.outcome = command.Route(run::RunOptions{15, true});
     result.messages = prompter.Messages().size();
@@ -98,6 +114,13 @@ TEST(ParallelRun, OneThreadAndFourThreadsWriteTheSameBytes)
     ASSERT_EQ(four.outcome, run::RunOutcome::Complete);
     EXPECT_EQ(one.messages, 0u);
     EXPECT_EQ(four.messages, 0u);
+    // The first run's routing bar ends full over both scenarios: every link and every
+    // draining subbasin (1 + 6 predeveloped, 3 + 6 post-developed), whichever thread
+    // stepped it.
+    for (const RunResult* r : {&one, &four}) {
+        EXPECT_EQ(r->barMaximum, 16);
+        EXPECT_EQ(r->barValue, 16);
+    }
 
     // The runoff files of both scenarios, the step index file and every link file.
     for (const char* name : {"TSRunoff1.da", "TSRunoff2.da", "TSGWRecharge1.da", "TSGWRecharge2.da", "PPTEvapFile.da",
