@@ -201,8 +201,7 @@ TEST_F(UserRoadWalk, NewProjectTwoNetworksRouteGraphsReportSaveAndOpen)
     // The graphs, each with data.
     EXPECT_GT(Draw("Flood Frequency", "road_08_graph_flood_frequency"), 0u);
     EXPECT_GT(Draw("Flow Duration", "road_09_graph_flow_duration"), 0u);
-    // The water-level frequency graph is drawn, not yet checked for data.
-    Draw("WSEL Frequency", "road_10_graph_wsel_frequency");
+    EXPECT_GT(Draw("WSEL Frequency", "road_10_graph_wsel_frequency"), 0u);
     const QString year = QString::number(first + 2);
     EXPECT_GT(Draw("Hydrographs", "road_11_graph_hydrographs", "10/01/" + year, "12/01/" + year), 0u);
     EXPECT_TRUE(Scenario().Graphs1()->Drawn().dateX);
