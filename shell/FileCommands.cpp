@@ -77,11 +77,11 @@ bool NewDocumentHasWork(const Project& project)
     return false;
 }
 
-prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter)
+prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter, SaveQuestionFor command)
 {
     if (project.Settings.ProjectFileOpen == VbFalse && !NewDocumentHasWork(project))
         return prompt::Answer::No;
-    const SaveQuestion q = SaveQuestionOf(SaveQuestionFor::Open);
+    const SaveQuestion q = SaveQuestionOf(command);
     return prompter.Ask(q.text, q.title, prompt::Buttons::YesNoCancel, prompt::Icon::Question);
 }
 

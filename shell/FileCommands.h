@@ -34,15 +34,17 @@ SaveQuestion SaveQuestionOf(SaveQuestionFor command);
 prompt::Answer AskSaveQuestion(const ProjectSettings& settings, prompt::Prompter& prompter, SaveQuestionFor command);
 
 // Whether a project with no file holds work that would be lost: an element drawn in
-// either network. Open and the recent files then ask the open file's save question, and
-// Yes saves through Save As.
+// either network. New, Open, the recent files and Exit then ask the open file's save
+// question, and Yes saves through Save As.
 bool NewDocumentHasWork(const Project& project);
 
-// The question of Open and the recent files before they replace the project in memory:
-// with a project file open the save question is asked as always; with a new document
-// that holds work (NewDocumentHasWork) the same question is asked, since there is no
-// other copy of that work; otherwise nothing is asked and the answer is No.
-prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter);
+// The save question of `command` before it replaces or drops the project in memory (New,
+// Open and the recent files, Exit): with a project file open the command's question is
+// asked as always; with a new document that holds work (NewDocumentHasWork) the same
+// question is asked, since there is no other copy of that work; otherwise nothing is
+// asked and the answer is No.
+prompt::Answer AskSaveBeforeReplacing(const Project& project, prompt::Prompter& prompter,
+                                      SaveQuestionFor command = SaveQuestionFor::Open);
 
 // The folder in which the Open and Save As dialogs start: the folder of the open or of
 // the last project (`DataDir`) unless that is the program folder, which may be

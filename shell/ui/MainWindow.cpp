@@ -490,25 +490,17 @@ bool MainWindow::WriteProject()
     return projectfile::FileWrite(project_, 0, projectfile::FileWriteServices{prompter_, fileHost_.get(), dates});
 }
 
-bool MainWindow::OfferSave(int command)
-{
-    const prompt::Answer a = AskSaveQuestion(project_.Settings, prompter_, static_cast<SaveQuestionFor>(command));
-    if (a == prompt::Answer::Cancel)
-        return false;
-    if (a == prompt::Answer::Yes)
-        WriteProject();
-    return true;
-}
-
-bool MainWindow::OfferSaveBeforeReplacing()
+bool MainWindow::OfferSaveBeforeReplacing(SaveQuestionFor command)
 {
     const bool fileOpen = project_.Settings.ProjectFileOpen != VbFalse;
-    const prompt::Answer a = AskSaveBeforeReplacing(project_, prompter_);
+    const prompt::Answer a = AskSaveBeforeReplacing(project_, prompter_, command);
     if (a == prompt::Answer::Cancel)
         return false;
     if (a != prompt::Answer::Yes)
         return true;
     if (fileOpen) {
+        // A failure is reported by the writer; the command still goes on, as the user
+        // has a file of the project.
         WriteProject();
         return true;
     }
@@ -532,7 +524,7 @@ void MainWindow::NewDocument()
 
 void MainWindow::FileNew()
 {
-    if (!OfferSave(static_cast<int>(SaveQuestionFor::New)) || !CloseReportWindow())
+    if (!OfferSaveBeforeReplacing(SaveQuestionFor::New) || !CloseReportWindow())
         return;
     NewDocument();
 }
@@ -549,7 +541,7 @@ void MainWindow::FileOpen()
     const std::optional<std::string> chosen = seams_.OpenFileName(this, DialogFolder());
     if (!chosen)
         return;
-    if (!OfferSaveBeforeReplacing() || !CloseReportWindow())
+    if (!OfferSaveBeforeReplacing(SaveQuestionFor::Open) || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(*chosen);
     project_.Settings.DataDir = c.folder;
@@ -566,7 +558,7 @@ void MainWindow::OpenRecentFile(int position)
         prompter_.Show(std::string(RecentFileErrorText) + "\r\n" + path, RecentFileErrorTitle, prompt::Icon::Critical);
         return;
     }
-    if (!OfferSaveBeforeReplacing() || !CloseReportWindow())
+    if (!OfferSaveBeforeReplacing(SaveQuestionFor::Open) || !CloseReportWindow())
         return;
     const ChosenFile c = SplitChosenPath(found->string());
     project_.Settings.DataDir = c.folder;
@@ -677,17 +669,7 @@ void MainWindow::FileExit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    const ExitQuestion q = ExitPrompt(project_.Settings);
-    if (q.ask) {
-        const prompt::Answer a = prompter_.Ask(q.text, q.title, prompt::Buttons::YesNoCancel);
-        if (a == prompt::Answer::Cancel) {
-            event->ignore();
-            return;
-        }
-        if (a == prompt::Answer::Yes)
-            WriteProject();  // a failure is reported by the writer; the program still closes
-    }
-    if (!CloseReportWindow()) {
+    if (!OfferSaveBeforeReplacing(SaveQuestionFor::Exit) || !CloseReportWindow()) {
         event->ignore();
         return;
     }

@@ -33,6 +33,9 @@ class Prompter;
 namespace rainmere::settings {
 class SettingsStore;
 }
+namespace rainmere::shell {
+enum class SaveQuestionFor;
+}
 
 namespace rainmere::shell::ui {
 
@@ -132,12 +135,11 @@ private:
     bool CloseReportWindow();
     // The project written into its file (the writer tells the user of a failure).
     bool WriteProject();
-    // The save question of a command; false when the command ends (Cancel).
-    bool OfferSave(int command);
-    // The save question before another project replaces the one in memory (Open, a
-    // recent file); a new document with work in it is saved through Save As. False when
-    // the command ends (Cancel, or that Save As was not completed).
-    bool OfferSaveBeforeReplacing();
+    // The save question of `command` before the project in memory is replaced or dropped
+    // (New, Open, a recent file, Exit): an open file is written into itself, a new
+    // document with work in it is saved through Save As. False when the command ends
+    // (Cancel, or that Save As was not completed).
+    bool OfferSaveBeforeReplacing(SaveQuestionFor command);
     // Save As; false when it was cancelled or its file could not be made or written.
     bool SaveAs();
     void ReadProject(const std::string& path);

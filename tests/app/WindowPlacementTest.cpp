@@ -3,18 +3,20 @@
 // editors open at the main window's corner and stay where the user puts them, element
 // editors open over the network editor and give it the focus back, every window fits
 // the work area (title bar included) or scrolls, the file dialogs start in the user's
-// folders, and unsaved work of a new document is not dropped by Open.
+// folders, and unsaved work of a new document is not dropped by New, Open or Exit.
 #include "AssembledProgram.h"
 
 #include "model/Project.h"
 #include "model/Subbasins.h"
 #include "network/NetworkEditor.h"
 #include "network/ui/NetworkWindow.h"
+#include "projectfile/reader/ProjectReader.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -24,6 +26,10 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace rainmere;
@@ -430,5 +436,111 @@ TEST_F(WindowPlacement, OpeningAnotherProjectAsksBeforeDroppingTheWorkOfANewDocu
     Main().FileOpen();
     EXPECT_EQ(project.Settings.ProjectFilePath, other);
 }
+
+// New, Exit and the main window's close box ask the save question of an open file before
+// they drop a new document that holds work: Yes saves it through Save As (a cancelled
+// Save As keeps it, and the program), Cancel keeps it, No goes on without it.
+enum class DropCommand { New, Exit, CloseBox };
+enum class SaveAsAnswer { None, Cancelled, File };
+struct DropCase {
+    const char* name;
+    DropCommand command;
+    bool work;              // a subbasin drawn in the predeveloped network
+    prompt::Answer answer;  // to the save question, when there is work
+    SaveAsAnswer saveAs;    // the Save As dialog after Yes
+    bool keeps;             // the work stays in memory, the program open
+};
+
+void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DroppingANewDocument : public testing_app::AssembledProgram, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DroppingANewDocument, AsksAsForAnOpenFileAndKeepsTheWorkUnlessToldOtherwise)
+{
+    const DropCase& c = GetParam();
+    ASSERT_TRUE(started.window);
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    if (c.work)
+        ASSERT_GT(Drop(pre, network::PaletteSubbasin, {60, 60}), 0);
+    const int subbasins = c.work ? 1 : 0;
+    ASSERT_EQ(project.ProjectScenarios(1).Subbasins().Count(), subbasins);
+
+    const bool exits = c.command != DropCommand::New;
+    std::vector<std::string> titles;
+    if (c.work) {
+        if (exits)
+            prompter.Expect("Exit Program?", c.answer, "Save File and Exit?");
+        else
+            prompter.Expect("Save Current Project File", c.answer, "Save Current File?");
+        titles.push_back(exits ? "Exit Program?" : "Save Current Project File");
+    }
+    const std::string file = (documents / "Kept.rnm").string();
+    if (c.saveAs == SaveAsAnswer::Cancelled)
+        seams.saveAnswers.push_back(std::nullopt);
+    if (c.saveAs == SaveAsAnswer::File) {
+        seams.saveAnswers.push_back(file);
+        prompter.Expect("Create New Project Directory?", prompt::Answer::No);
+        titles.push_back("Create New Project Directory?");
+    }
+
+    switch (c.command) {
+    case DropCommand::New:
+        Main().findChild<QAction*>("mnuFileNew")->trigger();
+        break;
+    case DropCommand::Exit:
+        Main().findChild<QAction*>("mnuFileExit")->trigger();
+        break;
+    case DropCommand::CloseBox:
+        Main().close();
+        break;
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(prompter.ScriptDone());
+    EXPECT_EQ(prompter.Titles(), titles);
+
+    if (c.keeps) {
+        EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Count(), subbasins);
+        EXPECT_EQ(project.Settings.ProjectFileOpen, VbFalse);
+        EXPECT_TRUE(Main().isVisible());
+        EXPECT_TRUE(pre.isVisible()) << "the network editor holding the work stays open";
+        if (c.command == DropCommand::Exit && c.answer == prompt::Answer::Cancel)
+            Screenshot("new_document_kept_after_exit_cancel");
+    } else if (exits) {
+        EXPECT_FALSE(Main().isVisible());
+    } else {
+        EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Count(), 0) << "a new, empty document";
+        EXPECT_EQ(project.Settings.ProjectFileOpen, VbFalse);
+    }
+    EXPECT_EQ(fs::exists(file), c.saveAs == SaveAsAnswer::File);
+    if (c.saveAs == SaveAsAnswer::File) {
+        Project read;
+        prompt::ScriptedPrompter quiet;
+        ASSERT_EQ(projectfile::ReadFile(read, file, projectfile::ReadFileServices{quiet}),
+                  projectfile::ReadFileResult::Opened);
+        EXPECT_EQ(read.ProjectScenarios(1).Subbasins().Count(), 1) << "the work is in the file";
+        EXPECT_EQ(project.Settings.RecentFileList[0], file);
+    }
+}
+
+using prompt::Answer;
+INSTANTIATE_TEST_SUITE_P(
+    NewAndExit, DroppingANewDocument,
+    ::testing::Values(
+        DropCase{"NewWithoutWork", DropCommand::New, false, Answer::No, SaveAsAnswer::None, false},
+        DropCase{"NewCancel", DropCommand::New, true, Answer::Cancel, SaveAsAnswer::None, true},
+        DropCase{"NewNo", DropCommand::New, true, Answer::No, SaveAsAnswer::None, false},
+        DropCase{"NewYesSaveAsCancelled", DropCommand::New, true, Answer::Yes, SaveAsAnswer::Cancelled, true},
+        DropCase{"NewYesSaved", DropCommand::New, true, Answer::Yes, SaveAsAnswer::File, false},
+        DropCase{"ExitWithoutWork", DropCommand::Exit, false, Answer::No, SaveAsAnswer::None, false},
+        DropCase{"ExitCancel", DropCommand::Exit, true, Answer::Cancel, SaveAsAnswer::None, true},
+        DropCase{"ExitNo", DropCommand::Exit, true, Answer::No, SaveAsAnswer::None, false},
+        DropCase{"ExitYesSaveAsCancelled", DropCommand::Exit, true, Answer::Yes, SaveAsAnswer::Cancelled, true},
+        DropCase{"ExitYesSaved", DropCommand::Exit, true, Answer::Yes, SaveAsAnswer::File, false},
+        DropCase{"CloseBoxCancel", DropCommand::CloseBox, true, Answer::Cancel, SaveAsAnswer::None, true},
+        DropCase{"CloseBoxYesSaved", DropCommand::CloseBox, true, Answer::Yes, SaveAsAnswer::File, false}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

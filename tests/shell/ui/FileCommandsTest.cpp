@@ -161,6 +161,11 @@ TEST(FileCommands, ReplacingAskedForAFileOrANewDocumentWithWork)
     EXPECT_TRUE(NewDocumentHasWork(p));
     prompter.Expect("Save File", Answer::Cancel, "Click Ok to Save the Current File");
     EXPECT_EQ(AskSaveBeforeReplacing(p, prompter), Answer::Cancel);
+    // New and Exit ask their own question of an open file about that work.
+    prompter.Expect("Save Current Project File", Answer::Yes, "Save Current File?");
+    EXPECT_EQ(AskSaveBeforeReplacing(p, prompter, SaveQuestionFor::New), Answer::Yes);
+    prompter.Expect("Exit Program?", Answer::No, "Click Yes to Save File and Exit, No to Exit without Saving");
+    EXPECT_EQ(AskSaveBeforeReplacing(p, prompter, SaveQuestionFor::Exit), Answer::No);
 
     Project withFile;
     withFile.Settings.ProjectFileOpen = VbTrue;
