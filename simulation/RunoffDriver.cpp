@@ -627,14 +627,15 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             r.UnitRecharge.assign(static_cast<std::size_t>(nP), 0.0f);
         }
 
-        std::array<BlockSteps, 3> steps;
+        const std::size_t window = Pool().Size() > 1 ? 16 : 1;
+        std::vector<BlockSteps> steps(window);
         for (BlockSteps& b : steps) {
             b.Minutes.assign(bl, 0);
             b.Precip.assign(bl, 0.0f);
             b.Evap.assign(bl, 0.0f);
             b.Hours.assign(bl, 0.0f);
         }
-        std::array<BlockOutflows, 2> outflows;
+        std::vector<BlockOutflows> outflows(window);
         for (BlockOutflows& o : outflows) {
             o.Suro.assign(static_cast<std::size_t>(nP) * bl, 0.0f);
             o.Ifwo.assign(o.Suro.size(), 0.0f);
@@ -661,58 +662,112 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             flag = status;
         };
 
-        // Block i's stages: its climate (i), its land types (i - 1), its scenarios (i - 2).
-        // A block that holds no step ends the record, except the first: a run in which no
-        // step fits still writes one empty record, so that the files exist.
-        readBlock(steps[0]);
-        bool landPending = false, writePending = false;
-        std::size_t landBlock = 0, writeBlock = 0;  // indexes of the blocks in each stage
-        bool climateDone = steps[0].Count == 0;
-        landPending = true;
-        landBlock = 0;
-        for (std::size_t next = 1; landPending || writePending; ++next) {
+        // The record goes in windows of blocks, each window one group of tasks: a block's
+        // climate after the previous block's, each lane's block after its climate and the
+        // lane's previous block, each file's block after every lane's and the file's previous
+        // block. So the stages of different blocks overlap freely within a window, and
+        // threads meet only between windows. A block that holds no step ends the record,
+        // except the first: a run in which no step fits still writes one empty record, so
+        // that the files exist. On one thread a window is one block (progress and cancel
+        // between blocks, as the serial walk has them).
+        std::atomic<bool> stopped{false};  // a cancel: tasks not yet begun do nothing
+        bool recordDone = false;
+        bool firstBlock = true;
+        while (!recordDone) {
             tasks::TaskGroup group;
-            BlockSteps* toRead = nullptr;
-            if (!climateDone && steps[landBlock % 3].Count == blockLength) {
-                toRead = &steps[next % 3];
-                group.Add([&, toRead] { readBlock(*toRead); });
-            } else {
-                climateDone = true;
-            }
-            if (landPending) {
-                const BlockSteps& b = steps[landBlock % 3];
-                BlockOutflows& out = outflows[landBlock % 2];
-                for (PerviousLane& lane : lanes)
-                    group.Add([&] { stepPervious(lane, b, out); });
-                if (nI > 0)
-                    group.Add([&] { stepImpervious(impLane, b, out); });
-            }
-            if (writePending) {
-                const BlockSteps& b = steps[writeBlock % 3];
-                const BlockOutflows& out = outflows[writeBlock % 2];
-                for (ScenarioRun& r : runs) {
-                    group.Add([&] { writeRunoff(r, b, out); });
-                    if (plan.WithRecharge)
-                        group.Add([&] { writeRecharge(r, b, out); });
+            std::size_t previousClimate = 0;
+            std::vector<std::size_t> previousLane(lanes.size() + 1, 0), previousFile(2 * runs.size(), 0);
+            for (std::size_t k = 0; k < window; ++k) {
+                BlockSteps& b = steps[k];
+                BlockOutflows& out = outflows[k];
+                // Read only while the block before it was full: the walk ends at a short block.
+                const BlockSteps* before = k == 0 ? nullptr : &steps[k - 1];
+                const bool first = firstBlock && k == 0;
+                std::vector<std::size_t> afterClimate;
+                if (k > 0)
+                    afterClimate.push_back(previousClimate);
+                const std::size_t climate = group.Add(
+                    [&, before, first] {
+                        b.Count = -1;  // not read
+                        if (stopped.load() || writeFailure.load() > 0)
+                            return;
+                        if (before != nullptr && before->Count != blockLength)
+                            return;
+                        readBlock(b);
+                        if (b.Count == 0 && !first)
+                            b.Count = -1;  // nothing more to write
+                    },
+                    afterClimate);
+                previousClimate = climate;
+                std::vector<std::size_t> lanesDone;
+                for (std::size_t l = 0; l <= lanes.size(); ++l) {
+                    if (l == lanes.size() && nI == 0)
+                        continue;
+                    std::vector<std::size_t> after{climate};
+                    if (k > 0)
+                        after.push_back(previousLane[l]);
+                    const std::size_t t = group.Add(
+                        [&, l] {
+                            if (b.Count <= 0 || stopped.load())
+                                return;
+                            if (l < lanes.size())
+                                stepPervious(lanes[l], b, out);
+                            else
+                                stepImpervious(impLane, b, out);
+                        },
+                        after);
+                    previousLane[l] = t;
+                    lanesDone.push_back(t);
+                }
+                for (std::size_t f = 0; f < 2 * runs.size(); ++f) {
+                    ScenarioRun& r = runs[f / 2];
+                    const bool recharge = f % 2 == 1;
+                    if (recharge && !plan.WithRecharge)
+                        continue;
+                    std::vector<std::size_t> after = lanesDone;
+                    after.push_back(climate);
+                    if (k > 0)
+                        after.push_back(previousFile[f]);
+                    previousFile[f] = group.Add(
+                        [&, recharge] {
+                            if (b.Count < 0 || stopped.load())
+                                return;
+                            if (recharge)
+                                writeRecharge(r, b, out);
+                            else
+                                writeRunoff(r, b, out);
+                        },
+                        after);
                 }
             }
-            group.Run(Pool());
-            if (writePending) {
-                if (writeFailure.load() > 0) {
-                    fail(writeFailure.load());
-                    return;
+            // While a window runs, the window stays responsive; a cancel there stops every
+            // task at its next block.
+            group.Run(Pool(), [&] {
+                try {
+                    progress_.RefreshWindow();
+                } catch (...) {
+                    stopped = true;
+                    throw;
                 }
-                const BlockSteps& b = steps[writeBlock % 3];
+            });
+            if (writeFailure.load() > 0) {
+                fail(writeFailure.load());
+                return;
+            }
+            for (std::size_t k = 0; k < window && !recordDone; ++k) {
+                const BlockSteps& b = steps[k];
+                if (b.Count < 0) {
+                    recordDone = true;
+                    break;
+                }
                 simSteps += b.Count;
                 ++blockCount;
                 if (b.Count == blockLength)
                     showProgress(b.End);
+                else
+                    recordDone = true;
             }
-            // Move every stage on by one block.
-            writePending = landPending;
-            writeBlock = landBlock;
-            landPending = toRead != nullptr && toRead->Count > 0;
-            landBlock = next;
+            firstBlock = false;
         }
         for (ScenarioRun& r : runs) {
             std::int16_t status = 0;
