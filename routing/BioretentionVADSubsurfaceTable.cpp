@@ -66,40 +66,27 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRe
     }
     z[G] = Tt;
     bottomRow[layers] = G;  // the last row lies on the bottom of the lowest layer
-    const auto isBoundary = [&](int r) {
-        if (r == 1 || r == G)
-            return true;
-        for (int j = 1; j <= layers; ++j) {
-            if (bottomRow[j] == r)
-                return true;
-        }
-        return false;
-    };
 
-    // 3. Underdrain row: the row nearest above the underdrain is moved onto it (the row below
-    // it when that one closes a layer). The offset counts up from the bottom of the soil.
+    // 3. Underdrain row. The underdrain belongs to the first layer whose cumulative thickness
+    // reaches the soil's depth less the offset, and lies the offset below the top of that
+    // layer. The first row below it has the row above moved onto it; that row is the
+    // underdrain row. An underdrain at or beyond the bottom of the soil has no row and lets
+    // nothing out.
     int underdrainRow = 0;
-    const double offsetFeet = in.underdrainOffset / 12.0;
     if (in.underdrain) {
-        const double depth = Tt - offsetFeet;
-        if (!(depth >= 0.0) || !(depth <= Tt))
-            return InputFailure("The underdrain offset places the underdrain outside the soil column.");
-        if (depth >= Tt) {
-            underdrainRow = G;
-        } else {
-            for (int r = 2; r <= G; ++r) {
-                if (z[r - 1] <= depth && depth < z[r]) {
-                    if (z[r - 1] == static_cast<float>(depth) || !isBoundary(r - 1)) {
-                        underdrainRow = r - 1;
-                    } else if (!isBoundary(r)) {
-                        underdrainRow = r;
-                    } else {
-                        underdrainRow = r - 1;
-                        break;  // both rows close a layer: the nearer one above stands for the underdrain
-                    }
-                    z[underdrainRow] = static_cast<float>(depth);
-                    break;
-                }
+        if (!(std::isfinite(in.underdrainOffset) && in.underdrainOffset >= 0.0f))
+            return InputFailure("The underdrain offset must not be negative.");
+        const float offsetFeet = in.underdrainOffset / 12.0f;
+        const float reach = Tt - offsetFeet;
+        float above = 0.0f;  // thickness of the layers above the underdrain's layer
+        for (int j = 1; j <= layers && above + in.T[j - 1] < reach; ++j)
+            above += in.T[j - 1];
+        const float depth = above + offsetFeet;
+        for (int r = 2; r <= G; ++r) {
+            if (z[r - 1] <= depth && depth < z[r]) {
+                underdrainRow = r - 1;
+                z[underdrainRow] = depth;
+                break;
             }
         }
     }
@@ -207,14 +194,15 @@ std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRe
     QuickSortAscending(std::span<float>(sorted.data(), static_cast<std::size_t>(N)), 1, N);
 
     // 11. Underdrain flow through the smaller of the pipe and its orifice.
-    if (in.underdrain && underdrainRow > 0 && underdrainRow < N) {
+    if (underdrainRow > 0 && underdrainRow < N) {
         const double D = std::min(in.underdrainDia, in.underdrainOrificeDia) / 12.0;
         const double Ao = D * 3.1416 * D / 4.0;
         for (int r = underdrainRow; r < N; ++r) {
             const double head = static_cast<double>(z[r]) - z[underdrainRow];
             drain[r] = head > 0.0 ? std::sqrt(head * 64.328) * 0.61 * Ao : 0.0;
         }
-        drain[N] = std::sqrt(std::max(0.0, Tt - offsetFeet) * 64.328) * 0.61 * Ao;
+        // The last row's head is the offset's distance above the bottom of the soil.
+        drain[N] = std::sqrt(std::max(0.0, Tt - in.underdrainOffset / 12.0) * 64.328) * 0.61 * Ao;
     }
 
     // 12. The last row holds one time step of its outflow.

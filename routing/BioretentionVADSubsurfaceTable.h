@@ -17,8 +17,17 @@
 // layer with alpha 0.1 /cm drains from Se 0.60 rather than 0.31. The soil library's
 // parameters follow Carsel and Parrish, 1988, Water Resour. Res. 24: 755-769. The moisture
 // is taken to rise linearly from the wilting point at the top of each layer to saturation
-// at its bottom. The underdrain lies its offset above the bottom of the soil column; the
-// grid row nearest above it is moved onto it (never a row that closes a layer).
+// at its bottom.
+//
+// The underdrain is placed by the program's stated model as well, which projects and their
+// reviewers check against: it belongs to the first layer whose cumulative thickness reaches
+// the soil's depth less the offset, and lies the offset below the top of that layer (not the
+// offset above the bottom of the soil). The grid row just above it is moved onto it. That
+// may be the row that closes a layer: the row keeps its layer, whose saturation there is
+// capped at 1, so the layer still drains saturated, at most one grid step lower, and a table
+// that ends on that layer ends on the underdrain. An underdrain at or below the bottom of
+// the soil has no row and passes nothing. Its flow is an orifice's under the head above
+// it, in the last row under the offset's height above the bottom of the soil.
 #pragma once
 
 #include "BioretentionVADSurfaceTable.h"
@@ -35,8 +44,8 @@ inline constexpr int32_t SubsurfaceGridRows = 101;
 
 // Computes the subsurface table of `record` for a run of `TimeStepMinutes` minute steps;
 // nothing is stored. Refuses a record without layers or with more than three, a layer of
-// thickness, porosity, van Genuchten n or alpha that cannot give a table, and an underdrain
-// whose depth lies outside the soil column.
+// thickness, porosity, van Genuchten n or alpha that cannot give a table, and a negative
+// underdrain offset.
 std::optional<SSDTableFailure> ComputeBioretentionVADSubsurfaceTable(const BioRetentionVAD& record,
                                                                      int32_t TimeStepMinutes, VADRatingTable& table);
 

@@ -424,14 +424,121 @@ TEST(BioretentionVADSubsurfaceTableTest, AVerticalThirdLayerWidensTheNativeConta
     EXPECT_NEAR(t.q1[100], 0.01 * (120.0 + 60.0 + 200.0) / 43200.0, 1e-9);
 }
 
-TEST(BioretentionVADSubsurfaceTableTest, AnUnderdrainOutsideTheSoilIsRefused)
+// sqrt(64.328 h) 0.61 Ao through a 4 in orifice: Ao = (1/3 ft)^2 3.1416 / 4 = 0.0872667 sq ft.
+double Orifice4In(double head)
+{
+    return std::sqrt(head * 64.328) * 0.61 * 0.0872667;
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, TheUnderdrainLiesItsOffsetBelowTheTopOfItsLayer)
+{
+    // Layers of 1.0, 1.5 and 1.5 ft (Tt = 4 ft), rows every 0.04 ft from each layer's top:
+    // 0.04 (r - 1) down to row 26 on 1.0 ft, 2.5 + 0.04 (r - 64) from row 64 on 2.5 ft. The
+    // native soil limits (Mq = 0): all 101 rows are kept. The underdrain's layer is the first
+    // whose cumulative thickness reaches 4 - offset; its depth is the thickness above that
+    // layer plus the offset. Measured from the bottom instead, each would lie at 4 - offset.
+    struct Case {
+        float offsetIn;
+        int row;          // 1-based underdrain row
+        double depth;     // ft
+        double nextHead;  // head over the underdrain at the row below it (ft)
+        double lastHead;  // Tt - offset (ft), the head of the last row
+    };
+    const auto gridDepth = [](int r) {
+        return r <= 26 ? 0.04 * (r - 1) : r <= 63 ? 1.0 + 0.04 * (r - 26) : 2.5 + 0.04 * (r - 64);
+    };
+    for (const Case c : {
+             // 41 in: 4 - 3.41667 = 0.58 ft reaches layer 1 (1.0 ft): 0 + 3.41667 ft, between
+             // rows 86 (3.38) and 87 (3.42).
+             Case{41.0f, 86, 41.0 / 12.0, 3.42 - 41.0 / 12.0, 4.0 - 41.0 / 12.0},
+             // 20 in: 2.33 ft reaches layer 2 (2.5 ft): 1.0 + 1.66667 ft, between 2.66 and 2.70.
+             Case{20.0f, 68, 1.0 + 20.0 / 12.0, 2.70 - (1.0 + 20.0 / 12.0), 4.0 - 20.0 / 12.0},
+             // 6 in: 3.5 ft reaches layer 3 only: 2.5 + 0.5 ft, between 2.98 and 3.02.
+             Case{6.0f, 76, 3.0, 0.02, 3.5},
+             // 0.24 in: layer 3, 2.5 + 0.02 ft: the row on the bottom of layer 2 (row 64)
+             // is the one just above, and moves 0.02 ft down.
+             Case{0.24f, 64, 2.52, 0.02, 3.98},
+         }) {
+        BioRetentionVAD cell = MakeLayered({1.0f, 1.5f, 1.5f}, {10.0f, 10.0f, 10.0f}, {0.4f, 0.4f, 0.4f});
+        cell.NativeInfiltRate = 0.1f;
+        cell.SetUnderdrain(true, c.offsetIn, 6.0f, 4.0f);
+        VADRatingTable t;
+        ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value()) << c.offsetIn;
+        ASSERT_EQ(t.rows, 101);
+        const auto u = static_cast<std::size_t>(c.row - 1);
+        EXPECT_NEAR(t.depth[u], c.depth, 1e-5) << c.offsetIn;
+        // Only that row moves: its neighbours keep their places on the grid.
+        EXPECT_NEAR(t.depth[u + 1] - t.depth[u], c.nextHead, 1e-5) << c.offsetIn;
+        EXPECT_NEAR(t.depth[u - 1], gridDepth(c.row - 1), 1e-5) << c.offsetIn;
+        for (std::size_t r = 0; r <= u; ++r)
+            EXPECT_EQ(t.q2[r], 0.0f) << c.offsetIn << " row " << r + 1;
+        EXPECT_NEAR(t.q2[u + 1], Orifice4In(c.nextHead), 1e-3 * Orifice4In(c.nextHead)) << c.offsetIn;
+        EXPECT_NEAR(t.q2[100], Orifice4In(c.lastHead), 1e-5 * Orifice4In(c.lastHead)) << c.offsetIn;
+    }
+    // By hand: 41 in gives 0.024650 cfs below its row and 0.326089 cfs in the last; 0.24 in
+    // gives 0.060380 and 0.851765.
+    EXPECT_NEAR(Orifice4In(3.42 - 41.0 / 12.0), 0.024650, 1e-6);
+    EXPECT_NEAR(Orifice4In(4.0 - 41.0 / 12.0), 0.326089, 1e-6);
+    EXPECT_NEAR(Orifice4In(0.02), 0.060380, 1e-6);
+    EXPECT_NEAR(Orifice4In(3.98), 0.851765, 1e-6);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, ALimitingLayerWhoseBottomRowTheUnderdrainMovesEndsTheTableThere)
+{
+    // Layer 2 (5 cm/hr) passes least and less than the native 10 in/hr (Mq = 2): the table
+    // ends on its bottom row, row 64, which an underdrain 0.24 in into layer 3 moves to 2.52
+    // ft. The underdrain is not above the last row, so it passes nothing; the last row drains
+    // saturated under the riser's 1 ft plus its 2.52 ft over the layer's 1.5 ft:
+    // 5 / 2.54 x 200 x 3.52 / 1.5 / 43,200 = 0.0213862 cfs (0.0212647 on the layer's bottom).
+    BioRetentionVAD cell = MakeLayered({1.0f, 1.5f, 1.5f}, {10.0f, 5.0f, 10.0f}, {0.4f, 0.4f, 0.4f});
+    cell.NativeInfiltRate = 10.0f;
+    cell.SetUnderdrain(true, 0.24f, 6.0f, 4.0f);
+    VADRatingTable t;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
+    ASSERT_EQ(t.rows, 64);
+    EXPECT_NEAR(t.depth[63], 2.52, 1e-6);
+    EXPECT_NEAR(t.q1[63], 0.0213862, 1e-7);
+    for (float q : t.q2)
+        EXPECT_EQ(q, 0.0f);
+    // Pores 0.4 over 200 sq ft down to 2.52 ft (the first step from area 0 holds a third of
+    // its 0.04 ft), and one 15-minute step of the last row's flow.
+    const double soil = 200.0 / Acre * 0.4 * (0.04 / 3.0 + 2.48);
+    EXPECT_NEAR(t.volume[63], soil + 0.0213862 * 900.0 / Acre, 1e-6);
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, AnUnderdrainAtOrBelowTheBottomOfTheSoilHasNoRow)
+{
+    // One foot of soil: an offset of 12 or 18 in reaches layer 1 from 0 or -0.5 ft and puts
+    // the underdrain 1.0 or 1.5 ft below the top, where no row lies: the table is the one
+    // without an underdrain, and nothing drains through it.
+    BioRetentionVAD cell = MakeLayered({1.0f}, {10.0f}, {0.4f});
+    cell.NativeInfiltRate = 1.0f;
+    VADRatingTable without;
+    ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, without).has_value());
+    for (const float offset : {12.0f, 18.0f}) {
+        cell.SetUnderdrain(true, offset, 6.0f, 4.0f);
+        VADRatingTable t;
+        ASSERT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value()) << offset;
+        ASSERT_EQ(t.rows, 101);
+        EXPECT_EQ(t.depth, without.depth) << offset;
+        EXPECT_EQ(t.q1, without.q1) << offset;
+        EXPECT_EQ(t.volume, without.volume) << offset;
+        for (float q : t.q2)
+            EXPECT_EQ(q, 0.0f) << offset;
+    }
+}
+
+TEST(BioretentionVADSubsurfaceTableTest, ANegativeUnderdrainOffsetIsRefused)
 {
     BioRetentionVAD cell = MakeLayered({1.0f}, {10.0f}, {0.4f});
-    cell.SetUnderdrain(true, 18.0f, 6.0f, 4.0f);
+    cell.SetUnderdrain(true, -3.0f, 6.0f, 4.0f);
     VADRatingTable t;
     const auto failure = ComputeBioretentionVADSubsurfaceTable(cell, 15, t);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->text.find("outside the soil column"), std::string::npos);
+    EXPECT_NE(failure->text.find("underdrain offset must not be negative"), std::string::npos);
+    // Switched off, the offset is not read.
+    cell.SetUnderdrain(false, -3.0f, 6.0f, 4.0f);
+    EXPECT_FALSE(ComputeBioretentionVADSubsurfaceTable(cell, 15, t).has_value());
 }
 
 TEST(QuickSortAscendingTest, SortsTheRangeGiven)
