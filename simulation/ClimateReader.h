@@ -9,8 +9,15 @@
 #include "platform/db/Database.h"
 
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace rainmere::tasks {
+class TaskPool;
+}
 
 namespace rainmere::simulation {
 
@@ -19,6 +26,13 @@ public:
     // Opens the table (refused through shell::ReferenceDataError when it or a field is
     // missing) and moves to its first row. withStepLength reads "TS" as well.
     ClimateCursor(db::Database& database, const std::string& table, const char* valueField, bool withStepLength);
+    // The same rows, read whole before the first is used, in `parts` parts side by side on
+    // the pool, each through a connection of its own to the database file; the parts split
+    // the time from `from` to `to` (OLE dates; rows before and after go to the first and the
+    // last part). A row a part could not read fails when the cursor reaches it.
+    ClimateCursor(db::Database& database, const std::filesystem::path& file, const std::string& table,
+                  const char* valueField, bool withStepLength, double from, double to, tasks::TaskPool& pool,
+                  int parts);
 
     bool Eof() const { return position_ >= rows_; }
     // The current row (not at Eof).
@@ -26,11 +40,18 @@ public:
     float Value() const { return values_[position_]; }
     std::int32_t StepLength() const { return lengths_[position_]; }
     // Whether a row follows the current one (not at Eof).
-    bool HasNext() { return position_ + 1 < rows_ || Fill(1); }
+    bool HasNext()
+    {
+        if (whole_)
+            return position_ + 1 < rows_;
+        return position_ + 1 < rows_ || Fill(1);
+    }
     void MoveNext()
     {
-        if (++position_ >= rows_)
+        if (++position_ >= rows_ && !whole_)
             Fill(0);
+        if (whole_ && failure_ && position_ >= failedRow_)
+            std::rethrow_exception(failure_);
     }
     const std::string& Table() const { return table_; }
 
@@ -39,7 +60,7 @@ private:
     // at its start; false when the table has no more rows.
     bool Fill(std::size_t keep);
 
-    db::Scanner scanner_;
+    std::optional<db::Scanner> scanner_;  // while it streams
     bool more_ = false;  // the scanner holds a row not yet taken
     std::string table_;
     int dateField_ = -1;
@@ -48,8 +69,11 @@ private:
     std::vector<RunMinute> minutes_;
     std::vector<float> values_;
     std::vector<std::int32_t> lengths_;
-    std::size_t rows_ = 0;      // rows held in the chunk
-    std::size_t position_ = 0;  // current row within the chunk
+    std::size_t rows_ = 0;                                  // rows held in the chunk
+    std::size_t position_ = 0;                              // current row within the chunk
+    bool whole_ = false;                                    // every row is held (read in parts)
+    std::exception_ptr failure_;                            // what stopped the first failed part
+    std::size_t failedRow_ = static_cast<std::size_t>(-1);  // the row it stopped at
 };
 
 }  // namespace rainmere::simulation

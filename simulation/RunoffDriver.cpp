@@ -127,9 +127,8 @@ struct ScenarioRun {
     std::vector<float> WFlow, WRecharge;
     // The rows that have a weight above 0 in some column (the others add nothing).
     std::vector<std::uint16_t> FlowRows, RechargeRows;
-    std::vector<float> Runoff, Recharge;  // blocks, subbasin fastest
-    // The step's unit outflows in the order of the weight rows, and its recharge.
-    std::vector<float> UnitFlow, UnitRecharge;
+    // The sums of the blocks of a window (subbasin fastest), one per block.
+    std::vector<std::vector<float>> RunoffSlots, RechargeSlots;
     std::int32_t Counter = 0;          // record counter of the runoff file
     std::int32_t RechargeCounter = 0;  // and of the recharge file
     std::string RunoffName, RechargeName;
@@ -285,9 +284,18 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         const std::int16_t countI = static_cast<std::int16_t>(nI);
 
         // Climate database and tables.
-        db::Database climate = shell::OpenReference(
-            settings, settings.UserClimateDB == 1 ? shell::ReferenceDb::User : shell::ReferenceDb::Regions);
-        ClimateCursor precip(climate, plan.PrecipTable, "Precip", compressed);
+        const shell::ReferenceDb climateDb =
+            settings.UserClimateDB == 1 ? shell::ReferenceDb::User : shell::ReferenceDb::Regions;
+        db::Database climate = shell::OpenReference(settings, climateDb);
+        // With threads to spare, the long precipitation series is read in parts side by side
+        // (split over the run's period) before the walk, so that reading it does not hold up
+        // the blocks; on one thread it streams.
+        const int climateParts = static_cast<int>(std::min(Pool().Size(), 8u));
+        ClimateCursor precip =
+            climateParts > 1
+                ? ClimateCursor(climate, shell::ReferencePath(settings, climateDb), plan.PrecipTable, "Precip",
+                                compressed, settings.DateStart, settings.DateEnd, Pool(), climateParts)
+                : ClimateCursor(climate, plan.PrecipTable, "Precip", compressed);
         ClimateCursor evap(climate, plan.EvapTable, "Evap", false);
 
         LoadInitialStates(settings, project_.Context().NoPerlnds, project_.Context().NoImplnds, st);
@@ -370,9 +378,6 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             };
             r.FlowRows = usedRows(r.WFlow);
             r.RechargeRows = usedRows(r.WRecharge);
-            r.Runoff.assign(c * blockLength, 0.0f);
-            if (plan.WithRecharge)
-                r.Recharge.assign(c * blockLength, 0.0f);
             const std::string n = std::to_string(s);
             r.RunoffName = "TSRunoff" + n + (compressed ? "VTS.da" : ".da");
             r.RunoffField = Field(r.RunoffName);
@@ -573,9 +578,11 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         };
         // Scenario r's subbasin flows of a block, summed and written as a record of its
         // runoff file; the store writes the units of different files at once.
-        auto writeRunoff = [&](ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out) {
+        // Scenario r's subbasin flows of a block into `sums` (which starts at 0), and its
+        // recharge; then each written as a record of its file.
+        auto sumRunoff = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
             const std::size_t count = static_cast<std::size_t>(r.Count);
-            std::vector<float>& unitFlow = r.UnitFlow;
+            std::vector<float> unitFlow(static_cast<std::size_t>(3 * nP + nI), 0.0f);
             for (std::int32_t pos = 0; pos < b.Count; ++pos) {
                 const std::size_t at = static_cast<std::size_t>(pos);
                 for (int a = 0; a < nP; ++a) {
@@ -588,46 +595,43 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                     unitFlow[3 * nP + b2] = out.Suroi[static_cast<std::size_t>(b2) * bl + at];
                 // Subbasin flows: the weight rows scaled by the step's unit outflows, summed
                 // over the subbasins of a row at a time (outflows of 0 skipped, as most are).
-                AddWeightedRows(r.Runoff.data() + at * count, r.WFlow.data(), count, unitFlow.data(), r.FlowRows,
+                AddWeightedRows(sums + at * count, r.WFlow.data(), count, unitFlow.data(), r.FlowRows,
                                 CfsPerInchAcre(b.Hours[pos]));
             }
-            if (writeFailure.load() > 0)
-                return;
-            const std::int16_t unit = r.No;
-            std::int32_t status = 0;
-            storeBlock(&unit, r.RunoffField.data(), pptField.data(), &blockLength, &r.Counter, &r.Count,
-                       r.Runoff.data(), b.Minutes.data(), b.Precip.data(), b.Evap.data(), &status);
-            if (status > 0)
-                keepFailure(status);
-            std::fill(r.Runoff.begin(), r.Runoff.end(), 0.0f);
         };
-        // The same for its recharge file (unit scenario + 10), under the same record number.
-        auto writeRecharge = [&](ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out) {
+        auto sumRecharge = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
             const std::size_t count = static_cast<std::size_t>(r.Count);
-            std::vector<float>& unitRecharge = r.UnitRecharge;
+            std::vector<float> unitRecharge(static_cast<std::size_t>(nP), 0.0f);
             for (std::int32_t pos = 0; pos < b.Count; ++pos) {
                 const std::size_t at = static_cast<std::size_t>(pos);
                 for (int a = 0; a < nP; ++a)
                     unitRecharge[a] = out.Gwi[static_cast<std::size_t>(a) * bl + at];
-                AddWeightedRows(r.Recharge.data() + at * count, r.WRecharge.data(), count, unitRecharge.data(),
-                                r.RechargeRows, CfsPerInchAcre(b.Hours[pos]));
+                AddWeightedRows(sums + at * count, r.WRecharge.data(), count, unitRecharge.data(), r.RechargeRows,
+                                CfsPerInchAcre(b.Hours[pos]));
             }
+        };
+        // The record of scenario r's runoff file (or recharge file, unit scenario + 10, under
+        // the same record number); the sums go back to 0 for the block that uses them next.
+        auto store = [&](ScenarioRun& r, bool recharge, const BlockSteps& b, std::vector<float>& sums) {
             if (writeFailure.load() > 0)
                 return;
-            const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
+            const std::int16_t unit = static_cast<std::int16_t>(recharge ? r.No + 10 : r.No);
             std::int32_t status = 0;
-            storeBlock(&rechargeUnit, r.RechargeField.data(), pptField.data(), &blockLength, &r.RechargeCounter,
-                       &r.Count, r.Recharge.data(), b.Minutes.data(), b.Precip.data(), b.Evap.data(), &status);
+            storeBlock(&unit, recharge ? r.RechargeField.data() : r.RunoffField.data(), pptField.data(), &blockLength,
+                       recharge ? &r.RechargeCounter : &r.Counter, &r.Count, sums.data(), b.Minutes.data(),
+                       b.Precip.data(), b.Evap.data(), &status);
             if (status > 0)
                 keepFailure(status);
-            std::fill(r.Recharge.begin(), r.Recharge.end(), 0.0f);
+            std::fill(sums.begin(), sums.end(), 0.0f);
         };
-        for (ScenarioRun& r : runs) {
-            r.UnitFlow.assign(static_cast<std::size_t>(3 * nP + nI), 0.0f);
-            r.UnitRecharge.assign(static_cast<std::size_t>(nP), 0.0f);
-        }
 
         const std::size_t window = Pool().Size() > 1 ? 16 : 1;
+        // Each file's sums of every block of a window, so that blocks are summed side by side.
+        for (ScenarioRun& r : runs) {
+            r.RunoffSlots.assign(window, std::vector<float>(static_cast<std::size_t>(r.Count) * bl, 0.0f));
+            if (plan.WithRecharge)
+                r.RechargeSlots.assign(window, std::vector<float>(static_cast<std::size_t>(r.Count) * bl, 0.0f));
+        }
         std::vector<BlockSteps> steps(window);
         for (BlockSteps& b : steps) {
             b.Minutes.assign(bl, 0);
@@ -726,18 +730,27 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                         continue;
                     std::vector<std::size_t> after = lanesDone;
                     after.push_back(climate);
+                    std::vector<float>& sums = recharge ? r.RechargeSlots[k] : r.RunoffSlots[k];
+                    const std::size_t summed = group.Add(
+                        [&, recharge] {
+                            if (b.Count <= 0 || stopped.load())
+                                return;
+                            if (recharge)
+                                sumRecharge(r, b, out, sums.data());
+                            else
+                                sumRunoff(r, b, out, sums.data());
+                        },
+                        after);
+                    std::vector<std::size_t> afterSum{summed};
                     if (k > 0)
-                        after.push_back(previousFile[f]);
+                        afterSum.push_back(previousFile[f]);
                     previousFile[f] = group.Add(
                         [&, recharge] {
                             if (b.Count < 0 || stopped.load())
                                 return;
-                            if (recharge)
-                                writeRecharge(r, b, out);
-                            else
-                                writeRunoff(r, b, out);
+                            store(r, recharge, b, sums);
                         },
-                        after);
+                        afterSum);
                 }
             }
             // While a window runs, the window stays responsive; a cancel there stops every

@@ -66,6 +66,10 @@ public:
     Appender OpenAppender(std::string_view table, const std::vector<std::string>& fieldNames);
     // The fast road for reading many rows once: the named fields in the order of an index.
     Scanner OpenScanner(std::string_view table, std::string_view indexName, const std::vector<std::string>& fieldNames);
+    // The same over the rows whose first index field is at least `from` and below `to`
+    // (a number field), so that parts of one long table can be read side by side.
+    Scanner OpenScanner(std::string_view table, std::string_view indexName, const std::vector<std::string>& fieldNames,
+                        double from, double to);
     // Deletes every row of the table.
     void DeleteAll(std::string_view table);
     std::int64_t RowCount(std::string_view table) const;

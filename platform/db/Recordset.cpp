@@ -670,6 +670,12 @@ Scanner::~Scanner() = default;
 Scanner Database::OpenScanner(std::string_view table, std::string_view indexName,
                               const std::vector<std::string>& fieldNames)
 {
+    return OpenScanner(table, indexName, fieldNames, -HUGE_VAL, HUGE_VAL);
+}
+
+Scanner Database::OpenScanner(std::string_view table, std::string_view indexName,
+                              const std::vector<std::string>& fieldNames, double from, double to)
+{
     auto impl = std::make_unique<Scanner::Impl>();
     impl->db = impl_;
     impl->table = impl_->Table(table);
@@ -690,8 +696,17 @@ Scanner Database::OpenScanner(std::string_view table, std::string_view indexName
     }
     if (fieldNames.empty())
         sql += info.sequence;
+    const bool whole = from == -HUGE_VAL && to == HUGE_VAL;
+    sql += " FROM " + info.quotedName;
+    if (!whole) {
+        const rainmere::db::Field* f = found->fields.empty() ? nullptr : info.def.FindField(found->fields[0]);
+        if (f == nullptr || f->type == Type::Text || f->type == Type::Memo)
+            throw DbError("Index \"" + std::string(indexName) + "\" of " + impl_->Where(info.def.name) +
+                          " does not begin with a number field");
+        sql += " WHERE " + Quote(f->name) + " >= ?1 AND " + Quote(f->name) + " < ?2";
+    }
     // The order of Recordset::SetIndex: the index's fields, then the order rows were added.
-    sql += " FROM " + info.quotedName + " ORDER BY ";
+    sql += " ORDER BY ";
     for (const std::string& fieldName : found->fields) {
         const rainmere::db::Field* f = info.def.FindField(fieldName);
         sql += Quote(f ? f->name : fieldName);
@@ -701,6 +716,10 @@ Scanner Database::OpenScanner(std::string_view table, std::string_view indexName
     }
     sql += info.sequence;
     impl->select = detail::Statement(impl_->Handle(), sql, "Cannot read " + impl_->Where(info.def.name));
+    if (!whole) {
+        sqlite3_bind_double(impl->select.get(), 1, from);
+        sqlite3_bind_double(impl->select.get(), 2, to);
+    }
     return Scanner(std::move(impl));
 }
 
