@@ -7,8 +7,14 @@
 
 #include "outside/routeprep/RouteprepFace.h"
 
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -54,6 +60,39 @@ std::int32_t CallRouteprep(const std::string& runoff, const std::string& target,
         return 1;
     }
     return status;
+}
+
+// The file `to` becomes a copy of `from`. An earlier file of that name is written over in
+// place and cut to length, not emptied first: a rerun then writes into the pages the file
+// already has instead of freeing them and asking for new ones.
+bool CopyOver(const std::string& from, const std::string& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    struct stat target {};
+    bool ok = ::fstat(out, &target) == 0 && S_ISREG(target.st_mode);
+    off_t offset = 0;
+    while (ok && offset < info.st_size) {
+        const ssize_t sent = ::sendfile(out, in, &offset, static_cast<std::size_t>(info.st_size - offset));
+        if (sent < 0 && errno == EINTR)
+            continue;
+        ok = sent > 0;
+    }
+    ok = ok && ::ftruncate(out, info.st_size) == 0;
+    ok = (::close(out) == 0) && ok;
+    ::close(in);
+    return ok;
 }
 
 }  // namespace
@@ -137,10 +176,7 @@ std::int32_t SetupLinkFile(RoutingContext& context, std::int16_t scenarioNo, con
     // Every link is set up afresh at every routing: a file kept from an earlier run would
     // receive the upstream outflows a second time.
     const std::string linkName = LinkFileName(context, scenarioNo, link.ID());
-    std::error_code error;
-    fs::copy_file(LocalPath(TemplateFileName(context)), LocalPath(linkName), fs::copy_options::overwrite_existing,
-                  error);
-    if (error)
+    if (!CopyOver(LocalPath(TemplateFileName(context)), LocalPath(linkName)))
         return 1;
     for (const auto& subbasin : subbasins) {
         if (subbasin->SubbasintoLink != link.ID())

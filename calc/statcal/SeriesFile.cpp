@@ -126,6 +126,17 @@ int64_t DirectAccessFile::RecordCount() const
     return static_cast<int64_t>(info.st_size) / recordBytes_;
 }
 
+bool DirectAccessFile::KeepRecords(int64_t records)
+{
+    if (fd_ < 0 || records < 0)
+        return false;
+    const int64_t size = records * recordBytes_;
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+        return false;
+    knownSize_ = size;
+    return true;
+}
+
 bool DirectAccessFile::ReadAt(int64_t at, int64_t bytes, void* buffer) const
 {
     auto* out = static_cast<char*>(buffer);

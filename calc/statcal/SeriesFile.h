@@ -124,6 +124,9 @@ public:
     // Whole records now in the file (a cut-short last record is not counted);
     // -1 when closed.
     int64_t RecordCount() const;
+    // Cuts the file to its first `records` records (or extends it with zeros); false when
+    // closed or when the file cannot be cut.
+    bool KeepRecords(int64_t records);
 
 protected:
     bool OpenFile(const std::string& path, FileMode mode, int64_t recordBytes);

@@ -17,8 +17,11 @@ RouteprepStatus CreateLinkFile(const std::string& linkPath, std::int32_t stepCou
     if (blockLength <= 0 || stepCount < 0 || linkPath.empty()) {
         return RouteprepBadArguments;
     }
+    // An earlier file of the name is written over in place and cut to length rather than
+    // emptied first, so that a rerun writes into the pages it already has; the file holds
+    // the same zeros either way.
     statcal::SeriesFile link;
-    if (!link.Open(linkPath, statcal::FileMode::Create, LinkSeriesCount, blockLength)) {
+    if (!link.Open(linkPath, statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength)) {
         return RouteprepLinkOpen;
     }
     const std::vector<float> zeros(link.RecordValues(), 0.0f);
@@ -27,6 +30,9 @@ RouteprepStatus CreateLinkFile(const std::string& linkPath, std::int32_t stepCou
         if (!link.WriteRecord(k, zeros)) {
             return RouteprepLinkWrite;
         }
+    }
+    if (!link.KeepRecords(records)) {
+        return RouteprepLinkWrite;
     }
     return RouteprepOk;
 }

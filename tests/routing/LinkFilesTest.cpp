@@ -73,6 +73,26 @@ TEST_F(LinkFilesTest, EveryRunRebuildsEveryLinkFile)
     EXPECT_EQ(LinkSeries(1, "Lnk1", 1)[299], 300.0f);
 }
 
+// Files of an earlier, longer run with other values (the template and the link's) are
+// written over and cut to length: the set-up leaves the bytes of a set-up from nothing.
+TEST_F(LinkFilesTest, LongerFilesOfAnEarlierRunEndAsAFreshSetUpLeavesThem)
+{
+    AddLink(LinkTypeStructure);
+    AddSubbasin(1, "Lnk1");
+    WriteRun(1, 300, {[](std::int64_t t) { return static_cast<float>(t); }});
+    ASSERT_EQ(Setup(), 0);
+    const std::string fresh = Bytes("LinkDA/Scn1Lnk1.da");
+    const std::string freshTemplate = Bytes("LinkDA/Dummy.da");
+    for (const char* name : {"LinkDA/Scn1Lnk1.da", "LinkDA/Dummy.da"}) {
+        std::ofstream out(fs::path(name), std::ios::binary | std::ios::trunc);
+        const std::string earlier(fresh.size() * 3 + 17, '\x5a');
+        out.write(earlier.data(), static_cast<std::streamsize>(earlier.size()));
+    }
+    ASSERT_EQ(Setup(), 0);
+    EXPECT_TRUE(Bytes("LinkDA/Scn1Lnk1.da") == fresh);
+    EXPECT_TRUE(Bytes("LinkDA/Dummy.da") == freshTemplate);
+}
+
 TEST_F(LinkFilesTest, CompressedRecordsUseTheirOwnFolderAndRunoffFile)
 {
     context.run.Compression = 2;
