@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace rainmere::routing {
 
@@ -121,6 +122,18 @@ void CommonLines(Lines& lines, const OptimizerFileValues& v)
     lines.Add("Post Outflow Field", W(v.PostOutflowField));
 }
 
+// The standard's levels: the quantile position, then the fraction with the digits that
+// give back the same single-precision value.
+void LevelLines(Lines& lines, const OptimizerFileValues& v)
+{
+    for (std::size_t i = 0; i < v.FlowDurationLevels.size(); ++i) {
+        const DurationLevelLine& level = v.FlowDurationLevels[i];
+        char fraction[32];
+        std::snprintf(fraction, sizeof fraction, " %.9g", static_cast<double>(level.Fraction));
+        lines.Add("FlowDurationLevel" + std::to_string(i + 1), W(level.QuantileIndex) + fraction);
+    }
+}
+
 }  // namespace
 
 std::string PondInputText(const OptimizerFileValues& values, const PondStartValues& p)
@@ -149,6 +162,7 @@ std::string PondInputText(const OptimizerFileValues& values, const PondStartValu
     lines.Add("OptHydGradUserOpt", W(p.OptHydGradUserOPTIn));
     lines.Add("OptHydGradUserMassOpt", W(p.OptHydGradUserMassOptIn));
     lines.Add("UserHydGradOpt", D3T(p.UserHydGradOPTIn));
+    LevelLines(lines, values);
     return lines.Text();
 }
 
@@ -174,6 +188,7 @@ std::string TrenchInputText(const OptimizerFileValues& values, const TrenchStart
     lines.Add("OptHydGradUserOpt", W(t.OptHydGradUserOpt_in));
     lines.Add("OptHydGradUserMassOpt", W(t.OptHydGradUserMassOpt_In));
     lines.Add("UserHydGradOpt", D3T(t.UserHydGradOpt_in));
+    LevelLines(lines, values);
     return lines.Text();
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/ModelTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,13 @@ struct TrenchStartValues {
     std::int16_t OptHydGradUserMassOpt_In = 0;
 };
 
+// One level of the flow-duration standard as the run's comparison takes it: the flood
+// quantile at QuantileIndex (1-based) times Fraction.
+struct DurationLevelLine {
+    std::int16_t QuantileIndex = 0;
+    float Fraction = 0.0f;
+};
+
 // What the file says of one call, besides the start values.
 struct OptimizerFileValues {
     std::string ProjectName;            // the target link's name
@@ -54,6 +62,9 @@ struct OptimizerFileValues {
     std::int32_t WholeRunSteps = 0;     // its digit count sets the width of RecordMax
     std::int32_t PreFieldNo = 1;        // series of the predeveloped file
     std::int32_t PostOutflowField = 2;  // 2 the target's outflow, 1 the downstream link's inflow
+    // The run's flow-duration standard, written after every other line so that the
+    // optimiser judges a trial as the run's comparison does; the shipped one by default.
+    std::array<DurationLevelLine, 3> FlowDurationLevels{{{2, 0.5f}, {2, 1.0f}, {6, 1.0f}}};
 };
 
 inline constexpr const char* PondInputFileName = "Input_Pond.txt";

@@ -342,7 +342,10 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     float preQ2 = preStats.quantiles[1], preQ50 = preStats.quantiles[5], inflowQ2 = inflow.quantiles[1];
     std::int32_t timeStep = static_cast<std::int32_t>(std::lround(settings.DELT60 * 60.0f));
 
-    // 9. The input file.
+    // 9. The input file, with the standard the run's comparison will judge the result by.
+    static_assert(FlowStandardCount == std::tuple_size_v<decltype(file.FlowDurationLevels)>);
+    for (std::size_t i = 0; i < file.FlowDurationLevels.size(); ++i)
+        file.FlowDurationLevels[i] = {settings.FlowStandards[i].QuantileIndex, settings.FlowStandards[i].Fraction};
     const bool pondFile = IsPondOption(optionCode);
     const std::string text = pondFile ? PondInputText(file, pond) : TrenchInputText(file, trench);
     {

@@ -16,10 +16,12 @@
 // standard, never as an error.
 //
 // The series are read once from the files the input file names and stay in memory for
-// every trial. The standard is the flow-duration standard of the shipped standards file:
-// half the predeveloped 2-year flow up to the 2-year flow (no excursion), the 2-year up to
-// the 50-year flow (at most 10 % excursion, at most half the levels above), and no higher
-// post-developed 50-year flow.
+// every trial. The standard is the flow-duration standard of the run's standards file, its
+// three levels each a flood quantile times a fraction, written into the input file by the
+// interface; a file without them means the shipped standard: half the predeveloped 2-year
+// flow up to the 2-year flow (no excursion), the 2-year up to the 50-year flow (at most
+// 10 % excursion, at most half the levels above), and no higher post-developed 50-year
+// flow. The limits are those of the run's verdict, which no file changes.
 //
 // Search: NLopt's COBYLA (Powell's constrained optimisation by linear approximations) over
 // the design variables scaled to [0, 1] with bounds: the objective is the facility's size
@@ -63,8 +65,24 @@ inline constexpr int32_t NoPassingDesign = 112;   // best parameter set returned
 inline constexpr int32_t AllFlowsNearZero = 124;  // the target's inflow is (nearly) zero throughout
 inline constexpr int32_t NoPreFlowStatus = 145;   // the predeveloped flows are zero: nothing to match
 
+// One level of the flow-duration standard: the flood quantile at `position` (1-based, 1 to
+// 10) times `fraction`, taken of the predeveloped quantiles for the thresholds and of the
+// compliance series' own for the comparison's post-developed side.
+struct DurationLevel {
+    int32_t position = 2;
+    float fraction = 1.0f;
+};
+inline constexpr int32_t DurationLevelCount = 3;
+using DurationLevels = std::array<DurationLevel, DurationLevelCount>;
+// The shipped standard: half the 2-year, the 2-year and the 50-year flow.
+inline constexpr DurationLevels ShippedLevels{{{2, 0.5f}, {2, 1.0f}, {6, 1.0f}}};
+inline constexpr int32_t QuantileCount = 10;
+
 // The predeveloped side of the comparison and the thresholds of the standard (cfs).
 struct Standard {
+    DurationLevels levels = ShippedLevels;
+    // The predeveloped point of compliance's flood quantiles (99999 beyond the record).
+    std::array<float, QuantileCount> preQuantiles{};
     Curve preLevels{}, preProbabilities{};
     float classWidth = 0.0f;  // of the predeveloped levels
     float qlow = 0.0f, qmid = 0.0f, qsub = 0.0f, qtop = 0.0f;
@@ -75,6 +93,15 @@ struct Standard {
     // run's duration statistics build them, so that a trial is judged on the same curves.
     float designQ2 = 0.0f, designQ5 = 0.0f, designQ50 = 0.0f;
 };
+
+// Sets the standard's levels and its four thresholds on the predeveloped flood quantiles
+// (99999, beyond the record, counts as `preMax`) as the run's duration comparison takes
+// them: each level's quantile times its fraction, and as intermediate threshold the first
+// quantile between the second and the third level's positions that reaches the second
+// threshold, else halfway from the second to the third. False when a level names no
+// quantile or no positive fraction (nothing is changed then).
+// `standard.preMax` must be set first.
+bool SetLevels(Standard& standard, const DurationLevels& levels, std::span<const float, QuantileCount> preQuantiles);
 
 // The series every trial routes, at the base step, from the start of the run to the end of
 // the complete water years. A run that starts on another day than 1 October puts the first

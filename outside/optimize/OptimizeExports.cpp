@@ -21,9 +21,8 @@ float Usable(float q, float flowMax)
     return q == 99999.0f ? flowMax : q;
 }
 
-// The flow-duration standard on the predeveloped flows: half the 2-year flow, the 2-year
-// flow, the first quantile from the 5-year up to the 25-year that reaches the 2-year flow
-// (else halfway to the 50-year flow), and the 50-year flow.
+// The predeveloped side of the comparison, with the shipped standard's thresholds until
+// the input file names the run's.
 Standard StandardOf(const float* quantiles, float q2, float flowMax, float q50, float step, const float* levels,
                     const float* probabilities)
 {
@@ -31,18 +30,9 @@ Standard StandardOf(const float* quantiles, float q2, float flowMax, float q50, 
     std::copy_n(levels, Levels, s.preLevels.begin());
     std::copy_n(probabilities, Levels, s.preProbabilities.begin());
     s.classWidth = step;
-    s.qmid = Usable(q2, flowMax);
-    s.qlow = 0.5f * s.qmid;
-    s.qtop = Usable(q50, flowMax);
-    s.qsub = s.qmid + (s.qtop - s.qmid) / 2.0f;
-    for (int p = 3; p < 6; ++p) {
-        const float q = Usable(quantiles[p - 1], flowMax);
-        if (q >= s.qmid) {
-            s.qsub = q;
-            break;
-        }
-    }
     s.preMax = flowMax;
+    std::copy_n(quantiles, QuantileCount, s.preQuantiles.begin());
+    SetLevels(s, ShippedLevels, s.preQuantiles);
     s.designQ2 = Usable(q2, flowMax);
     s.designQ5 = Usable(quantiles[2], flowMax);
     s.designQ50 = Usable(q50, flowMax);
@@ -86,10 +76,10 @@ std::string PondSize(const PondResult& r, const PondSettings& pond)
 
 int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record);
 
-int32_t RunPond(int32_t option, int32_t stepMinutes, const Standard& standard, PondResult& result, InputValues& v)
+int32_t RunPond(int32_t option, int32_t stepMinutes, Standard& standard, PondResult& result, InputValues& v)
 {
     const auto keys = ReadInputFile("Input_Pond.txt");
-    if (!keys || !PondInputValues(*keys, v))
+    if (!keys || !PondInputValues(*keys, v) || !SetLevels(standard, v.levels, standard.preQuantiles))
         return InputFileError;
     v.pond.orifices = option + 1;
     PondSettings& p = v.pond;
@@ -125,10 +115,10 @@ int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record)
     return Complete;
 }
 
-int32_t RunTrench(int32_t option, int32_t stepMinutes, const Standard& standard, TrenchResult& result, InputValues& v)
+int32_t RunTrench(int32_t option, int32_t stepMinutes, Standard& standard, TrenchResult& result, InputValues& v)
 {
     const auto keys = ReadInputFile("Input_Trench.txt");
-    if (!keys || !TrenchInputValues(*keys, v))
+    if (!keys || !TrenchInputValues(*keys, v) || !SetLevels(standard, v.levels, standard.preQuantiles))
         return InputFileError;
     v.trench.optionTrench = static_cast<int16_t>(option);
     FacilityTable check;
@@ -197,7 +187,7 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
             *status = BadArguments;
             return;
         }
-        const Standard standard =
+        Standard standard =
             StandardOf(preQuantiles, *preQ2, *preFlowMax, *preQ50, *preFlowStep, preLevels, preProbabilities);
         InputValues v;
         const auto start = std::chrono::steady_clock::now();

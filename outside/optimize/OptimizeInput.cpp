@@ -55,6 +55,29 @@ std::optional<std::map<std::string, std::string>> ReadInputFile(const std::strin
 
 namespace {
 
+// The standard's levels: none of their lines (a file of an older interface) leaves the
+// shipped ones.
+bool LevelValues(const std::map<std::string, std::string>& keys, DurationLevels& levels)
+{
+    const bool any = std::any_of(std::begin(DurationLevelKeys), std::end(DurationLevelKeys),
+                                 [&](const char* key) { return keys.count(key) != 0; });
+    if (!any)
+        return true;
+    DurationLevels read{};
+    for (int32_t i = 0; i < DurationLevelCount; ++i) {
+        const auto it = keys.find(DurationLevelKeys[i]);
+        if (it == keys.end())
+            return false;
+        std::istringstream in(it->second);
+        DurationLevel& level = read[static_cast<std::size_t>(i)];
+        if (!(in >> level.position >> level.fraction) || level.position < 1 || level.position > QuantileCount ||
+            !(level.fraction > 0.0f))
+            return false;
+    }
+    levels = read;
+    return true;
+}
+
 // The lines common to both files.
 bool CommonValues(const std::map<std::string, std::string>& keys, InputValues& v)
 {
@@ -70,7 +93,7 @@ bool CommonValues(const std::map<std::string, std::string>& keys, InputValues& v
     v.complianceFile = comply->second;
     v.recordStart = recordStart;
     v.recordMax = recordMax;
-    return true;
+    return LevelValues(keys, v.levels);
 }
 
 // The infiltration lines common to both files.

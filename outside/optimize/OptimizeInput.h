@@ -23,12 +23,19 @@ struct InputValues {
     int64_t recordMax = 0;    // steps of the complete water years from it
     PondSettings pond;
     soakditch::TrenchInput trench;
+    DurationLevels levels = ShippedLevels;  // the shipped ones when the file names none
 };
 
-// The values of a pond's file; false when a key is missing or a value is no number.
+// The keys of the standard's levels, written after every other line of either file; each
+// value is the level's quantile position and its fraction.
+inline constexpr const char* DurationLevelKeys[DurationLevelCount] = {"FlowDurationLevel1", "FlowDurationLevel2",
+                                                                      "FlowDurationLevel3"};
+
+// The values of a pond's file; false when a key is missing or a value is no number, or when
+// the file names some of the standard's levels but not all three, or one beyond 1 to 10.
 bool PondInputValues(const std::map<std::string, std::string>& keys, InputValues& values);
 
-// The values of a trench's file; false when a key is missing or a value is no number.
+// The values of a trench's file; false as for a pond's.
 bool TrenchInputValues(const std::map<std::string, std::string>& keys, InputValues& values);
 
 // Series 1 of a file of 7 series (name as written, '\' as separator), steps 1..steps;

@@ -341,6 +341,40 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
     out.probabilitiesB = b.probabilities;
 }
 
+namespace {
+
+bool Names(const DurationLevel& level)
+{
+    return level.position >= 1 && level.position <= QuantileCount && level.fraction > 0.0f;
+}
+
+// Level `level` on quantiles `q` whose largest flow is `flowMax`.
+float LevelFlow(const DurationLevel& level, std::span<const float, QuantileCount> q, float flowMax)
+{
+    return Usable(q[static_cast<std::size_t>(level.position - 1)], flowMax) * level.fraction;
+}
+
+}  // namespace
+
+bool SetLevels(Standard& s, const DurationLevels& levels, std::span<const float, QuantileCount> q)
+{
+    if (!std::all_of(levels.begin(), levels.end(), Names))
+        return false;
+    s.levels = levels;
+    s.qlow = LevelFlow(levels[0], q, s.preMax);
+    s.qmid = LevelFlow(levels[1], q, s.preMax);
+    s.qtop = LevelFlow(levels[2], q, s.preMax);
+    s.qsub = s.qmid + (s.qtop - s.qmid) / 2.0f;
+    for (int32_t p = levels[1].position + 1; p < levels[2].position; ++p) {
+        const float flow = Usable(q[static_cast<std::size_t>(p - 1)], s.preMax);
+        if (flow >= s.qmid) {
+            s.qsub = flow;
+            break;
+        }
+    }
+    return true;
+}
+
 Excursions Compare(const Standard& s, const SeriesStatistics& post)
 {
     exceedmatch::CompareInput in;
@@ -354,9 +388,12 @@ Excursions Compare(const Standard& s, const SeriesStatistics& post)
     in.qmid = s.qmid;
     in.qsub = s.qsub;
     in.qtop = s.qtop;
-    const float q2 = Usable(post.quantiles[1], post.flowMax);
-    const float q50 = Usable(post.quantiles[5], post.flowMax);
-    in.qtopPost = q50;
+    // The post-developed side stands on the series' own quantiles at the standard's levels.
+    const std::span<const float, QuantileCount> postQuantiles(post.quantiles);
+    const float postLow = LevelFlow(s.levels[0], postQuantiles, post.flowMax);
+    const float postMid = LevelFlow(s.levels[1], postQuantiles, post.flowMax);
+    const float postTop = LevelFlow(s.levels[2], postQuantiles, post.flowMax);
+    in.qtopPost = postTop;
     in.preMax = s.preMax;
     in.postMax = post.flowMax;
     exceedmatch::CompareResult r;
@@ -371,11 +408,11 @@ Excursions Compare(const Standard& s, const SeriesStatistics& post)
         e.lowProbability = std::pow(10.0f, r.lambdaLow);
         e.topProbability = std::pow(10.0f, r.lambdaTop);
     } else if (outcome == exceedmatch::NoPreFlow) {
-        if (0.5f * q2 < s.qlow)
+        if (postLow < s.qlow)
             x[0] = 0.0f;
-        if (q2 < s.qmid)
+        if (postMid < s.qmid)
             x[1] = 0.0f;
-        if (q50 < s.qtop)
+        if (postTop < s.qtop)
             x[2] = x[3] = 0.0f;
     } else {
         x = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -429,6 +429,49 @@ TEST(OptimizeInput, ReadsTheFilesTheInterfaceWrites)
     EXPECT_FALSE(ReadInputFile(Golden + "/no such file.txt"));
 }
 
+TEST(OptimizeInput, TheStandardsLevelsOfTheFileOrTheShippedOnes)
+{
+    const auto golden = ReadInputFile(Golden + "/pond_at_point_of_compliance.txt");
+    ASSERT_TRUE(golden);
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> levels;  // the level lines of the file
+        bool read;
+        DurationLevels expected;
+    };
+    const Case cases[] = {
+        {"an older file without them: the shipped standard", {}, true, {{{2, 0.5f}, {2, 1.0f}, {6, 1.0f}}}},
+        {"all three",
+         {{"FlowDurationLevel1", "2 0.4"}, {"FlowDurationLevel2", "2 1"}, {"FlowDurationLevel3", "5 1"}},
+         true,
+         {{{2, 0.4f}, {2, 1.0f}, {5, 1.0f}}}},
+        {"one missing", {{"FlowDurationLevel1", "2 0.4"}, {"FlowDurationLevel2", "2 1"}}, false, {}},
+        {"a position beyond 10",
+         {{"FlowDurationLevel1", "2 0.4"}, {"FlowDurationLevel2", "2 1"}, {"FlowDurationLevel3", "11 1"}},
+         false,
+         {}},
+        {"no fraction",
+         {{"FlowDurationLevel1", "2"}, {"FlowDurationLevel2", "2 1"}, {"FlowDurationLevel3", "5 1"}},
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto keys = *golden;
+        for (const char* key : DurationLevelKeys)
+            keys.erase(key);
+        keys.insert(c.levels.begin(), c.levels.end());
+        InputValues values;
+        ASSERT_EQ(PondInputValues(keys, values), c.read);
+        if (!c.read)
+            continue;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(values.levels[i].position, c.expected[i].position);
+            EXPECT_EQ(values.levels[i].fraction, c.expected[i].fraction);
+        }
+    }
+}
+
 TEST(OptimizeFace, RefusesArgumentsItCannotUseThroughLib)
 {
     auto* optimize = libbind::Bind<OptimizeFunction>("Optimize", "Optimize");

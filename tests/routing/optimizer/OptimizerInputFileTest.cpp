@@ -1,12 +1,18 @@
 // The input file the interface writes, byte for byte against a golden file per case: a
 // pond that is the point of compliance with a subbasin as predeveloped point of compliance,
 // and a ditch above the point of compliance with a link as predeveloped point of
-// compliance, whose name carries a line break.
+// compliance, whose name carries a line break; and the flow-duration standard of a changed
+// standards file, written by the interface and read back by the optimiser.
 #include "OptimizerDoubles.h"
 #include "OptimizerFixture.h"
 
 #include "network/Elements.h"
 #include "platform/db/Value.h"
+#include "shell/FlowStandardsFile.h"
+
+#include "OptimizeInput.h"
+
+#include <fstream>
 
 using namespace rainmere;
 using namespace rainmere::optimizertest;
@@ -75,4 +81,44 @@ TEST_F(OptimizerInputFile, DitchAboveThePointOfComplianceNamedWithALineBreak)
     EXPECT_EQ(Run(350592), 116);
     EXPECT_FALSE(fs::exists("Input_Pond.txt"));
     EXPECT_EQ(ReadFile("Input_Trench.txt"), ReadFile(Golden / "trench_above_point_of_compliance.txt"));
+}
+
+TEST_F(OptimizerInputFile, TheRunsStandardFromItsStandardsFileIsWrittenForTheOptimiser)
+{
+    // A standards file in its fixed columns (10-24 name, 26-40 position, 41-55 fraction)
+    // whose levels are 0.4 times the 2-year, the 2-year and the 25-year flow.
+    auto line = [](const std::string& label, const std::string& name, const std::string& position,
+                   const std::string& fraction) {
+        std::string text = label;
+        text.resize(9, ' ');
+        text += name;
+        text.resize(25, ' ');
+        text += position;
+        text.resize(40, ' ');
+        return text + fraction + "\r\n";
+    };
+    {
+        std::ofstream out("FlowStandardsDefine.txt", std::ios::binary);
+        out << "Standards\r\nColumns\r\nFlow Duration Standard\r\n"
+            << line("FlowDur1", "0.4 2-Year", "2", "0.4") << line("FlowDur2", "2-Year Flow", "2", "1.0")
+            << line("FlowDur3", "25-Year Flow", "5", "1.0") << "\r\nLID Duration Standard\r\nName\r\n"
+            << line("LIDDur1", "8% of 2-Year", "2", "0.08") << line("LIDDur2", "50% of 2-Year", "2", "0.5");
+    }
+    const shell::FlowStandardsRead read = shell::ReadFlowStandardsFile("FlowStandardsDefine.txt");
+    ASSERT_EQ(read.status, shell::FlowStandardsRead::Status::Ok);
+    project.Settings.FlowStandards = read.flow;
+
+    EXPECT_EQ(Run(8760), 116);
+    const auto keys = optimize::ReadInputFile("Input_Pond.txt");
+    ASSERT_TRUE(keys);
+    optimize::InputValues values;
+    ASSERT_TRUE(optimize::PondInputValues(*keys, values));
+    const std::pair<int, float> expected[] = {{2, 0.4f}, {2, 1.0f}, {5, 1.0f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(values.levels[i].position, expected[i].first) << "level " << i + 1;
+        EXPECT_EQ(values.levels[i].fraction, expected[i].second) << "level " << i + 1;
+    }
+    // The levels come after every line an older optimiser reads.
+    const std::string text = ReadFile("Input_Pond.txt");
+    EXPECT_GT(text.find("FlowDurationLevel1"), text.find("UserHydGradOpt"));
 }
