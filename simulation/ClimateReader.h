@@ -61,7 +61,7 @@ private:
     bool Fill(std::size_t keep);
 
     std::optional<db::Scanner> scanner_;  // while it streams
-    bool more_ = false;  // the scanner holds a row not yet taken
+    bool more_ = false;                   // the scanner holds a row not yet taken
     std::string table_;
     int dateField_ = -1;
     int valueField_ = -1;
