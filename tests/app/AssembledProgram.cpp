@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -349,6 +350,21 @@ fs::path AssembledProgram::Screenshot(const std::string& name)
 fs::path AssembledProgram::Screenshot(QWidget& window, const std::string& name)
 {
     return testing_ui::SaveScreenshot(window, name);
+}
+
+void AssembledProgram::SetLandInCode(Subbasin& sub, int pervType, float pervAcres, float impAcres)
+{
+    std::array<float, MaxPerlnds> perv{};
+    std::array<float, MaxImplnds> imp{};
+    perv.at(static_cast<std::size_t>(pervType)) = pervAcres;
+    imp[0] = impAcres;
+    sub.SetArea(perv, imp);
+    std::array<PerlndComponentRow, MaxPerlnds> components;
+    components.fill(PerlndComponentRow{1, 1, 0});
+    std::array<float, MaxImplnds> impComponents;
+    impComponents.fill(1.0f);
+    sub.SetPerlndComponents(components);
+    sub.SetImplndComponents(impComponents);
 }
 
 }  // namespace rainmere::testing_app

@@ -98,6 +98,10 @@ protected:
     bool OpenEditor(network::ui::NetworkWindow& window, int32_t nodeId, const std::function<void(QDialog&)>& act);
     // Runs `trigger`, which opens a modal dialog, and `act` on that dialog once it is up.
     static bool ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act);
+    // Land use set in code, for tests about what follows it: `pervAcres` of the pervious
+    // type `pervType` (0-based) and `impAcres` of the first impervious type, with every
+    // component of both counted.
+    static void SetLandInCode(Subbasin& sub, int pervType, float pervAcres, float impAcres);
     // The Route button of the "Simulate" tab; returns once the run has ended.
     void Route();
 

@@ -34,21 +34,6 @@ namespace {
 
 class LayeredCellRoute : public testing_app::AssembledProgram {
 protected:
-    // Land of a subbasin (acres): forest before, lawn and roof after.
-    static void SetLand(Subbasin& sub, bool developed)
-    {
-        std::array<float, MaxPerlnds> perv{};
-        std::array<float, MaxImplnds> imp{};
-        perv[developed ? 2 : 0] = developed ? 0.25f : 0.5f;
-        imp[0] = developed ? 0.25f : 0.0f;
-        sub.SetArea(perv, imp);
-        std::array<PerlndComponentRow, MaxPerlnds> components;
-        components.fill(PerlndComponentRow{1, 1, 0});
-        std::array<float, MaxImplnds> impComponents;
-        impComponents.fill(1.0f);
-        sub.SetPerlndComponents(components);
-        sub.SetImplndComponents(impComponents);
-    }
     // Forest before; lawn and roof after draining into a layered cell, its outflow the point
     // of compliance; in the cell's editor sand, sand and loamy sand over a native soil of
     // 0.50 in/hr, then `more`, then "Ok".
@@ -59,14 +44,14 @@ protected:
         ASSERT_NE(preSub, 0);
         MenuCommand(pre, preSub, "mnuPOC2");
         ASSERT_EQ(project.POCSubbasinID[1], "Sub1");
-        SetLand(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), false);
+        SetLandInCode(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), 0, 0.5f, 0.0f);
 
         network::ui::NetworkWindow& post = OpenSchematic(2);
         const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
         const int32_t cellNode = Drop(post, LinkTypeBioRetentionVAD, {300, 260});
         ASSERT_NE(cellNode, 0);
         Connect(post, postSub, cellNode);
-        SetLand(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), true);
+        SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 0.25f, 0.25f);
         MenuCommand(post, cellNode, "mnuPOC2");
         ASSERT_EQ(project.POCLinkID[2], "Lnk1");
 

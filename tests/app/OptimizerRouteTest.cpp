@@ -31,22 +31,6 @@ namespace {
 
 class OptimizerRoute : public testing_app::AssembledProgram {
 protected:
-    // Land of a subbasin (acres): forest before, lawn and roofs after.
-    static void SetLand(Subbasin& sub, bool developed)
-    {
-        std::array<float, MaxPerlnds> perv{};
-        std::array<float, MaxImplnds> imp{};
-        perv[developed ? 2 : 0] = developed ? 4.0f : 10.0f;
-        imp[0] = developed ? 6.0f : 0.0f;
-        sub.SetArea(perv, imp);
-        std::array<PerlndComponentRow, MaxPerlnds> components;
-        components.fill(PerlndComponentRow{1, 1, 0});
-        std::array<float, MaxImplnds> impComponents;
-        impComponents.fill(1.0f);
-        sub.SetPerlndComponents(components);
-        sub.SetImplndComponents(impComponents);
-    }
-
     // A pond 20 ft long, twice as long as wide, 3:1 sides, its floor at 100 ft and its riser
     // crest at 105 ft, with one 2-inch orifice; optimised with two orifices (option 1).
     static void SetSmallPond(Structure& st)
@@ -91,14 +75,14 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     ASSERT_NE(preSub, 0);
     MenuCommand(pre, preSub, "mnuPOC2");
     ASSERT_EQ(project.POCSubbasinID[1], "Sub1");
-    SetLand(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), false);
+    SetLandInCode(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), 0, 10.0f, 0.0f);
 
     // Post-developed: the developed subbasin into a pond, marked as the optimiser's target.
     network::ui::NetworkWindow& post = OpenSchematic(2);
     const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
     const int32_t pondNode = Drop(post, LinkTypeStructure, {300, 260});
     Connect(post, postSub, pondNode);
-    SetLand(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), true);
+    SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 4.0f, 6.0f);
     Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
     SetSmallPond(pond);
     MenuCommand(post, pondNode, "mnuOptimize");

@@ -43,22 +43,6 @@ namespace {
 
 class ResultsShown : public testing_app::AssembledProgram {
 protected:
-    // Land of a subbasin (acres): forest before, lawn and roofs after.
-    static void SetLand(Subbasin& sub, bool developed)
-    {
-        std::array<float, MaxPerlnds> perv{};
-        std::array<float, MaxImplnds> imp{};
-        perv[developed ? 2 : 0] = developed ? 4.0f : 10.0f;
-        imp[0] = developed ? 6.0f : 0.0f;
-        sub.SetArea(perv, imp);
-        std::array<PerlndComponentRow, MaxPerlnds> components;
-        components.fill(PerlndComponentRow{1, 1, 0});
-        std::array<float, MaxImplnds> impComponents;
-        impComponents.fill(1.0f);
-        sub.SetPerlndComponents(components);
-        sub.SetImplndComponents(impComponents);
-    }
-
     // A pond 40 ft long, twice as long as wide, 3:1 sides, floor at 100 ft, a riser crest
     // at 104 ft and one 2-inch orifice.
     static void SetPond(Structure& st)
@@ -82,12 +66,12 @@ protected:
         const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
         ASSERT_NE(preSub, 0);
         MenuCommand(pre, preSub, "mnuPOC2");
-        SetLand(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), false);
+        SetLandInCode(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), 0, 10.0f, 0.0f);
         network::ui::NetworkWindow& post = OpenSchematic(2);
         const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
         const int32_t pondNode = Drop(post, LinkTypeStructure, {300, 260});
         Connect(post, postSub, pondNode);
-        SetLand(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), true);
+        SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 4.0f, 6.0f);
         SetPond(*project.ProjectScenarios(2).Structures().Item("Lnk1"));
         MenuCommand(post, pondNode, "mnuPOC2");
         ASSERT_EQ(project.POCLinkID[2], "Lnk1");
