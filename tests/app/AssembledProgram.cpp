@@ -367,4 +367,19 @@ void AssembledProgram::SetLandInCode(Subbasin& sub, int pervType, float pervAcre
     sub.SetImplndComponents(impComponents);
 }
 
+void AssembledProgram::SetHourlyPeriod(int firstYear, int lastYear)
+{
+    auto* start = Control<QLineEdit>("TxtStart");
+    auto* end = Control<QLineEdit>("TxtEnd");
+    ASSERT_TRUE(start && end);
+    start->setText(QString::number(firstYear));
+    emit start->editingFinished();
+    end->setText(QString::number(lastYear));
+    emit end->editingFinished();
+    auto* steps = Control<QComboBox>("cmboTS");
+    ASSERT_TRUE(steps);
+    ASSERT_GE(steps->findData(60), 0);
+    steps->setCurrentIndex(steps->findData(60));
+}
+
 }  // namespace rainmere::testing_app

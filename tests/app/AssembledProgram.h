@@ -102,6 +102,9 @@ protected:
     // type `pervType` (0-based) and `impAcres` of the first impervious type, with every
     // component of both counted.
     static void SetLandInCode(Subbasin& sub, int pervType, float pervAcres, float impAcres);
+    // The run's period from `firstYear` to `lastYear` set in the year boxes of the
+    // "Simulate" tab (each box's leave rule run) and the hourly step picked.
+    void SetHourlyPeriod(int firstYear, int lastYear);
     // The Route button of the "Simulate" tab; returns once the run has ended.
     void Route();
 

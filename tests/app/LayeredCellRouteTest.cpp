@@ -78,17 +78,7 @@ protected:
     // Six water years at hourly steps, then Route; no message may come up.
     void RouteSixYears()
     {
-        auto* start = Control<QLineEdit>("TxtStart");
-        auto* end = Control<QLineEdit>("TxtEnd");
-        ASSERT_TRUE(start && end);
-        start->setText("1948");
-        emit start->editingFinished();
-        end->setText("1954");
-        emit end->editingFinished();
-        auto* steps = Control<QComboBox>("cmboTS");
-        ASSERT_TRUE(steps);
-        ASSERT_GE(steps->findData(60), 0);
-        steps->setCurrentIndex(steps->findData(60));
+        SetHourlyPeriod(1948, 1954);
 
         Route();
         for (const auto& m : prompter.Messages())

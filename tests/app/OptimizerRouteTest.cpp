@@ -91,17 +91,7 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     Screenshot("optimizer_route_target_marked");
 
     // Six water years at hourly steps.
-    auto* start = Control<QLineEdit>("TxtStart");
-    auto* end = Control<QLineEdit>("TxtEnd");
-    ASSERT_TRUE(start && end);
-    start->setText("1948");
-    emit start->editingFinished();
-    end->setText("1954");
-    emit end->editingFinished();
-    auto* steps = Control<QComboBox>("cmboTS");
-    ASSERT_TRUE(steps);
-    ASSERT_GE(steps->findData(60), 0);
-    steps->setCurrentIndex(steps->findData(60));
+    SetHourlyPeriod(1948, 1954);
 
     prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
     // A picture of the scenario window while the search runs, when a repaint falls into it.

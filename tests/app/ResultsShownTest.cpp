@@ -76,17 +76,7 @@ protected:
         MenuCommand(post, pondNode, "mnuPOC2");
         ASSERT_EQ(project.POCLinkID[2], "Lnk1");
 
-        auto* start = Control<QLineEdit>("TxtStart");
-        auto* end = Control<QLineEdit>("TxtEnd");
-        ASSERT_TRUE(start && end);
-        start->setText("1948");
-        emit start->editingFinished();
-        end->setText("1954");
-        emit end->editingFinished();
-        auto* steps = Control<QComboBox>("cmboTS");
-        ASSERT_TRUE(steps);
-        ASSERT_GE(steps->findData(60), 0);
-        steps->setCurrentIndex(steps->findData(60));
+        SetHourlyPeriod(1948, 1954);
         Route();
         ASSERT_TRUE(prompter.Messages().empty())
             << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
