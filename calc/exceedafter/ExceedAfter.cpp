@@ -13,42 +13,6 @@ namespace {
 
 using Levels = stats::CurveValues;
 
-// Class j of value v: the first j in 1..200 with L(j) > v >= L(j-1); 0 for none.
-// Levels that never fall are searched from a guess on the even spacing of the top
-// level (a step or two at most); any other levels level by level.
-class Classifier {
-public:
-    explicit Classifier(const Levels& levels) : levels_(levels)
-    {
-        rising_ = std::is_sorted(levels.begin(), levels.end());
-        const float width = levels[200] / 200.0f;
-        inverseWidth_ = width > 0.0f ? 1.0f / width : 0.0f;
-    }
-    int32_t operator()(float v) const
-    {
-        if (rising_) {
-            if (!(v >= levels_[0] && v < levels_[200]))
-                return 0;
-            // For rising levels the bracket L(j-1) <= v < L(j) has one solution.
-            int32_t j = static_cast<int32_t>(std::min(v * inverseWidth_, 199.0f)) + 1;
-            while (j > 1 && levels_[j - 1] > v)
-                --j;
-            while (!(levels_[j] > v))
-                ++j;
-            return j;
-        }
-        for (int32_t j = 1; j < stats::CurveLevels; ++j)
-            if (levels_[j] > v && v >= levels_[j - 1])
-                return j;
-        return 0;
-    }
-
-private:
-    const Levels& levels_;
-    bool rising_ = true;
-    float inverseWidth_ = 0.0f;
-};
-
 }  // namespace
 
 int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, std::span<float> recordBuffer,
@@ -92,8 +56,8 @@ int32_t BuildPostCurves(const statcal::SeriesFile& file, const PostInput& in, st
     stats::ClassCounts countsB{};
     int64_t overflowB = 0;
     int32_t status = 0;
-    const Classifier classA(a);
-    const Classifier classB(b);
+    const stats::DurationClassifier classA(a);
+    const stats::DurationClassifier classB(b);
     const float topA = a[200];
     const float topB = b[200];
     bool finite = true;

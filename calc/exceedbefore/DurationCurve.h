@@ -3,6 +3,7 @@
 // exactly into it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,6 +20,43 @@ using CurveValues = std::array<float, CurveLevels>;
 struct DurationCurve {
     CurveValues levels{};
     CurveValues probabilities{};
+};
+
+// Class j of value v: the first j in 1..200 with L(j) > v >= L(j-1); 0 for none.
+// Levels that never fall (the curves' 200 equal classes, the first few held lower) are
+// searched from a guess on the even spacing of the top level, a step or two at most: the
+// bracket has one solution, so the guess changes no class. Other levels are searched
+// level by level. Inline: it is called once per step of a series.
+class DurationClassifier {
+public:
+    explicit DurationClassifier(const CurveValues& levels) : levels_(levels)
+    {
+        rising_ = std::is_sorted(levels.begin(), levels.end());
+        const float width = levels[200] / 200.0f;
+        inverseWidth_ = width > 0.0f ? 1.0f / width : 0.0f;
+    }
+    int32_t operator()(float v) const
+    {
+        if (rising_) {
+            if (!(v >= levels_[0] && v < levels_[200]))
+                return 0;
+            int32_t j = static_cast<int32_t>(std::min(v * inverseWidth_, 199.0f)) + 1;
+            while (j > 1 && levels_[j - 1] > v)
+                --j;
+            while (!(levels_[j] > v))
+                ++j;
+            return j;
+        }
+        for (int32_t j = 1; j < CurveLevels; ++j)
+            if (levels_[j] > v && v >= levels_[j - 1])
+                return j;
+        return 0;
+    }
+
+private:
+    const CurveValues& levels_;
+    bool rising_ = true;
+    float inverseWidth_ = 0.0f;
 };
 
 // Steps counted per class: 0 for the values below (or outside) the levels, 1..200

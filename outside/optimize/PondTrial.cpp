@@ -39,42 +39,6 @@ void PostLevels(Curve& levels, float width, float q2)
     levels[200] = 200.0f * width;
 }
 
-// Class j of value v: the first j in 1..200 with L(j) > v >= L(j-1); 0 for none. Rising
-// levels (the curves' 200 equal classes, the first few held lower) are searched from a
-// guess on the even spacing of the top level, a step or two at most; the bracket has one
-// solution, so the guess changes no class. Other levels are searched level by level.
-class Classifier {
-public:
-    explicit Classifier(const Curve& levels) : levels_(levels)
-    {
-        rising_ = std::is_sorted(levels.begin(), levels.end());
-        const float width = levels[200] / 200.0f;
-        inverseWidth_ = width > 0.0f ? 1.0f / width : 0.0f;
-    }
-    int32_t operator()(float v) const
-    {
-        if (rising_) {
-            if (!(v >= levels_[0] && v < levels_[200]))
-                return 0;
-            int32_t j = static_cast<int32_t>(std::min(v * inverseWidth_, 199.0f)) + 1;
-            while (j > 1 && levels_[j - 1] > v)
-                --j;
-            while (!(levels_[j] > v))
-                ++j;
-            return j;
-        }
-        for (int32_t k = 1; k < Levels; ++k)
-            if (levels_[k] > v && v >= levels_[k - 1])
-                return k;
-        return 0;
-    }
-
-private:
-    const Curve& levels_;
-    bool rising_ = true;
-    float inverseWidth_ = 0.0f;
-};
-
 // Both curves' class counts in one pass over the series; `aboveB` counts the values above
 // curve B's top level.
 void CountClasses(std::span<const float> series, const Curve& levelsA, const Curve& levelsB, stats::ClassCounts& a,
@@ -83,7 +47,7 @@ void CountClasses(std::span<const float> series, const Curve& levelsA, const Cur
     a.fill(0);
     b.fill(0);
     aboveB = 0;
-    const Classifier classA(levelsA), classB(levelsB);
+    const stats::DurationClassifier classA(levelsA), classB(levelsB);
     const float topB = levelsB[200];
     for (const float value : series) {
         const float v = std::max(0.0f, value);
