@@ -52,6 +52,11 @@ storwalk::RtpulsFunction* Rtpuls()
     static storwalk::RtpulsFunction* f = nullptr;
     return Bound(f, "Storwalk", "RTPULS");
 }
+storwalk::RtpulsGatedFunction* RtpulsGated()
+{
+    static storwalk::RtpulsGatedFunction* f = nullptr;
+    return Bound(f, "Storwalk", "RTPULSGATED");
+}
 bioretention::VadBioretentionRouteFunction* VadRoute()
 {
     static bioretention::VadBioretentionRouteFunction* f = nullptr;
@@ -140,6 +145,8 @@ private:
 Outcome LinkRouting::Route(std::int32_t& flag)
 {
     try {
+        if (RoutedRecordByRecord(link_))
+            return LevelPool(flag);
         switch (link_.LinkType) {
         case LinkTypeFlowfork:
             return FlowSplitter(flag);
@@ -149,14 +156,6 @@ Outcome LinkRouting::Route(std::int32_t& flag)
             return LayeredBioretention(flag);
         case LinkTypeCopy:
             return CopyLink(flag);
-        case LinkTypeStructure:
-        case LinkTypeOpenChannel:
-        case LinkTypeInfiltTrench:
-        case LinkTypeUserRatingTable:
-        case LinkTypeCompstrip:
-        case LinkTypeFilterStrip:
-        case LinkTypeBioRetention:
-            return LevelPool(flag);
         default:
             return Fail(flag, 1, LinkLine() + "Unknown Link Type: " + std::to_string(link_.LinkType));
         }
@@ -232,10 +231,17 @@ Outcome LinkRouting::LevelPool(std::int32_t& flag)
     std::array<float, 6> peaks{};
     float inflowVolume = 0.0f, outflowVolume = 0.0f, lostVolume = 0.0f, collectedVolume = 0.0f;
     std::int32_t status = 0;
-    Rtpuls()(link.data(), down.data(), comply.data(), steps.data(), &first, &count, &rowCount, stage.data(),
-             area.data(), storage.data(), discharge.data(), infiltration.data(), &startStage, &complianceSwitch,
-             &percentToOutflow, &precipitation, &riserSwitch, &riserCrest, peaks.data(), &inflowVolume, &outflowVolume,
-             &lostVolume, &collectedVolume, &blockLength, &status);
+    if (context_.recordGate != nullptr)
+        RtpulsGated()(link.data(), down.data(), comply.data(), steps.data(), &first, &count, &rowCount, stage.data(),
+                      area.data(), storage.data(), discharge.data(), infiltration.data(), &startStage,
+                      &complianceSwitch, &percentToOutflow, &precipitation, &riserSwitch, &riserCrest, peaks.data(),
+                      &inflowVolume, &outflowVolume, &lostVolume, &collectedVolume, &blockLength, context_.recordGate,
+                      &status);
+    else
+        Rtpuls()(link.data(), down.data(), comply.data(), steps.data(), &first, &count, &rowCount, stage.data(),
+                 area.data(), storage.data(), discharge.data(), infiltration.data(), &startStage, &complianceSwitch,
+                 &percentToOutflow, &precipitation, &riserSwitch, &riserCrest, peaks.data(), &inflowVolume,
+                 &outflowVolume, &lostVolume, &collectedVolume, &blockLength, &status);
     if (status == 0 || status == 201) {
         flag = 0;
         context_.volumes[link_.ID()] = RoutedVolumes{inflowVolume, outflowVolume, lostVolume};
@@ -397,6 +403,22 @@ void RouteLinks(RoutingContext& context, std::int16_t scenarioNo, std::int16_t m
             if (!RouteOneLink(context, scenarioNo, *link, flag))
                 return;
         }
+    }
+}
+
+bool RoutedRecordByRecord(const Link& link)
+{
+    switch (link.LinkType) {
+    case LinkTypeStructure:
+    case LinkTypeOpenChannel:
+    case LinkTypeInfiltTrench:
+    case LinkTypeUserRatingTable:
+    case LinkTypeCompstrip:
+    case LinkTypeFilterStrip:
+    case LinkTypeBioRetention:
+        return true;
+    default:
+        return false;
     }
 }
 

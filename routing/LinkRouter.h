@@ -39,6 +39,10 @@ struct PlannedLink {
 };
 std::vector<PlannedLink> PlanLinkPass(const RoutingContext& context, std::int16_t scenarioNo);
 
+// The link is routed by the level-pool routine, which can hand its files over record by record
+// to the links after it (RoutingContext::recordGate).
+bool RoutedRecordByRecord(const Link& link);
+
 // One link of a pass, as RouteLinks routes it (its status label, one step of the bar, a
 // refresh, its routing). False when it failed (its message shown, the flag above 0).
 bool RouteOneLink(RoutingContext& context, std::int16_t scenarioNo, Link& link, std::int32_t& flag);

@@ -21,6 +21,9 @@ class Prompter;
 namespace rainmere::simulation {
 class ExpansionView;
 }
+namespace rainmere::levelpool {
+struct RecordGate;
+}
 
 namespace rainmere::routing {
 
@@ -96,6 +99,11 @@ struct RoutingContext {
     // compressed run (the wait window, the open analysis windows); none: no window counts as
     // loaded and no wait window is drawn.
     simulation::ExpansionView* expansion = nullptr;
+
+    // A link routed beside the links it shares files with: the hand-over of its files' records
+    // with them, for the libraries that route record by record (none: the link is routed
+    // alone, or after every link it waits for has ended).
+    const levelpool::RecordGate* recordGate = nullptr;
 
     // The reported volumes of every link routed since the driver started the scenario, by
     // link ID, for the libraries that report them (level pool and layered bioretention).

@@ -10,8 +10,12 @@
 #include "platform/settings/WorkingFolder.h"
 #include "simulation/LinkExpansion.h"
 
+#include "calc/storwalk/LinkRecords.h"
 #include "platform/tasks/TaskPool.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -246,6 +250,65 @@ private:
     std::mutex& barMutex_;
 };
 
+// How far each link of a pass routed side by side has come: the records of its files it has
+// written, all of them once it has ended (routed, stopped early or failed). A link waits for
+// the links it shares files with before each record (level-pool links) or before it starts
+// (the others), so that every record of every file is read and written in the order of a
+// pass one link at a time, while a chain of ponds routes record after record in a pipeline.
+//
+// Waiting inside a task cannot hold the pass up: every link's task is queued at once in pass
+// order and the pool takes them in that order, so a link only ever waits for links that are
+// already running or done; on one thread each waits for links already ended.
+class RecordHandOver {
+public:
+    explicit RecordHandOver(std::size_t links) : written_(links, 0) {}
+
+    void Written(std::size_t link, std::int64_t record)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            written_[link] = std::max(written_[link], record);
+        }
+        changed_.notify_all();
+    }
+    void Ended(std::size_t link) { Written(link, Everything); }
+    void Await(const std::vector<std::size_t>& links, std::int64_t record)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] {
+            return std::all_of(links.begin(), links.end(), [&](std::size_t l) { return written_[l] >= record; });
+        });
+    }
+    void AwaitEnd(const std::vector<std::size_t>& links) { Await(links, Everything); }
+
+private:
+    static constexpr std::int64_t Everything = std::numeric_limits<std::int64_t>::max();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::int64_t> written_;
+};
+
+// One link's place in the hand-over, as the level-pool library's record gate calls it.
+struct LinkHandOver {
+    LinkHandOver(RecordHandOver& handOver_, std::size_t index_, std::vector<std::size_t> after_)
+        : handOver(handOver_), index(index_), after(std::move(after_))
+    {
+        gate.owner = this;
+        gate.awaitRecord = [](void* owner, std::int64_t record) {
+            auto* self = static_cast<LinkHandOver*>(owner);
+            self->handOver.Await(self->after, record);
+        };
+        gate.recordWritten = [](void* owner, std::int64_t record) {
+            auto* self = static_cast<LinkHandOver*>(owner);
+            self->handOver.Written(self->index, record);
+        };
+    }
+    RecordHandOver& handOver;
+    std::size_t index;               // within the pass
+    std::vector<std::size_t> after;  // the links it waits for
+    levelpool::RecordGate gate;
+};
+
 // One link's part of a scenario's set-up or routing pass, with a context of its own (what
 // it shows is kept or passed on), and what it leaves until the pass is over.
 struct LinkRun {
@@ -367,28 +430,54 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
                 FailureEnd(*s.context);
         }
 
-        // Every link of every network, each once the links it waits for are done.
+        // Every link of every network, each record of a level-pool link (each other link)
+        // once the links it waits for have written it (have ended).
         std::vector<std::vector<LinkRun>> runs(scenarios.size());
+        std::vector<std::vector<PlannedLink>> plans(scenarios.size());
+        std::size_t passLinks = 0;
+        for (std::size_t i = 0; i < scenarios.size(); ++i)
+            if (scenarios[i].flag <= 0) {
+                plans[i] = PlanLinkPass(*scenarios[i].context, scenarios[i].scenarioNo);
+                passLinks += plans[i].size();
+            }
+        RecordHandOver handOver(passLinks);
+        std::vector<std::unique_ptr<LinkHandOver>> places;
+        places.reserve(passLinks);
         tasks::TaskGroup group;
         for (std::size_t i = 0; i < scenarios.size(); ++i) {
             ScenarioRouting& s = scenarios[i];
             if (s.flag > 0)
                 continue;
             RoutingContext& scenario = *s.context;
-            std::vector<PlannedLink> plan = PlanLinkPass(scenario, s.scenarioNo);
+            const std::vector<PlannedLink>& plan = plans[i];
             std::vector<LinkRun>& links = runs[i];
             links.reserve(plan.size());
-            for (const PlannedLink& p : plan)
-                links.emplace_back(scenario, p.link, barMutex);
-            // Task indexes of this scenario's links within the group.
-            std::vector<std::size_t> task(plan.size());
-            for (std::size_t k = 0; k < plan.size(); ++k) {
+            const std::size_t first = places.size();
+            for (const PlannedLink& p : plan) {
                 std::vector<std::size_t> after;
-                for (const std::size_t a : plan[k].after)
-                    after.push_back(task[a]);
+                for (const std::size_t a : p.after)
+                    after.push_back(first + a);
+                places.push_back(std::make_unique<LinkHandOver>(handOver, places.size(), std::move(after)));
+                links.emplace_back(scenario, p.link, barMutex);
+            }
+            for (std::size_t k = 0; k < plan.size(); ++k) {
                 LinkRun* r = &links[k];
+                LinkHandOver* place = places[first + k].get();
+                const bool byRecord = RoutedRecordByRecord(*r->link);
+                if (byRecord)
+                    r->context->recordGate = &place->gate;
                 const std::int16_t n = s.scenarioNo;
-                task[k] = group.Add([r, n] { r->failed = !RouteOneLink(*r->context, n, *r->link, r->flag); }, after);
+                group.Add([r, n, place, byRecord] {
+                    // Ended whatever happens, a cancel included, so that no link waits for it
+                    // in vain.
+                    struct EndOnExit {
+                        LinkHandOver& place;
+                        ~EndOnExit() { place.handOver.Ended(place.index); }
+                    } end{*place};
+                    if (!byRecord)
+                        place->handOver.AwaitEnd(place->after);
+                    r->failed = !RouteOneLink(*r->context, n, *r->link, r->flag);
+                });
             }
         }
         group.Run(pool, idle);

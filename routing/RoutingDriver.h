@@ -27,7 +27,9 @@ void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t
 
 // The networks of the scenarios of a run routed at once on the pool (no optimisation run):
 // both scenarios' work-file set-ups side by side, then every link of both networks as soon
-// as the links it shares a file with before it are done (PlanLinkPass). Each scenario's
+// as the links it shares a file with before it are done (PlanLinkPass); a level-pool link
+// goes on record by record, each record once those links have written it, so that a chain
+// of ponds routes like a pipeline. Each scenario's
 // steps, files and messages are those of RouteNetwork: its messages reach its context's
 // prompter in the order RouteNetwork would show them (up to its first failure), and its flag
 // is set as RouteNetwork sets it. With two scenarios in the same link folder, the first one

@@ -6,9 +6,10 @@
 
 namespace rainmere::levelpool {
 
-int32_t LinkRecords::Open(const LinkFileNames& names, bool withCompliance, int32_t blockLength)
+int32_t LinkRecords::Open(const LinkFileNames& names, bool withCompliance, int32_t blockLength, const RecordGate* gate)
 {
     Close();
+    gate_ = gate;
     if (blockLength <= 0)
         return StatusOpenFailed;
     blockLength_ = blockLength;
@@ -52,6 +53,7 @@ int32_t LinkRecords::Start(int64_t firstStep)
     record_ = statcal::RecordOfStep(step, blockLength_);
     position_ = statcal::PositionOfStep(step, blockLength_) - 1;
     first_ = position_;
+    AwaitRecord(record_);
     // The first record is read whole: a router may leave a series of its first step as
     // the file holds it.
     const bool ok = linkFile_.ReadRecord(record_, link_);
@@ -62,10 +64,20 @@ int32_t LinkRecords::NextRecord(bool downstream)
 {
     if (const int32_t status = Write(record_, downstream, blockLength_); status != 0)
         return status;
+    RecordWritten(record_);
     ++record_;
     position_ = 0;
     first_ = 0;
+    AwaitRecord(record_);
     return Read(record_);
+}
+
+int32_t LinkRecords::WriteCurrent(bool downstream)
+{
+    const int32_t status = Write(record_, downstream, position_ + 1);
+    if (status == 0)
+        RecordWritten(record_);
+    return status;
 }
 
 int32_t LinkRecords::Read(int64_t record)

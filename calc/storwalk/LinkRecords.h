@@ -11,6 +11,13 @@
 // routed one to the current one (positions beyond keep what the file holds, as when the
 // whole record went back), and the downstream inflow goes back whole. The files hold the
 // same bytes as if every record were read and written whole.
+//
+// A link routed beside the links it shares files with (the one above it in a chain, the
+// others draining into the same link) may be given a record gate: before it reads a record
+// it waits until the links before it have written that record, and once it has written a
+// record it says so. So a chain of ponds routes record after record like a pipeline, and
+// every record of every file is still read and written in the order of a pass one link at
+// a time.
 #pragma once
 
 #include "LevelPool.h"
@@ -25,6 +32,17 @@ namespace rainmere::levelpool {
 // Series per link file.
 inline constexpr int32_t LinkSeriesCount = 7;
 
+// The hand-over of records between links routed at once; owner is the caller's, passed back
+// to both routines. A null gate (or null routine) waits for nothing and tells nobody.
+struct RecordGate {
+    void* owner = nullptr;
+    // Returns once record k (1-based) of the link's files holds what every link before this
+    // one puts into it.
+    void (*awaitRecord)(void* owner, int64_t record) = nullptr;
+    // Record k of the link's files (the downstream file's included) is written.
+    void (*recordWritten)(void* owner, int64_t record) = nullptr;
+};
+
 struct LinkFileNames {
     std::string link;        // must exist; read and written
     std::string downstream;  // read and written; created when missing
@@ -35,8 +53,9 @@ struct LinkFileNames {
 class LinkRecords {
 public:
     // Allocates the record buffers and opens the files. 0 or StatusOpenFailed (every
-    // file already opened is closed again then).
-    int32_t Open(const LinkFileNames& names, bool withCompliance, int32_t blockLength);
+    // file already opened is closed again then). The gate, when given, must outlive the walk.
+    int32_t Open(const LinkFileNames& names, bool withCompliance, int32_t blockLength,
+                 const RecordGate* gate = nullptr);
     void Close();
 
     // Places the walk at step `firstStep` (1-based; below 1 counts as 1) and reads its
@@ -53,7 +72,7 @@ public:
     }
     // Writes the current record up to the current position (the downstream file's too
     // when asked): 0 or StatusWriteFailed.
-    int32_t WriteCurrent(bool downstream) { return Write(record_, downstream, position_ + 1); }
+    int32_t WriteCurrent(bool downstream);
 
     // Position of the current step within the record's blocks (0-based).
     int32_t Position() const { return position_; }
@@ -73,6 +92,16 @@ private:
     // when asked, of the downstream file: 0 or StatusWriteFailed.
     int32_t Write(int64_t record, bool downstream, int32_t end);
     int32_t NextRecord(bool downstream);
+    void AwaitRecord(int64_t record) const
+    {
+        if (gate_ != nullptr && gate_->awaitRecord != nullptr)
+            gate_->awaitRecord(gate_->owner, record);
+    }
+    void RecordWritten(int64_t record) const
+    {
+        if (gate_ != nullptr && gate_->recordWritten != nullptr)
+            gate_->recordWritten(gate_->owner, record);
+    }
 
     std::size_t Offset(int32_t series) const
     {
@@ -84,6 +113,7 @@ private:
     int32_t position_ = 0;  // the current step within it
     int32_t first_ = 0;     // the first step routed within it
     bool withCompliance_ = false;
+    const RecordGate* gate_ = nullptr;
     statcal::SeriesFile linkFile_, downstreamFile_, complianceFile_;
     statcal::StepIndexFile stepIndexFile_;
     std::vector<float> link_, downstream_, compliance_;

@@ -274,7 +274,7 @@ PondResult RouteLink(const LinkRun& run, const PondTable& table, const PondOptio
     const bool compliance = run.downstreamMode >= 1;
     levelpool::LinkRecords files;
     result.status = files.Open({run.linkFile, run.downstreamFile, run.complianceFile, run.stepIndexFile}, compliance,
-                               run.blockLength);
+                               run.blockLength, run.gate);
     if (result.status != StatusOk || run.stepCount < 1)
         return result;
 

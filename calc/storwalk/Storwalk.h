@@ -16,6 +16,10 @@
 #include <span>
 #include <string>
 
+namespace rainmere::levelpool {
+struct RecordGate;  // LinkRecords.h
+}
+
 namespace rainmere::storwalk {
 
 inline constexpr int32_t StatusOk = 0;
@@ -172,6 +176,8 @@ struct LinkRun {
     int32_t stepCount = 0;
     int32_t downstreamMode = 0;
     int32_t blockLength = 10000;
+    // Routed beside the links it shares files with: their hand-over of records (none: alone).
+    const levelpool::RecordGate* gate = nullptr;
 };
 
 // Routes a link through its files record by record: reads series 1 of the link file,

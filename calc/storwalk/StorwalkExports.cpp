@@ -8,13 +8,13 @@
 using namespace rainmere;
 
 extern "C" __attribute__((visibility("default"))) void
-RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
-       const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
-       const float* area, const float* storage, const float* discharge, const float* infiltration,
-       const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
-       const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
-       float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume, const int32_t* blockLength,
-       int32_t* status) noexcept
+RTPULSGATED(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
+            const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
+            const float* area, const float* storage, const float* discharge, const float* infiltration,
+            const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
+            const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
+            float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume,
+            const int32_t* blockLength, const levelpool::RecordGate* gate, int32_t* status) noexcept
 {
     if (status == nullptr)
         return;
@@ -47,6 +47,7 @@ RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceF
         run.stepCount = *stepCount;
         run.downstreamMode = *downstreamMode;
         run.blockLength = *blockLength;
+        run.gate = gate;
 
         const storwalk::PondResult result = storwalk::RouteLink(run, table, options);
         std::copy(result.peaks.values.begin(), result.peaks.values.end(), peaks);
@@ -60,4 +61,19 @@ RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceF
         // Only the buffers and names can fail to be allocated: the call could not be set up.
         *status = storwalk::StatusOpenFailed;
     }
+}
+
+extern "C" __attribute__((visibility("default"))) void
+RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
+       const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
+       const float* area, const float* storage, const float* discharge, const float* infiltration,
+       const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
+       const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
+       float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume, const int32_t* blockLength,
+       int32_t* status) noexcept
+{
+    RTPULSGATED(linkFile, downstreamFile, complianceFile, stepIndexFile, firstStep, stepCount, rowCount, stage, area,
+                storage, discharge, infiltration, startStage, downstreamMode, collectedPercent, precipitationSwitch,
+                stopSwitch, stopStage, peaks, inflowVolume, outflowVolume, lostVolume, collectedVolume, blockLength,
+                nullptr, status);
 }

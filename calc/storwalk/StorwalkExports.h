@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace rainmere::levelpool {
+struct RecordGate;  // LinkRecords.h
+}
+
 extern "C" {
 
 // Level-pool routing of one link over the run.
@@ -34,8 +38,22 @@ RTPULS(const char* linkFile, const char* downstreamFile, const char* complianceF
        float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume, const int32_t* blockLength,
        int32_t* status) noexcept;
 
+// RTPULS for a link routed beside the links it shares files with: arguments 1-24 as
+// RTPULS, then the record gate (null: as RTPULS), then the status. Before each record of
+// its files is read the gate is asked to wait for the links before it, and after each
+// record is written it is told, so that the files get the bytes of a one-at-a-time pass.
+__attribute__((visibility("default"))) void
+RTPULSGATED(const char* linkFile, const char* downstreamFile, const char* complianceFile, const char* stepIndexFile,
+            const int32_t* firstStep, const int32_t* stepCount, const int16_t* rowCount, const float* stage,
+            const float* area, const float* storage, const float* discharge, const float* infiltration,
+            const float* startStage, const int16_t* downstreamMode, const float* collectedPercent,
+            const int32_t* precipitationSwitch, const int16_t* stopSwitch, const float* stopStage, float* peaks,
+            float* inflowVolume, float* outflowVolume, float* lostVolume, float* collectedVolume,
+            const int32_t* blockLength, const rainmere::levelpool::RecordGate* gate, int32_t* status) noexcept;
+
 }  // extern "C"
 
 namespace rainmere::storwalk {
 using RtpulsFunction = decltype(RTPULS);
-}
+using RtpulsGatedFunction = decltype(RTPULSGATED);
+}  // namespace rainmere::storwalk
