@@ -63,6 +63,70 @@ QLabel* Named(QLabel* label, const char* name)
     return label;
 }
 
+// While a run is under way the windows are repainted between its blocks and links, and
+// only the run's own Cancel button and the messages the run shows take the user's input:
+// a menu, a toolbar button, an editor, a scope or step changed, a window closed would change
+// or unload the project the run's threads are reading (File New unloads the very window
+// whose run is under way). The input is dropped, not queued for after the run.
+class RunInputGuard : public QObject {
+public:
+    explicit RunInputGuard(QWidget* cancel) : cancel_(cancel) { qApp->installEventFilter(this); }
+    ~RunInputGuard() override { qApp->removeEventFilter(this); }
+    RunInputGuard(const RunInputGuard&) = delete;
+    RunInputGuard& operator=(const RunInputGuard&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Close:
+            // A window the program closes itself; only the user's close is refused.
+            if (!event->spontaneous())
+                return false;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        default:
+            return false;
+        }
+        // Input reaches the window system's windows first and their widgets after: the
+        // widget decides. Shortcuts reach actions, which belong to the windows behind.
+        if (receiver->isWindowType())
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget == nullptr)
+            return Refuse(event);
+        if (widget == cancel_ || cancel_->isAncestorOf(widget))
+            return false;
+        // A message of the run (a failure, the cancel's notice) is answered as usual.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && (modal == widget || modal->isAncestorOf(widget)))
+            return false;
+        return Refuse(event);
+    }
+
+private:
+    static bool Refuse(QEvent* event)
+    {
+        event->ignore();
+        return true;
+    }
+    QWidget* cancel_;
+};
+
 }  // namespace
 
 // The statistics' status display on the window's status controls.
@@ -783,7 +847,10 @@ void ScenarioWindow::CmdRoute_Click()
     }
     cancel_ = false;
     cmdRoute_->setEnabled(false);
-    run_->Route(run::RunOptions{steps[static_cast<std::size_t>(i)].itemData, optStatsAll_->isChecked()});
+    {
+        const RunInputGuard guard(cmdCancel_);
+        run_->Route(run::RunOptions{steps[static_cast<std::size_t>(i)].itemData, optStatsAll_->isChecked()});
+    }
     cmdRoute_->setEnabled(true);
     cancel_ = false;
     PrePostAreaCompute();

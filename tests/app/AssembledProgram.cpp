@@ -367,7 +367,7 @@ void AssembledProgram::SetLandInCode(Subbasin& sub, int pervType, float pervAcre
     sub.SetImplndComponents(impComponents);
 }
 
-void AssembledProgram::SetHourlyPeriod(int firstYear, int lastYear)
+void AssembledProgram::SetPeriod(int firstYear, int lastYear, int minutes)
 {
     auto* start = Control<QLineEdit>("TxtStart");
     auto* end = Control<QLineEdit>("TxtEnd");
@@ -378,8 +378,8 @@ void AssembledProgram::SetHourlyPeriod(int firstYear, int lastYear)
     emit end->editingFinished();
     auto* steps = Control<QComboBox>("cmboTS");
     ASSERT_TRUE(steps);
-    ASSERT_GE(steps->findData(60), 0);
-    steps->setCurrentIndex(steps->findData(60));
+    ASSERT_GE(steps->findData(minutes), 0);
+    steps->setCurrentIndex(steps->findData(minutes));
 }
 
 }  // namespace rainmere::testing_app

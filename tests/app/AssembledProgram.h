@@ -103,8 +103,10 @@ protected:
     // component of both counted.
     static void SetLandInCode(Subbasin& sub, int pervType, float pervAcres, float impAcres);
     // The run's period from `firstYear` to `lastYear` set in the year boxes of the
-    // "Simulate" tab (each box's leave rule run) and the hourly step picked.
-    void SetHourlyPeriod(int firstYear, int lastYear);
+    // "Simulate" tab (each box's leave rule run) and the step of `minutes` picked.
+    void SetPeriod(int firstYear, int lastYear, int minutes);
+    // The same with the hourly step.
+    void SetHourlyPeriod(int firstYear, int lastYear) { SetPeriod(firstYear, lastYear, 60); }
     // The Route button of the "Simulate" tab; returns once the run has ended.
     void Route();
 
