@@ -28,11 +28,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -359,7 +361,8 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
     ASSERT_NE(statsAll, nullptr);
     // File New from the keyboard and a click on the other statistics scope, once while the
     // runoff goes and once while the networks are routed: New would unload the window whose
-    // run is under way and empty the project the run's threads read.
+    // run is under way and empty the project the run's threads read. Only a message box
+    // takes its answer.
     bool triedInRunoff = false, triedInRouting = false;
     BarWatch watch(Bar(), Label());
     watch.onChange = [&](const BarWatch::Sample& s) {
@@ -369,6 +372,13 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
         tried = true;
         QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
         QTest::mouseClick(statsAll, Qt::LeftButton);
+        // A message box the run shows is answered as always (a box left unanswered is shut
+        // after a while, so that the test fails rather than waits).
+        QMessageBox box(QMessageBox::Information, "Run Message", "A message of the run.", QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+        QTimer::singleShot(10000, &box, [&box] { box.done(0); });
+        box.exec();
+        EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Ok));
     };
     RouteToTheEnd();
     if (HasFatalFailure())
