@@ -384,6 +384,7 @@ RunOutcome RunCommand::Route(const RunOptions& options)
         }
     } reset{running_, *relay_};
     timings_ = {};
+    window_.SetCancelEnabled(true);
     return Run(options);
 }
 
@@ -818,6 +819,7 @@ RunOutcome RunCommand::Run(const RunOptions& options)
         return RunOutcome::Cancelled;
     }
 
+    window_.SetCancelEnabled(false);
     CloseStoreUnits();
     project_.Settings.ReportUptoDate = VbTrue;
     window_.LoadScenarioExportList();

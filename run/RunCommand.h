@@ -61,6 +61,9 @@ public:
     virtual void ShowComplianceGraph(const ComplianceGraph& /*graph*/) {}
     // Asked after every block of the runoff and every link of the routing.
     virtual bool CancelRequested() { return false; }
+    // Whether a cancel asked for now still stops the run: from the start of a run to the end
+    // of its routing; not for the statistics, which run to their end.
+    virtual void SetCancelEnabled(bool /*enabled*/) {}
     // The status display of the statistics and the series expansion of compressed runs.
     virtual statistics::StatsDisplay& StatsStatus() { return statsStatus_; }
     virtual simulation::ExpansionView& Expansion() { return expansion_; }

@@ -460,6 +460,8 @@ QWidget* ScenarioWindow::BuildSimulateTab()
     lblStatus_ = Named(new QLabel(framStatus_), "LblStatus");
     cmdCancel_ = new QPushButton("Cancel", framStatus_);
     cmdCancel_->setObjectName("CmdCancelRun");
+    // Live only while a run can still be cancelled (its runoff and routing).
+    cmdCancel_->setEnabled(false);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cancel_ = true; });
     st->addWidget(progressRun_);
     st->addWidget(lblStatus_);
@@ -851,9 +853,15 @@ void ScenarioWindow::CmdRoute_Click()
         const RunInputGuard guard(cmdCancel_);
         run_->Route(run::RunOptions{steps[static_cast<std::size_t>(i)].itemData, optStatsAll_->isChecked()});
     }
+    cmdCancel_->setEnabled(false);
     cmdRoute_->setEnabled(true);
     cancel_ = false;
     PrePostAreaCompute();
+}
+
+void ScenarioWindow::SetCancelEnabled(bool enabled)
+{
+    cmdCancel_->setEnabled(enabled);
 }
 
 void ScenarioWindow::ShowStatusFrame()

@@ -81,6 +81,7 @@ public:
     void LoadExtranLists() override;
     void ShowComplianceGraph(const run::ComplianceGraph& graph) override;
     bool CancelRequested() override { return cancel_; }
+    void SetCancelEnabled(bool enabled) override;
     statistics::StatsDisplay& StatsStatus() override;
 
     // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.

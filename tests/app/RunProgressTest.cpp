@@ -73,17 +73,19 @@ std::map<std::string, std::string> WorkFiles()
     return files;
 }
 
-// ProgressRun and LblStatus as the user sees them while a run goes: every value the bar
-// takes, with its limits and the label beside it at that moment, and every text the label
-// is painted with. `onChange` acts on the window at a new value (a picture, a click on
-// Cancel), as a user does while the run repaints.
+// ProgressRun, LblStatus and CmdCancelRun as the user sees them while a run goes: every
+// value the bar takes, with its limits, the label beside it and whether Cancel is live at
+// that moment, and every text the label is painted with (Cancel live or not). `onChange`
+// acts on the window at a new value (a picture, a click on Cancel), as a user does while
+// the run repaints.
 class BarWatch : public QObject {
 public:
     struct Sample {
         int minimum = 0, maximum = 0, value = 0;
         std::string label;
+        bool cancelLive = false;
     };
-    BarWatch(QProgressBar* bar, QLabel* label) : label_(label)
+    BarWatch(QProgressBar* bar, QLabel* label, QPushButton* cancel) : label_(label), cancel_(cancel)
     {
         label->installEventFilter(this);
         connection_ = QObject::connect(bar, &QProgressBar::valueChanged, [this, bar, label](int value) {
@@ -91,7 +93,8 @@ public:
             // before it takes its new value: no value the user sees.
             if (value < bar->minimum())
                 return;
-            samples.push_back(Sample{bar->minimum(), bar->maximum(), value, label->text().toStdString()});
+            samples.push_back(
+                Sample{bar->minimum(), bar->maximum(), value, label->text().toStdString(), cancel_->isEnabled()});
             if (onChange)
                 onChange(samples.back());
         });
@@ -104,17 +107,21 @@ public:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         const std::string text = label_->text().toStdString();
-        if (event->type() == QEvent::Paint && (labels.empty() || labels.back() != text))
+        if (event->type() == QEvent::Paint && (labels.empty() || labels.back() != text)) {
             labels.push_back(text);
+            cancelLiveAtLabel.push_back(cancel_->isEnabled());
+        }
         return false;
     }
 
     std::vector<Sample> samples;
     std::vector<std::string> labels;
+    std::vector<bool> cancelLiveAtLabel;
     std::function<void(const Sample&)> onChange;
 
 private:
     QLabel* label_;
+    QPushButton* cancel_;
     QMetaObject::Connection connection_;
 };
 
@@ -198,7 +205,7 @@ protected:
     {
         CancelledRun run;
         prompter.Clear();
-        BarWatch watch(Bar(), Label());
+        BarWatch watch(Bar(), Label(), Cancel());
         std::size_t clickedAt = 0;
         watch.onChange = [&](const BarWatch::Sample& s) {
             if (run.clicked || !when(s))
@@ -233,7 +240,7 @@ TEST_F(RunProgressTest, TheBarMovesForwardOverBothScenariosAndTheLabelNamesTheWo
     BuildProject();
     if (HasFatalFailure())
         return;
-    BarWatch watch(Bar(), Label());
+    BarWatch watch(Bar(), Label(), Cancel());
     bool runoffPicture = false, routingPicture = false;
     watch.onChange = [&](const BarWatch::Sample& s) {
         if (!runoffPicture && Runoff(s) && s.value > s.minimum) {
@@ -289,6 +296,20 @@ TEST_F(RunProgressTest, TheBarMovesForwardOverBothScenariosAndTheLabelNamesTheWo
     EXPECT_TRUE(labels.contains("Scenario: 1, Routing Link: Outfall"));
     for (int p = 1; p <= 3; ++p)
         EXPECT_TRUE(labels.contains("Scenario: 2, Routing Link: Pond " + std::to_string(p))) << p;
+
+    // Cancel is live while the runoff and the routing go, and not for the statistics after
+    // them, which it would not stop.
+    for (const BarWatch::Sample& s : watch.samples)
+        EXPECT_TRUE(s.cancelLive) << s.label;
+    int statistics = 0;
+    for (std::size_t i = 0; i < watch.labels.size(); ++i) {
+        const std::string& text = watch.labels[i];
+        const bool stats = text.starts_with("Computing ") && text.find("Stats") != std::string::npos;
+        statistics += stats ? 1 : 0;
+        EXPECT_EQ(watch.cancelLiveAtLabel[i], !stats) << text;
+    }
+    EXPECT_GT(statistics, 0);
+    EXPECT_FALSE(Cancel()->isEnabled());
 }
 
 TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatIsNeeded)
@@ -315,7 +336,7 @@ TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatI
     }
     // The next Route computes the runoff again and ends as the uninterrupted run did.
     {
-        BarWatch watch(Bar(), Label());
+        BarWatch watch(Bar(), Label(), Cancel());
         RouteToTheEnd();
         if (HasFatalFailure())
             return;
@@ -338,7 +359,7 @@ TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatI
     // The next Route only routes (the label never says runoff) and ends as the uninterrupted
     // run did.
     {
-        BarWatch watch(Bar(), Label());
+        BarWatch watch(Bar(), Label(), Cancel());
         RouteToTheEnd();
         if (HasFatalFailure())
             return;
@@ -364,7 +385,7 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
     // run is under way and empty the project the run's threads read. Only a message box
     // takes its answer.
     bool triedInRunoff = false, triedInRouting = false;
-    BarWatch watch(Bar(), Label());
+    BarWatch watch(Bar(), Label(), Cancel());
     watch.onChange = [&](const BarWatch::Sample& s) {
         bool& tried = Runoff(s) ? triedInRunoff : triedInRouting;
         if (tried || s.value == s.minimum || !(Runoff(s) || Routing(s)))
