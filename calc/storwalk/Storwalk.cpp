@@ -26,6 +26,8 @@ LevelPoolRouter::LevelPoolRouter(const PondTable& table, const PondOptions& opti
         infiltrates_ = infiltrates_ || infiltration_[i] != 0.0;
     }
     levelpool::IntervalTimeConstants(rows_, storage_, outflow_, timeConstant_);
+    for (int i = 0; i + 1 < rows_; ++i)
+        fineSubStep_[i] = levelpool::FineSubStep(timeConstant_[i]);
     for (int i = 0; i + 1 < rows_; ++i) {
         const double width = outflow_[i + 1] - outflow_[i];
         infiltrationSlope_[i] = width > 0.0 ? (infiltration_[i + 1] - infiltration_[i]) / width : 0.0;
@@ -57,15 +59,46 @@ double LevelPoolRouter::TimeConstantAt(double storage)
     return timeConstant_[i];
 }
 
-double LevelPoolRouter::StageAt(double indication, double k)
+// The sub-step that fits the interval holding a storage, looked up as the time constant is.
+double LevelPoolRouter::FineSubStepAt(double storage)
 {
-    const double first = RowIndication(0, k);
+    const int i = levelpool::LocateInterval(storageCursor_, rows_, storage, [this](int row) { return storage_[row]; });
+    return fineSubStep_[i];
+}
+
+const LevelPoolRouter::SubStepPlan& LevelPoolRouter::PlanFor(double seconds)
+{
+    SubStepPlan& p = plan_;
+    if (p.seconds == seconds && p.maxSubStep == maxSubStep_)
+        return p;
+    p.seconds = seconds;
+    p.maxSubStep = maxSubStep_;
+    p.count = levelpool::SubStepCount(seconds, maxSubStep_);
+    p.h = seconds / static_cast<double>(p.count);
+    const double k = SquareFeetPerAcre / p.h;
+    p.toVolume = p.h / SquareFeetPerAcre;
+    if (k != p.k) {
+        p.k = k;
+        for (int i = 0; i < rows_; ++i)
+            p.indication[i] = storage_[i] * k + 0.5 * outflow_[i];
+        for (int i = 0; i + 1 < rows_; ++i) {
+            const double width = p.indication[i + 1] - p.indication[i];
+            p.slope[i] = width > 0.0 ? (outflow_[i + 1] - outflow_[i]) / width : 0.0;
+        }
+    }
+    return p;
+}
+
+double LevelPoolRouter::StageAt(double indication, const SubStepPlan& plan)
+{
+    const double* rowIndication = plan.indication;
+    const double first = rowIndication[0];
     if (indication <= first)
         return stage_[0];
     const int i = levelpool::LocateInterval(indicationCursor_, rows_, indication,
-                                            [this, k](int row) { return RowIndication(row, k); });
-    const double lo = RowIndication(i, k);
-    const double width = RowIndication(i + 1, k) - lo;
+                                            [rowIndication](int row) { return rowIndication[row]; });
+    const double lo = rowIndication[i];
+    const double width = rowIndication[i + 1] - lo;
     if (width <= 0.0)
         return stage_[i];
     return stage_[i] + (stage_[i + 1] - stage_[i]) * (indication - lo) / width;
@@ -102,13 +135,14 @@ PondStep LevelPoolRouter::First(float inflow, int32_t minutes)
     return Written(i0);
 }
 
-// One sub-step of h seconds (K = 43,560 / h) from the current state, the net inflow
-// rising linearly to `inflowEnd`.
-void LevelPoolRouter::SubStep(double inflowEnd, double k, double seconds)
+// One sub-step of the plan's h seconds (K = 43,560 / h) from the current state, the net
+// inflow rising linearly to `inflowEnd`.
+void LevelPoolRouter::SubStep(double inflowEnd, const SubStepPlan& plan)
 {
     ++subSteps_;
     const State a = state_;
-    const double held = a.storage * k;  // storage as a rate over the sub-step
+    const double* rowIndication = plan.indication;
+    const double held = a.storage * plan.k;  // storage as a rate over the sub-step
     double inflowMean = 0.5 * (a.inflow + inflowEnd);
     // Evaporation takes at most what is stored and what arrives.
     if (held + inflowMean < 0.0)
@@ -116,12 +150,11 @@ void LevelPoolRouter::SubStep(double inflowEnd, double k, double seconds)
     const double indication = held - 0.5 * a.outflow + inflowMean;
 
     const int i = levelpool::LocateInterval(indicationCursor_, rows_, indication,
-                                            [this, k](int row) { return RowIndication(row, k); });
-    const double lo = RowIndication(i, k);
-    const double width = RowIndication(i + 1, k) - lo;
-    if (indication > RowIndication(rows_ - 1, k))
+                                            [rowIndication](int row) { return rowIndication[row]; });
+    const double lo = rowIndication[i];
+    if (indication > rowIndication[rows_ - 1])
         aboveTable_ = true;  // beyond the top: the last interval is extended
-    const double slope = width > 0.0 ? (outflow_[i + 1] - outflow_[i]) / width : 0.0;
+    const double slope = plan.slope[i];
     double outflowEnd;
     if (slope >= 1.999) {
         // Storage hardly grows over this interval: the inflow passes straight through.
@@ -155,7 +188,7 @@ void LevelPoolRouter::SubStep(double inflowEnd, double k, double seconds)
         infiltrationMean = 0.5 * (a.infiltration + infiltrationEnd);
     }
 
-    const double toVolume = seconds / SquareFeetPerAcre;
+    const double toVolume = plan.toVolume;
     const double lostMean = (1.0 - collected_) * infiltrationMean;
     volumes_.inflow += inflowMean * toVolume;
     volumes_.outflow += (outflowMean - lostMean) * toVolume;
@@ -181,18 +214,19 @@ PondStep LevelPoolRouter::Next(float inflow, int32_t minutes, float precipitatio
     const State start = state_;
     const PondVolumes startVolumes = volumes_;
     const bool startAbove = aboveTable_;
-    double k;
+    const SubStepPlan* plan;
     for (;;) {
-        const int64_t count = levelpool::SubStepCount(seconds, maxSubStep_);
-        const double h = seconds / static_cast<double>(count);
-        k = SquareFeetPerAcre / h;
-        const double rise = (inflowEnd - start.inflow) / static_cast<double>(count);
-        for (int64_t j = 1; j < count; ++j)
-            SubStep(start.inflow + rise * static_cast<double>(j), k, h);
-        SubStep(inflowEnd, k, h);
+        plan = &PlanFor(seconds);
+        const int64_t count = plan->count;
+        if (count > 1) {
+            const double rise = (inflowEnd - start.inflow) / static_cast<double>(count);
+            for (int64_t j = 1; j < count; ++j)
+                SubStep(start.inflow + rise * static_cast<double>(j), *plan);
+        }
+        SubStep(inflowEnd, *plan);
         // The end state decides whether the sub-step was fine enough.
-        const double fit = levelpool::FineSubStep(TimeConstantAt(state_.storage));
-        if (h > fit) {
+        const double fit = FineSubStepAt(state_.storage);
+        if (plan->h > fit) {
             state_ = start;
             volumes_ = startVolumes;
             aboveTable_ = startAbove;
@@ -202,8 +236,10 @@ PondStep LevelPoolRouter::Next(float inflow, int32_t minutes, float precipitatio
         maxSubStep_ = fit;
         break;
     }
-    currentStage_ = StageAt(state_.storage * k + 0.5 * state_.outflow, k);
-    surfaceArea_ = levelpool::TableLookup(currentStage_, stage_, area_, rows_, stageCursor_);
+    currentStage_ = StageAt(state_.storage * plan->k + 0.5 * state_.outflow, *plan);
+    // Only the precipitation and evaporation on the water surface need the area.
+    if (precipitation_)
+        surfaceArea_ = levelpool::TableLookup(currentStage_, stage_, area_, rows_, stageCursor_);
     if (currentStage_ > stopStage_)
         stopped_ = true;
     return Written(inflowEnd);

@@ -108,13 +108,25 @@ private:
         double inflow = 0.0;        // net inflow rate, cfs
     };
 
-    // Storage indication of row i for K = 43,560 / h.
-    double RowIndication(int i, double k) const { return storage_[i] * k + 0.5 * outflow_[i]; }
+    // The sub-steps of a step: how many, their length h (s), K = 43,560 / h, h in acre-ft
+    // per cfs, and the table's storage indications and outflow slopes for that K. Steps of
+    // one length with one largest sub-step share it (most of a record), so it is worked out
+    // again only when either changes; every value is what the step would compute itself.
+    struct SubStepPlan {
+        double seconds = -1.0, maxSubStep = -1.0;  // what it was worked out for
+        int64_t count = 0;
+        double h = 0.0, k = 0.0, toVolume = 0.0;
+        double indication[levelpool::MaxTableRows];  // storage_[i] K + outflow_[i] / 2
+        double slope[levelpool::MaxTableRows];       // of outflow over indication, per interval
+    };
+    const SubStepPlan& PlanFor(double seconds);
+
     double InfiltrationAt(double outflow);
     double TimeConstantAt(double storage);
-    void SubStep(double inflowEnd, double k, double hours);
+    double FineSubStepAt(double storage);  // FineSubStep(TimeConstantAt(storage))
+    void SubStep(double inflowEnd, const SubStepPlan& plan);
     PondStep Written(double netInflow) const;
-    double StageAt(double indication, double k);
+    double StageAt(double indication, const SubStepPlan& plan);
 
     int rows_;
     double stage_[levelpool::MaxTableRows];
@@ -123,6 +135,7 @@ private:
     double outflow_[levelpool::MaxTableRows];  // discharge + infiltration
     double infiltration_[levelpool::MaxTableRows];
     double timeConstant_[levelpool::MaxTableRows];       // rows_ - 1 intervals
+    double fineSubStep_[levelpool::MaxTableRows];        // FineSubStep of each interval's
     double infiltrationSlope_[levelpool::MaxTableRows];  // of infiltration over outflow, per interval
     bool infiltrates_ = false;                           // a row of the infiltration column not 0
     double collected_;                                   // f
@@ -131,7 +144,7 @@ private:
     double startStage_;
 
     State state_;
-    double surfaceArea_ = 0.0;  // acres, at the stage reached at the end of the last step
+    double surfaceArea_ = 0.0;  // acres, at the stage reached at the end of the last step (with precipitation)
     double currentStage_ = 0.0;
     double maxSubStep_ = 1.0;  // seconds
     PondVolumes volumes_;
@@ -140,6 +153,7 @@ private:
     int64_t steps_ = 0;
     int64_t subSteps_ = 0;
     int indicationCursor_ = 0, outflowCursor_ = 0, storageCursor_ = 0, stageCursor_ = 0;
+    SubStepPlan plan_;
 };
 
 // ---- Whole runs -------------------------------------------------------------------
