@@ -44,6 +44,12 @@ libbind::BoundFunction<routeprep::RouteprepFunction>& Routeprep()
     return f;
 }
 
+libbind::BoundFunction<routeprep::RouteprepLinksFunction>& RouteprepLinks()
+{
+    static libbind::BoundFunction<routeprep::RouteprepLinksFunction> f{"Routeprep", "RouteprepLinks"};
+    return f;
+}
+
 // One call of Routeprep; its status, or 1 when it could not be called.
 std::int32_t CallRouteprep(const std::string& runoff, const std::string& target, std::int32_t mode, std::int32_t series,
                            std::int32_t seriesCount, std::int32_t stepCount, std::vector<float>& work,
@@ -191,6 +197,67 @@ std::int32_t SetupLinkFile(RoutingContext& context, std::int16_t scenarioNo, con
             return status;
     }
     return 0;
+}
+
+std::int32_t ScenarioLinkSetUp::Prepare(RoutingContext& context, std::int16_t scenarioNo)
+{
+    RainmereClass& scenario = context.project.ProjectScenarios(scenarioNo);
+    const std::vector<std::shared_ptr<Link>> links = scenario.Links().NewEnum();
+    const std::vector<std::shared_ptr<Subbasin>> subbasins = scenario.Subbasins().NewEnum();
+    for (const auto& link : links)
+        if (!IsFileSafeLinkId(link->ID()))
+            return 1;
+    std::error_code error;
+    fs::create_directories(LocalPath(context.LinkFileFolder), error);
+
+    runoff_ = RunoffFileName(context, scenarioNo);
+    seriesCount_ = static_cast<std::int32_t>(subbasins.size());
+    stepCount_ = context.RouteStepCount;
+    blockLength_ = context.run.TSBlockLength;
+    // As many records as the step count needs, and at least one (the template's).
+    records_ = std::max<std::int64_t>(1, statcal::RecordCountForSteps(stepCount_, blockLength_ > 0 ? blockLength_ : 1));
+    fields_.clear();
+    inflows_.clear();
+    files_ = 0;
+    const auto addFile = [this](const std::string& name) {
+        fields_.resize(fields_.size() + statcal::FileNameFieldLength);
+        ++files_;
+        return statcal::FileNameToField(name, fields_.data() + fields_.size() - statcal::FileNameFieldLength);
+    };
+    if (!addFile(TemplateFileName(context)))
+        return 1;
+    for (const auto& link : links) {
+        if (!addFile(LinkFileName(context, scenarioNo, link->ID())))
+            return 1;
+        for (const auto& subbasin : subbasins) {
+            if (subbasin->SubbasintoLink != link->ID())
+                continue;
+            context.progress.SetStatusLabel("Scenario: " + std::to_string(scenarioNo) +
+                                            ", Routing Subbasin: " + subbasin->SubbasinName);
+            context.bar.Step(1);
+            context.progress.RefreshWindow();
+            inflows_.push_back(files_);
+            inflows_.push_back(subbasin->DAFileFieldNo);
+        }
+    }
+    return 0;
+}
+
+std::int32_t ScenarioLinkSetUp::WriteRecords(std::int64_t first, std::int64_t last) const
+{
+    std::array<char, statcal::FileNameFieldLength> runoffField{};
+    if (!statcal::FileNameToField(runoff_, runoffField.data()))
+        return 1;
+    const auto firstRecord = static_cast<std::int32_t>(first), lastRecord = static_cast<std::int32_t>(last);
+    const auto addCount = static_cast<std::int32_t>(inflows_.size() / 2);
+    std::int32_t status = 0;
+    try {
+        RouteprepLinks()(runoffField.data(), fields_.data(), &files_, inflows_.data(), &addCount, &seriesCount_,
+                         &stepCount_, &firstRecord, &lastRecord, &blockLength_, &status);
+    } catch (const std::exception&) {
+        return 1;
+    }
+    return status;
 }
 
 void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rainmere::routing {
 
@@ -44,5 +45,28 @@ void SetupLinkDAFiles(RoutingContext& context, std::int16_t scenarioNo, std::int
 std::int32_t SetupTemplate(RoutingContext& context, std::int16_t scenarioNo);  // IDs checked first
 std::int32_t SetupLinkFile(RoutingContext& context, std::int16_t scenarioNo, const Link& link);
 void ShowSetupFailure(RoutingContext& context, std::int16_t scenarioNo, std::int32_t status, std::int32_t& flag);
+
+// The set-up of a scenario for a caller that routes its links side by side: the same files
+// as SetupLinkDAFiles (the template and every link's file), written in one pass over the
+// runoff file that writes each record of each file once, whole, in parts of the record that
+// may be written at once.
+class ScenarioLinkSetUp {
+public:
+    // Checks the IDs (1 when one cannot name a file), makes the folder and shows the labels
+    // and steps of the bar of every draining subbasin in the order SetupLinkDAFiles shows
+    // them (a cancel asked for there stops it); 0 when the records can be written.
+    std::int32_t Prepare(RoutingContext& context, std::int16_t scenarioNo);
+    std::int64_t Records() const { return records_; }
+    // Records first .. last (1-based) of every file: 0 or the failure status. Calls for
+    // disjoint ranges may run at once; the one that reaches the last record cuts the files.
+    std::int32_t WriteRecords(std::int64_t first, std::int64_t last) const;
+
+private:
+    std::string runoff_;
+    std::vector<char> fields_;           // the files' names, 60-character fields, template first
+    std::vector<std::int32_t> inflows_;  // pairs: file number (1..), runoff series
+    std::int32_t files_ = 0, seriesCount_ = 0, stepCount_ = 0, blockLength_ = 0;
+    std::int64_t records_ = 0;
+};
 
 }  // namespace rainmere::routing

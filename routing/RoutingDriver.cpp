@@ -384,40 +384,41 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
 
     try {
         std::mutex barMutex;
-        // The work files of every scenario at once: its template, then every link's file.
+        // The work files of every scenario at once, in parts of the record: each part reads
+        // its records of the runoff file once and writes them whole into every file.
         {
+            constexpr std::int64_t RecordsPerPart = 16;
+            std::vector<ScenarioLinkSetUp> setups(scenarios.size());
+            std::vector<std::vector<std::int32_t>> partStatus(scenarios.size());
             tasks::TaskGroup group;
-            std::vector<std::int32_t> templateStatus(scenarios.size(), 0);
-            std::vector<std::vector<LinkRun>> setups(scenarios.size());
             for (std::size_t i = 0; i < scenarios.size(); ++i) {
                 ScenarioRouting& s = scenarios[i];
                 if (s.flag > 0)
                     continue;
-                std::int32_t* status = &templateStatus[i];
-                const std::size_t made = group.Add([&s, status] { *status = SetupTemplate(*s.context, s.scenarioNo); });
-                std::vector<LinkRun>& links = setups[i];
-                for (const auto& link : s.context->project.ProjectScenarios(s.scenarioNo).Links().NewEnum())
-                    links.emplace_back(*s.context, link, barMutex);
-                for (LinkRun& r : links)
-                    group.Add(
-                        [&r, &s, status] {
-                            if (*status <= 0)
-                                r.flag = SetupLinkFile(*r.context, s.scenarioNo, *r.link);
-                        },
-                        {made});
+                if (const std::int32_t status = setups[i].Prepare(*s.context, s.scenarioNo); status > 0) {
+                    partStatus[i].push_back(status);
+                    continue;
+                }
+                const std::int64_t records = setups[i].Records();
+                partStatus[i].assign(static_cast<std::size_t>((records + RecordsPerPart - 1) / RecordsPerPart), 0);
+                for (std::size_t part = 0; part < partStatus[i].size(); ++part) {
+                    const std::int64_t first = static_cast<std::int64_t>(part) * RecordsPerPart + 1;
+                    const std::int64_t last = std::min(records, first + RecordsPerPart - 1);
+                    std::int32_t* status = &partStatus[i][part];
+                    const ScenarioLinkSetUp* setup = &setups[i];
+                    group.Add([setup, status, first, last] { *status = setup->WriteRecords(first, last); });
+                }
             }
             group.Run(pool, idle);
             for (std::size_t i = 0; i < scenarios.size(); ++i) {
                 ScenarioRouting& s = scenarios[i];
                 if (s.flag > 0)
                     continue;
-                // The first failure in the order of a set-up one link at a time.
-                std::int32_t status = templateStatus[i];
-                for (const LinkRun& r : setups[i])
-                    if (status <= 0 && r.flag > 0)
-                        status = r.flag;
-                if (status > 0)
-                    ShowSetupFailure(*s.context, s.scenarioNo, status, s.flag);
+                for (const std::int32_t status : partStatus[i])
+                    if (status > 0) {
+                        ShowSetupFailure(*s.context, s.scenarioNo, status, s.flag);
+                        break;
+                    }
             }
         }
         for (ScenarioRouting& s : scenarios) {

@@ -82,4 +82,71 @@ RouteprepStatus AddRunoffToLink(const std::string& runoffPath, const std::string
     return RouteprepOk;
 }
 
+RouteprepStatus SetUpLinkRecords(const std::string& runoffPath, std::span<const std::string> linkPaths,
+                                 std::span<const LinkInflow> adds, std::int32_t runoffSeriesCount,
+                                 std::int32_t stepCount, std::int32_t blockLength, std::int64_t firstRecord,
+                                 std::int64_t lastRecord)
+{
+    if (blockLength <= 0 || stepCount < 0 || firstRecord < 1) {
+        return RouteprepBadArguments;
+    }
+    for (const std::string& path : linkPaths) {
+        if (path.empty()) {
+            return RouteprepBadArguments;
+        }
+    }
+    for (const LinkInflow& add : adds) {
+        if (add.link < 0 || static_cast<std::size_t>(add.link) >= linkPaths.size() || add.series < 1 ||
+            add.series > runoffSeriesCount) {
+            return RouteprepBadArguments;
+        }
+    }
+    statcal::SeriesFile runoff;
+    if (!adds.empty() &&
+        (runoffPath.empty() || !runoff.Open(runoffPath, statcal::FileMode::Read, runoffSeriesCount, blockLength))) {
+        return RouteprepRunoffOpen;
+    }
+    std::vector<statcal::SeriesFile> links(linkPaths.size());
+    for (std::size_t j = 0; j < links.size(); ++j) {
+        if (!links[j].Open(linkPaths[j], statcal::FileMode::ReadWrite, LinkSeriesCount, blockLength)) {
+            return RouteprepLinkOpen;
+        }
+    }
+    const auto n = static_cast<std::size_t>(blockLength);
+    const auto records = LinkRecordCount(stepCount, blockLength);
+    const std::int64_t last = std::min(lastRecord, records);
+    std::vector<float> runoffRecord(adds.empty() ? 0 : n * static_cast<std::size_t>(runoffSeriesCount));
+    // Series 2 to 7 stay zero; only the inflow block is filled again for each file.
+    std::vector<float> linkRecord(n * LinkSeriesCount, 0.0f);
+    for (std::int64_t k = firstRecord; k <= last; ++k) {
+        if (!adds.empty() && !runoff.ReadRecord(k, runoffRecord)) {
+            return RouteprepRunoffRead;
+        }
+        for (std::size_t j = 0; j < links.size(); ++j) {
+            // The template's zeros, then each add as AddRunoffToLink adds it.
+            std::fill(linkRecord.begin(), linkRecord.begin() + static_cast<std::ptrdiff_t>(n), 0.0f);
+            for (const LinkInflow& add : adds) {
+                if (static_cast<std::size_t>(add.link) != j) {
+                    continue;
+                }
+                const float* block = runoffRecord.data() + static_cast<std::size_t>(add.series - 1) * n;
+                for (std::size_t i = 0; i < n; ++i) {
+                    linkRecord[i] += block[i];
+                }
+            }
+            if (!links[j].WriteRecord(k, linkRecord)) {
+                return RouteprepLinkWrite;
+            }
+        }
+    }
+    if (last == records) {
+        for (statcal::SeriesFile& link : links) {
+            if (!link.KeepRecords(records)) {
+                return RouteprepLinkWrite;
+            }
+        }
+    }
+    return RouteprepOk;
+}
+
 }  // namespace rainmere::routeprep

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,11 @@ protected:
         }
     }
     static float RunoffValue(int s, int t) { return static_cast<float>(s * 1000 + t / 8.0); }
+    static std::string Bytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     fs::path previous_;
     fs::path folder_;
@@ -147,6 +154,59 @@ TEST_F(RouteprepTest, ShortRunsAndFailures)
     EXPECT_EQ(routeprep::AddRunoffToLink("TSRunoff1.da", "LinkDA/Long.da", 1, 3, 3 * N, N),
               routeprep::RouteprepRunoffRead);
     EXPECT_EQ(routeprep::CreateLinkFile("NoFolder/Link.da", 10, N), routeprep::RouteprepLinkOpen);
+}
+
+TEST_F(RouteprepTest, SeveralLinksInPartsOfTheRecordGetTheBytesOfCreateAndAdds)
+{
+    WriteRunoff("TSRunoff1.da");
+    const std::int32_t steps = N + 5;  // two records
+    // One link at a time: the template, then link 1 with subbasins 1 and 3, link 2 with 2.
+    for (const char* name : {"LinkDA/Dummy.da", "LinkDA/Scn1Lnk1.da", "LinkDA/Scn1Lnk2.da"})
+        ASSERT_EQ(routeprep::CreateLinkFile(name, steps, N), routeprep::RouteprepOk);
+    for (const auto& [link, series] :
+         {std::pair{"LinkDA/Scn1Lnk1.da", 1}, {"LinkDA/Scn1Lnk1.da", 3}, std::pair{"LinkDA/Scn1Lnk2.da", 2}})
+        ASSERT_EQ(routeprep::AddRunoffToLink("TSRunoff1.da", link, series, 3, steps, N), routeprep::RouteprepOk);
+
+    // All at once through the library, over longer files of other bytes, the second record
+    // first.
+    const std::vector<std::string> names{"LinkDA/Sink.da", "LinkDA/A.da", "LinkDA/B.da"};
+    for (const std::string& name : names)
+        std::ofstream(name, std::ios::binary) << std::string(3 * 7 * N * 4, '\x7f');
+    auto* links = libbind::Bind<routeprep::RouteprepLinksFunction>("Routeprep", "RouteprepLinks");
+    const auto runoff = statcal::FileNameField("TSRunoff1.da");
+    std::string fields;
+    for (const char* name : {"LinkDA\\Sink.da", "LinkDA\\A.da", "LinkDA\\B.da"}) {
+        const auto field = statcal::FileNameField(name);
+        fields.append(field.data(), field.size());
+    }
+    const std::int32_t files = 3, adds[] = {2, 1, 2, 3, 3, 2}, addCount = 3, series = 3, n = N;
+    for (const std::int32_t record : {2, 1}) {
+        std::int32_t status = -1;
+        links(runoff.data(), fields.data(), &files, adds, &addCount, &series, &steps, &record, &record, &n, &status);
+        ASSERT_EQ(status, 0) << record;
+    }
+    EXPECT_EQ(Bytes("LinkDA/Sink.da"), Bytes("LinkDA/Dummy.da"));
+    EXPECT_EQ(Bytes("LinkDA/A.da"), Bytes("LinkDA/Scn1Lnk1.da"));
+    EXPECT_EQ(Bytes("LinkDA/B.da"), Bytes("LinkDA/Scn1Lnk2.da"));
+    EXPECT_EQ(fs::file_size("LinkDA/A.da"), 2u * 7 * N * 4);
+    statcal::SeriesFile f;
+    ASSERT_TRUE(f.Open("LinkDA/A.da", statcal::FileMode::Read, 7));
+    std::vector<float> record(7 * N);
+    ASSERT_TRUE(f.ReadRecord(2, record));
+    EXPECT_EQ(record[4], RunoffValue(1, N + 5) + RunoffValue(3, N + 5));
+    EXPECT_EQ(record[N + 4], 0.0f);
+
+    // Failures: a series the runoff file lacks, a missing runoff file, records beyond it; a
+    // set-up without adds (the template alone) needs no runoff file.
+    const std::vector<std::string> one{"LinkDA/C.da"};
+    const routeprep::LinkInflow fourth[] = {{0, 4}}, first[] = {{0, 1}};
+    EXPECT_EQ(routeprep::SetUpLinkRecords("TSRunoff1.da", one, fourth, 3, steps, N, 1, 2),
+              routeprep::RouteprepBadArguments);
+    EXPECT_EQ(routeprep::SetUpLinkRecords("Missing.da", one, first, 3, steps, N, 1, 2), routeprep::RouteprepRunoffOpen);
+    EXPECT_EQ(routeprep::SetUpLinkRecords("TSRunoff1.da", one, first, 3, 3 * N, N, 1, 3),
+              routeprep::RouteprepRunoffRead);
+    EXPECT_EQ(routeprep::SetUpLinkRecords("Missing.da", one, {}, 3, steps, N, 1, 2), routeprep::RouteprepOk);
+    EXPECT_EQ(fs::file_size("LinkDA/C.da"), 2u * 7 * N * 4);
 }
 
 }  // namespace
