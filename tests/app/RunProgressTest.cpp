@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -380,9 +382,9 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
     QPointer<QWidget> scenarioWindow = ScenarioWidget();
     auto* statsAll = Control<QRadioButton>("OptStatsAll");
     ASSERT_NE(statsAll, nullptr);
-    // File New from the keyboard and a click on the other statistics scope, once while the
-    // runoff goes and once while the networks are routed: New would unload the window whose
-    // run is under way and empty the project the run's threads read. Only a message box
+    // File New from the keyboard, a click on the other statistics scope and closing the main
+    // window, once while the runoff goes and once while the networks are routed: New would
+    // unload the window whose run is under way and empty the project the run's threads read. Only a message box
     // takes its answer.
     bool triedInRunoff = false, triedInRouting = false;
     BarWatch watch(Bar(), Label(), Cancel());
@@ -393,6 +395,12 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
         tried = true;
         QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
         QTest::mouseClick(statsAll, Qt::LeftButton);
+        // The window manager's close of the main window (sent as it delivers it).
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(&Main(), &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_TRUE(Main().isVisible());
         // A message box the run shows is answered as always (a box left unanswered is shut
         // after a while, so that the test fails rather than waits).
         QMessageBox box(QMessageBox::Information, "Run Message", "A message of the run.", QMessageBox::Ok);
