@@ -90,6 +90,49 @@ double LowerZoneFraction(double lzRatio)
     return std::pow(1.0 / (1.0 + index), index);
 }
 
+namespace step_detail {
+
+SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, const StepCoefficients& step,
+                                    double moistureSupply, double lzRatio, double uzs, double& surs)
+{
+    SupplyDivision d;
+    const double uzsn = c.UZSN[j];
+    const double ibar =
+        step.InfiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(c.INFEXP[j]));
+    const double imax = ibar * c.INFILD[j];
+    const double imin = ibar - (imax - ibar);
+    d.INFIL = DivideUnderLine(imin, imax, moistureSupply);
+    double psur = 0;
+    const double pdro = moistureSupply - d.INFIL;
+    if (pdro > 0) {
+        d.UZI = UpperZoneInflow(pdro, uzs, uzsn);
+        const double rest = pdro - d.UZI;
+        if (rest > 0) {
+            double ratio = c.INTFW[j] * std::exp2(lzRatio);
+            if (ratio <= 1.0) {
+                ratio = 1.0001;
+            }
+            const double overRatioLine = moistureSupply - DivideUnderLine(imin * ratio, imax * ratio, moistureSupply);
+            psur = std::min(overRatioLine * (rest / pdro), rest);
+            d.IFWI = rest - psur;
+        }
+    }
+    d.SURO = overlandflow::RouteSurface(psur, surs, step.Hours, c.NSUR[j], c.LSUR[j], c.SLSUR[j]);
+    return d;
+}
+
+void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, float hoursKey)
+{
+    const float irc = c.IRC[j];
+    const auto k = InterflowRecession(irc, hours);
+    c.IfwK1[j] = static_cast<float>(k.K1);
+    c.IfwK2[j] = static_cast<float>(k.K2);
+    c.CoefficientHours[j] = hoursKey;
+    c.IfwIrc[j] = irc;
+}
+
+}  // namespace step_detail
+
 InterflowCoefficients InterflowRecession(double irc, double hours)
 {
     InterflowCoefficients c;

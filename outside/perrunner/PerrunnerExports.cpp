@@ -41,8 +41,43 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
         *result = 2;
         return;
     }
-    StepCoefficients step;
-    step.Hours = *stepHours;
+    // The columns point at the argument arrays; the carry's interflow coefficients live in the
+    // work areas: they are valid only for the step length in the carry, which the caller presets
+    // to undefined at the start of a run.
+    PerviousColumns c;
+    c.LZSN = LZSN;
+    c.LSUR = LSUR;
+    c.SLSUR = SLSUR;
+    c.KVARY = KVARY;
+    c.DEEPFR = DEEPFR;
+    c.INFEXP = INFEXP;
+    c.INFILD = INFILD;
+    c.BASETP = BASETP;
+    c.AGWETP = AGWETP;
+    c.CEPSC = CEPSC;
+    c.UZSN = UZSN;
+    c.NSUR = NSUR;
+    c.INTFW = INTFW;
+    c.IRC = IRC;
+    c.LZETP = LZETP;
+    c.CEPS = CEPS;
+    c.SURS = SURS;
+    c.UZS = UZS;
+    c.IFWS = IFWS;
+    c.LZS = LZS;
+    c.AGWS = AGWS;
+    c.GWVS = GWVS;
+    c.LzFraction = carryLzFraction;
+    c.LzEtRate = carryLzEtRate;
+    c.CoefficientHours = carryHours;
+    c.LzFractionRatio = carryLzRatio;
+    c.DayMinutes = carryDayMinutes;
+    c.IfwK1 = workK1;
+    c.IfwK2 = workK2;
+    c.IfwIrc = workIrc;
+    const double hours = *stepHours;
+    const double p = *precipitation;
+    const double e = *pet;
     PerviousFluxes f;  // every field is written by each step
     for (int a = 0; a < count; ++a) {
         const int type = activeTypes[a];
@@ -51,51 +86,12 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
             continue;
         }
         const int j = type - 1;
-        PerviousParameters p;
-        p.LZSN = LZSN[j];
-        p.INFILT = 0;  // the step takes INFILT * step hours from its argument
-        p.LSUR = LSUR[j];
-        p.SLSUR = SLSUR[j];
-        p.KVARY = KVARY[j];
-        p.AGWRC = AGWRC[j];
-        p.DEEPFR = DEEPFR[j];
-        p.INFEXP = INFEXP[j];
-        p.INFILD = INFILD[j];
-        p.BASETP = BASETP[j];
-        p.AGWETP = AGWETP[j];
-        p.CEPSC = CEPSC[j];
-        p.UZSN = UZSN[j];
-        p.NSUR = NSUR[j];
-        p.INTFW = INTFW[j];
-        p.IRC = IRC[j];
-        p.LZETP = LZETP[j];
-        step.InfiltStep = infiltStep[j];
-        step.KGW = kgw[j];
-        PerviousStorages s{CEPS[j], SURS[j], UZS[j], IFWS[j], LZS[j], AGWS[j], GWVS[j]};
-        // The interflow coefficients live in the work areas: they are valid only for the step
-        // length in the carry, which the caller presets to undefined at the start of a run.
-        PerviousCarry carry{carryLzFraction[j], carryLzEtRate[j], carryHours[j], carryLzRatio[j],
-                            carryDayMinutes[j], workK1[j],        workK2[j],     workIrc[j]};
-        if (!PwaterStep(p, step, *precipitation, *pet, s, carry, f)) {
+        const StepCoefficients step{hours, infiltStep[j], kgw[j]};
+        if (!PwaterStepAt(c, j, step, p, e, f)) {
             *result = 1;
             SURO[j] = IFWO[j] = AGWO[j] = recharge[j] = 0.0f;
             continue;
         }
-        CEPS[j] = s.CEPS;
-        SURS[j] = s.SURS;
-        UZS[j] = s.UZS;
-        IFWS[j] = s.IFWS;
-        LZS[j] = s.LZS;
-        AGWS[j] = s.AGWS;
-        GWVS[j] = s.GWVS;
-        carryLzFraction[j] = carry.LzFraction;
-        carryLzEtRate[j] = carry.LzEtRate;
-        carryHours[j] = carry.CoefficientHours;
-        carryLzRatio[j] = carry.LzFractionRatio;
-        carryDayMinutes[j] = carry.DayMinutes;
-        workK1[j] = carry.IfwK1;
-        workK2[j] = carry.IfwK2;
-        workIrc[j] = carry.IfwIrc;
         SURO[j] = static_cast<float>(f.SURO);
         IFWO[j] = static_cast<float>(f.IFWO);
         AGWO[j] = static_cast<float>(f.AGWO);

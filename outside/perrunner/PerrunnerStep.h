@@ -1,7 +1,9 @@
 // The PWATER step itself (declared and described in Perrunner.h), inline so that the engine's
-// face steps its land types without a call per type and keeps each type's values in registers;
-// the rarer parts (the divisions of a wet step's supply, the surface routing, the coefficients of
-// a new step length) stay out of line.
+// face steps its land types without a call per type. The step reads a land type's values through
+// PerviousColumns, where the face's argument arrays are, so that a dry step (most of a record)
+// loads only the parameters it uses and writes back only what it changed; the rarer parts (the
+// division of a wet step's supply and the surface routing, the coefficients of a new step length,
+// the lower zone's new share) stay out of line.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +12,46 @@
 
 // Included from Perrunner.h, after the declarations it defines.
 namespace rainmere::perrunner {
+
+// Where a step finds one land type's parameters, storages and carry: one pointer per value, each
+// to an array indexed by land type (the engine's face points them at its argument arrays once
+// per call; PwaterStep points them at the fields of its structs, index 0).
+struct PerviousColumns {
+    const float* LZSN = nullptr;
+    const float* LSUR = nullptr;
+    const float* SLSUR = nullptr;
+    const float* KVARY = nullptr;
+    const float* DEEPFR = nullptr;
+    const float* INFEXP = nullptr;
+    const float* INFILD = nullptr;
+    const float* BASETP = nullptr;
+    const float* AGWETP = nullptr;
+    const float* CEPSC = nullptr;
+    const float* UZSN = nullptr;
+    const float* NSUR = nullptr;
+    const float* INTFW = nullptr;
+    const float* IRC = nullptr;
+    const float* LZETP = nullptr;
+    float* CEPS = nullptr;
+    float* SURS = nullptr;
+    float* UZS = nullptr;
+    float* IFWS = nullptr;
+    float* LZS = nullptr;
+    float* AGWS = nullptr;
+    float* GWVS = nullptr;
+    float* LzFraction = nullptr;
+    float* LzEtRate = nullptr;
+    float* CoefficientHours = nullptr;
+    float* LzFractionRatio = nullptr;
+    std::int32_t* DayMinutes = nullptr;
+    float* IfwK1 = nullptr;
+    float* IfwK2 = nullptr;
+    float* IfwIrc = nullptr;
+};
+
+// The step of land type j of the columns (PwaterStep's method and results).
+inline bool PwaterStepAt(const PerviousColumns& c, int j, const StepCoefficients& step, double precipitation,
+                         double pet, PerviousFluxes& fluxes);
 
 namespace step_detail {
 
@@ -25,89 +67,98 @@ inline constexpr double LowerZoneShareTolerance = 0.02;
 // Interflow storage plus inflow below this (inches) goes back to the upper zone.
 inline constexpr double InterflowFloor = 0.00002;
 
+// Step 2 of the method for a moisture supply above 0: its division into infiltration, upper-zone
+// and interflow inflow and potential surface detention, which is routed; surs (the detention at
+// the start of the step) becomes the detention that stays.
+struct SupplyDivision {
+    double INFIL = 0;
+    double UZI = 0;
+    double IFWI = 0;
+    double SURO = 0;
+};
+SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, const StepCoefficients& step,
+                                    double moistureSupply, double lzRatio, double uzs, double& surs);
+
+// The interflow coefficients of the step length and IRC into the carry of land type j.
+void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, float hoursKey);
+
+// std::lround without the library call: exact for 0 <= x < 2^52, where x - trunc(x) is exact;
+// every other x goes to std::lround.
+[[gnu::always_inline]] inline long RoundHalfAway(double x)
+{
+    if (x >= 0 && x < 4503599627370496.0) {
+        const long whole = static_cast<long>(x);
+        return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+    }
+    return std::lround(x);
+}
+
 }  // namespace step_detail
 
-[[gnu::always_inline]] inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step,
-                                              double precipitation, double pet, PerviousStorages& storages,
-                                              PerviousCarry& carry, PerviousFluxes& f)
+[[gnu::always_inline]] inline bool PwaterStepAt(const PerviousColumns& c, int j, const StepCoefficients& step,
+                                                double precipitation, double pet, PerviousFluxes& f)
 {
-    const double lzsn = p.LZSN;
-    const double uzsn = p.UZSN;
+    const double lzsn = c.LZSN[j];
+    const double uzsn = c.UZSN[j];
     const double hours = step.Hours;
     if (!(lzsn > 0) || !(uzsn > 0) || !(hours > 0)) {
         return false;
     }
-    // Every flux is a local, written to f once at the end.
     double cepo = 0, infil = 0, uzi = 0, ifwi = 0, ifwo = 0, perc = 0, lzi = 0, gwi = 0;
     double agwo = 0, baset = 0, cepe = 0, uzet = 0, agwet = 0, lzet = 0;
 
-    double ceps = storages.CEPS;
-    double surs = storages.SURS;
-    double uzs = storages.UZS;
-    double ifws = storages.IFWS;
-    double lzs = storages.LZS;
-    double agws = storages.AGWS;
-    double gwvs = storages.GWVS;
+    double ceps = c.CEPS[j];
+    double surs = c.SURS[j];
+    double uzs = c.UZS[j];
+    double ifws = c.IFWS[j];
+    double lzs = c.LZS[j];
+    double agws = c.AGWS[j];
+    double gwvs = c.GWVS[j];
     const double supply = precipitation > 0 ? precipitation : 0.0;
     // Both ratios as they stand at the start of the step: the surface, percolation and the lower
     // zone's share all use these.
     const double lzRatio = lzs / lzsn;
     const double uzRatio = uzs / uzsn;
 
+    std::int32_t dayMinutes = c.DayMinutes[j];
     int daysStarted = 0;
-    if (carry.DayMinutes >= 1440) {
-        daysStarted = carry.DayMinutes / 1440;
-        carry.DayMinutes %= 1440;
+    if (dayMinutes >= 1440) {
+        daysStarted = dayMinutes / 1440;
+        dayMinutes %= 1440;
     }
 
     // 1. Interception.
     ceps += supply;
-    const double cepsc = p.CEPSC > 0 ? static_cast<double>(p.CEPSC) : 0.0;
+    const float cepscValue = c.CEPSC[j];
+    const double cepsc = cepscValue > 0 ? static_cast<double>(cepscValue) : 0.0;
     if (ceps > cepsc) {
         cepo = ceps - cepsc;
         ceps = cepsc;
     }
 
     // 2. Surface: infiltration, upper-zone and interflow inflow, surface detention and outflow.
+    // Without a moisture supply nothing infiltrates or runs off and no detention stays.
     const double moistureSupply = cepo + surs;
-    double psur = 0;
+    double suro = 0;
     if (moistureSupply > 0) {
-        const double ibar = step.InfiltStep / std::pow(std::max(lzRatio, step_detail::MinimumLowerZoneRatio),
-                                                       static_cast<double>(p.INFEXP));
-        const double imax = ibar * p.INFILD;
-        const double imin = ibar - (imax - ibar);
-        infil = DivideUnderLine(imin, imax, moistureSupply);
-        const double pdro = moistureSupply - infil;
-        if (pdro > 0) {
-            uzi = UpperZoneInflow(pdro, uzs, uzsn);
-            const double rest = pdro - uzi;
-            if (rest > 0) {
-                double ratio = p.INTFW * std::exp2(lzRatio);
-                if (ratio <= 1.0) {
-                    ratio = 1.0001;
-                }
-                const double overRatioLine =
-                    moistureSupply - DivideUnderLine(imin * ratio, imax * ratio, moistureSupply);
-                psur = std::min(overRatioLine * (rest / pdro), rest);
-                ifwi = rest - psur;
-            }
-        }
+        const auto division = step_detail::DivideMoistureSupply(c, j, step, moistureSupply, lzRatio, uzs, surs);
+        infil = division.INFIL;
+        uzi = division.UZI;
+        ifwi = division.IFWI;
+        suro = division.SURO;
+    } else {
+        surs = 0;
     }
-    const double suro = overlandflow::RouteSurface(psur, surs, hours, p.NSUR, p.LSUR, p.SLSUR);
 
     // 3. Interflow. The coefficients are kept in the carry for the step length they were computed
     // for, and always used from there, so a cached and a fresh step give the same numbers.
     const float hoursKey = static_cast<float>(hours);
-    if (carry.CoefficientHours != hoursKey || carry.IfwIrc != p.IRC) {
-        const auto c = InterflowRecession(p.IRC, hours);
-        carry.IfwK1 = static_cast<float>(c.K1);
-        carry.IfwK2 = static_cast<float>(c.K2);
-        carry.CoefficientHours = hoursKey;
-        carry.IfwIrc = p.IRC;
+    if (c.CoefficientHours[j] != hoursKey || c.IfwIrc[j] != c.IRC[j]) {
+        step_detail::NewInterflowCoefficients(c, j, hours, hoursKey);
     }
     const double interflowWater = ifws + ifwi;
     if (interflowWater >= step_detail::InterflowFloor) {
-        ifwo = std::min(carry.IfwK1 * ifwi + carry.IfwK2 * ifws, interflowWater);
+        ifwo = std::min(c.IfwK1[j] * ifwi + c.IfwK2[j] * ifws, interflowWater);
         ifws = interflowWater - ifwo;
     } else {
         if (interflowWater > 0) {
@@ -128,37 +179,41 @@ inline constexpr double InterflowFloor = 0.00002;
     // 5. Lower zone. The share follows LZS/LZSN only in steps of more than 0.02.
     const double toLower = infil + perc;
     if (toLower > 0) {
-        if (std::fabs(lzRatio - carry.LzFractionRatio) > step_detail::LowerZoneShareTolerance) {
-            carry.LzFraction = static_cast<float>(LowerZoneFraction(lzRatio));
-            carry.LzFractionRatio = static_cast<float>(lzRatio);
+        if (std::fabs(lzRatio - c.LzFractionRatio[j]) > step_detail::LowerZoneShareTolerance) {
+            c.LzFraction[j] = static_cast<float>(LowerZoneFraction(lzRatio));
+            c.LzFractionRatio[j] = static_cast<float>(lzRatio);
         }
-        lzi = carry.LzFraction * toLower;
+        lzi = c.LzFraction[j] * toLower;
         lzs += lzi;
         gwi = toLower - lzi;
     }
 
     // 6. Groundwater.
-    const double igwi = static_cast<double>(p.DEEPFR) * gwi;
+    const double igwi = static_cast<double>(c.DEEPFR[j]) * gwi;
     const double agwi = gwi - igwi;
-    if (p.KVARY > 0) {
+    const float kvary = c.KVARY[j];
+    if (kvary > 0) {
         gwvs += agwi;
         for (int d = 0; d < daysStarted; ++d) {
             gwvs = gwvs > 0.0001 ? gwvs * 0.97 : 0.0;
         }
     }
     if (agws > 0) {
-        const double slope = p.KVARY > 0 ? 1.0 + p.KVARY * gwvs : 1.0;
+        const double slope = kvary > 0 ? 1.0 + kvary * gwvs : 1.0;
         agwo = std::min(step.KGW * slope * agws, agws + agwi);
     }
     agws = agws + agwi - agwo;
-    carry.DayMinutes += static_cast<std::int32_t>(std::lround(hours * 60.0));
+    c.DayMinutes[j] = dayMinutes + static_cast<std::int32_t>(step_detail::RoundHalfAway(hours * 60.0));
 
     // 7. Evapotranspiration, in HSPF's order.
     double remaining = pet > 0 ? pet : 0.0;
-    if (p.BASETP > 0 && remaining > 0) {
-        baset = std::min(p.BASETP * remaining, agwo);
-        agwo -= baset;
-        remaining -= baset;
+    if (remaining > 0) {
+        const float basetp = c.BASETP[j];
+        if (basetp > 0) {
+            baset = std::min(basetp * remaining, agwo);
+            agwo -= baset;
+            remaining -= baset;
+        }
     }
     if (ceps > 0 && remaining > 0) {
         cepe = std::min(remaining, ceps);
@@ -172,24 +227,27 @@ inline constexpr double InterflowFloor = 0.00002;
         uzs -= uzet;
         remaining -= uzet;
     }
-    if (p.AGWETP > 0 && remaining > 0 && agws > 0) {
-        agwet = std::min(p.AGWETP * remaining, agws);
-        agws -= agwet;
-        remaining -= agwet;
-        if (p.KVARY > 0) {
-            gwvs = std::max(gwvs - agwet, 0.0);
+    if (remaining > 0 && agws > 0) {
+        const float agwetp = c.AGWETP[j];
+        if (agwetp > 0) {
+            agwet = std::min(agwetp * remaining, agws);
+            agws -= agwet;
+            remaining -= agwet;
+            if (kvary > 0) {
+                gwvs = std::max(gwvs - agwet, 0.0);
+            }
         }
     }
-    const double lzetp = p.LZETP;
+    const double lzetp = c.LZETP[j];
     if (daysStarted > 0 && lzetp < 0.99999) {
         // The ET opportunity spread uniformly from 0 to RPARM over the segment, from the day's
         // LZS/LZSN, per hour of step.
-        carry.LzEtRate = static_cast<float>(0.25 / (1.0 - lzetp) * (lzs / lzsn) / 24.0);
+        c.LzEtRate[j] = static_cast<float>(0.25 / (1.0 - lzetp) * (lzs / lzsn) / 24.0);
     }
     if (remaining > 0 && lzs > step_detail::LowerZoneEtFloor && lzetp > 0) {
         double demand;
         if (lzetp < 0.99999) {
-            const double rparm = carry.LzEtRate * hours;
+            const double rparm = c.LzEtRate[j] * hours;
             demand = remaining > rparm ? 0.5 * rparm : remaining * (1.0 - remaining / (2.0 * rparm));
             if (lzetp < 0.5) {
                 demand *= 2.0 * lzetp;
@@ -220,14 +278,51 @@ inline constexpr double InterflowFloor = 0.00002;
     f.LZET = lzet;
     f.TAET = baset + cepe + uzet + agwet + lzet;
 
-    storages.CEPS = static_cast<float>(ceps);
-    storages.SURS = static_cast<float>(surs);
-    storages.UZS = static_cast<float>(uzs);
-    storages.IFWS = static_cast<float>(ifws);
-    storages.LZS = static_cast<float>(lzs);
-    storages.AGWS = static_cast<float>(agws);
-    storages.GWVS = static_cast<float>(gwvs);
+    c.CEPS[j] = static_cast<float>(ceps);
+    c.SURS[j] = static_cast<float>(surs);
+    c.UZS[j] = static_cast<float>(uzs);
+    c.IFWS[j] = static_cast<float>(ifws);
+    c.LZS[j] = static_cast<float>(lzs);
+    c.AGWS[j] = static_cast<float>(agws);
+    c.GWVS[j] = static_cast<float>(gwvs);
     return true;
+}
+
+inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, double precipitation, double pet,
+                       PerviousStorages& s, PerviousCarry& carry, PerviousFluxes& f)
+{
+    PerviousColumns c;
+    c.LZSN = &p.LZSN;
+    c.LSUR = &p.LSUR;
+    c.SLSUR = &p.SLSUR;
+    c.KVARY = &p.KVARY;
+    c.DEEPFR = &p.DEEPFR;
+    c.INFEXP = &p.INFEXP;
+    c.INFILD = &p.INFILD;
+    c.BASETP = &p.BASETP;
+    c.AGWETP = &p.AGWETP;
+    c.CEPSC = &p.CEPSC;
+    c.UZSN = &p.UZSN;
+    c.NSUR = &p.NSUR;
+    c.INTFW = &p.INTFW;
+    c.IRC = &p.IRC;
+    c.LZETP = &p.LZETP;
+    c.CEPS = &s.CEPS;
+    c.SURS = &s.SURS;
+    c.UZS = &s.UZS;
+    c.IFWS = &s.IFWS;
+    c.LZS = &s.LZS;
+    c.AGWS = &s.AGWS;
+    c.GWVS = &s.GWVS;
+    c.LzFraction = &carry.LzFraction;
+    c.LzEtRate = &carry.LzEtRate;
+    c.CoefficientHours = &carry.CoefficientHours;
+    c.LzFractionRatio = &carry.LzFractionRatio;
+    c.DayMinutes = &carry.DayMinutes;
+    c.IfwK1 = &carry.IfwK1;
+    c.IfwK2 = &carry.IfwK2;
+    c.IfwIrc = &carry.IfwIrc;
+    return PwaterStepAt(c, 0, step, precipitation, pet, f);
 }
 
 }  // namespace rainmere::perrunner
