@@ -1,6 +1,5 @@
 // The exported face of Imprunner; the argument list is documented in ImprunnerFace.h.
 #include <cstdint>
-#include <initializer_list>
 #include <type_traits>
 
 #include "Imprunner.h"
@@ -14,32 +13,28 @@ IWATER(const std::int32_t* stepCount, const std::int16_t* activeCount, const std
 {
     using namespace rainmere::imprunner;
     static_assert(std::is_same_v<decltype(IWATER), IWATERFunction>);
-    for (const void* argument :
-         {static_cast<const void*>(stepCount), static_cast<const void*>(activeCount),
-          static_cast<const void*>(activeTypes), static_cast<const void*>(precipitation), static_cast<const void*>(pet),
-          static_cast<const void*>(stepHours), static_cast<const void*>(LSUR), static_cast<const void*>(SLSUR),
-          static_cast<const void*>(NSUR), static_cast<const void*>(RETSC), static_cast<const void*>(RETS),
-          static_cast<const void*>(SURS), static_cast<const void*>(SURO), static_cast<const void*>(workImpev),
-          static_cast<const void*>(workReto)}) {
-        if (argument == nullptr) {
-            return;
-        }
+    const auto allGiven = [](const auto*... arguments) { return ((arguments != nullptr) && ...); };
+    if (!allGiven(stepCount, activeCount, activeTypes, precipitation, pet, stepHours, LSUR, SLSUR, NSUR, RETSC, RETS,
+                  SURS, SURO, workImpev, workReto)) {
+        return;
     }
     const int count = *activeCount;
     if (*stepCount != 1 || !(*stepHours > 0) || count < 0 || count > MaxImperviousTypes) {
         return;
     }
     const double hours = *stepHours;
+    const double p = *precipitation;
+    const double e = *pet;
     for (int a = 0; a < count; ++a) {
         const int type = activeTypes[a];
         if (type < 1 || type > MaxImperviousTypes) {
             continue;
         }
         const int j = type - 1;
-        const ImperviousParameters p{LSUR[j], SLSUR[j], NSUR[j], RETSC[j]};
+        const ImperviousParameters parameters{LSUR[j], SLSUR[j], NSUR[j], RETSC[j]};
         ImperviousStorages s{RETS[j], SURS[j]};
         ImperviousFluxes f;
-        if (!IwaterStep(p, hours, *precipitation, *pet, s, f)) {
+        if (!IwaterStep(parameters, hours, p, e, s, f)) {
             continue;
         }
         RETS[j] = s.RETS;

@@ -92,13 +92,13 @@ double LowerZoneFraction(double lzRatio)
 
 namespace step_detail {
 
-SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, const StepCoefficients& step,
+SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infiltStep, double hours,
                                     double moistureSupply, double lzRatio, double uzs, double& surs)
 {
     SupplyDivision d;
     const double uzsn = c.UZSN[j];
     const double ibar =
-        step.InfiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(c.INFEXP[j]));
+        infiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(c.INFEXP[j]));
     const double imax = ibar * c.INFILD[j];
     const double imin = ibar - (imax - ibar);
     d.INFIL = DivideUnderLine(imin, imax, moistureSupply);
@@ -117,7 +117,7 @@ SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, const StepC
             d.IFWI = rest - psur;
         }
     }
-    d.SURO = overlandflow::RouteSurface(psur, surs, step.Hours, c.NSUR[j], c.LSUR[j], c.SLSUR[j]);
+    d.SURO = overlandflow::RouteSurface(psur, surs, hours, c.NSUR[j], c.LSUR[j], c.SLSUR[j]);
     return d;
 }
 

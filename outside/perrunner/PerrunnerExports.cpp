@@ -6,6 +6,26 @@
 #include "PerrunnerFace.h"
 #include "VolumeFace.h"
 
+namespace {
+
+using namespace rainmere::perrunner;
+
+// The evapotranspiration of the types stepped so far, and the face's outputs it decides.
+[[gnu::always_inline]] inline void FinishStepped(const PerviousColumns& c, const StepClimate& climate,
+                                                 const PendingEvapotranspiration* pending, const std::int16_t* stepped,
+                                                 int steppedCount, float* AGWO, float* workTaet)
+{
+    PerviousFluxes f;
+    for (int t = 0; t < steppedCount; ++t) {
+        const int j = stepped[t];
+        StepEvapotranspiration(c, j, climate, pending[t], f);
+        AGWO[j] = static_cast<float>(f.AGWO);
+        workTaet[j] = static_cast<float>(f.TAET);
+    }
+}
+
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) void
 PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float* pet, float* carryLzFraction,
           float* carryLzEtRate, float* carryHours, float* carryLzRatio, std::int32_t* carryDayMinutes,
@@ -75,10 +95,14 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
     c.IfwK1 = workK1;
     c.IfwK2 = workK2;
     c.IfwIrc = workIrc;
-    const double hours = *stepHours;
-    const double p = *precipitation;
-    const double e = *pet;
-    PerviousFluxes f;  // every field is written by each step
+    const StepClimate climate = MakeStepClimate(*stepHours, *precipitation, *pet);
+    // Processes 1 to 6 for every active type, then evapotranspiration for every type stepped
+    // (see PerrunnerStep.h); a type listed twice is stepped twice, one whole step after the other.
+    PendingEvapotranspiration pending[MaxPerviousTypes];
+    std::int16_t stepped[MaxPerviousTypes];
+    std::uint64_t seen[2] = {0, 0};
+    int steppedCount = 0;
+    PerviousFluxes f;
     for (int a = 0; a < count; ++a) {
         const int type = activeTypes[a];
         if (type < 1 || type > MaxPerviousTypes) {
@@ -86,17 +110,24 @@ PWATERVTS(const std::int32_t* stepCount, const float* precipitation, const float
             continue;
         }
         const int j = type - 1;
-        const StepCoefficients step{hours, infiltStep[j], kgw[j]};
-        if (!PwaterStepAt(c, j, step, p, e, f)) {
+        std::uint64_t& word = seen[j >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (j & 63);
+        if (word & bit) {
+            FinishStepped(c, climate, pending, stepped, steppedCount, AGWO, workTaet);
+            steppedCount = 0;
+            seen[0] = seen[1] = 0;
+        }
+        word |= bit;
+        if (!StepToGroundwater(c, j, infiltStep[j], kgw[j], climate, pending[steppedCount], f)) {
             *result = 1;
             SURO[j] = IFWO[j] = AGWO[j] = recharge[j] = 0.0f;
             continue;
         }
+        stepped[steppedCount++] = static_cast<std::int16_t>(j);
         SURO[j] = static_cast<float>(f.SURO);
         IFWO[j] = static_cast<float>(f.IFWO);
-        AGWO[j] = static_cast<float>(f.AGWO);
         recharge[j] = static_cast<float>(f.GWI);
-        workTaet[j] = static_cast<float>(f.TAET);
         workIgwi[j] = static_cast<float>(f.IGWI);
     }
+    FinishStepped(c, climate, pending, stepped, steppedCount, AGWO, workTaet);
 }

@@ -4,6 +4,12 @@
 // loads only the parameters it uses and writes back only what it changed; the rarer parts (the
 // division of a wet step's supply and the surface routing, the coefficients of a new step length,
 // the lower zone's new share) stay out of line.
+//
+// The step comes in two parts, processes 1 to 6 (StepToGroundwater) and the evapotranspiration
+// (StepEvapotranspiration), so that the face can run the first part for all its land types and
+// then the second: each part of one type is a long chain of dependent operations, and the types
+// of a call are independent of each other, so the processor overlaps one type's chain with the
+// next one's.
 #pragma once
 
 #include <algorithm>
@@ -49,9 +55,38 @@ struct PerviousColumns {
     float* IfwIrc = nullptr;
 };
 
-// The step of land type j of the columns (PwaterStep's method and results).
-inline bool PwaterStepAt(const PerviousColumns& c, int j, const StepCoefficients& step, double precipitation,
-                         double pet, PerviousFluxes& fluxes);
+// What every land type of one step shares.
+struct StepClimate {
+    double Hours = 0;          // step length (hours)
+    float HoursKey = 0;        // the step length as the carry keeps it
+    std::int32_t Minutes = 0;  // the step length in whole minutes (rounded half away from zero)
+    double Supply = 0;         // precipitation of the step, not below 0 (in)
+    double Pet = 0;            // potential evapotranspiration of the step, not below 0 (in)
+};
+inline StepClimate MakeStepClimate(double hours, double precipitation, double pet);
+
+// What the first part of a step leaves for the second: the storages that evapotranspiration
+// draws on and the active-groundwater outflow before it. StepToGroundwater sets every field (no
+// initialisers: the face keeps room for a hundred of them on every call).
+struct PendingEvapotranspiration {
+    double CEPS;
+    double UZS;
+    double LZS;
+    double AGWS;
+    double GWVS;
+    double AGWO;
+    int DaysStarted;  // days that began with this step
+};
+
+// Processes 1 to 6 of land type j of the columns, with its INFILT * step hours and KGW (see
+// StepCoefficients): writes SURS, IFWS, the day's minutes and the carry they change, and the
+// fluxes CEPO to AGWI; false (nothing changed) for parameters the step cannot take (PwaterStep).
+inline bool StepToGroundwater(const PerviousColumns& c, int j, double infiltStep, double kgw,
+                              const StepClimate& climate, PendingEvapotranspiration& pending, PerviousFluxes& fluxes);
+// Process 7 of land type j after StepToGroundwater: writes the other storages, the day's ET
+// opportunity and the fluxes AGWO to TAET.
+inline void StepEvapotranspiration(const PerviousColumns& c, int j, const StepClimate& climate,
+                                   const PendingEvapotranspiration& pending, PerviousFluxes& fluxes);
 
 namespace step_detail {
 
@@ -76,7 +111,7 @@ struct SupplyDivision {
     double IFWI = 0;
     double SURO = 0;
 };
-SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, const StepCoefficients& step,
+SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infiltStep, double hours,
                                     double moistureSupply, double lzRatio, double uzs, double& surs);
 
 // The interflow coefficients of the step length and IRC into the carry of land type j.
@@ -95,17 +130,30 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
 
 }  // namespace step_detail
 
-[[gnu::always_inline]] inline bool PwaterStepAt(const PerviousColumns& c, int j, const StepCoefficients& step,
-                                                double precipitation, double pet, PerviousFluxes& f)
+inline StepClimate MakeStepClimate(double hours, double precipitation, double pet)
+{
+    StepClimate climate;
+    climate.Hours = hours;
+    climate.HoursKey = static_cast<float>(hours);
+    if (hours > 0) {
+        climate.Minutes = static_cast<std::int32_t>(step_detail::RoundHalfAway(hours * 60.0));
+    }
+    climate.Supply = precipitation > 0 ? precipitation : 0.0;
+    climate.Pet = pet > 0 ? pet : 0.0;
+    return climate;
+}
+
+[[gnu::always_inline]] inline bool StepToGroundwater(const PerviousColumns& c, int j, double infiltStep, double kgw,
+                                                     const StepClimate& climate, PendingEvapotranspiration& pending,
+                                                     PerviousFluxes& f)
 {
     const double lzsn = c.LZSN[j];
     const double uzsn = c.UZSN[j];
-    const double hours = step.Hours;
+    const double hours = climate.Hours;
     if (!(lzsn > 0) || !(uzsn > 0) || !(hours > 0)) {
         return false;
     }
-    double cepo = 0, infil = 0, uzi = 0, ifwi = 0, ifwo = 0, perc = 0, lzi = 0, gwi = 0;
-    double agwo = 0, baset = 0, cepe = 0, uzet = 0, agwet = 0, lzet = 0;
+    double cepo = 0, infil = 0, uzi = 0, ifwi = 0, ifwo = 0, perc = 0, lzi = 0, gwi = 0, agwo = 0;
 
     double ceps = c.CEPS[j];
     double surs = c.SURS[j];
@@ -114,7 +162,6 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     double lzs = c.LZS[j];
     double agws = c.AGWS[j];
     double gwvs = c.GWVS[j];
-    const double supply = precipitation > 0 ? precipitation : 0.0;
     // Both ratios as they stand at the start of the step: the surface, percolation and the lower
     // zone's share all use these.
     const double lzRatio = lzs / lzsn;
@@ -128,7 +175,7 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     }
 
     // 1. Interception.
-    ceps += supply;
+    ceps += climate.Supply;
     const float cepscValue = c.CEPSC[j];
     const double cepsc = cepscValue > 0 ? static_cast<double>(cepscValue) : 0.0;
     if (ceps > cepsc) {
@@ -141,7 +188,8 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     const double moistureSupply = cepo + surs;
     double suro = 0;
     if (moistureSupply > 0) {
-        const auto division = step_detail::DivideMoistureSupply(c, j, step, moistureSupply, lzRatio, uzs, surs);
+        const auto division =
+            step_detail::DivideMoistureSupply(c, j, infiltStep, hours, moistureSupply, lzRatio, uzs, surs);
         infil = division.INFIL;
         uzi = division.UZI;
         ifwi = division.IFWI;
@@ -152,9 +200,8 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
 
     // 3. Interflow. The coefficients are kept in the carry for the step length they were computed
     // for, and always used from there, so a cached and a fresh step give the same numbers.
-    const float hoursKey = static_cast<float>(hours);
-    if (c.CoefficientHours[j] != hoursKey || c.IfwIrc[j] != c.IRC[j]) {
-        step_detail::NewInterflowCoefficients(c, j, hours, hoursKey);
+    if (c.CoefficientHours[j] != climate.HoursKey || c.IfwIrc[j] != c.IRC[j]) {
+        step_detail::NewInterflowCoefficients(c, j, hours, climate.HoursKey);
     }
     const double interflowWater = ifws + ifwi;
     if (interflowWater >= step_detail::InterflowFloor) {
@@ -171,7 +218,7 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     uzs += uzi;
     const double ratioDifference = uzRatio - lzRatio;
     if (ratioDifference > 0.01) {
-        perc = 0.1 * step.InfiltStep * uzsn * ratioDifference * ratioDifference * ratioDifference;
+        perc = 0.1 * infiltStep * uzsn * ratioDifference * ratioDifference * ratioDifference;
         perc = std::min(perc, uzs);
         uzs -= perc;
     }
@@ -200,13 +247,48 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     }
     if (agws > 0) {
         const double slope = kvary > 0 ? 1.0 + kvary * gwvs : 1.0;
-        agwo = std::min(step.KGW * slope * agws, agws + agwi);
+        agwo = std::min(kgw * slope * agws, agws + agwi);
     }
     agws = agws + agwi - agwo;
-    c.DayMinutes[j] = dayMinutes + static_cast<std::int32_t>(step_detail::RoundHalfAway(hours * 60.0));
+    c.DayMinutes[j] = dayMinutes + climate.Minutes;
+
+    f.CEPO = cepo;
+    f.INFIL = infil;
+    f.UZI = uzi;
+    f.IFWI = ifwi;
+    f.SURO = suro;
+    f.IFWO = ifwo;
+    f.PERC = perc;
+    f.LZI = lzi;
+    f.GWI = gwi;
+    f.IGWI = igwi;
+    f.AGWI = agwi;
+    c.SURS[j] = static_cast<float>(surs);
+    c.IFWS[j] = static_cast<float>(ifws);
+    pending.CEPS = ceps;
+    pending.UZS = uzs;
+    pending.LZS = lzs;
+    pending.AGWS = agws;
+    pending.GWVS = gwvs;
+    pending.AGWO = agwo;
+    pending.DaysStarted = daysStarted;
+    return true;
+}
+
+[[gnu::always_inline]] inline void StepEvapotranspiration(const PerviousColumns& c, int j, const StepClimate& climate,
+                                                          const PendingEvapotranspiration& pending, PerviousFluxes& f)
+{
+    double baset = 0, cepe = 0, uzet = 0, agwet = 0, lzet = 0;
+    double ceps = pending.CEPS;
+    double uzs = pending.UZS;
+    double lzs = pending.LZS;
+    double agws = pending.AGWS;
+    double gwvs = pending.GWVS;
+    double agwo = pending.AGWO;
+    const double hours = climate.Hours;
 
     // 7. Evapotranspiration, in HSPF's order.
-    double remaining = pet > 0 ? pet : 0.0;
+    double remaining = climate.Pet;
     if (remaining > 0) {
         const float basetp = c.BASETP[j];
         if (basetp > 0) {
@@ -221,7 +303,7 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
         remaining -= cepe;
     }
     if (remaining > 0 && uzs > step_detail::UpperZoneEtFloor) {
-        const double ratio = uzs / uzsn;
+        const double ratio = uzs / static_cast<double>(c.UZSN[j]);
         const double demand = ratio > 2.0 ? remaining : 0.5 * ratio * remaining;
         uzet = std::min(demand, uzs);
         uzs -= uzet;
@@ -233,16 +315,16 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
             agwet = std::min(agwetp * remaining, agws);
             agws -= agwet;
             remaining -= agwet;
-            if (kvary > 0) {
+            if (c.KVARY[j] > 0) {
                 gwvs = std::max(gwvs - agwet, 0.0);
             }
         }
     }
     const double lzetp = c.LZETP[j];
-    if (daysStarted > 0 && lzetp < 0.99999) {
+    if (pending.DaysStarted > 0 && lzetp < 0.99999) {
         // The ET opportunity spread uniformly from 0 to RPARM over the segment, from the day's
         // LZS/LZSN, per hour of step.
-        c.LzEtRate[j] = static_cast<float>(0.25 / (1.0 - lzetp) * (lzs / lzsn) / 24.0);
+        c.LzEtRate[j] = static_cast<float>(0.25 / (1.0 - lzetp) * (lzs / static_cast<double>(c.LZSN[j])) / 24.0);
     }
     if (remaining > 0 && lzs > step_detail::LowerZoneEtFloor && lzetp > 0) {
         double demand;
@@ -259,17 +341,6 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
         lzs -= lzet;
     }
 
-    f.CEPO = cepo;
-    f.INFIL = infil;
-    f.UZI = uzi;
-    f.IFWI = ifwi;
-    f.SURO = suro;
-    f.IFWO = ifwo;
-    f.PERC = perc;
-    f.LZI = lzi;
-    f.GWI = gwi;
-    f.IGWI = igwi;
-    f.AGWI = agwi;
     f.AGWO = agwo;
     f.BASET = baset;
     f.CEPE = cepe;
@@ -277,15 +348,11 @@ void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, flo
     f.AGWET = agwet;
     f.LZET = lzet;
     f.TAET = baset + cepe + uzet + agwet + lzet;
-
     c.CEPS[j] = static_cast<float>(ceps);
-    c.SURS[j] = static_cast<float>(surs);
     c.UZS[j] = static_cast<float>(uzs);
-    c.IFWS[j] = static_cast<float>(ifws);
     c.LZS[j] = static_cast<float>(lzs);
     c.AGWS[j] = static_cast<float>(agws);
     c.GWVS[j] = static_cast<float>(gwvs);
-    return true;
 }
 
 inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step, double precipitation, double pet,
@@ -322,7 +389,13 @@ inline bool PwaterStep(const PerviousParameters& p, const StepCoefficients& step
     c.IfwK1 = &carry.IfwK1;
     c.IfwK2 = &carry.IfwK2;
     c.IfwIrc = &carry.IfwIrc;
-    return PwaterStepAt(c, 0, step, precipitation, pet, f);
+    const StepClimate climate = MakeStepClimate(step.Hours, precipitation, pet);
+    PendingEvapotranspiration pending;
+    if (!StepToGroundwater(c, 0, step.InfiltStep, step.KGW, climate, pending, f)) {
+        return false;
+    }
+    StepEvapotranspiration(c, 0, climate, pending, f);
+    return true;
 }
 
 }  // namespace rainmere::perrunner
