@@ -37,12 +37,8 @@ LevelPoolRouter::LevelPoolRouter(const PondTable& table, const PondOptions& opti
 // Infiltration part of a total outflow rate. Below the first row's outflow (an empty
 // facility passing on only part of what its floor could take) the first row's shares
 // hold; the infiltration never exceeds the outflow it is part of.
-double LevelPoolRouter::InfiltrationAt(double outflow)
+double LevelPoolRouter::InfiltrationInTable(double outflow)
 {
-    // A facility without infiltration (most ponds and vaults) skips the search: its share
-    // is 0 at every outflow.
-    if (!infiltrates_ || outflow <= 0.0)
-        return 0.0;
     if (outflow < outflow_[0])
         return outflow * infiltration_[0] / outflow_[0];
     // Over the outflow column with the interval slopes worked out once.
@@ -59,18 +55,9 @@ double LevelPoolRouter::TimeConstantAt(double storage)
     return timeConstant_[i];
 }
 
-// The sub-step that fits the interval holding a storage, looked up as the time constant is.
-double LevelPoolRouter::FineSubStepAt(double storage)
-{
-    const int i = levelpool::LocateInterval(storageCursor_, rows_, storage, [this](int row) { return storage_[row]; });
-    return fineSubStep_[i];
-}
-
-const LevelPoolRouter::SubStepPlan& LevelPoolRouter::PlanFor(double seconds)
+const LevelPoolRouter::SubStepPlan& LevelPoolRouter::NewPlan(double seconds)
 {
     SubStepPlan& p = plan_;
-    if (p.seconds == seconds && p.maxSubStep == maxSubStep_)
-        return p;
     p.seconds = seconds;
     p.maxSubStep = maxSubStep_;
     p.count = levelpool::SubStepCount(seconds, maxSubStep_);

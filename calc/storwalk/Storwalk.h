@@ -119,11 +119,31 @@ private:
         double indication[levelpool::MaxTableRows];  // storage_[i] K + outflow_[i] / 2
         double slope[levelpool::MaxTableRows];       // of outflow over indication, per interval
     };
-    const SubStepPlan& PlanFor(double seconds);
+    const SubStepPlan& PlanFor(double seconds)
+    {
+        if (plan_.seconds == seconds && plan_.maxSubStep == maxSubStep_)
+            return plan_;
+        return NewPlan(seconds);
+    }
+    const SubStepPlan& NewPlan(double seconds);
 
-    double InfiltrationAt(double outflow);
+    double InfiltrationAt(double outflow)
+    {
+        // A facility without infiltration (most ponds and vaults) skips the search: its share
+        // is 0 at every outflow.
+        if (!infiltrates_ || outflow <= 0.0)
+            return 0.0;
+        return InfiltrationInTable(outflow);
+    }
+    double InfiltrationInTable(double outflow);
     double TimeConstantAt(double storage);
-    double FineSubStepAt(double storage);  // FineSubStep(TimeConstantAt(storage))
+    // FineSubStep(TimeConstantAt(storage)), looked up as the time constant is.
+    double FineSubStepAt(double storage)
+    {
+        const int i =
+            levelpool::LocateInterval(storageCursor_, rows_, storage, [this](int row) { return storage_[row]; });
+        return fineSubStep_[i];
+    }
     void SubStep(double inflowEnd, const SubStepPlan& plan);
     PondStep Written(double netInflow) const;
     double StageAt(double indication, const SubStepPlan& plan);
