@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "../common/SurfaceRoot.h"
@@ -820,6 +821,152 @@ TEST(PerrunnerFace, StepsTheActiveTypesAsTheCoreDoes)
     const std::int16_t single = 1;
     callFace(one, single, outOfRange);
     EXPECT_EQ(result, 1);
+}
+
+// The face steps its types in two parts, all types' processes 1 to 6 before their
+// evapotranspiration; over a long wet record every storage, carry and output must still be
+// what the core step gives type by type, in list order: a type listed twice is stepped twice,
+// one listed out of range or with parameters it cannot step is reported and left alone.
+TEST(PerrunnerFace, ARecordThroughTheFaceIsTheCoreStepTypeByTypeBitForBit)
+{
+    auto* pwater = rainmere::libbind::Bind<PWATERVTSFunction>("Perrunner", "PWATERVTS");
+    constexpr int N = 100;
+    // The five test types at scattered numbers, and a sixth that cannot be stepped (UZSN 0).
+    const int numbers[] = {9, 2, 40, 77, 100, 13};
+    struct Case {
+        const char* Name;
+        std::vector<std::int16_t> List;
+    };
+    const Case cases[] = {
+        {"in order", {2, 9, 13, 40, 77, 100}},
+        {"reversed, one twice in a row", {100, 77, 77, 40, 13, 9, 2}},
+        {"one twice apart, one out of range", {40, 9, 0, 2, 40, 100, 101, 77}},
+        {"one type per call", {77}},
+    };
+    SyntheticClimate climate(4242);
+    auto record = climate.Fixed(3, 15);
+    for (auto& c : record)
+        c.Precipitation *= 3.0f;  // wet enough that surface, interflow and percolation all run
+    for (const Case& k : cases) {
+        std::vector<float> lzShare(N, 0), lzEt(N, 0), cHours(N, -1.0E30f), lzRatio(N, -1.0E30f);
+        std::vector<std::int32_t> day(N, 1440);
+        std::vector<float> w[5], par[18], st[7], out[4];
+        for (auto& v : w)
+            v.assign(N, -7);
+        for (auto& v : par)
+            v.assign(N, 0);
+        for (auto& v : st)
+            v.assign(N, 0);
+        for (auto& v : out)
+            v.assign(N, -1);
+        // The core's own state of every type number in use.
+        std::vector<PerviousParameters> p(N);
+        std::vector<PerviousStorages> s(N);
+        std::vector<PerviousCarry> carry(N);
+        std::vector<StepCoefficients> step(N);
+        const float hours = 0.25f;
+        for (int i = 0; i < 6; ++i) {
+            const int j = numbers[i] - 1;
+            const auto& t = LandTypes()[static_cast<std::size_t>(i % 5)];
+            p[j] = t.Parameters;
+            if (i == 5)
+                p[j].UZSN = 0;
+            s[j] = t.Start;
+            step[j] = StepCoefficients{hours, static_cast<float>(p[j].INFILT * hours),
+                                       static_cast<float>(1 - std::pow(double(p[j].AGWRC), hours / 24.0))};
+            const float values[18] = {p[j].LZSN,   static_cast<float>(step[j].InfiltStep),
+                                      p[j].LSUR,   p[j].SLSUR,
+                                      p[j].KVARY,  p[j].AGWRC,
+                                      p[j].DEEPFR, static_cast<float>(step[j].KGW),
+                                      p[j].INFEXP, p[j].INFILD,
+                                      p[j].BASETP, p[j].AGWETP,
+                                      p[j].CEPSC,  p[j].UZSN,
+                                      p[j].NSUR,   p[j].INTFW,
+                                      p[j].IRC,    p[j].LZETP};
+            for (int v = 0; v < 18; ++v)
+                par[v][j] = values[v];
+            const float start[7] = {s[j].CEPS, s[j].SURS, s[j].UZS, s[j].IFWS, s[j].LZS, s[j].AGWS, s[j].GWVS};
+            for (int v = 0; v < 7; ++v)
+                st[v][j] = start[v];
+        }
+        const bool oneByOne = k.List.size() == 1;
+        const std::vector<std::int16_t> list = oneByOne ? std::vector<std::int16_t>{2, 9, 13, 40, 77, 100} : k.List;
+        const std::int32_t one = 1;
+        std::int16_t result = 0, work = 0;
+        float outA[3] = {}, outB[3] = {}, outC[3] = {};
+        std::vector<float> coreOut[4];
+        for (auto& v : coreOut)
+            v.assign(N, -1);
+        int mismatches = 0;
+        double runoff = 0;
+        for (std::size_t n = 0; n < record.size() && mismatches == 0; ++n) {
+            const auto& c = record[n];
+            auto call = [&](std::int16_t count, const std::int16_t* active) {
+                pwater(&one, &c.Precipitation, &c.Pet, lzShare.data(), lzEt.data(), cHours.data(), lzRatio.data(),
+                       day.data(), &hours, w[0].data(), w[1].data(), w[2].data(), w[3].data(), w[4].data(),
+                       par[0].data(), par[1].data(), par[2].data(), par[3].data(), par[4].data(), par[5].data(),
+                       par[6].data(), par[7].data(), par[8].data(), par[9].data(), par[10].data(), par[11].data(),
+                       par[12].data(), par[13].data(), par[14].data(), par[15].data(), par[16].data(), par[17].data(),
+                       st[0].data(), st[1].data(), st[2].data(), st[3].data(), st[4].data(), st[5].data(), st[6].data(),
+                       &count, active, &result, &work, outA, outB, outC, out[0].data(), out[1].data(), out[2].data(),
+                       out[3].data());
+            };
+            result = 9;
+            if (oneByOne) {
+                for (const std::int16_t& type : list)
+                    call(1, &type);
+            } else {
+                call(static_cast<std::int16_t>(list.size()), list.data());
+            }
+            bool refused = false;
+            for (const std::int16_t type : list) {
+                if (type < 1 || type > N) {
+                    refused = true;
+                    continue;
+                }
+                const int j = type - 1;
+                PerviousFluxes f;
+                if (!PwaterStep(p[j], step[j], c.Precipitation, c.Pet, s[j], carry[j], f)) {
+                    refused = true;
+                    coreOut[0][j] = coreOut[1][j] = coreOut[2][j] = coreOut[3][j] = 0;
+                    continue;
+                }
+                coreOut[0][j] = static_cast<float>(f.SURO);
+                runoff += f.SURO + f.IFWO;
+                coreOut[1][j] = static_cast<float>(f.IFWO);
+                coreOut[2][j] = static_cast<float>(f.AGWO);
+                coreOut[3][j] = static_cast<float>(f.GWI);
+            }
+            if (!oneByOne)
+                mismatches += result != (refused ? 1 : 0);
+            for (int i = 0; i < 6; ++i) {
+                const int j = numbers[i] - 1;
+                const float core[] = {s[j].CEPS,         s[j].SURS,      s[j].UZS,      s[j].IFWS,
+                                      s[j].LZS,          s[j].AGWS,      s[j].GWVS,     carry[j].LzFraction,
+                                      carry[j].LzEtRate, coreOut[0][j],  coreOut[1][j], coreOut[2][j],
+                                      coreOut[3][j],     carry[j].IfwK1, carry[j].IfwK2};
+                const float face[] = {st[0][j],
+                                      st[1][j],
+                                      st[2][j],
+                                      st[3][j],
+                                      st[4][j],
+                                      st[5][j],
+                                      st[6][j],
+                                      lzShare[j],
+                                      lzEt[j],
+                                      out[0][j],
+                                      out[1][j],
+                                      out[2][j],
+                                      out[3][j],
+                                      i == 5 ? core[13] : w[0][j],
+                                      i == 5 ? core[14] : w[1][j]};
+                mismatches += std::memcmp(core, face, sizeof core) != 0;
+                mismatches += day[j] != carry[j].DayMinutes;
+            }
+            EXPECT_EQ(mismatches, 0) << k.Name << ", step " << n;
+        }
+        EXPECT_GT(runoff, 10.0) << k.Name;  // the record ran the wet processes, not only the dry ones
+    }
 }
 
 }  // namespace
