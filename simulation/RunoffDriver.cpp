@@ -92,20 +92,39 @@ void ShowRunStoppedOnReferenceData(prompt::Prompter& prompter, const std::except
                   prompt::Icon::Critical);
 }
 
-// out[col] += factor * unit[row] * weights[row * count + col] over the listed rows whose
-// unit value is not 0. The inner loop runs over contiguous columns without aliasing, so
-// that it vectorises.
-void AddWeightedRows(float* __restrict out, const float* __restrict weights, std::size_t count,
-                     const float* __restrict unit, const std::vector<std::uint16_t>& rows, float factor)
+// A block's subbasin flows in the caller's layout (subbasin fastest):
+// sums[pos * count + col] += (unit_row[pos] * factor[pos]) * weights[row * count + col] for
+// every listed row, in the order listed, skipping the steps whose scaled unit value is 0. Each
+// element so gets its terms in the same order as a step-by-step walk over the rows; the steps
+// go in tiles that keep their part of `sums` in the cache while every row adds to it, and the
+// inner loop runs over contiguous columns without aliasing, so that it vectorises. The tiles
+// are set to 0 just before they are summed (in the cache, not in a pass of their own); the
+// steps after `steps` are set to 0 as well, as the record is written whole.
+// unitOf(row) gives the row's unit outflows over the block's steps.
+template <class UnitOf>
+void SumWeightedRows(float* __restrict sums, std::size_t count, std::size_t blockLength, std::size_t steps,
+                     const float* __restrict factor, const float* __restrict weights,
+                     const std::vector<std::uint16_t>& rows, UnitOf unitOf)
 {
-    for (const std::size_t row : rows) {
-        const float u = unit[row] * factor;
-        if (u == 0.0f)
-            continue;
-        const float* __restrict w = weights + row * count;
-        for (std::size_t col = 0; col < count; ++col)
-            out[col] += u * w[col];
+    // About 16 KB of sums per tile.
+    const std::size_t tile = std::max<std::size_t>(8, 4096 / std::max<std::size_t>(count, 1));
+    for (std::size_t p0 = 0; p0 < steps; p0 += tile) {
+        const std::size_t p1 = std::min(p0 + tile, steps);
+        std::fill(sums + p0 * count, sums + p1 * count, 0.0f);
+        for (const std::size_t row : rows) {
+            const float* __restrict unit = unitOf(row);
+            const float* __restrict w = weights + row * count;
+            for (std::size_t pos = p0; pos < p1; ++pos) {
+                const float u = unit[pos] * factor[pos];
+                if (u == 0.0f)
+                    continue;
+                float* __restrict out = sums + pos * count;
+                for (std::size_t col = 0; col < count; ++col)
+                    out[col] += u * w[col];
+            }
+        }
     }
+    std::fill(sums + steps * count, sums + blockLength * count, 0.0f);
 }
 
 // cfs of one inch over one acre within a step of `hours`.
@@ -141,6 +160,7 @@ struct BlockSteps {
     std::int32_t Count = 0;
     std::vector<std::int32_t> Minutes;
     std::vector<float> Precip, Evap, Hours;
+    std::vector<float> Factor;  // cfs of one inch over one acre within the step
     RunMinute End = 0;
 };
 
@@ -493,6 +513,7 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 totalMinutes += length;
                 const float hours = static_cast<float>(length) / 60.0f;
                 b.Hours[pos] = hours;
+                b.Factor[pos] = CfsPerInchAcre(hours);
                 // Evaporation: the day record whose day holds the step's end (a step ending
                 // at midnight takes the day that begins then).
                 while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext())
@@ -576,42 +597,30 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             std::int32_t none = 0;
             writeFailure.compare_exchange_strong(none, status);
         };
-        // Scenario r's subbasin flows of a block, summed and written as a record of its
-        // runoff file; the store writes the units of different files at once.
-        // Scenario r's subbasin flows of a block into `sums` (which starts at 0), and its
-        // recharge; then each written as a record of its file.
+        // Scenario r's subbasin flows of a block into `sums`, and its recharge; then each is
+        // written as a record of its file (the store writes the units of different files at
+        // once). Rows 0..nP-1 of the flow weights take the surface outflows, then interflow,
+        // groundwater and the impervious surface outflows.
         auto sumRunoff = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
-            const std::size_t count = static_cast<std::size_t>(r.Count);
-            std::vector<float> unitFlow(static_cast<std::size_t>(3 * nP + nI), 0.0f);
-            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
-                const std::size_t at = static_cast<std::size_t>(pos);
-                for (int a = 0; a < nP; ++a) {
-                    const std::size_t lane = static_cast<std::size_t>(a) * bl + at;
-                    unitFlow[a] = out.Suro[lane];
-                    unitFlow[nP + a] = out.Ifwo[lane];
-                    unitFlow[2 * nP + a] = out.Agwo[lane];
-                }
-                for (int b2 = 0; b2 < nI; ++b2)
-                    unitFlow[3 * nP + b2] = out.Suroi[static_cast<std::size_t>(b2) * bl + at];
-                // Subbasin flows: the weight rows scaled by the step's unit outflows, summed
-                // over the subbasins of a row at a time (outflows of 0 skipped, as most are).
-                AddWeightedRows(sums + at * count, r.WFlow.data(), count, unitFlow.data(), r.FlowRows,
-                                CfsPerInchAcre(b.Hours[pos]));
-            }
+            const std::size_t perv = static_cast<std::size_t>(nP);
+            SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count),
+                            b.Factor.data(), r.WFlow.data(), r.FlowRows, [&](std::size_t row) {
+                                if (row < perv)
+                                    return out.Suro.data() + row * bl;
+                                if (row < 2 * perv)
+                                    return out.Ifwo.data() + (row - perv) * bl;
+                                if (row < 3 * perv)
+                                    return out.Agwo.data() + (row - 2 * perv) * bl;
+                                return out.Suroi.data() + (row - 3 * perv) * bl;
+                            });
         };
         auto sumRecharge = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
-            const std::size_t count = static_cast<std::size_t>(r.Count);
-            std::vector<float> unitRecharge(static_cast<std::size_t>(nP), 0.0f);
-            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
-                const std::size_t at = static_cast<std::size_t>(pos);
-                for (int a = 0; a < nP; ++a)
-                    unitRecharge[a] = out.Gwi[static_cast<std::size_t>(a) * bl + at];
-                AddWeightedRows(sums + at * count, r.WRecharge.data(), count, unitRecharge.data(), r.RechargeRows,
-                                CfsPerInchAcre(b.Hours[pos]));
-            }
+            SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count),
+                            b.Factor.data(), r.WRecharge.data(), r.RechargeRows,
+                            [&](std::size_t row) { return out.Gwi.data() + row * bl; });
         };
         // The record of scenario r's runoff file (or recharge file, unit scenario + 10, under
-        // the same record number); the sums go back to 0 for the block that uses them next.
+        // the same record number).
         auto store = [&](ScenarioRun& r, bool recharge, const BlockSteps& b, std::vector<float>& sums) {
             if (writeFailure.load() > 0)
                 return;
@@ -622,7 +631,6 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                        b.Precip.data(), b.Evap.data(), &status);
             if (status > 0)
                 keepFailure(status);
-            std::fill(sums.begin(), sums.end(), 0.0f);
         };
 
         const std::size_t window = Pool().Size() > 1 ? 16 : 1;
@@ -638,6 +646,7 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             b.Precip.assign(bl, 0.0f);
             b.Evap.assign(bl, 0.0f);
             b.Hours.assign(bl, 0.0f);
+            b.Factor.assign(bl, 0.0f);
         }
         std::vector<BlockOutflows> outflows(window);
         for (BlockOutflows& o : outflows) {
@@ -733,7 +742,7 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                     std::vector<float>& sums = recharge ? r.RechargeSlots[k] : r.RunoffSlots[k];
                     const std::size_t summed = group.Add(
                         [&, recharge] {
-                            if (b.Count <= 0 || stopped.load())
+                            if (b.Count < 0 || stopped.load())
                                 return;
                             if (recharge)
                                 sumRecharge(r, b, out, sums.data());
