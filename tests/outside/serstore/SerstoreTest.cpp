@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordLayout.h"
 #include "Serdump.h"
 #include "SerdumpFace.h"
 #include "Serfetch.h"
@@ -93,6 +94,34 @@ protected:
     fs::path previous_;
     fs::path folder_;
 };
+
+// The two layouts of a record for series counts and block lengths on both sides of the store's
+// squares of 4 and its tiles of 256 steps: every value lands where the file layout puts it
+// (series s, step p at s * N + p), bit for bit, NaN payloads and negative zero included.
+TEST(RecordLayout, EveryValueMovesToItsPlaceForAnySeriesCountAndBlockLength)
+{
+    for (const std::size_t series : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 20u}) {
+        for (const std::size_t length : {1u, 3u, 4u, 5u, 255u, 256u, 257u, 1001u}) {
+            SCOPED_TRACE(std::to_string(series) + " series, " + std::to_string(length) + " steps");
+            std::vector<float> block(series * length), record(series * length, 1.0f), back(series * length, 1.0f);
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                // Distinct patterns, every eighth a quiet or signalling NaN with a payload.
+                const std::uint32_t bits = i % 8 == 5   ? 0x7fa00000u + static_cast<std::uint32_t>(i)
+                                           : i % 8 == 6 ? 0x80000000u
+                                                        : 0x3f800000u + static_cast<std::uint32_t>(i);
+                std::memcpy(&block[i], &bits, 4);
+            }
+            serstore::ToFileLayout(block.data(), record.data(), series, length);
+            serstore::ToCallerLayout(record.data(), back.data(), series, length);
+            bool placed = true;
+            for (std::size_t s = 0; s < series; ++s)
+                for (std::size_t p = 0; p < length; ++p)
+                    placed = placed && std::memcmp(&record[s * length + p], &block[p * series + s], 4) == 0;
+            EXPECT_TRUE(placed);
+            EXPECT_EQ(std::memcmp(back.data(), block.data(), 4 * block.size()), 0);
+        }
+    }
+}
 
 TEST_F(StoreTest, BlocksAndStepIndexRoundTripBitIdenticalThroughTheFaces)
 {
