@@ -10,31 +10,87 @@ namespace rainmere::simulation {
 namespace {
 constexpr std::size_t ChunkRows = 8192;
 
-db::Scanner OpenIndexed(db::Database& database, const std::string& table, const char* valueField, bool withStepLength)
+std::vector<std::string> FieldsOf(const char* valueField, bool withStepLength)
+{
+    if (withStepLength)
+        return {"DateTime", valueField, "TS"};
+    return {"DateTime", valueField};
+}
+
+// The table's name as the database spells it, after the checks (and messages) of a missing
+// table or field.
+std::string CheckedName(db::Database& database, const std::string& table, const char* valueField, bool withStepLength)
 {
     const std::string name = shell::CheckedTableName(database, table, "climate series");
-    if (withStepLength) {
+    if (withStepLength)
         shell::CheckTableFields(database, name, {"DateTime", valueField, "TS"});
-        return database.OpenScanner(name, "DateTime", {"DateTime", valueField, "TS"});
-    }
-    shell::CheckTableFields(database, name, {"DateTime", valueField});
-    return database.OpenScanner(name, "DateTime", {"DateTime", valueField});
+    else
+        shell::CheckTableFields(database, name, {"DateTime", valueField});
+    return name;
 }
 }  // namespace
 
 ClimateCursor::ClimateCursor(db::Database& database, const std::string& table, const char* valueField,
                              bool withStepLength)
-    : scanner_(OpenIndexed(database, table, valueField, withStepLength)), table_(table)
+    : table_(table)
 {
+    const std::string name = CheckedName(database, table, valueField, withStepLength);
+    const std::vector<std::string> fields = FieldsOf(valueField, withStepLength);
+    // Opened first in every case: a table without its "DateTime" index is refused as before.
+    scanner_.emplace(database.OpenScanner(name, "DateTime", fields));
     dateField_ = 0;
     valueField_ = 1;
     if (withStepLength)
         lengthField_ = 2;
+    if (ReadAsAdded(database, name, fields)) {
+        scanner_.reset();
+        whole_ = true;
+        rows_ = minutes_.size();
+        position_ = 0;
+        return;
+    }
     more_ = scanner_->Next();
     minutes_.resize(ChunkRows);
     values_.resize(ChunkRows);
     lengths_.assign(ChunkRows, 0);
     Fill(0);
+}
+
+bool ClimateCursor::ReadAsAdded(db::Database& database, const std::string& name, const std::vector<std::string>& fields)
+{
+    // A climate series is added in time order, so the table's own order is the index's order
+    // without a look-up into the index for every row (a third of the time of the read). That
+    // is taken only where it is certain: every "DateTime" a number and none earlier than the
+    // one before it (rows of equal time come in the order added either way). Anything else,
+    // or any value that cannot be read, leaves the read to the index, where a failure surfaces
+    // as before when its row is reached.
+    try {
+        db::Scanner scanner = database.OpenScannerAsAdded(name, fields);
+        double previous = -HUGE_VAL;
+        bool inOrder = true;
+        while (scanner.Next()) {
+            if (!scanner.IsNumber(dateField_)) {
+                inOrder = false;
+                break;
+            }
+            const double date = scanner.AsDate(dateField_);
+            if (date < previous) {
+                inOrder = false;
+                break;
+            }
+            previous = date;
+            minutes_.push_back(ToRunMinute(date));
+            values_.push_back(scanner.AsSingle(valueField_));
+            lengths_.push_back(lengthField_ >= 0 ? scanner.Field(lengthField_).AsLong() : 0);
+        }
+        if (inOrder)
+            return true;
+    } catch (const std::exception&) {
+    }
+    minutes_.clear();
+    values_.clear();
+    lengths_.clear();
+    return false;
 }
 
 ClimateCursor::ClimateCursor(db::Database& database, const std::filesystem::path& file, const std::string& table,
@@ -43,11 +99,7 @@ ClimateCursor::ClimateCursor(db::Database& database, const std::filesystem::path
     : table_(table), whole_(true)
 {
     // The same checks and messages as the streamed read, on the caller's connection.
-    const std::string name = shell::CheckedTableName(database, table, "climate series");
-    if (withStepLength)
-        shell::CheckTableFields(database, name, {"DateTime", valueField, "TS"});
-    else
-        shell::CheckTableFields(database, name, {"DateTime", valueField});
+    const std::string name = CheckedName(database, table, valueField, withStepLength);
     if (parts < 1)
         parts = 1;
     struct Part {
@@ -65,9 +117,7 @@ ClimateCursor::ClimateCursor(db::Database& database, const std::filesystem::path
         group.Add([&, lo, hi] {
             try {
                 db::Database connection = db::Database::Open(file, db::Mode::ReadOnly);
-                const std::vector<std::string> fields = withStepLength
-                                                            ? std::vector<std::string>{"DateTime", valueField, "TS"}
-                                                            : std::vector<std::string>{"DateTime", valueField};
+                const std::vector<std::string> fields = FieldsOf(valueField, withStepLength);
                 db::Scanner scanner = connection.OpenScanner(name, "DateTime", fields, lo, hi);
                 while (scanner.Next()) {
                     const RunMinute minute = ToRunMinute(scanner.AsDate(0));

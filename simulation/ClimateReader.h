@@ -2,7 +2,9 @@
 // Forward cursors over the climate tables of a run, in the order of their "DateTime"
 // index: the precipitation table ("DateTime", "Precip", and "TS" in compressed tables)
 // and the evaporation table ("DateTime", "Evap"). Rows are read once, forward, from the
-// database in chunks, so the step loop only touches plain arrays. Times are whole minutes.
+// database, whole when the table's own order is the index's (as a series added in time
+// order has it), else in chunks through the index, so the step loop only touches plain
+// arrays. Times are whole minutes.
 
 #include "simulation/RunTime.h"
 
@@ -56,6 +58,9 @@ public:
     const std::string& Table() const { return table_; }
 
 private:
+    // Reads every row in the order the rows were added when that is the index's order (true);
+    // otherwise holds nothing (false).
+    bool ReadAsAdded(db::Database& database, const std::string& name, const std::vector<std::string>& fields);
     // Reads the next chunk after keeping the last `keep` rows of the current one (0 or 1)
     // at its start; false when the table has no more rows.
     bool Fill(std::size_t keep);

@@ -70,6 +70,9 @@ public:
     // (a number field), so that parts of one long table can be read side by side.
     Scanner OpenScanner(std::string_view table, std::string_view indexName, const std::vector<std::string>& fieldNames,
                         double from, double to);
+    // The same in the order rows were added, without an index: the cheapest road through a
+    // table whose rows were added in the order they are read.
+    Scanner OpenScannerAsAdded(std::string_view table, const std::vector<std::string>& fieldNames);
     // Deletes every row of the table.
     void DeleteAll(std::string_view table);
     std::int64_t RowCount(std::string_view table) const;

@@ -673,6 +673,27 @@ Scanner Database::OpenScanner(std::string_view table, std::string_view indexName
     return OpenScanner(table, indexName, fieldNames, -HUGE_VAL, HUGE_VAL);
 }
 
+Scanner Database::OpenScannerAsAdded(std::string_view table, const std::vector<std::string>& fieldNames)
+{
+    auto impl = std::make_unique<Scanner::Impl>();
+    impl->db = impl_;
+    impl->table = impl_->Table(table);
+    const detail::TableInfo& info = *impl->table;
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        const int f = info.FindField(fieldNames[i]);
+        if (f < 0)
+            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(info.def.name));
+        impl->fieldOf.push_back(f);
+        sql += (i ? ", " : "") + Quote(info.def.fields[static_cast<std::size_t>(f)].name);
+    }
+    if (fieldNames.empty())
+        sql += info.sequence;
+    sql += " FROM " + info.quotedName + " ORDER BY " + info.sequence;
+    impl->select = detail::Statement(impl_->Handle(), sql, "Cannot read " + impl_->Where(info.def.name));
+    return Scanner(std::move(impl));
+}
+
 Scanner Database::OpenScanner(std::string_view table, std::string_view indexName,
                               const std::vector<std::string>& fieldNames, double from, double to)
 {
@@ -761,6 +782,14 @@ bool NumberOf(const Scanner::Impl& impl, int column, Type type)
 }
 
 }  // namespace
+
+bool Scanner::IsNumber(int column) const
+{
+    if (!impl_ || !impl_->row || column < 0 || column >= static_cast<int>(impl_->fieldOf.size()))
+        return false;
+    const int stored = sqlite3_column_type(impl_->select.get(), column);
+    return stored == SQLITE_FLOAT || stored == SQLITE_INTEGER;
+}
 
 double Scanner::AsDate(int column) const
 {

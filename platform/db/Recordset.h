@@ -128,6 +128,9 @@ public:
     // holds a number of its own kind (the same value, the same refusals otherwise).
     double AsDate(int column) const;
     float AsSingle(int column) const;
+    // Whether field `column` of the current row is stored as a number (an integer or a real):
+    // an index orders numbers by value, and empty values, texts and blobs apart from them.
+    bool IsNumber(int column) const;
 
     struct Impl;
 

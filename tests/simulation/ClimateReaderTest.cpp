@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 
 // A precipitation table of rows (OLE date, depth; a negative depth is stored as Null), added
 // in the order given, with its DateTime index.
-fs::path WriteTable(const std::string& name, const std::vector<std::pair<double, float>>& rows)
+fs::path WriteTable(const std::string& name, const std::vector<std::pair<double, float>>& rows, bool withIndex = true)
 {
     const fs::path file = fs::path(::testing::TempDir()) / (name + ".mdb");
     fs::remove(file);
@@ -44,7 +46,8 @@ fs::path WriteTable(const std::string& name, const std::vector<std::pair<double,
         }
         tx.Commit();
     }
-    database.CreateIndex("PrecipT", db::Index{"DateTime", {"DateTime"}, true, true});
+    if (withIndex)
+        database.CreateIndex("PrecipT", db::Index{"DateTime", {"DateTime"}, true, true});
     return file;
 }
 
@@ -80,6 +83,32 @@ TEST(ClimateReader, PartsGiveTheStreamedRowsInIndexOrder)
             EXPECT_EQ(Walk(whole), expected) << parts << " parts on " << threads << " threads";
         }
     }
+}
+
+// The streamed cursor reads a table added in time order in the order rows were added, and
+// one that is not through its index: both walk in time order, every row once.
+TEST(ClimateReader, TheStreamedWalkIsInTimeOrderHoweverTheRowsWereAdded)
+{
+    std::vector<std::pair<double, float>> inOrder;
+    for (int k = 0; k < 20000; ++k)
+        inOrder.emplace_back(100.0 + k / 96.0, 0.01f * static_cast<float>(k % 41));
+    std::vector<std::pair<double, float>> oneLate = inOrder;  // the row of k = 15000 added last
+    std::rotate(oneLate.begin() + 15000, oneLate.begin() + 15001, oneLate.end());
+    std::vector<std::pair<RunMinute, float>> expected;
+    for (const auto& [date, depth] : inOrder)
+        expected.emplace_back(static_cast<RunMinute>(std::llround(date * MinutesPerDay)), depth);
+
+    for (const auto& [name, rows] : {std::pair{"climate-in-order", inOrder}, std::pair{"climate-one-late", oneLate}}) {
+        const fs::path file = WriteTable(name, rows);
+        db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
+        ClimateCursor cursor(database, "PrecipT", "Precip", false);
+        EXPECT_EQ(Walk(cursor), expected) << name;
+    }
+
+    // A table without its "DateTime" index is refused, also when its rows are in time order.
+    const fs::path file = WriteTable("climate-no-index", inOrder, false);
+    db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
+    EXPECT_THROW(ClimateCursor(database, "PrecipT", "Precip", false), db::DbError);
 }
 
 TEST(ClimateReader, ARowAPartCannotReadFailsWhereTheWalkReachesIt)

@@ -392,6 +392,32 @@ TEST(DatabaseOrder, IndexOrderAndRepeatedIndexNames)
     EXPECT_EQ(db.TableNames(), (std::vector<std::string>{"Subbasins", "Links"}));
 }
 
+// The scanner without an index gives the rows in the order added, whatever their keys, and
+// tells a stored number from an empty value.
+TEST(DatabaseOrder, ScannerAsAddedKeepsTheOrderRowsWereAdded)
+{
+    const fs::path file = TestFolder() / "AsAdded.rnm";
+    Database db = Database::Create(file);
+    db.CreateTable(TableDef{"Links",
+                            {Field{"IndexNo", Type::Long}, Field{"ID", Type::Text, 20}},
+                            {Index{"Sequential", {"IndexNo"}, false, false}}});
+    Recordset rs = db.OpenRecordset("Links");
+    const std::pair<int, const char*> rows[] = {{3, "Lnk3"}, {1, "Lnk1"}, {-1, "Lnk0"}, {2, "Lnk2"}};
+    for (auto [no, id] : rows) {
+        rs.AddNew();
+        if (no >= 0)
+            rs.Set("IndexNo", no);
+        rs.Set("ID", id);
+        rs.Update();
+    }
+    Scanner scanner = db.OpenScannerAsAdded("Links", {"IndexNo", "ID"});
+    std::string seen;
+    while (scanner.Next())
+        seen += scanner.Field(1).AsText() + (scanner.IsNumber(0) ? "# " : "- ");
+    EXPECT_EQ(seen, "Lnk3# Lnk1# Lnk0- Lnk2# ");
+    EXPECT_DB_ERROR(db.OpenScannerAsAdded("Links", {"NoSuchField"}), "Field \"NoSuchField\" not found");
+}
+
 // Enough rows that the recordset reads ahead in chunks, in an index order far from the
 // order added, while another recordset deletes and changes rows under it.
 TEST(DatabaseOrder, LargeIndexScanSeesOtherWritesAndEveryRowOnce)
