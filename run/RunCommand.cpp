@@ -500,9 +500,9 @@ bool RunCommand::ComputeRunoffWhenStale(std::int32_t minutes)
     std::int32_t flag = 0;
     relay_->cancellable = true;
     if (s.DualClimate != 0) {
-        runoff_->ComputeRunoffScenario(1, s.PrecipTSTable, s.EvapTSTable, s.Compression, minutes, flag);
-        if (flag == 0)
-            runoff_->ComputeRunoffScenario(2, s.PrecipTSTablePost, s.EvapTSTablePost, s.Compression, minutes, flag);
+        // Scenario 1, then scenario 2 when the first reported no failure, computed at once.
+        runoff_->ComputeRunoffSeparateClimates(s.PrecipTSTable, s.EvapTSTable, s.PrecipTSTablePost, s.EvapTSTablePost,
+                                               s.Compression, minutes, flag);
     } else {
         runoff_->ComputeRunoff(minutes, flag);
     }

@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -252,6 +254,462 @@ void RunoffDriver::ComputeRunoffScenario(std::int16_t scenarioNo, const std::str
         flag = 1;
         return;
     }
+    Run(ScenarioPlan(scenarioNo, precipTable, evapTable, compression, timeStepMinutes), separate_, flag);
+}
+
+// One call's run from its set-up to its files: what the set-up decided, the climate cursors,
+// the land-type lanes, the blocks of a window in flight and the counters of the record.
+struct RunoffDriver::Job {
+    Plan plan;
+    LandSegmentStorage* storage = nullptr;  // the driver's state the engines' state goes back to
+    std::int16_t fullRecordRun = 0;
+    bool compressed = false;
+    std::int32_t ts = 0;
+    std::int32_t blockLength = 0;
+    std::size_t bl = 0;
+    std::string pptName, expandedPptName;
+    NameField pptField{};
+    std::optional<db::Database> climate;
+    std::optional<ClimateCursor> precip, evap;
+    int nP = 0;
+    int nI = 0;
+    std::array<std::int16_t, MaxPerlnds> activeP{};
+    std::array<std::int16_t, MaxImplnds> activeI{};
+    std::int16_t countI = 0;
+    perrunner::PWATERVTSFunction* pwater = nullptr;
+    imprunner::IWATERFunction* iwater = nullptr;
+    serstore::SERSTOREVTSFunction* storeBlock = nullptr;
+    serstore::TSSCLOSEFunction* storeClose = nullptr;
+    const PerlndParameterSet* pp = nullptr;
+    const ImplndParameterSet* ip = nullptr;
+    float scale = 1.0f;
+    float scaleEvap = 1.0f;
+    std::vector<ScenarioRun> runs;
+    RunMinute start = 0;
+    RunMinute end = 0;
+    RunMinute current = 0;
+    int firstYear = 0;
+    int lastYear = 0;
+    int progressValue = 0;
+    std::int32_t blockCount = 0;
+    std::int64_t simSteps = 0;
+    std::int64_t totalMinutes = 0;
+    std::vector<PerviousLane> lanes;
+    ImperviousLane impLane;
+    std::vector<BlockSteps> steps;
+    std::vector<BlockOutflows> outflows;
+
+    // While the record goes.
+    std::atomic<std::int32_t> writeFailure{0};  // the store's first failure
+    std::atomic<bool> stopped{false};           // tasks not yet begun do nothing
+    std::mutex errorMutex;
+    std::exception_ptr error;  // what stopped the first task that threw
+    bool recordDone = false;
+    bool firstBlock = true;
+    bool abandoned = false;  // an earlier call failed: this one is not a run at all
+
+    bool Failed() const { return writeFailure.load() > 0 || error != nullptr; }
+    bool Running() const { return !recordDone && !Failed() && !abandoned; }
+    // The first failure of a task; `stop`: every task not yet begun does nothing.
+    void Keep(std::exception_ptr e, bool stop = true)
+    {
+        std::lock_guard lock(errorMutex);
+        if (!error)
+            error = std::move(e);
+        if (stop)
+            stopped = true;
+    }
+    void KeepWriteFailure(std::int32_t status)
+    {
+        std::int32_t none = 0;
+        writeFailure.compare_exchange_strong(none, status);
+        stopped = true;
+    }
+
+    // Reads the steps of the next block (while a whole base step still fits before the end of
+    // the period); positions after its last step hold no step at all.
+    void ReadBlock(BlockSteps& b)
+    {
+        std::fill(b.Minutes.begin(), b.Minutes.end(), 0);
+        std::fill(b.Precip.begin(), b.Precip.end(), 0.0f);
+        std::fill(b.Evap.begin(), b.Evap.end(), 0.0f);
+        b.Count = 0;
+        ClimateCursor& p = *precip;
+        ClimateCursor& e = *evap;
+        while (b.Count < blockLength && current + ts <= end) {
+            std::int32_t length = ts;
+            float depth = 0.0f;
+            if (!compressed) {
+                while (!p.Eof() && p.Minute() <= current) {
+                    depth = p.Value() * scale + depth;
+                    p.MoveNext();
+                }
+                current += ts;
+            } else {
+                if (p.Eof())
+                    throw shell::ReferenceDataError("The precipitation table \"" + p.Table() +
+                                                    "\" ends before the last step of the run.");
+                const std::int32_t recordLength = p.StepLength();
+                current += ts;
+                if (recordLength < ts) {
+                    while (!p.Eof() && p.Minute() <= current) {
+                        depth = p.Value() * scale + depth;
+                        p.MoveNext();
+                    }
+                } else {
+                    // A record of at least one base step is one step of its own length;
+                    // its depth is scaled like every other depth of the series.
+                    length = recordLength;
+                    depth = p.Value() * scale;
+                    current = p.Minute();
+                    p.MoveNext();
+                }
+            }
+            const std::size_t pos = static_cast<std::size_t>(b.Count);
+            ++b.Count;
+            b.Minutes[pos] = length;
+            b.Precip[pos] = depth;
+            totalMinutes += length;
+            const float hours = static_cast<float>(length) / 60.0f;
+            b.Hours[pos] = hours;
+            b.Factor[pos] = CfsPerInchAcre(hours);
+            // Evaporation: the day record whose day holds the step's end (a step ending at
+            // midnight takes the day that begins then).
+            while ((current - e.Minute()) * 1000 > 999 * MinutesPerDay && e.HasNext())
+                e.MoveNext();
+            b.Evap[pos] = e.Value() * (scaleEvap * hours / 24.0f);
+        }
+        b.End = current;
+    }
+
+    void StepPervious(PerviousLane& lane, const BlockSteps& b, BlockOutflows& out)
+    {
+        LandSegmentStorage& s = lane.State;
+        const PerlndParameterSet& q = *pp;
+        const std::int32_t one = 1;
+        for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+            float p = b.Precip[pos];
+            float pet = b.Evap[pos];
+            const float hours = b.Hours[pos];
+            if (hours != lane.LastHours) {
+                for (std::int16_t t = 0; t < lane.Count; ++t) {
+                    const int j = lane.Types[t] - 1;
+                    lane.InfiltStep[j] = q.INFILT[j] * hours;
+                    lane.Kgw[j] = static_cast<float>(
+                        1.0 - std::pow(static_cast<double>(q.AGWRC[j]), static_cast<double>(hours) / 24.0));
+                }
+                lane.LastHours = hours;
+            }
+            std::int16_t result = 0;
+            pwater(&one, &p, &pet, s.CarryZero1.data(), s.CarryZero2.data(), s.CarryUndefined1.data(),
+                   s.CarryUndefined2.data(), s.CarryMinutes.data(), &hours, s.Work1.data(), s.Work2.data(),
+                   s.Work3.data(), s.Work4.data(), s.Work5.data(), q.LZSN.data(), lane.InfiltStep.data(), q.LSUR.data(),
+                   q.SLSUR.data(), q.KVARY.data(), q.AGWRC.data(), q.DEEPFR.data(), lane.Kgw.data(), q.INFEXP.data(),
+                   q.INFILD.data(), q.BASETP.data(), q.AGWETP.data(), q.CEPSC.data(), q.UZSN.data(), q.NSUR.data(),
+                   q.INTFW.data(), q.IRC.data(), q.LZETP.data(), s.CEPS.data(), s.SURS.data(), s.UZS.data(),
+                   s.IFWS.data(), s.LZS.data(), s.AGWS.data(), s.GWVS.data(), &lane.Count, lane.Types.data(), &result,
+                   &s.WorkValue, lane.OutA.data(), lane.OutB.data(), lane.OutC.data(), lane.Suro.data(),
+                   lane.Ifwo.data(), lane.Agwo.data(), lane.Gwi.data());
+            for (std::int16_t t = 0; t < lane.Count; ++t) {
+                const int j = lane.Types[t] - 1;
+                const std::size_t at = lane.Indexes[t] * bl + static_cast<std::size_t>(pos);
+                out.Suro[at] = lane.Suro[j];
+                out.Ifwo[at] = lane.Ifwo[j];
+                out.Agwo[at] = lane.Agwo[j];
+                out.Gwi[at] = lane.Gwi[j];
+                lane.RechargeTotal[j] += lane.Gwi[j];
+            }
+        }
+    }
+
+    void StepImpervious(const BlockSteps& b, BlockOutflows& out)
+    {
+        LandSegmentStorage& s = impLane.State;
+        const ImplndParameterSet& q = *ip;
+        const std::int32_t one = 1;
+        for (std::int32_t pos = 0; pos < b.Count; ++pos) {
+            float p = b.Precip[pos];
+            float pet = b.Evap[pos];
+            const float hours = b.Hours[pos];
+            iwater(&one, &countI, activeI.data(), &p, &pet, s.ImpCarry1.data(), s.ImpCarry2.data(), &hours,
+                   q.LSURi.data(), q.SLSURi.data(), q.NSURi.data(), q.RETSC.data(), s.RETS.data(), s.SURSi.data(),
+                   impLane.Suro.data(), s.ImpWork1.data(), s.ImpWork2.data());
+            for (int b2 = 0; b2 < nI; ++b2)
+                out.Suroi[static_cast<std::size_t>(b2) * bl + static_cast<std::size_t>(pos)] =
+                    impLane.Suro[activeI[b2] - 1];
+        }
+    }
+
+    // Scenario r's subbasin flows of a block into `sums`, and its recharge; then each is
+    // written as a record of its file (the store writes the units of different files at
+    // once). Rows 0..nP-1 of the flow weights take the surface outflows, then interflow,
+    // groundwater and the impervious surface outflows.
+    void SumRunoff(const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) const
+    {
+        const std::size_t perv = static_cast<std::size_t>(nP);
+        SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count), b.Factor.data(),
+                        r.WFlow.data(), r.FlowRows, [&](std::size_t row) {
+                            if (row < perv)
+                                return out.Suro.data() + row * bl;
+                            if (row < 2 * perv)
+                                return out.Ifwo.data() + (row - perv) * bl;
+                            if (row < 3 * perv)
+                                return out.Agwo.data() + (row - 2 * perv) * bl;
+                            return out.Suroi.data() + (row - 3 * perv) * bl;
+                        });
+    }
+    void SumRecharge(const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) const
+    {
+        SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count), b.Factor.data(),
+                        r.WRecharge.data(), r.RechargeRows, [&](std::size_t row) { return out.Gwi.data() + row * bl; });
+    }
+    // The record of scenario r's runoff file (or recharge file, unit scenario + 10, under the
+    // same record number).
+    void Store(ScenarioRun& r, bool recharge, const BlockSteps& b, const std::vector<float>& sums)
+    {
+        if (writeFailure.load() > 0)
+            return;
+        const std::int16_t unit = static_cast<std::int16_t>(recharge ? r.No + 10 : r.No);
+        std::int32_t status = 0;
+        storeBlock(&unit, recharge ? r.RechargeField.data() : r.RunoffField.data(), pptField.data(), &blockLength,
+                   recharge ? &r.RechargeCounter : &r.Counter, &r.Count, sums.data(), b.Minutes.data(), b.Precip.data(),
+                   b.Evap.data(), &status);
+        if (status > 0)
+            KeepWriteFailure(status);
+    }
+
+    // The tasks of one window of blocks (see Compute).
+    void AddWindow(tasks::TaskGroup& group)
+    {
+        const std::size_t window = steps.size();
+        // A task's failure is this call's: it stops this call's later tasks, no other call's.
+        auto guarded = [this](auto&& body) {
+            return [this, body] {
+                try {
+                    body();
+                } catch (...) {
+                    Keep(std::current_exception());
+                }
+            };
+        };
+        std::size_t previousClimate = 0;
+        std::vector<std::size_t> previousLane(lanes.size() + 1, 0), previousFile(2 * runs.size(), 0);
+        for (std::size_t k = 0; k < window; ++k) {
+            BlockSteps& b = steps[k];
+            BlockOutflows& out = outflows[k];
+            // Read only while the block before it was full: the walk ends at a short block.
+            const BlockSteps* before = k == 0 ? nullptr : &steps[k - 1];
+            const bool first = firstBlock && k == 0;
+            std::vector<std::size_t> afterClimate;
+            if (k > 0)
+                afterClimate.push_back(previousClimate);
+            // A climate that cannot be read ends the record at this block, as the serial walk
+            // ends it: the blocks before it are still computed and written, none after it.
+            const std::size_t climateTask = group.Add(
+                [this, &b, before, first] {
+                    b.Count = -1;  // not read
+                    if (stopped.load())
+                        return;
+                    if (before != nullptr && before->Count != blockLength)
+                        return;
+                    try {
+                        ReadBlock(b);
+                    } catch (...) {
+                        b.Count = -1;
+                        Keep(std::current_exception(), false);
+                        return;
+                    }
+                    if (b.Count == 0 && !first)
+                        b.Count = -1;  // nothing more to write
+                },
+                afterClimate);
+            previousClimate = climateTask;
+            std::vector<std::size_t> lanesDone;
+            for (std::size_t l = 0; l <= lanes.size(); ++l) {
+                if (l == lanes.size() && nI == 0)
+                    continue;
+                std::vector<std::size_t> after{climateTask};
+                if (k > 0)
+                    after.push_back(previousLane[l]);
+                const std::size_t t = group.Add(guarded([this, &b, &out, l] {
+                                                    if (b.Count <= 0 || stopped.load())
+                                                        return;
+                                                    if (l < lanes.size())
+                                                        StepPervious(lanes[l], b, out);
+                                                    else
+                                                        StepImpervious(b, out);
+                                                }),
+                                                after);
+                previousLane[l] = t;
+                lanesDone.push_back(t);
+            }
+            for (std::size_t f = 0; f < 2 * runs.size(); ++f) {
+                ScenarioRun& r = runs[f / 2];
+                const bool recharge = f % 2 == 1;
+                if (recharge && !plan.WithRecharge)
+                    continue;
+                std::vector<std::size_t> after = lanesDone;
+                after.push_back(climateTask);
+                std::vector<float>& sums = recharge ? r.RechargeSlots[k] : r.RunoffSlots[k];
+                const std::size_t summed = group.Add(guarded([this, &r, &b, &out, &sums, recharge] {
+                                                         if (b.Count < 0 || stopped.load())
+                                                             return;
+                                                         if (recharge)
+                                                             SumRecharge(r, b, out, sums.data());
+                                                         else
+                                                             SumRunoff(r, b, out, sums.data());
+                                                     }),
+                                                     after);
+                std::vector<std::size_t> afterSum{summed};
+                if (k > 0)
+                    afterSum.push_back(previousFile[f]);
+                previousFile[f] = group.Add(guarded([this, &r, &b, &sums, recharge] {
+                                                if (b.Count < 0 || stopped.load())
+                                                    return;
+                                                Store(r, recharge, b, sums);
+                                            }),
+                                            afterSum);
+            }
+        }
+    }
+};
+
+// What the set-up of a later call shows while an earlier call still computes: its messages
+// are kept, to be shown once the earlier call has finished (as the one-after-the-other run
+// shows them), or never when the earlier call fails; of its window calls only the subbasin
+// area page is kept (the status frame, label and bar are the earlier call's meanwhile).
+class RunoffDriver::Deferred : public prompt::Prompter, public RunProgress {
+public:
+    using Prompter::Ask;
+    prompt::Answer Ask(const prompt::Message& message) override
+    {
+        messages.push_back(message);
+        return prompt::Answer::OK;
+    }
+    void ShowSubbasinAreaPage() override { areaPage = true; }
+    void ShowTo(prompt::Prompter& prompter, RunProgress& progress) const
+    {
+        for (const prompt::Message& m : messages)
+            prompter.Ask(m);
+        if (areaPage)
+            progress.ShowSubbasinAreaPage();
+    }
+    std::vector<prompt::Message> messages;
+    bool areaPage = false;
+};
+
+namespace {
+
+// The message of a failure of a run, and its flag (1); what is no failure of the run (a
+// cancel) goes on to the caller.
+void ShowFailure(const std::exception_ptr& failure, prompt::Prompter& prompter, std::int32_t& flag)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const shell::ReferenceDataError& error) {
+        ShowRunStoppedOnReferenceData(prompter, error);
+    } catch (const db::DbError& error) {
+        ShowRunStoppedOnReferenceData(prompter, error);
+    } catch (const std::exception& error) {
+        prompter.Show(std::string("The runoff could not be computed.\r\n") + error.what(), RunoffErrorTitle,
+                      prompt::Icon::Critical);
+    }
+    flag = 1;
+}
+
+}  // namespace
+
+void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& flag)
+{
+    flag = 0;
+    SetUpReach reach;
+    std::unique_ptr<Job> job = Prepare(plan, st, prompter_, progress_, flag, true, reach);
+    if (!job)
+        return;
+    Compute({job.get()});
+    if (Conclude(*job, prompter_, flag))
+        Finish(*job, prompter_, flag);
+}
+
+void RunoffDriver::ComputeRunoffSeparateClimates(const std::string& precipPre, const std::string& evapPre,
+                                                 const std::string& precipPost, const std::string& evapPost,
+                                                 std::int16_t compression, std::int32_t timeStepMinutes,
+                                                 std::int32_t& flag)
+{
+    flag = 0;
+    const Plan pre = ScenarioPlan(1, precipPre, evapPre, compression, timeStepMinutes);
+    const Plan post = ScenarioPlan(2, precipPost, evapPost, compression, timeStepMinutes);
+    // The set-up of both calls first, in their order: the checks of the second repeat those
+    // of the first and pass alike, its messages (a post-developed table that is missing, say)
+    // are held until the first call has finished.
+    SetUpReach reach;
+    std::unique_ptr<Job> first = Prepare(pre, separate_, prompter_, progress_, flag, true, reach);
+    if (!first)
+        return;
+    // The second call's set-up numbers its scenario's columns; a second call that never
+    // comes (the first one failed) leaves them as they were.
+    std::vector<std::pair<std::shared_ptr<Subbasin>, std::int16_t>> columns;
+    for (const auto& sub : project_.ProjectScenarios(2).Subbasins().NewEnum())
+        columns.emplace_back(sub, sub->DAFileFieldNo);
+    Deferred deferred;
+    std::int32_t secondFlag = 0;
+    SetUpReach secondReach;
+    std::unique_ptr<Job> second = Prepare(post, separate_, deferred, deferred, secondFlag, false, secondReach);
+    auto neverComes = [&] {
+        if (second)
+            Abandon(*second);
+        for (const auto& [sub, column] : columns)
+            sub->DAFileFieldNo = column;
+    };
+    try {
+        if (second)
+            Compute({first.get(), second.get()});
+        else
+            Compute({first.get()});
+    } catch (...) {
+        // A cancel: neither call's files are complete.
+        neverComes();
+        throw;
+    }
+    if (!Conclude(*first, prompter_, flag)) {
+        neverComes();
+        return;
+    }
+    Finish(*first, prompter_, flag);
+    if (flag != 0) {
+        neverComes();
+        return;
+    }
+    // The second call's turn: what its set-up did to the separate climate's state and to its
+    // scenario, now after the first call's end as in the one-after-the-other run.
+    try {
+        if (secondReach.loaded)
+            LoadInitialStates(project_.Settings, project_.Context().NoPerlnds, project_.Context().NoImplnds, separate_);
+        if (secondReach.preset)
+            PresetCarries(separate_);
+    } catch (const std::exception&) {
+        if (second)
+            Abandon(*second);
+        ShowFailure(std::current_exception(), prompter_, flag);
+        return;
+    }
+    if (secondReach.begun)
+        Begin(post);
+    if (!second) {
+        // Its set-up failed: its messages, and its flag.
+        deferred.ShowTo(prompter_, progress_);
+        flag = secondFlag;
+        return;
+    }
+    progress_.SetStatusLabel(post.ComputingLabel);
+    if (Conclude(*second, prompter_, flag))
+        Finish(*second, prompter_, flag);
+}
+
+RunoffDriver::Plan RunoffDriver::ScenarioPlan(std::int16_t scenarioNo, const std::string& precipTable,
+                                              const std::string& evapTable, std::int16_t compression,
+                                              std::int32_t timeStepMinutes) const
+{
     Plan plan;
     plan.Scenarios = {scenarioNo};
     plan.NumberScenario = scenarioNo;
@@ -264,18 +722,28 @@ void RunoffDriver::ComputeRunoffScenario(std::int16_t scenarioNo, const std::str
     // The predeveloped step index file is a file of its own, so that the post-developed
     // run does not write its climate over it.
     plan.StepIndexBase = scenarioNo == 1 ? "PPTEvapFile1" : "PPTEvapFile";
-    Run(plan, separate_, flag);
+    return plan;
 }
 
-void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& flag)
+std::unique_ptr<RunoffDriver::Job> RunoffDriver::Prepare(const Plan& plan, LandSegmentStorage& st,
+                                                         prompt::Prompter& prompter, RunProgress& progress,
+                                                         std::int32_t& flag, bool beginNow, SetUpReach& reach)
 {
     flag = 0;
+    reach = SetUpReach{};
     ProjectSettings& settings = project_.Settings;
-    const bool compressed = plan.Compression == 2;
-    const std::int32_t ts = plan.TimeStepMinutes;
-    const std::int32_t blockLength = settings.TSBlockLength;
-    const std::string pptName = plan.StepIndexBase + (compressed ? "VTS.da" : ".da");
-    const std::string expandedPptName = plan.StepIndexBase + ".da";
+    auto job = std::make_unique<Job>();
+    Job& j = *job;
+    j.plan = plan;
+    j.storage = &st;
+    j.compressed = plan.Compression == 2;
+    j.ts = plan.TimeStepMinutes;
+    j.blockLength = settings.TSBlockLength;
+    j.pptName = plan.StepIndexBase + (j.compressed ? "VTS.da" : ".da");
+    j.expandedPptName = plan.StepIndexBase + ".da";
+    const bool compressed = j.compressed;
+    const std::int32_t ts = j.ts;
+    const std::int32_t blockLength = j.blockLength;
 
     try {
         if (ts <= 0 || ts > 1440)
@@ -284,67 +752,59 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             throw std::invalid_argument("The block length must be above 0.");
 
         // Checks and initial states.
-        if (CheckSubbasinAreas(project_, prompter_, st, plan.NumberScenario) == -1) {
+        if (CheckSubbasinAreas(project_, prompter, st, plan.NumberScenario) == -1) {
             flag = 1;
-            progress_.ShowSubbasinAreaPage();
-            return;
+            progress.ShowSubbasinAreaPage();
+            return nullptr;
         }
-        std::int16_t fullRecordRun = 0;
-        if (CheckRunDates(settings, prompter_, fullRecordRun) == 1) {
+        if (CheckRunDates(settings, prompter, j.fullRecordRun) == 1) {
             flag = 1;
-            return;
+            return nullptr;
         }
 
-        const int nP = static_cast<int>(st.ActivePerlnds.size());
-        const int nI = static_cast<int>(st.ActiveImplnds.size());
-        std::array<std::int16_t, MaxPerlnds> activeP{};
-        std::array<std::int16_t, MaxImplnds> activeI{};
-        std::copy(st.ActivePerlnds.begin(), st.ActivePerlnds.end(), activeP.begin());
-        std::copy(st.ActiveImplnds.begin(), st.ActiveImplnds.end(), activeI.begin());
-        const std::int16_t countI = static_cast<std::int16_t>(nI);
+        j.nP = static_cast<int>(st.ActivePerlnds.size());
+        j.nI = static_cast<int>(st.ActiveImplnds.size());
+        const int nP = j.nP;
+        const int nI = j.nI;
+        std::copy(st.ActivePerlnds.begin(), st.ActivePerlnds.end(), j.activeP.begin());
+        std::copy(st.ActiveImplnds.begin(), st.ActiveImplnds.end(), j.activeI.begin());
+        j.countI = static_cast<std::int16_t>(nI);
 
         // Climate database and tables.
         const shell::ReferenceDb climateDb =
             settings.UserClimateDB == 1 ? shell::ReferenceDb::User : shell::ReferenceDb::Regions;
-        db::Database climate = shell::OpenReference(settings, climateDb);
+        j.climate.emplace(shell::OpenReference(settings, climateDb));
         // With threads to spare, the long precipitation series is read in parts side by side
         // (split over the run's period) before the walk, so that reading it does not hold up
         // the blocks; on one thread it streams.
         const int climateParts = static_cast<int>(std::min(Pool().Size(), 8u));
-        ClimateCursor precip =
-            climateParts > 1
-                ? ClimateCursor(climate, shell::ReferencePath(settings, climateDb), plan.PrecipTable, "Precip",
-                                compressed, settings.DateStart, settings.DateEnd, Pool(), climateParts)
-                : ClimateCursor(climate, plan.PrecipTable, "Precip", compressed);
-        ClimateCursor evap(climate, plan.EvapTable, "Evap", false);
+        if (climateParts > 1)
+            j.precip.emplace(*j.climate, shell::ReferencePath(settings, climateDb), plan.PrecipTable, "Precip",
+                             compressed, settings.DateStart, settings.DateEnd, Pool(), climateParts);
+        else
+            j.precip.emplace(*j.climate, plan.PrecipTable, "Precip", compressed);
+        j.evap.emplace(*j.climate, plan.EvapTable, "Evap", false);
 
         LoadInitialStates(settings, project_.Context().NoPerlnds, project_.Context().NoImplnds, st);
+        reach.loaded = true;
 
         // Bind everything before the first file is touched.
-        auto* pwater = Pwater().Get();
-        auto* iwater = Iwater().Get();
-        auto* storeBlock = StoreBlock().Get();
-        auto* storeClose = StoreClose().Get();
+        j.pwater = Pwater().Get();
+        j.iwater = Iwater().Get();
+        j.storeBlock = StoreBlock().Get();
+        j.storeClose = StoreClose().Get();
 
         // The work files live in the working folder; the library names are relative to it.
         fs::current_path(settings::WorkingFolder::Path());
 
-        progress_.ShowStatusFrame();
-        progress_.SetStatusLabel("Initializing....");
-        progress_.SetStatusBarText("Initializing....");
+        progress.ShowStatusFrame();
+        progress.SetStatusLabel("Initializing....");
+        progress.SetStatusBarText("Initializing....");
 
-        for (std::int16_t t : st.ActivePerlnds) {
-            const int j = t - 1;
-            st.CarryUndefined1[j] = -1.0E30f;
-            st.CarryUndefined2[j] = -1.0E30f;
-            st.CarryZero1[j] = 0.0f;
-            st.CarryZero2[j] = 0.0f;
-            st.CarryMinutes[j] = 1440;
-        }
+        PresetCarries(st);
+        reach.preset = true;
 
         // Scenarios of the run: columns, weights, blocks, files.
-        std::vector<ScenarioRun> runs;
-        std::array<float, MaxPerlnds> zeroGwi{};
         std::array<float, MaxPerlnds> pervArea{};
         std::array<float, MaxImplnds> impArea{};
         std::array<PerlndComponentRow, MaxPerlnds> perComp{};
@@ -352,11 +812,8 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
         for (std::int16_t s : plan.Scenarios) {
             ScenarioRun r;
             r.No = s;
-            for (const auto& sub : project_.ProjectScenarios(s).Subbasins().NewEnum()) {
-                sub->SetGWI(zeroGwi);
-                sub->GWITotal = 0.0f;
+            for (const auto& sub : project_.ProjectScenarios(s).Subbasins().NewEnum())
                 r.Subbasins.push_back(sub);
-            }
             // Columns are the subbasins' DAFileFieldNo, numbered 1.. in this order.
             std::stable_sort(r.Subbasins.begin(), r.Subbasins.end(),
                              [](const auto& a, const auto& b) { return a->DAFileFieldNo < b->DAFileFieldNo; });
@@ -378,14 +835,14 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 sub.GetPerlndComponents(perComp);
                 sub.GetImplndComponents(impComp);
                 for (int a = 0; a < nP; ++a) {
-                    const int j = st.ActivePerlnds[a] - 1;
+                    const int k = st.ActivePerlnds[a] - 1;
                     for (int component = 0; component < 3; ++component)
-                        r.WFlow[(component * nP + a) * c + col] = pervArea[j] * perComp[j][component];
-                    r.WRecharge[a * c + col] = pervArea[j];
+                        r.WFlow[(component * nP + a) * c + col] = pervArea[k] * perComp[k][component];
+                    r.WRecharge[a * c + col] = pervArea[k];
                 }
                 for (int b = 0; b < nI; ++b) {
-                    const int j = st.ActiveImplnds[b] - 1;
-                    r.WFlow[(3 * nP + b) * c + col] = impArea[j] * impComp[j];
+                    const int k = st.ActiveImplnds[b] - 1;
+                    r.WFlow[(3 * nP + b) * c + col] = impArea[k] * impComp[k];
                 }
             }
             auto usedRows = [c](const std::vector<float>& weights) {
@@ -405,407 +862,272 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                 r.RechargeName = "TSGWRecharge" + n + (compressed ? "VTS.da" : ".da");
                 r.RechargeField = Field(r.RechargeName);
             }
-            runs.push_back(std::move(r));
+            j.runs.push_back(std::move(r));
         }
-        const NameField pptField = Field(pptName);
+        j.pptField = Field(j.pptName);
 
-        // Files of an earlier run are replaced whole, so no record of it outlives this run;
-        // its run values go with them until this run has written its own.
-        std::error_code ignored;
-        for (std::int16_t s : plan.Scenarios)
-            scenario_[static_cast<std::size_t>(s - 1)] = RunoffRunValues{};
-        for (const ScenarioRun& r : runs) {
-            const std::string n = std::to_string(r.No);
-            fs::remove("TSRunoff" + n + ".da", ignored);
-            fs::remove("TSRunoff" + n + "VTS.da", ignored);
-            if (plan.WithRecharge) {
-                fs::remove("TSGWRecharge" + n + ".da", ignored);
-                fs::remove("TSGWRecharge" + n + "VTS.da", ignored);
-            }
-        }
-        fs::remove(plan.StepIndexBase + ".da", ignored);
-        fs::remove(plan.StepIndexBase + "VTS.da", ignored);
+        reach.begun = true;
+        if (beginNow)
+            Begin(plan);
+        // Files of an earlier run are replaced whole, so no record of it outlives this run.
+        RemoveFiles(j);
 
         // Start of the record.
-        const RunMinute start = ToRunMinute(settings.DateStart);
-        const RunMinute end = ToRunMinute(settings.DateEnd);
+        j.start = ToRunMinute(settings.DateStart);
+        j.end = ToRunMinute(settings.DateEnd);
+        ClimateCursor& precip = *j.precip;
+        ClimateCursor& evap = *j.evap;
         // A fixed-step record is stamped at its start, a compressed one at its end: a
         // compressed record that ends at the start of the run lies wholly before it and
         // would otherwise become its first step (its rain taken in, every later step
         // shifted by its length).
         if (compressed)
-            while (!precip.Eof() && precip.Minute() <= start)
+            while (!precip.Eof() && precip.Minute() <= j.start)
                 precip.MoveNext();
         else
-            while (!precip.Eof() && precip.Minute() < start)
+            while (!precip.Eof() && precip.Minute() < j.start)
                 precip.MoveNext();
         if (evap.Eof())
             throw shell::ReferenceDataError("The evaporation table \"" + evap.Table() + "\" holds no record.");
-        while (evap.Minute() < start && evap.HasNext())
+        while (evap.Minute() < j.start && evap.HasNext())
             evap.MoveNext();
-        RunMinute current = start;
+        j.current = j.start;
 
-        progress_.SetStatusBarText("Computing Runoff Using HSPF Routine...");
-        progress_.SetStatusLabel(plan.ComputingLabel);
-        const int firstYear = YearOfMinute(start);
-        const int lastYear = YearOfMinute(end);
-        int progressValue = firstYear;
-        progress_.ShowProgress(firstYear, lastYear, firstYear);
+        progress.SetStatusBarText("Computing Runoff Using HSPF Routine...");
+        progress.SetStatusLabel(plan.ComputingLabel);
+        j.firstYear = YearOfMinute(j.start);
+        j.lastYear = YearOfMinute(j.end);
+        j.progressValue = j.firstYear;
+        progress.ShowProgress(j.firstYear, j.lastYear, j.firstYear);
 
-        // The record runs in blocks of steps, three stages of a block at once: the climate
-        // of the next block is read while the land types step through this one (each on
-        // its own) and the scenarios of the previous one turn the land types' outflows
-        // into their subbasins' flows and write them. Every value is computed as in a step
-        // by step walk, in the same order, so that the files do not depend on the pool.
-        const PerlndParameterSet& pp = settings.PerlndParms;
-        const ImplndParameterSet& ip = settings.ImplndParms;
-        const float scale = settings.PrecipScaleFactor;
-        const float scaleEvap = settings.ScaleEvap;
-        const std::size_t bl = static_cast<std::size_t>(blockLength);
-
-        std::int32_t blockCount = 0;
-        std::int64_t simSteps = 0;
-        std::int64_t totalMinutes = 0;
-
-        auto climateEnds = [&]() {
-            throw shell::ReferenceDataError("The precipitation table \"" + precip.Table() +
-                                            "\" ends before the last step of the run.");
-        };
-        // Reads the steps of the next block (while a whole base step still fits before the
-        // end of the period); positions after its last step hold no step at all.
-        auto readBlock = [&](BlockSteps& b) {
-            std::fill(b.Minutes.begin(), b.Minutes.end(), 0);
-            std::fill(b.Precip.begin(), b.Precip.end(), 0.0f);
-            std::fill(b.Evap.begin(), b.Evap.end(), 0.0f);
-            b.Count = 0;
-            while (b.Count < blockLength && current + ts <= end) {
-                std::int32_t length = ts;
-                float p = 0.0f;
-                if (!compressed) {
-                    while (!precip.Eof() && precip.Minute() <= current) {
-                        p = precip.Value() * scale + p;
-                        precip.MoveNext();
-                    }
-                    current += ts;
-                } else {
-                    if (precip.Eof())
-                        climateEnds();
-                    const std::int32_t recordLength = precip.StepLength();
-                    current += ts;
-                    if (recordLength < ts) {
-                        while (!precip.Eof() && precip.Minute() <= current) {
-                            p = precip.Value() * scale + p;
-                            precip.MoveNext();
-                        }
-                    } else {
-                        // A record of at least one base step is one step of its own length;
-                        // its depth is scaled like every other depth of the series.
-                        length = recordLength;
-                        p = precip.Value() * scale;
-                        current = precip.Minute();
-                        precip.MoveNext();
-                    }
-                }
-                const std::size_t pos = static_cast<std::size_t>(b.Count);
-                ++b.Count;
-                b.Minutes[pos] = length;
-                b.Precip[pos] = p;
-                totalMinutes += length;
-                const float hours = static_cast<float>(length) / 60.0f;
-                b.Hours[pos] = hours;
-                b.Factor[pos] = CfsPerInchAcre(hours);
-                // Evaporation: the day record whose day holds the step's end (a step ending
-                // at midnight takes the day that begins then).
-                while ((current - evap.Minute()) * 1000 > 999 * MinutesPerDay && evap.HasNext())
-                    evap.MoveNext();
-                b.Evap[pos] = evap.Value() * (scaleEvap * hours / 24.0f);
-            }
-            b.End = current;
-        };
+        j.pp = &settings.PerlndParms;
+        j.ip = &settings.ImplndParms;
+        j.scale = settings.PrecipScaleFactor;
+        j.scaleEvap = settings.ScaleEvap;
+        j.bl = static_cast<std::size_t>(blockLength);
+        const std::size_t bl = j.bl;
 
         // One lane per pervious land type in use, one for the impervious types: each with
         // the engine's state of its own types only, so that lanes share no memory they write.
         // As many lanes as the pool has threads (one call a step for all types on one thread).
         const std::size_t laneCount = std::min<std::size_t>(static_cast<std::size_t>(nP), Pool().Size());
-        std::vector<PerviousLane> lanes(laneCount);
+        j.lanes.resize(laneCount);
         for (std::size_t a = 0; a < static_cast<std::size_t>(nP); ++a) {
-            PerviousLane& lane = lanes[a % laneCount];
+            PerviousLane& lane = j.lanes[a % laneCount];
             lane.Indexes.push_back(a);
-            lane.Types[static_cast<std::size_t>(lane.Count++)] = activeP[a];
+            lane.Types[static_cast<std::size_t>(lane.Count++)] = j.activeP[a];
         }
-        for (PerviousLane& lane : lanes)
+        for (PerviousLane& lane : j.lanes)
             lane.State = st;
-        ImperviousLane impLane;
-        impLane.State = st;
-        auto stepPervious = [&](PerviousLane& lane, const BlockSteps& b, BlockOutflows& out) {
-            LandSegmentStorage& s = lane.State;
-            const std::int32_t one = 1;
-            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
-                float p = b.Precip[pos];
-                float pet = b.Evap[pos];
-                const float hours = b.Hours[pos];
-                if (hours != lane.LastHours) {
-                    for (std::int16_t t = 0; t < lane.Count; ++t) {
-                        const int j = lane.Types[t] - 1;
-                        lane.InfiltStep[j] = pp.INFILT[j] * hours;
-                        lane.Kgw[j] = static_cast<float>(
-                            1.0 - std::pow(static_cast<double>(pp.AGWRC[j]), static_cast<double>(hours) / 24.0));
-                    }
-                    lane.LastHours = hours;
-                }
-                std::int16_t result = 0;
-                pwater(&one, &p, &pet, s.CarryZero1.data(), s.CarryZero2.data(), s.CarryUndefined1.data(),
-                       s.CarryUndefined2.data(), s.CarryMinutes.data(), &hours, s.Work1.data(), s.Work2.data(),
-                       s.Work3.data(), s.Work4.data(), s.Work5.data(), pp.LZSN.data(), lane.InfiltStep.data(),
-                       pp.LSUR.data(), pp.SLSUR.data(), pp.KVARY.data(), pp.AGWRC.data(), pp.DEEPFR.data(),
-                       lane.Kgw.data(), pp.INFEXP.data(), pp.INFILD.data(), pp.BASETP.data(), pp.AGWETP.data(),
-                       pp.CEPSC.data(), pp.UZSN.data(), pp.NSUR.data(), pp.INTFW.data(), pp.IRC.data(), pp.LZETP.data(),
-                       s.CEPS.data(), s.SURS.data(), s.UZS.data(), s.IFWS.data(), s.LZS.data(), s.AGWS.data(),
-                       s.GWVS.data(), &lane.Count, lane.Types.data(), &result, &s.WorkValue, lane.OutA.data(),
-                       lane.OutB.data(), lane.OutC.data(), lane.Suro.data(), lane.Ifwo.data(), lane.Agwo.data(),
-                       lane.Gwi.data());
-                for (std::int16_t t = 0; t < lane.Count; ++t) {
-                    const int j = lane.Types[t] - 1;
-                    const std::size_t at = lane.Indexes[t] * bl + static_cast<std::size_t>(pos);
-                    out.Suro[at] = lane.Suro[j];
-                    out.Ifwo[at] = lane.Ifwo[j];
-                    out.Agwo[at] = lane.Agwo[j];
-                    out.Gwi[at] = lane.Gwi[j];
-                    lane.RechargeTotal[j] += lane.Gwi[j];
-                }
-            }
-        };
-        auto stepImpervious = [&](ImperviousLane& lane, const BlockSteps& b, BlockOutflows& out) {
-            LandSegmentStorage& s = lane.State;
-            const std::int32_t one = 1;
-            for (std::int32_t pos = 0; pos < b.Count; ++pos) {
-                float p = b.Precip[pos];
-                float pet = b.Evap[pos];
-                const float hours = b.Hours[pos];
-                iwater(&one, &countI, activeI.data(), &p, &pet, s.ImpCarry1.data(), s.ImpCarry2.data(), &hours,
-                       ip.LSURi.data(), ip.SLSURi.data(), ip.NSURi.data(), ip.RETSC.data(), s.RETS.data(),
-                       s.SURSi.data(), lane.Suro.data(), s.ImpWork1.data(), s.ImpWork2.data());
-                for (int b2 = 0; b2 < nI; ++b2)
-                    out.Suroi[static_cast<std::size_t>(b2) * bl + static_cast<std::size_t>(pos)] =
-                        lane.Suro[activeI[b2] - 1];
-            }
-        };
-
-        // A failure of the store's writes; the first one is kept.
-        std::atomic<std::int32_t> writeFailure{0};
-        auto keepFailure = [&](std::int32_t status) {
-            std::int32_t none = 0;
-            writeFailure.compare_exchange_strong(none, status);
-        };
-        // Scenario r's subbasin flows of a block into `sums`, and its recharge; then each is
-        // written as a record of its file (the store writes the units of different files at
-        // once). Rows 0..nP-1 of the flow weights take the surface outflows, then interflow,
-        // groundwater and the impervious surface outflows.
-        auto sumRunoff = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
-            const std::size_t perv = static_cast<std::size_t>(nP);
-            SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count),
-                            b.Factor.data(), r.WFlow.data(), r.FlowRows, [&](std::size_t row) {
-                                if (row < perv)
-                                    return out.Suro.data() + row * bl;
-                                if (row < 2 * perv)
-                                    return out.Ifwo.data() + (row - perv) * bl;
-                                if (row < 3 * perv)
-                                    return out.Agwo.data() + (row - 2 * perv) * bl;
-                                return out.Suroi.data() + (row - 3 * perv) * bl;
-                            });
-        };
-        auto sumRecharge = [&](const ScenarioRun& r, const BlockSteps& b, const BlockOutflows& out, float* sums) {
-            SumWeightedRows(sums, static_cast<std::size_t>(r.Count), bl, static_cast<std::size_t>(b.Count),
-                            b.Factor.data(), r.WRecharge.data(), r.RechargeRows,
-                            [&](std::size_t row) { return out.Gwi.data() + row * bl; });
-        };
-        // The record of scenario r's runoff file (or recharge file, unit scenario + 10, under
-        // the same record number).
-        auto store = [&](ScenarioRun& r, bool recharge, const BlockSteps& b, std::vector<float>& sums) {
-            if (writeFailure.load() > 0)
-                return;
-            const std::int16_t unit = static_cast<std::int16_t>(recharge ? r.No + 10 : r.No);
-            std::int32_t status = 0;
-            storeBlock(&unit, recharge ? r.RechargeField.data() : r.RunoffField.data(), pptField.data(), &blockLength,
-                       recharge ? &r.RechargeCounter : &r.Counter, &r.Count, sums.data(), b.Minutes.data(),
-                       b.Precip.data(), b.Evap.data(), &status);
-            if (status > 0)
-                keepFailure(status);
-        };
+        j.impLane.State = st;
 
         const std::size_t window = Pool().Size() > 1 ? 16 : 1;
         // Each file's sums of every block of a window, so that blocks are summed side by side.
-        for (ScenarioRun& r : runs) {
+        for (ScenarioRun& r : j.runs) {
             r.RunoffSlots.assign(window, std::vector<float>(static_cast<std::size_t>(r.Count) * bl, 0.0f));
             if (plan.WithRecharge)
                 r.RechargeSlots.assign(window, std::vector<float>(static_cast<std::size_t>(r.Count) * bl, 0.0f));
         }
-        std::vector<BlockSteps> steps(window);
-        for (BlockSteps& b : steps) {
+        j.steps.resize(window);
+        for (BlockSteps& b : j.steps) {
             b.Minutes.assign(bl, 0);
             b.Precip.assign(bl, 0.0f);
             b.Evap.assign(bl, 0.0f);
             b.Hours.assign(bl, 0.0f);
             b.Factor.assign(bl, 0.0f);
         }
-        std::vector<BlockOutflows> outflows(window);
-        for (BlockOutflows& o : outflows) {
+        j.outflows.resize(window);
+        for (BlockOutflows& o : j.outflows) {
             o.Suro.assign(static_cast<std::size_t>(nP) * bl, 0.0f);
             o.Ifwo.assign(o.Suro.size(), 0.0f);
             o.Agwo.assign(o.Suro.size(), 0.0f);
             o.Gwi.assign(o.Suro.size(), 0.0f);
             o.Suroi.assign(static_cast<std::size_t>(nI) * bl, 0.0f);
         }
+    } catch (const shell::ReferenceDataError&) {
+        ShowFailure(std::current_exception(), prompter, flag);
+        return nullptr;
+    } catch (const db::DbError&) {
+        ShowFailure(std::current_exception(), prompter, flag);
+        return nullptr;
+    } catch (const std::exception&) {
+        ShowFailure(std::current_exception(), prompter, flag);
+        return nullptr;
+    }
+    return job;
+}
 
-        // Progress between blocks: after each full block, the year its last step ends in,
-        // once for every scenario written.
-        auto showProgress = [&](RunMinute written) {
-            for (std::size_t r = 0; r < runs.size(); ++r) {
-                const int year = YearOfMinute(written);
-                while (progressValue < year && progressValue < lastYear)
-                    ++progressValue;
-                progress_.SetProgressValue(progressValue);
-                progress_.RefreshWindow();
-            }
-        };
-        auto fail = [&](std::int32_t status) {
-            prompter_.Show(
-                "Error Writing to Runoff Direct Access File.\r\nPlease Save your Work and Restart the Program.",
-                "Error Writing to Direct Access File", prompt::Icon::Critical);
-            flag = status;
-        };
+void RunoffDriver::PresetCarries(LandSegmentStorage& st)
+{
+    for (std::int16_t t : st.ActivePerlnds) {
+        const int k = t - 1;
+        st.CarryUndefined1[k] = -1.0E30f;
+        st.CarryUndefined2[k] = -1.0E30f;
+        st.CarryZero1[k] = 0.0f;
+        st.CarryZero2[k] = 0.0f;
+        st.CarryMinutes[k] = 1440;
+    }
+}
 
-        // The record goes in windows of blocks, each window one group of tasks: a block's
-        // climate after the previous block's, each lane's block after its climate and the
-        // lane's previous block, each file's block after every lane's and the file's previous
-        // block. So the stages of different blocks overlap freely within a window, and
-        // threads meet only between windows. A block that holds no step ends the record,
-        // except the first: a run in which no step fits still writes one empty record, so
-        // that the files exist. On one thread a window is one block (progress and cancel
-        // between blocks, as the serial walk has them).
-        std::atomic<bool> stopped{false};  // a cancel: tasks not yet begun do nothing
-        bool recordDone = false;
-        bool firstBlock = true;
-        while (!recordDone) {
-            tasks::TaskGroup group;
-            std::size_t previousClimate = 0;
-            std::vector<std::size_t> previousLane(lanes.size() + 1, 0), previousFile(2 * runs.size(), 0);
-            for (std::size_t k = 0; k < window; ++k) {
-                BlockSteps& b = steps[k];
-                BlockOutflows& out = outflows[k];
-                // Read only while the block before it was full: the walk ends at a short block.
-                const BlockSteps* before = k == 0 ? nullptr : &steps[k - 1];
-                const bool first = firstBlock && k == 0;
-                std::vector<std::size_t> afterClimate;
-                if (k > 0)
-                    afterClimate.push_back(previousClimate);
-                const std::size_t climate = group.Add(
-                    [&, before, first] {
-                        b.Count = -1;  // not read
-                        if (stopped.load() || writeFailure.load() > 0)
-                            return;
-                        if (before != nullptr && before->Count != blockLength)
-                            return;
-                        readBlock(b);
-                        if (b.Count == 0 && !first)
-                            b.Count = -1;  // nothing more to write
-                    },
-                    afterClimate);
-                previousClimate = climate;
-                std::vector<std::size_t> lanesDone;
-                for (std::size_t l = 0; l <= lanes.size(); ++l) {
-                    if (l == lanes.size() && nI == 0)
-                        continue;
-                    std::vector<std::size_t> after{climate};
-                    if (k > 0)
-                        after.push_back(previousLane[l]);
-                    const std::size_t t = group.Add(
-                        [&, l] {
-                            if (b.Count <= 0 || stopped.load())
-                                return;
-                            if (l < lanes.size())
-                                stepPervious(lanes[l], b, out);
-                            else
-                                stepImpervious(impLane, b, out);
-                        },
-                        after);
-                    previousLane[l] = t;
-                    lanesDone.push_back(t);
-                }
-                for (std::size_t f = 0; f < 2 * runs.size(); ++f) {
-                    ScenarioRun& r = runs[f / 2];
-                    const bool recharge = f % 2 == 1;
-                    if (recharge && !plan.WithRecharge)
-                        continue;
-                    std::vector<std::size_t> after = lanesDone;
-                    after.push_back(climate);
-                    std::vector<float>& sums = recharge ? r.RechargeSlots[k] : r.RunoffSlots[k];
-                    const std::size_t summed = group.Add(
-                        [&, recharge] {
-                            if (b.Count < 0 || stopped.load())
-                                return;
-                            if (recharge)
-                                sumRecharge(r, b, out, sums.data());
-                            else
-                                sumRunoff(r, b, out, sums.data());
-                        },
-                        after);
-                    std::vector<std::size_t> afterSum{summed};
-                    if (k > 0)
-                        afterSum.push_back(previousFile[f]);
-                    previousFile[f] = group.Add(
-                        [&, recharge] {
-                            if (b.Count < 0 || stopped.load())
-                                return;
-                            store(r, recharge, b, sums);
-                        },
-                        afterSum);
-                }
-            }
-            // While a window runs, the window stays responsive; a cancel there stops every
-            // task at its next block.
-            group.Run(Pool(), [&] {
-                try {
-                    progress_.RefreshWindow();
-                } catch (...) {
-                    stopped = true;
-                    throw;
-                }
-            });
-            if (writeFailure.load() > 0) {
-                fail(writeFailure.load());
-                return;
-            }
-            for (std::size_t k = 0; k < window && !recordDone; ++k) {
-                const BlockSteps& b = steps[k];
-                if (b.Count < 0) {
-                    recordDone = true;
-                    break;
-                }
-                simSteps += b.Count;
-                ++blockCount;
-                if (b.Count == blockLength)
-                    showProgress(b.End);
-                else
-                    recordDone = true;
-            }
-            firstBlock = false;
+void RunoffDriver::Begin(const Plan& plan)
+{
+    // The recharge totals of the call's subbasins start at 0, and the run values of its
+    // scenarios go with their files until this run has written its own.
+    std::array<float, MaxPerlnds> zeroGwi{};
+    for (std::int16_t s : plan.Scenarios) {
+        for (const auto& sub : project_.ProjectScenarios(s).Subbasins().NewEnum()) {
+            sub->SetGWI(zeroGwi);
+            sub->GWITotal = 0.0f;
         }
-        for (ScenarioRun& r : runs) {
+        scenario_[static_cast<std::size_t>(s - 1)] = RunoffRunValues{};
+    }
+}
+
+void RunoffDriver::RemoveFiles(const Job& job) const
+{
+    std::error_code ignored;
+    for (const ScenarioRun& r : job.runs) {
+        const std::string n = std::to_string(r.No);
+        fs::remove("TSRunoff" + n + ".da", ignored);
+        fs::remove("TSRunoff" + n + "VTS.da", ignored);
+        if (job.plan.WithRecharge) {
+            fs::remove("TSGWRecharge" + n + ".da", ignored);
+            fs::remove("TSGWRecharge" + n + "VTS.da", ignored);
+        }
+    }
+    fs::remove(job.plan.StepIndexBase + ".da", ignored);
+    fs::remove(job.plan.StepIndexBase + "VTS.da", ignored);
+}
+
+void RunoffDriver::Abandon(Job& job)
+{
+    // What a call computed alongside an earlier one that failed or was cancelled is no run:
+    // its units are closed and its files go, as the one-after-the-other run never wrote them.
+    job.abandoned = true;
+    for (const ScenarioRun& r : job.runs) {
+        std::int16_t status = 0;
+        const std::int16_t unit = r.No;
+        job.storeClose(&unit, &status);
+    }
+    RemoveFiles(job);
+}
+
+void RunoffDriver::Compute(const std::vector<Job*>& jobs)
+{
+    // The record goes in windows of blocks, each window one group of tasks for every call
+    // under way: a block's climate after the previous block's, each lane's block after its
+    // climate and the lane's previous block, each file's block after every lane's and the
+    // file's previous block. So the stages of different blocks (and of different calls)
+    // overlap freely within a window, and threads meet only between windows. A block that
+    // holds no step ends the record, except the first: a run in which no step fits still
+    // writes one empty record, so that the files exist. On one thread a window is one block
+    // (progress and cancel between blocks, as the serial walk has them).
+    //
+    // A call that fails stops there, and every later call with it (the one-after-the-other
+    // run would not have begun them); an earlier call goes on to its end.
+    auto shownYear = [&] {
+        int year = INT_MAX;
+        for (const Job* j : jobs)
+            if (!j->Failed() && !j->abandoned)
+                year = std::min(year, j->progressValue);
+        return year;
+    };
+    // Progress between blocks: after each full block, the year its last step ends in, once
+    // for every scenario written.
+    auto showProgress = [&](Job& j, RunMinute written) {
+        for (std::size_t r = 0; r < j.runs.size(); ++r) {
+            const int year = YearOfMinute(written);
+            while (j.progressValue < year && j.progressValue < j.lastYear)
+                ++j.progressValue;
+            progress_.SetProgressValue(shownYear());
+            progress_.RefreshWindow();
+        }
+    };
+    auto anyRunning = [&] { return std::any_of(jobs.begin(), jobs.end(), [](const Job* j) { return j->Running(); }); };
+    while (anyRunning()) {
+        tasks::TaskGroup group;
+        std::vector<Job*> under;
+        for (Job* j : jobs)
+            if (j->Running()) {
+                j->AddWindow(group);
+                under.push_back(j);
+            }
+        // While a window runs, the window stays responsive; a cancel there stops every task
+        // at its next block.
+        group.Run(Pool(), [&] {
+            try {
+                progress_.RefreshWindow();
+            } catch (...) {
+                for (Job* j : jobs)
+                    j->stopped = true;
+                throw;
+            }
+        });
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            if (jobs[i]->Failed())
+                for (std::size_t later = i + 1; later < jobs.size(); ++later)
+                    jobs[later]->abandoned = true;
+        const std::size_t window = under.front()->steps.size();
+        for (std::size_t k = 0; k < window; ++k) {
+            for (Job* jp : under) {
+                Job& j = *jp;
+                if (j.recordDone || j.Failed() || j.abandoned)
+                    continue;
+                const BlockSteps& b = j.steps[k];
+                if (b.Count < 0) {
+                    j.recordDone = true;
+                    continue;
+                }
+                j.simSteps += b.Count;
+                ++j.blockCount;
+                if (b.Count == j.blockLength)
+                    showProgress(j, b.End);
+                else
+                    j.recordDone = true;
+            }
+        }
+        for (Job* j : under)
+            j->firstBlock = false;
+    }
+}
+
+bool RunoffDriver::Conclude(Job& job, prompt::Prompter& prompter, std::int32_t& flag)
+{
+    if (job.writeFailure.load() > 0) {
+        prompter.Show("Error Writing to Runoff Direct Access File.\r\nPlease Save your Work and Restart the Program.",
+                      "Error Writing to Direct Access File", prompt::Icon::Critical);
+        flag = job.writeFailure.load();
+        return false;
+    }
+    if (job.error) {
+        ShowFailure(job.error, prompter, flag);
+        return false;
+    }
+    return true;
+}
+
+void RunoffDriver::Finish(Job& job, prompt::Prompter& prompter, std::int32_t& flag)
+{
+    ProjectSettings& settings = project_.Settings;
+    LandSegmentStorage& st = *job.storage;
+    const int nP = job.nP;
+    const int nI = job.nI;
+    try {
+        for (ScenarioRun& r : job.runs) {
             std::int16_t status = 0;
             const std::int16_t unit = r.No;
-            storeClose(&unit, &status);
-            if (plan.WithRecharge) {
+            job.storeClose(&unit, &status);
+            if (job.plan.WithRecharge) {
                 const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
-                storeClose(&rechargeUnit, &status);
+                job.storeClose(&rechargeUnit, &status);
             }
         }
         // The engines' state goes back to the driver: each lane's own types.
         std::vector<double> rechargeTotal(static_cast<std::size_t>(nP), 0.0);
-        for (const PerviousLane& lane : lanes)
+        for (const PerviousLane& lane : job.lanes)
             for (std::int16_t t = 0; t < lane.Count; ++t) {
-                const std::size_t j = static_cast<std::size_t>(lane.Types[t] - 1);
-                rechargeTotal[lane.Indexes[t]] = lane.RechargeTotal[j];
+                const std::size_t k = static_cast<std::size_t>(lane.Types[t] - 1);
+                rechargeTotal[lane.Indexes[t]] = lane.RechargeTotal[k];
                 const LandSegmentStorage& s = lane.State;
                 for (auto member :
                      {&LandSegmentStorage::CEPS, &LandSegmentStorage::SURS, &LandSegmentStorage::UZS,
@@ -814,53 +1136,55 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                       &LandSegmentStorage::CarryUndefined1, &LandSegmentStorage::CarryUndefined2,
                       &LandSegmentStorage::Work1, &LandSegmentStorage::Work2, &LandSegmentStorage::Work3,
                       &LandSegmentStorage::Work4, &LandSegmentStorage::Work5})
-                    (st.*member)[j] = (s.*member)[j];
-                st.CarryMinutes[j] = s.CarryMinutes[j];
+                    (st.*member)[k] = (s.*member)[k];
+                st.CarryMinutes[k] = s.CarryMinutes[k];
             }
         for (int b2 = 0; b2 < nI; ++b2) {
-            const std::size_t j = static_cast<std::size_t>(activeI[b2] - 1);
+            const std::size_t k = static_cast<std::size_t>(job.activeI[b2] - 1);
             for (auto member :
                  {&LandSegmentStorage::RETS, &LandSegmentStorage::SURSi, &LandSegmentStorage::ImpCarry1,
                   &LandSegmentStorage::ImpCarry2, &LandSegmentStorage::ImpWork1, &LandSegmentStorage::ImpWork2})
-                (st.*member)[j] = (impLane.State.*member)[j];
+                (st.*member)[k] = (job.impLane.State.*member)[k];
         }
 
         // Recharge totals (acre-feet per pervious type and in all), over the pervious areas
         // the recharge weights hold.
-        for (ScenarioRun& r : runs) {
+        for (ScenarioRun& r : job.runs) {
             const std::size_t c = static_cast<std::size_t>(r.Count);
             for (std::size_t col = 0; col < c; ++col) {
                 std::array<float, MaxPerlnds> gwiOut{};
                 double total = 0.0;
                 for (int a = 0; a < nP; ++a) {
                     const double volume = rechargeTotal[a] * r.WRecharge[a * c + col] / 12.0;
-                    gwiOut[activeP[a] - 1] = static_cast<float>(volume);
+                    gwiOut[job.activeP[a] - 1] = static_cast<float>(volume);
                     total += volume;
                 }
                 r.Subbasins[col]->SetGWI(gwiOut);
                 r.Subbasins[col]->GWITotal = static_cast<float>(total);
             }
         }
-        climate.Close();
+        job.climate->Close();
         progress_.SetStatusBarText("");
 
         // Run values.
-        if (simSteps > INT32_MAX)
+        if (job.simSteps > INT32_MAX)
             throw std::length_error("The run has more steps than a 32-bit count holds.");
-        const std::int64_t expandedSteps = compressed ? totalMinutes / ts : simSteps;
-        for (const ScenarioRun& r : runs) {
+        const std::int32_t ts = job.ts;
+        const std::int32_t blockLength = job.blockLength;
+        const std::int64_t expandedSteps = job.compressed ? job.totalMinutes / ts : job.simSteps;
+        for (const ScenarioRun& r : job.runs) {
             RunoffRunValues& v = scenario_[static_cast<std::size_t>(r.No - 1)];
             v = RunoffRunValues{};
             v.TimeStepMinutes = ts;
-            v.SimStepCount = static_cast<std::int32_t>(simSteps);
-            v.TSBlockCount = blockCount;
+            v.SimStepCount = static_cast<std::int32_t>(job.simSteps);
+            v.TSBlockCount = job.blockCount;
             v.TSBlockLength = blockLength;
-            v.Compression = plan.Compression;
-            v.FullRecordRun = fullRecordRun;
+            v.Compression = job.plan.Compression;
+            v.FullRecordRun = job.fullRecordRun;
             v.RunoffFileName = r.RunoffName;
             v.RechargeFileName = r.RechargeName;
-            v.PPTEvapFileName = pptName;
-            v.ExpandedStepIndexFileName = compressed ? expandedPptName : pptName;
+            v.PPTEvapFileName = job.pptName;
+            v.ExpandedStepIndexFileName = job.compressed ? job.expandedPptName : job.pptName;
             v.ExpandedStepCount = expandedSteps;
             v.ExpandedBlockCount = static_cast<std::int32_t>((expandedSteps + blockLength - 1) / blockLength);
             if (v.ExpandedBlockCount == 0)
@@ -869,13 +1193,13 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
             v.DateEnd = settings.DateEnd;
             last_ = v;
         }
-        settings.PPTEvapFileName = Padded60(pptName);
+        settings.PPTEvapFileName = Padded60(job.pptName);
 
         // Compressed record: the files at the base step beside the compressed ones.
-        if (compressed) {
+        if (job.compressed) {
             auto* expand = ExpandRunoff().Get();
-            const NameField expandedPpt = Field(expandedPptName);
-            for (const ScenarioRun& r : runs) {
+            const NameField expandedPpt = Field(job.expandedPptName);
+            for (const ScenarioRun& r : job.runs) {
                 const std::string n = std::to_string(r.No);
                 std::vector<float> work1(static_cast<std::size_t>(r.Count) * blockLength);
                 std::vector<float> work2(work1.size());
@@ -883,27 +1207,19 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
                     const NameField in = Field(base + n + "VTS.da");
                     const NameField out = Field(base + n + ".da");
                     std::int32_t status = 0;
-                    expand(in.data(), pptField.data(), out.data(), expandedPpt.data(), &blockLength, &blockCount,
-                           &r.Count, &ts, work1.data(), work2.data(), &status);
+                    expand(in.data(), job.pptField.data(), out.data(), expandedPpt.data(), &blockLength,
+                           &job.blockCount, &r.Count, &ts, work1.data(), work2.data(), &status);
                     // The first failure is kept: a later success must not hide it.
                     if (flag <= 0)
                         flag = status;
                 };
                 expandOne("TSRunoff");
-                if (plan.WithRecharge)
+                if (job.plan.WithRecharge)
                     expandOne("TSGWRecharge");
             }
         }
-    } catch (const shell::ReferenceDataError& error) {
-        ShowRunStoppedOnReferenceData(prompter_, error);
-        flag = 1;
-    } catch (const db::DbError& error) {
-        ShowRunStoppedOnReferenceData(prompter_, error);
-        flag = 1;
-    } catch (const std::exception& error) {
-        prompter_.Show(std::string("The runoff could not be computed.\r\n") + error.what(), RunoffErrorTitle,
-                       prompt::Icon::Critical);
-        flag = 1;
+    } catch (const std::exception&) {
+        ShowFailure(std::current_exception(), prompter, flag);
     }
 }
 

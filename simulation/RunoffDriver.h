@@ -15,8 +15,9 @@
 //
 // ComputeRunoff serves both scenarios from one climate; ComputeRunoffScenario computes
 // one scenario from the climate tables it is given (separate climates) and writes no
-// recharge file. Each keeps its own land-type state, which stays in the driver between
-// runs.
+// recharge file; ComputeRunoffSeparateClimates computes both such scenarios at once. The
+// shared and the separate climates each keep their own land-type state, which stays in
+// the driver between runs.
 //
 // Work files are written in the per-user working folder, which the driver makes the
 // current folder before it calls the libraries (their file names are relative to it).
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rainmere {
 class Project;
@@ -59,6 +61,13 @@ public:
     void ComputeRunoffScenario(std::int16_t scenarioNo, const std::string& precipTable, const std::string& evapTable,
                                std::int16_t compression, std::int32_t timeStepMinutes, std::int32_t& flag);
 
+    // Both scenarios from climates of their own: what ComputeRunoffScenario for scenario 1
+    // and then, when that reported no failure, for scenario 2 gives (every file, message,
+    // run value and state), with both scenarios computed at once on the run's pool.
+    void ComputeRunoffSeparateClimates(const std::string& precipPre, const std::string& evapPre,
+                                       const std::string& precipPost, const std::string& evapPost,
+                                       std::int16_t compression, std::int32_t timeStepMinutes, std::int32_t& flag);
+
     // The values of the last call, and those that describe scenario n's files.
     const RunoffRunValues& RunValues() const { return last_; }
     const RunoffRunValues& ScenarioRunValues(std::int16_t scenarioNo) const;
@@ -68,9 +77,33 @@ public:
     const LandSegmentStorage& SeparateClimateState() const { return separate_; }
 
     struct Plan;
+    struct Job;
+    class Deferred;
 
 private:
+    // A call is set up (checks, messages, files, climate), computed with the calls under way
+    // beside it, then finished (states, totals, run values, expansion).
     void Run(const Plan& plan, LandSegmentStorage& storage, std::int32_t& flag);
+    Plan ScenarioPlan(std::int16_t scenarioNo, const std::string& precipTable, const std::string& evapTable,
+                      std::int16_t compression, std::int32_t timeStepMinutes) const;
+    // How far a set-up went: the initial states loaded into the storage, the carry values
+    // preset, the point where the call's subbasin totals and run values are reset.
+    struct SetUpReach {
+        bool loaded = false;
+        bool preset = false;
+        bool begun = false;
+    };
+    // beginNow: the totals and run values are reset where the set-up reaches that point (else
+    // the caller does it when the call's turn comes).
+    std::unique_ptr<Job> Prepare(const Plan& plan, LandSegmentStorage& storage, prompt::Prompter& prompter,
+                                 RunProgress& progress, std::int32_t& flag, bool beginNow, SetUpReach& reach);
+    static void PresetCarries(LandSegmentStorage& storage);
+    void Begin(const Plan& plan);
+    void Compute(const std::vector<Job*>& jobs);
+    bool Conclude(Job& job, prompt::Prompter& prompter, std::int32_t& flag);
+    void Finish(Job& job, prompt::Prompter& prompter, std::int32_t& flag);
+    void RemoveFiles(const Job& job) const;
+    void Abandon(Job& job);
     tasks::TaskPool& Pool();
 
     Project& project_;

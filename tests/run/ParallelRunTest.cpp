@@ -63,7 +63,9 @@ struct RunResult {
     std::string projectFile, report;
 };
 
-RunResult RunWithThreads(unsigned threads, const fs::path& root)
+// separateClimates: the post-developed scenario on a climate of its own (another region's
+// series of the generated database).
+RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateClimates = false)
 {
     RunResult result;
     Project project;
@@ -74,6 +76,13 @@ RunResult RunWithThreads(unsigned threads, const fs::path& root)
         return result;
     }
     prompter.Clear();
+    if (separateClimates) {
+        ProjectSettings& s = project.Settings;
+        s.DualClimate = 1;
+        s.PrecipTSTablePost =
+            s.PrecipTSTable == "PrecipSynUpland15min" ? "PrecipSynCentral15min" : "PrecipSynUpland15min";
+        s.EvapTSTablePost = s.EvapTSTable == "EvapSynUplandDaily" ? "EvapSynCentralDaily" : "EvapSynUplandDaily";
+    }
     BarWindow window;
     run::RunCommand command(project, prompter, window);
     command.SetThreads(threads);
@@ -135,6 +144,33 @@ TEST(ParallelRun, OneThreadAndFourThreadsWriteTheSameBytes)
     EXPECT_GT(one.projectFile.size(), 0u);
     EXPECT_TRUE(one.projectFile == four.projectFile) << "the saved projects differ";
     EXPECT_GT(one.report.size(), 0u);
+    EXPECT_TRUE(one.report == four.report) << "the reports differ";
+}
+
+// The same with separate climates: both scenarios' runoff computed at once, each from its
+// own series, writes the same bytes on one thread and on four (and no recharge file).
+TEST(ParallelRun, SeparateClimatesOnOneThreadAndOnFourWriteTheSameBytes)
+{
+    const fs::path root = fs::path(::testing::TempDir()) / "parallel-run-separate";
+    const RunResult one = RunWithThreads(1, root / "one", true);
+    const RunResult four = RunWithThreads(4, root / "four", true);
+    fs::current_path(fs::path(::testing::TempDir()));
+    ASSERT_EQ(one.outcome, run::RunOutcome::Complete);
+    ASSERT_EQ(four.outcome, run::RunOutcome::Complete);
+    EXPECT_EQ(one.messages, 0u);
+    EXPECT_EQ(four.messages, 0u);
+    for (const char* name : {"TSRunoff1.da", "TSRunoff2.da", "PPTEvapFile1.da", "PPTEvapFile.da", "LinkDA/Scn2Lnk3.da"})
+        EXPECT_TRUE(one.workFiles.contains(name)) << name;
+    for (const auto& [name, bytes] : one.workFiles)
+        EXPECT_NE(name.rfind("TSGWRecharge", 0), 0u) << name;
+    // Each scenario from its own climate.
+    EXPECT_FALSE(one.workFiles.at("PPTEvapFile1.da") == one.workFiles.at("PPTEvapFile.da"));
+    ASSERT_EQ(one.workFiles.size(), four.workFiles.size());
+    for (const auto& [name, bytes] : one.workFiles) {
+        ASSERT_TRUE(four.workFiles.contains(name)) << name;
+        EXPECT_TRUE(bytes == four.workFiles.at(name)) << name << " differs";
+    }
+    EXPECT_TRUE(one.projectFile == four.projectFile) << "the saved projects differ";
     EXPECT_TRUE(one.report == four.report) << "the reports differ";
 }
 

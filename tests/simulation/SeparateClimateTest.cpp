@@ -7,6 +7,13 @@
 
 #include "SeriesFile.h"
 
+#include "platform/tasks/TaskPool.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
 namespace rainmere::simtest {
 namespace {
 
@@ -202,6 +209,170 @@ TEST(SeparateClimate, CompressedClimatesOfDifferentStepsKeepTheirOwnRunValues)
     const float expected[] = {2, 4, 6, 8, 6, 4, 2, 0};
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(inflow[static_cast<std::size_t>(i)], expected[i], 1e-5) << i;
+}
+
+}  // namespace
+}  // namespace rainmere::simtest
+
+namespace rainmere::simtest {
+namespace {
+
+// Everything a separate-climate runoff leaves behind that a later step can see.
+struct Outcome {
+    std::int32_t flag = -1;
+    std::map<std::string, std::string> files;  // name -> bytes, of the working folder
+    std::vector<std::string> messages;
+    std::vector<std::string> values;  // run values, subbasin recharge, the step index name
+    std::vector<float> state;         // the separate climate's land-type storages
+};
+
+std::string Describe(const simulation::RunoffRunValues& v)
+{
+    std::ostringstream s;
+    s << v.TimeStepMinutes << ' ' << v.SimStepCount << ' ' << v.TSBlockCount << ' ' << v.TSBlockLength << ' '
+      << v.Compression << ' ' << v.FullRecordRun << ' ' << v.RunoffFileName << '|' << v.RechargeFileName << '|'
+      << v.PPTEvapFileName << '|' << v.ExpandedStepIndexFileName << ' ' << v.ExpandedStepCount << ' '
+      << v.ExpandedBlockCount << ' ' << v.DateStart << ' ' << v.DateEnd;
+    return s.str();
+}
+
+// The climate of each scenario (hourly storms of their own depths over `days`, or the same
+// as compressed records of an hour and of a day), with `shortTable` a precipitation table
+// that ends half way; the run is either the two calls one after the other or the two at once.
+enum class Road { OneAfterTheOther, AtOnceOnOneThread, AtOnceOnFourThreads };
+
+Outcome RunSeparate(Road road, bool compressed, const std::string& prePrecip, const std::string& postPrecip)
+{
+    const double start = Ole(2005, 10, 1);
+    const int days = 120;
+    auto series = [&](float depth, int lastDay) {
+        std::vector<ClimateRow> rows;
+        for (int h = 0; h < 24 * lastDay; ++h) {
+            const bool wet = h % 24 >= 5 && h % 24 < 9 && (h / 24) % 3 == 0;
+            if (!compressed)
+                rows.push_back({start + h / 24.0, wet ? depth * static_cast<float>(1 + h % 4) : 0.0f, 0});
+            else if (h % 24 < 9)
+                rows.push_back({start + (h + 1) / 24.0, wet ? depth : 0.0f, 60});
+            else if (h % 24 == 23)
+                rows.push_back({start + (h + 1) / 24.0, 0.0f, 15 * 60});
+        }
+        return rows;
+    };
+    std::vector<ClimateRow> evap;
+    for (int d = 0; d <= days; ++d)
+        evap.push_back({start + d, 0.1f + 0.002f * static_cast<float>(d % 9), 0});
+    // One folder for every road, as messages name the database file.
+    const std::string name = std::string(compressed ? "vts-" : "fixed-") + prePrecip + "-" + postPrecip;
+    SmallRegion region(fs::path(testing::TempDir()) / ("separate-" + name), series(0.05f, days), evap, compressed);
+    region.AddClimate("PrecipPost", "EvapPost", series(0.12f, days), evap, compressed);
+    region.AddClimate("PrecipShort", "EvapShort", series(0.08f, days / 2), evap, compressed);
+    Project& project = region.project;
+    project.Settings.TSBlockLength = 100;  // many records, several windows
+    AddSubbasin(project, 1, {2.0f, 0.5f}, {});
+    AddSubbasin(project, 1, {0.0f, 1.0f, 0.7f}, {0.1f}, {{1, 1, 1}, {1, 0, 1}, {0, 1, 0}});
+    AddSubbasin(project, 2, {0.0f, 0.0f, 1.0f}, {0.5f});
+    AddSubbasin(project, 2, {1.2f, 0.0f, 0.3f}, {1.5f}, {{1, 1, 0}, {1, 1, 1}, {1, 1, 1}});
+    AddSubbasin(project, 2, {0.4f}, {0.0f});
+
+    Outcome o;
+    const std::int16_t code = compressed ? 2 : 1;
+    if (road == Road::OneAfterTheOther) {
+        simulation::RunoffDriver driver(project, region.prompter, region.progress);
+        driver.ComputeRunoffScenario(1, prePrecip, "Evap", code, 15, o.flag);
+        if (o.flag == 0)
+            driver.ComputeRunoffScenario(2, postPrecip, "EvapPost", code, 15, o.flag);
+        for (std::int16_t n = 1; n <= 2; ++n)
+            o.values.push_back(Describe(driver.ScenarioRunValues(n)));
+        o.values.push_back(Describe(driver.RunValues()));
+        const auto& st = driver.SeparateClimateState();
+        for (const auto* a : {&st.CEPS, &st.SURS, &st.UZS, &st.IFWS, &st.LZS, &st.AGWS, &st.GWVS})
+            o.state.insert(o.state.end(), a->begin(), a->end());
+        o.state.insert(o.state.end(), st.RETS.begin(), st.RETS.end());
+        o.state.insert(o.state.end(), st.SURSi.begin(), st.SURSi.end());
+    } else {
+        tasks::TaskPool pool(road == Road::AtOnceOnOneThread ? 1 : 4);
+        simulation::RunoffDriver driver(project, region.prompter, region.progress, &pool);
+        driver.ComputeRunoffSeparateClimates(prePrecip, "Evap", postPrecip, "EvapPost", code, 15, o.flag);
+        for (std::int16_t n = 1; n <= 2; ++n)
+            o.values.push_back(Describe(driver.ScenarioRunValues(n)));
+        o.values.push_back(Describe(driver.RunValues()));
+        const auto& st = driver.SeparateClimateState();
+        for (const auto* a : {&st.CEPS, &st.SURS, &st.UZS, &st.IFWS, &st.LZS, &st.AGWS, &st.GWVS})
+            o.state.insert(o.state.end(), a->begin(), a->end());
+        o.state.insert(o.state.end(), st.RETS.begin(), st.RETS.end());
+        o.state.insert(o.state.end(), st.SURSi.begin(), st.SURSi.end());
+    }
+    for (std::int16_t s = 1; s <= 2; ++s)
+        for (const auto& sub : project.ProjectScenarios(s).Subbasins().NewEnum()) {
+            std::array<float, MaxPerlnds> gwi{};
+            sub->GetGWI(gwi);
+            std::ostringstream v;
+            v << sub->ID() << ' ' << sub->DAFileFieldNo << ' ' << sub->GWITotal;
+            for (int k = 0; k < 3; ++k)
+                v << ' ' << gwi[k];
+            o.values.push_back(v.str());
+        }
+    o.values.push_back(project.Settings.PPTEvapFileName);
+    for (const auto& m : region.prompter.Messages())
+        o.messages.push_back(m.title + ": " + m.text);
+    for (const auto& entry : fs::directory_iterator(region.work)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        o.files[entry.path().filename().string()] =
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return o;
+}
+
+void ExpectSame(const Outcome& expected, const Outcome& got)
+{
+    EXPECT_EQ(got.flag, expected.flag);
+    EXPECT_EQ(got.messages, expected.messages);
+    EXPECT_EQ(got.values, expected.values);
+    EXPECT_EQ(got.state, expected.state);
+    std::vector<std::string> expectedNames, gotNames;
+    for (const auto& [name, bytes] : expected.files)
+        expectedNames.push_back(name);
+    for (const auto& [name, bytes] : got.files)
+        gotNames.push_back(name);
+    EXPECT_EQ(gotNames, expectedNames);
+    for (const auto& [name, bytes] : expected.files) {
+        const auto it = got.files.find(name);
+        if (it != got.files.end())
+            EXPECT_TRUE(it->second == bytes) << name << " differs: " << it->second.size() << " bytes, expected "
+                                             << bytes.size() << ", first difference at "
+                                             << std::distance(bytes.begin(), std::mismatch(bytes.begin(), bytes.end(),
+                                                                                           it->second.begin(),
+                                                                                           it->second.end())
+                                                                                 .first);
+    }
+}
+
+// Both scenarios computed at once give what the two calls one after the other give: every
+// file byte for byte, every message, run value, recharge total and land-type state, on one
+// thread and on four, for fixed-step and compressed records; and so do the failures: a
+// predeveloped table that ends early stops the run before the post-developed scenario (whose
+// files are then not written at all), a post-developed one that ends early stops it after the
+// predeveloped scenario is complete, a missing post-developed table is reported after it.
+TEST(SeparateClimate, BothScenariosAtOnceLeaveWhatTheOneAfterTheOtherRunLeaves)
+{
+    struct Case {
+        bool compressed;
+        const char* pre;
+        const char* post;
+        std::int32_t flag;
+    };
+    const Case cases[] = {
+        {false, "Precip", "PrecipPost", 0}, {true, "Precip", "PrecipPost", 0}, {true, "PrecipShort", "PrecipPost", 1},
+        {true, "Precip", "PrecipShort", 1}, {false, "Precip", "Missing", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.compressed ? "compressed " : "fixed-step ") + c.pre + " / " + c.post);
+        const Outcome reference = RunSeparate(Road::OneAfterTheOther, c.compressed, c.pre, c.post);
+        EXPECT_EQ(reference.flag, c.flag);
+        EXPECT_EQ(reference.messages.empty(), c.flag == 0);
+        ExpectSame(reference, RunSeparate(Road::AtOnceOnOneThread, c.compressed, c.pre, c.post));
+        ExpectSame(reference, RunSeparate(Road::AtOnceOnFourThreads, c.compressed, c.pre, c.post));
+    }
 }
 
 }  // namespace
