@@ -338,12 +338,11 @@ void ExpectSame(const Outcome& expected, const Outcome& got)
     for (const auto& [name, bytes] : expected.files) {
         const auto it = got.files.find(name);
         if (it != got.files.end())
-            EXPECT_TRUE(it->second == bytes) << name << " differs: " << it->second.size() << " bytes, expected "
-                                             << bytes.size() << ", first difference at "
-                                             << std::distance(bytes.begin(), std::mismatch(bytes.begin(), bytes.end(),
-                                                                                           it->second.begin(),
-                                                                                           it->second.end())
-                                                                                 .first);
+            EXPECT_TRUE(it->second == bytes)
+                << name << " differs: " << it->second.size() << " bytes, expected " << bytes.size()
+                << ", first difference at "
+                << std::distance(bytes.begin(),
+                                 std::mismatch(bytes.begin(), bytes.end(), it->second.begin(), it->second.end()).first);
     }
 }
 
