@@ -76,7 +76,7 @@ const LevelPoolRouter::SubStepPlan& LevelPoolRouter::NewPlan(double seconds)
     return p;
 }
 
-double LevelPoolRouter::StageAt(double indication, const SubStepPlan& plan)
+inline double LevelPoolRouter::StageAt(double indication, const SubStepPlan& plan)
 {
     const double* rowIndication = plan.indication;
     const double first = rowIndication[0];
@@ -124,7 +124,7 @@ PondStep LevelPoolRouter::First(float inflow, int32_t minutes)
 
 // One sub-step of the plan's h seconds (K = 43,560 / h) from the current state, the net
 // inflow rising linearly to `inflowEnd`.
-void LevelPoolRouter::SubStep(double inflowEnd, const SubStepPlan& plan)
+inline void LevelPoolRouter::SubStep(double inflowEnd, const SubStepPlan& plan)
 {
     ++subSteps_;
     const State a = state_;
