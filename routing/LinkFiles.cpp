@@ -207,6 +207,12 @@ std::int32_t ScenarioLinkSetUp::Prepare(RoutingContext& context, std::int16_t sc
     for (const auto& link : links)
         if (!IsFileSafeLinkId(link->ID()))
             return 1;
+    // Bound here, before the parts of the record are written on several threads at once.
+    try {
+        RouteprepLinks().Get();
+    } catch (const std::exception&) {
+        return 1;
+    }
     std::error_code error;
     fs::create_directories(LocalPath(context.LinkFileFolder), error);
 

@@ -38,44 +38,42 @@ Field ToField(const std::string& name)
     return field;
 }
 
-// The export `name` of LIB/<library>, bound at its first use and kept.
-template <typename Function>
-Function* Bound(Function*& cache, const char* library, const char* name)
-{
-    if (cache == nullptr)
-        cache = libbind::Bind<Function>(library, name);
-    return cache;
-}
-
+// The export `name` of LIB/<library>, bound at its first use and kept. Links are routed on
+// several threads at once: the first use binds it once for all of them (a failed binding
+// throws and is tried again at the next use).
 storwalk::RtpulsFunction* Rtpuls()
 {
-    static storwalk::RtpulsFunction* f = nullptr;
-    return Bound(f, "Storwalk", "RTPULS");
+    static storwalk::RtpulsFunction* const f = libbind::Bind<storwalk::RtpulsFunction>("Storwalk", "RTPULS");
+    return f;
 }
 storwalk::RtpulsGatedFunction* RtpulsGated()
 {
-    static storwalk::RtpulsGatedFunction* f = nullptr;
-    return Bound(f, "Storwalk", "RTPULSGATED");
+    static storwalk::RtpulsGatedFunction* const f =
+        libbind::Bind<storwalk::RtpulsGatedFunction>("Storwalk", "RTPULSGATED");
+    return f;
 }
 bioretention::VadBioretentionRouteFunction* VadRoute()
 {
-    static bioretention::VadBioretentionRouteFunction* f = nullptr;
-    return Bound(f, "BioRetention", "VADBioretentionRoute");
+    static bioretention::VadBioretentionRouteFunction* const f =
+        libbind::Bind<bioretention::VadBioretentionRouteFunction>("BioRetention", "VADBioretentionRoute");
+    return f;
 }
 flowfork::FlowforkFunction* Splitter()
 {
-    static flowfork::FlowforkFunction* f = nullptr;
-    return Bound(f, "Flowfork", "Flowfork");
+    static flowfork::FlowforkFunction* const f = libbind::Bind<flowfork::FlowforkFunction>("Flowfork", "Flowfork");
+    return f;
 }
 permapave::PermapaveFunction* Pavement()
 {
-    static permapave::PermapaveFunction* f = nullptr;
-    return Bound(f, "Permapave", "Permapave");
+    static permapave::PermapaveFunction* const f =
+        libbind::Bind<permapave::PermapaveFunction>("Permapave", "Permapave");
+    return f;
 }
 seriescopy::SeriescopyFunction* Copier()
 {
-    static seriescopy::SeriescopyFunction* f = nullptr;
-    return Bound(f, "Seriescopy", "Seriescopy");
+    static seriescopy::SeriescopyFunction* const f =
+        libbind::Bind<seriescopy::SeriescopyFunction>("Seriescopy", "Seriescopy");
+    return f;
 }
 
 // What is wrong with a layered cell's rating table of `rows` rows that the routing cannot
