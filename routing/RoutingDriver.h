@@ -26,13 +26,13 @@ namespace rainmere::routing {
 void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag);
 
 // The networks of the scenarios of a run routed at once on the pool (no optimisation run):
-// both scenarios' work-file set-ups side by side, then every link of both networks as soon
-// as the links it shares a file with before it are done (PlanLinkPass); a level-pool link
-// goes on record by record, each record once those links have written it, so that a chain
-// of ponds routes like a pipeline. Each scenario's
-// steps, files and messages are those of RouteNetwork: its messages reach its context's
-// prompter in the order RouteNetwork would show them (up to its first failure), and its flag
-// is set as RouteNetwork sets it. With two scenarios in the same link folder, the first one
+// both scenarios' work-file set-ups side by side (ScenarioLinkSetUp, in parts of the
+// record), then every link of both networks as soon as the links it shares a file with
+// before it are done (PlanLinkPass); a level-pool link goes on record by record, each record
+// once those links have written it, so that a chain of ponds routes like a pipeline. Each
+// scenario's steps, files and messages are those of RouteNetwork: its messages reach its
+// context's prompter in the order RouteNetwork would show them (up to its first failure),
+// and its flag is set as RouteNetwork sets it. With two scenarios in the same link folder, the first one
 // adds its outlets into a sink of its own ("DummyScn" + n + ".da", removed afterwards), so
 // that "Dummy.da" ends as the last scenario's routing leaves it, as one after the other.
 //
