@@ -867,6 +867,10 @@ void ScenarioWindow::SetCancelEnabled(bool enabled)
 void ScenarioWindow::ShowStatusFrame()
 {
     framStatus_->show();
+    // The keys reach only Cancel while a run goes: it takes the focus, so that the space
+    // key presses it.
+    if (run_->Running() && cmdCancel_->isEnabled())
+        cmdCancel_->setFocus(Qt::OtherFocusReason);
 }
 
 void ScenarioWindow::HideStatusFrame()

@@ -195,15 +195,17 @@ protected:
         ASSERT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
     }
 
-    // A run in which Cancel is clicked at the first value of the bar that `when` picks; the
-    // samples the bar took, those after the click counted in `afterClick`.
+    // A run in which Cancel is pressed at the first value of the bar that `when` picks, with
+    // the mouse or with the space key on the control that has the focus; the samples the bar
+    // took, those after the press counted in `afterClick`.
     struct CancelledRun {
         std::vector<BarWatch::Sample> samples;
         BarWatch::Sample atClick;
         std::size_t afterClick = 0;
         bool clicked = false;
     };
-    CancelledRun RouteAndCancel(const std::function<bool(const BarWatch::Sample&)>& when)
+    enum class Press { Mouse, Keyboard };
+    CancelledRun RouteAndCancel(const std::function<bool(const BarWatch::Sample&)>& when, Press press)
     {
         CancelledRun run;
         prompter.Clear();
@@ -215,7 +217,13 @@ protected:
             run.clicked = true;
             run.atClick = s;
             clickedAt = watch.samples.size();
-            QTest::mouseClick(Cancel(), Qt::LeftButton);
+            if (press == Press::Mouse) {
+                QTest::mouseClick(Cancel(), Qt::LeftButton);
+            } else {
+                QWidget* focus = Cancel()->window()->focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QTest::keyClick(focus, Qt::Key_Space);
+            }
         };
         Route();
         run.samples = watch.samples;
@@ -330,7 +338,7 @@ TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatI
         project.ProjectScenarios(n).SimUpdateStatus = 0;
     {
         const CancelledRun run =
-            RouteAndCancel([](const BarWatch::Sample& s) { return Runoff(s) && s.value > s.minimum; });
+            RouteAndCancel([](const BarWatch::Sample& s) { return Runoff(s) && s.value > s.minimum; }, Press::Mouse);
         ExpectCancelled(run);
         EXPECT_LT(run.atClick.value, LastYear);
         EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);
@@ -347,13 +355,13 @@ TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatI
         ExpectSame(Current(), uninterrupted);
     }
 
-    // Cancel while both networks are being routed: the runoff stays current, no scenario
-    // counts as routed.
+    // Cancel while both networks are being routed, from the keyboard (Cancel has the focus
+    // while a run goes): the runoff stays current, no scenario counts as routed.
     for (int n = 1; n <= 2; ++n)
         project.ProjectScenarios(n).SimUpdateStatus = 0;
     {
-        const CancelledRun run =
-            RouteAndCancel([](const BarWatch::Sample& s) { return Routing(s) && s.value > s.minimum; });
+        const CancelledRun run = RouteAndCancel(
+            [](const BarWatch::Sample& s) { return Routing(s) && s.value > s.minimum; }, Press::Keyboard);
         ExpectCancelled(run);
         EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 1);
         EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 1);
