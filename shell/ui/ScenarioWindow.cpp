@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -64,10 +65,11 @@ QLabel* Named(QLabel* label, const char* name)
 }
 
 // While a run is under way the windows are repainted between its blocks and links, and
-// only the run's own Cancel button and the messages the run shows take the user's input:
-// a menu, a toolbar button, an editor, a scope or step changed, a window closed would change
-// or unload the project the run's threads are reading (File New unloads the very window
-// whose run is under way). The input is dropped, not queued for after the run.
+// only the run's own Cancel button, the messages the run shows and scrolling take the
+// user's input: a menu, a toolbar button, an editor, a scope or step changed, a window
+// closed would change or unload the project the run's threads are reading (File New
+// unloads the very window whose run is under way). The input is dropped, not queued for
+// after the run.
 class RunInputGuard : public QObject {
 public:
     explicit RunInputGuard(QWidget* cancel) : cancel_(cancel) { qApp->installEventFilter(this); }
@@ -111,6 +113,15 @@ public:
             return Refuse(event);
         if (widget == cancel_ || cancel_->isAncestorOf(widget))
             return false;
+        // Scrolling only moves the view (the status frame may be below it): the wheel over a
+        // scrolled area, passed up from the control under the pointer, and its scroll bars.
+        if (qobject_cast<QScrollBar*>(widget) != nullptr)
+            return false;
+        if (event->type() == QEvent::Wheel) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+            if (area != nullptr && area->viewport() == widget)
+                return false;
+        }
         // A message of the run (a failure, the cancel's notice) is answered as usual.
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && (modal == widget || modal->isAncestorOf(widget)))

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,9 +35,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -389,11 +393,12 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
         return;
     QPointer<QWidget> scenarioWindow = ScenarioWidget();
     auto* statsAll = Control<QRadioButton>("OptStatsAll");
-    ASSERT_NE(statsAll, nullptr);
-    // File New from the keyboard, a click on the other statistics scope and closing the main
-    // window, once while the runoff goes and once while the networks are routed: New would
-    // unload the window whose run is under way and empty the project the run's threads read. Only a message box
-    // takes its answer.
+    auto* steps = Control<QComboBox>("cmboTS");
+    ASSERT_TRUE(statsAll && steps);
+    // File New from the keyboard, a click on the other statistics scope, the wheel over the
+    // time step and closing the main window, once while the runoff goes and once while the
+    // networks are routed: New would unload the window whose run is under way and empty the
+    // project the run's threads read. Only scrolling and a message box take the input.
     bool triedInRunoff = false, triedInRouting = false;
     BarWatch watch(Bar(), Label(), Cancel());
     watch.onChange = [&](const BarWatch::Sample& s) {
@@ -403,6 +408,17 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
         tried = true;
         QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
         QTest::mouseClick(statsAll, Qt::LeftButton);
+        // The wheel over the time step scrolls the window, and leaves the step as it is.
+        QScrollBar* scroll = Control<QScrollArea>("ScenarioScroller")->verticalScrollBar();
+        ASSERT_GT(scroll->maximum(), scroll->minimum());
+        scroll->setValue(scroll->minimum());
+        const int step = steps->currentIndex();
+        QWheelEvent wheel(QPointF(10, 10), steps->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(steps, &wheel);
+        EXPECT_EQ(steps->currentIndex(), step);
+        EXPECT_GT(scroll->value(), scroll->minimum());
         // The window manager's close of the main window (sent as it delivers it).
         QCloseEvent close;
         QSpontaneKeyEvent::setSpontaneous(&close);
