@@ -409,6 +409,9 @@ TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
         QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
         QTest::mouseClick(statsAll, Qt::LeftButton);
         // The wheel over the time step scrolls the window, and leaves the step as it is.
+        // The layout the status frame asked for when it was shown, as the next repaint would
+        // do it: the window scrolls only with the frame in it.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QScrollBar* scroll = Control<QScrollArea>("ScenarioScroller")->verticalScrollBar();
         ASSERT_GT(scroll->maximum(), scroll->minimum());
         scroll->setValue(scroll->minimum());
