@@ -31,23 +31,12 @@ SurfaceRoutingConstants SurfaceRouting(double nsur, double lsur, double slsur)
     return c;
 }
 
-double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRoutingConstants& c)
+namespace {
+
+// Newton's method on the outflow (see OverlandFlow.h) with k = hours * SRC and the equilibrium
+// detention of the step's supply rate.
+double SolveOutflow(double psur, double k, double equilibrium)
 {
-    if (psur <= 0) {
-        return 0;
-    }
-    if (psur <= 0.0002) {
-        return psur;
-    }
-    if (c.SRC <= 0) {
-        return 0;
-    }
-    if (std::isinf(c.SRC)) {
-        return psur;
-    }
-    const double supplyRate = (psur - surs) / hours;
-    const double equilibrium = supplyRate > 0 ? c.DEC * std::pow(supplyRate, 0.6) : 0.0;
-    const double k = hours * c.SRC;
     // Solve g(SURO) = SURO - k (FACT SURSNW)^1.667 = 0 with SURSNW = PSUR - SURO. g rises with
     // SURO, so each Newton step moves towards the root; from SURO = 0 the iterates stay below PSUR
     // (a step adds at most SURSNW / 1.667).
@@ -81,6 +70,58 @@ double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRouti
         }
     }
     return outflow < psur ? outflow : psur;
+}
+
+}  // namespace
+
+double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRoutingConstants& c)
+{
+    if (psur <= 0) {
+        return 0;
+    }
+    if (psur <= 0.0002) {
+        return psur;
+    }
+    if (c.SRC <= 0) {
+        return 0;
+    }
+    if (std::isinf(c.SRC)) {
+        return psur;
+    }
+    const double supplyRate = (psur - surs) / hours;
+    const double equilibrium = supplyRate > 0 ? c.DEC * std::pow(supplyRate, 0.6) : 0.0;
+    return SolveOutflow(psur, hours * c.SRC, equilibrium);
+}
+
+double SurfaceOutflow(double psur, double surs, double hours, double nsur, double lsur, double slsur)
+{
+    // SurfaceOutflow(psur, surs, hours, SurfaceRouting(nsur, lsur, slsur)), step for step, with
+    // each constant worked out only once the step needs it.
+    if (psur <= 0) {
+        return 0;
+    }
+    if (psur <= 0.0002) {
+        return psur;
+    }
+    if (slsur <= 0) {
+        return 0;  // SRC = 0
+    }
+    const double roughLength = nsur * lsur;
+    if (roughLength <= 0) {
+        return psur;  // SRC infinite
+    }
+    const double rootSlope = std::sqrt(slsur);
+    const double src = 1020.0 * rootSlope / roughLength;
+    if (src <= 0) {
+        return 0;
+    }
+    if (std::isinf(src)) {
+        return psur;
+    }
+    const double supplyRate = (psur - surs) / hours;
+    const double equilibrium =
+        supplyRate > 0 ? 0.00982 * std::pow(roughLength / rootSlope, 0.6) * std::pow(supplyRate, 0.6) : 0.0;
+    return SolveOutflow(psur, hours * src, equilibrium);
 }
 
 }  // namespace rainmere::overlandflow

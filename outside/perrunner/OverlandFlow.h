@@ -30,6 +30,9 @@ SurfaceRoutingConstants SurfaceRouting(double nsur, double lsur, double slsur);
 // plus the step's supply) over a step of `hours`, with detention surs at the start of the step.
 // A psur of at most 0.0002 inch is too little to route: all of it runs off.
 double SurfaceOutflow(double psur, double surs, double hours, const SurfaceRoutingConstants& c);
+// The same for a surface of roughness nsur, length lsur and slope slsur, computing only the
+// constants the step needs (none for a psur of at most 0.0002 inch, no DEC while receding).
+double SurfaceOutflow(double psur, double surs, double hours, double nsur, double lsur, double slsur);
 
 // The routing step both engines take: the potential surface detention psur of the step, with
 // detention surs at its start, over a surface of roughness nsur, length lsur and slope slsur.
@@ -41,7 +44,7 @@ inline double RouteSurface(double psur, double& surs, double hours, double nsur,
         surs = 0;
         return 0;
     }
-    const double outflow = SurfaceOutflow(psur, surs, hours, SurfaceRouting(nsur, lsur, slsur));
+    const double outflow = SurfaceOutflow(psur, surs, hours, nsur, lsur, slsur);
     surs = psur - outflow;
     return outflow;
 }
