@@ -1,10 +1,13 @@
 // Network routing speed over 61 years of 15-minute steps (2,137,000 steps, 214 records):
 // the routing of a scenario (order, work files, every link routed through its library as the
 // program binds it) for a single pond, and for a network of ten links (five
-// ponds, a bioretention cell, a splitter, a trench and two channels).
+// ponds, a bioretention cell, a splitter, a trench and two channels); and a chain of five
+// ponds with twenty subbasins routed as a run routes it, at once on a pool of the argument's
+// threads (0: one per hardware thread), the ponds one record behind the other.
 #include "routing/LinkFiles.h"
 #include "routing/LinkOrder.h"
 #include "routing/LinkRouter.h"
+#include "routing/RoutingDriver.h"
 #include "routing/SSDTables.h"
 
 #include "calc/statcal/SeriesFile.h"
@@ -12,6 +15,7 @@
 #include "network/Elements.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
+#include "platform/tasks/TaskPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -189,7 +193,42 @@ void BM_TenLinkNetwork(benchmark::State& state)
     Run(state, network);
 }
 
+void BM_FivePondChainAtOnce(benchmark::State& state)
+{
+    Network network("chain");
+    for (int p = 1; p <= 5; ++p) {
+        Link& pond = p < 5 ? network.Add(LinkTypeUserRatingTable, {"Lnk" + std::to_string(p + 1)})
+                           : network.Add(LinkTypeUserRatingTable, {});
+        // 10 acres, 8 ft deep, q = 15 sqrt(depth) cfs.
+        SSDColumn z{}, a{}, s{}, q{}, f{};
+        for (int i = 0; i < 40; ++i) {
+            const double d = 8.0 * i / 39.0;
+            z[i] = static_cast<float>(d);
+            a[i] = 10.0f;
+            s[i] = static_cast<float>(10.0 * d);
+            q[i] = static_cast<float>(15.0 * std::sqrt(d));
+        }
+        network.Scenario().UserRatingTables().Item(pond.ID())->SetRatingTable(40, 0.0f, z, a, s, q, f);
+    }
+    std::vector<double> peaks;
+    for (int n = 0; n < 20; ++n) {
+        network.Drain("Lnk" + std::to_string(1 + n % 5));
+        peaks.push_back(1.0 + 0.1 * n);
+    }
+    WriteClimate(peaks);
+    tasks::TaskPool pool(static_cast<unsigned>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<routing::ScenarioRouting> scenarios{{&network.context, 1, 0}};
+        routing::RouteNetworksAtOnce(scenarios, pool, {});
+        if (scenarios[0].flag != 0)
+            state.SkipWithError(network.prompter.last.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * Steps * 5);
+    state.counters["threads"] = pool.Size();
+}
+
 }  // namespace
 
+BENCHMARK(BM_FivePondChainAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1)->UseRealTime();
 BENCHMARK(BM_SinglePond)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TenLinkNetwork)->Unit(benchmark::kMillisecond)->Iterations(3);
