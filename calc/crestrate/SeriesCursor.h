@@ -1,8 +1,10 @@
 // Forward reading of one series of a direct-access series file, one record at a
 // time, as every statistics library reads its input: steps are read in order from
-// the file's first record, each record whole into the caller's buffer, and the
-// steps of a record are handed over as contiguous spans so that the loops over
-// time steps stay free of per-step bookkeeping.
+// the file's first record, each record's block of the series into its place in the
+// caller's record buffer (the other series are not read: a runoff file of twenty
+// subbasins holds twenty times what one needs), and the steps of a record are handed
+// over as contiguous spans so that the loops over time steps stay free of per-step
+// bookkeeping.
 #pragma once
 
 #include "SeriesFile.h"
@@ -94,7 +96,9 @@ public:
 private:
     bool Load(int64_t record)
     {
-        if (!file_.ReadRecord(record, buffer_)) {
+        const int32_t n = file_.BlockLength();
+        const std::size_t block = statcal::RecordIndex(series_, 1, n);
+        if (!file_.ReadSeries(record, series_, buffer_.subspan(block, static_cast<std::size_t>(n)))) {
             failed_ = true;
             return false;
         }
