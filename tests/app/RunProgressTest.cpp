@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -192,7 +193,6 @@ protected:
     {
         prompter.Clear();
         Route();
-        {}
         ASSERT_TRUE(prompter.Messages().empty())
             << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
         ASSERT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 3);
@@ -384,6 +384,49 @@ TEST_F(RunProgressTest, CancelLeavesTheStatusesSoThatTheNextRouteRedoesOnlyWhatI
         EXPECT_EQ(Scenario().Run().LastTimings().runoff, 0.0);
         ExpectSame(Current(), uninterrupted);
     }
+}
+
+// With separate climates both scenarios' runoff goes at once, each from its own series: a
+// cancel while it goes leaves nothing of either call behind (statuses 0), and the next Route
+// ends as a run that was never cancelled.
+TEST_F(RunProgressTest, CancelOfTheRunoffOfSeparateClimatesLeavesNothingOfEitherBehind)
+{
+    BuildProject();
+    if (HasFatalFailure())
+        return;
+    Control<QCheckBox>("chkDualClimate")->click();
+    auto* post = Control<QComboBox>("CmboClimePost");
+    const int central = post->findText("Central", Qt::MatchContains);
+    ASSERT_GE(central, 0);
+    post->setCurrentIndex(central);
+    // Five years: two windows of blocks, so that the cancel comes between them.
+    const int lastYear = FirstYear + 5;
+    SetPeriod(FirstYear, lastYear, 15);
+    ASSERT_NE(project.Settings.DualClimate, 0);
+    ASSERT_NE(project.Settings.PrecipTSTablePost, project.Settings.PrecipTSTable);
+    RouteToTheEnd();
+    if (HasFatalFailure())
+        return;
+    const Results uninterrupted = Current();
+
+    const auto separateRunoff = [](const BarWatch::Sample& s) {
+        return s.label.starts_with("Computing Runoff ") && s.value > s.minimum;
+    };
+    for (int n = 1; n <= 2; ++n)
+        project.ProjectScenarios(n).SimUpdateStatus = 0;
+    const CancelledRun run = RouteAndCancel(separateRunoff, Press::Mouse);
+    ExpectCancelled(run);
+    EXPECT_LT(run.atClick.value, lastYear);
+    EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 0);
+
+    BarWatch watch(Bar(), Label(), Cancel());
+    RouteToTheEnd();
+    if (HasFatalFailure())
+        return;
+    for (const char* label : {"Computing Runoff Predeveloped...", "Computing Runoff Post-Developed..."})
+        EXPECT_GT(std::count(watch.labels.begin(), watch.labels.end(), label), 0) << label;
+    ExpectSame(Current(), uninterrupted);
 }
 
 TEST_F(RunProgressTest, WhileARunGoesItsCancelIsTheOnlyControlThatTakesInput)
