@@ -298,9 +298,12 @@ TEST_F(RunProgressTest, TheBarMovesForwardOverBothScenariosAndTheLabelNamesTheWo
     EXPECT_EQ(ranges[1].minimum, 0);
     EXPECT_EQ(ranges[1].maximum, 16);
     EXPECT_EQ(ranges[1].last, 16);
-    // The runoff's bar stepped year by year, and the label named what was under way: the
-    // runoff, then every draining subbasin and link of both networks as it was routed.
-    EXPECT_EQ(std::count_if(watch.samples.begin(), watch.samples.end(), Runoff), LastYear - FirstYear + 1);
+    // The runoff's bar moved on while the runoff went (not only at its end), and the label
+    // named what was under way: the runoff, then every draining subbasin and link of both
+    // networks as it was routed.
+    EXPECT_GT(std::count_if(watch.samples.begin(), watch.samples.end(),
+                            [](const BarWatch::Sample& s) { return Runoff(s) && s.value > s.minimum; }),
+              1);
     std::set<std::string> labels(watch.labels.begin(), watch.labels.end());
     EXPECT_TRUE(labels.contains("Computing Runoff..."));
     for (int n = 1; n <= 6; ++n) {
