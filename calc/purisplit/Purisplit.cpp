@@ -115,8 +115,10 @@ int32_t HourlyDischarge(const statcal::SeriesFile& file, const SeriesInput& in, 
 
     // Only the flows above five times the mean of the non-zero flows take part.
     std::vector<double> large;
+    bool aboveZero = false;  // every flow taken is above 0
     if (positive > 0) {
         const double threshold = 5.0 * sum / static_cast<double>(positive);
+        aboveZero = threshold >= 0.0;
         // Room for every flow that can take part, so that the walk never allocates.
         large.reserve(static_cast<std::size_t>(std::min<int64_t>(in.steps, MaxLargeFlows)));
         bool full = false;
@@ -133,7 +135,13 @@ int32_t HourlyDischarge(const statcal::SeriesFile& file, const SeriesInput& in, 
             return out.status = HourlyReadError;
     }
     const int32_t count = static_cast<int32_t>(large.size());
-    statcal::ShellSortD(large.data(), count);
+    // Flows above 0 that are equal have the same bits, so any sort gives the shell sort's
+    // order, and the library sort is several times faster on a long record; a record whose
+    // flows sum to less than 0 may hold zeros of both signs and keeps the shell sort.
+    if (aboveZero)
+        std::sort(large.begin(), large.end());
+    else
+        statcal::ShellSortD(large.data(), count);
     std::reverse(large.begin(), large.end());
     out.largeFlows.assign(large.begin(), large.end());
 

@@ -44,13 +44,17 @@ SoakvolStatus TotalVolumes(const statcal::SeriesFile& file, std::int64_t firstSt
     std::array<double, 6> sums{};
     const SoakvolStatus status = ScanWindow(
         file, firstStep, stepCount, buffer, [&](std::span<const float> record, std::size_t from, std::size_t to) {
-            for (std::size_t k = 0; k < numbers.size(); ++k) {
-                const float* values = record.data() + static_cast<std::size_t>(numbers[k] - 1) * n;
-                double sum = 0.0;
-                for (std::size_t i = from; i < to; ++i)
-                    sum += values[i];
-                sums[k] += sum;
-            }
+            // The six series side by side, each summed in its own order of steps, so that
+            // their additions overlap instead of each waiting for the one before it.
+            std::array<const float*, numbers.size()> values{};
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                values[k] = record.data() + static_cast<std::size_t>(numbers[k] - 1) * n;
+            std::array<double, numbers.size()> part{};
+            for (std::size_t i = from; i < to; ++i)
+                for (std::size_t k = 0; k < numbers.size(); ++k)
+                    part[k] += values[k][i];
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                sums[k] += part[k];
         });
     if (status != SoakvolOk)
         return status;
