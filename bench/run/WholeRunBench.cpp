@@ -3,8 +3,9 @@
 // 61-year record of the default region at 15 minutes: runoff of both scenarios, routing of
 // both networks, the statistics of the points of compliance and the duration comparison,
 // with the share of each part as counters (seconds). A second Route with nothing stale
-// routes the post-developed scenario again and recomputes the statistics. The argument is
-// the run's threads (0: one per hardware thread of the machine).
+// routes the post-developed scenario again and recomputes the statistics; a third project
+// has separate climates. The argument is the run's threads (0: one per hardware thread of
+// the machine).
 #include "RunProject.h"
 
 #include "run/RunCommand.h"
@@ -42,12 +43,21 @@ struct Bench {
     run::RunCommand command{project, prompter, window};
     bool ok = false;
 
-    Bench()
+    // separateClimates: the post-developed scenario on another region's series.
+    explicit Bench(bool separateClimates = false)
     {
-        const fs::path root = fs::temp_directory_path() / "rainmere_whole_run_bench";
+        const fs::path root = fs::temp_directory_path() /
+                              (separateClimates ? "rainmere_whole_run_bench_separate" : "rainmere_whole_run_bench");
         ok = runtest::BuildTwoScenarioProject(project, prompter, root / "work", root / "settings",
                                               runtest::ProjectShape{20, 11, 5, 61}) &&
              prompter.messages == 0;
+        if (separateClimates) {
+            ProjectSettings& s = project.Settings;
+            s.DualClimate = 1;
+            s.PrecipTSTablePost =
+                s.PrecipTSTable == "PrecipSynUpland15min" ? "PrecipSynCentral15min" : "PrecipSynUpland15min";
+            s.EvapTSTablePost = s.EvapTSTable == "EvapSynUplandDaily" ? "EvapSynCentralDaily" : "EvapSynUplandDaily";
+        }
     }
 };
 
@@ -100,5 +110,24 @@ void BM_RouteAgainNothingStale(benchmark::State& state)
     Report(state, b, outcome);
 }
 BENCHMARK(BM_RouteAgainNothingStale)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
+
+// The whole Route with separate climates: each scenario's runoff from its own series, both
+// computed at once.
+void BM_WholeRunSeparateClimates(benchmark::State& state)
+{
+    static Bench b(true);
+    if (!b.ok) {
+        state.SkipWithError("the generated region database is missing");
+        return;
+    }
+    b.command.SetThreads(static_cast<unsigned>(state.range(0)));
+    run::RunOutcome outcome = run::RunOutcome::Complete;
+    for (auto _ : state) {
+        b.project.ProjectScenarios(1).SimUpdateStatus = 0;
+        outcome = b.command.Route(run::RunOptions{15, false});
+    }
+    Report(state, b, outcome);
+}
+BENCHMARK(BM_WholeRunSeparateClimates)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
 
 }  // namespace
