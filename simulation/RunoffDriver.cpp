@@ -17,6 +17,8 @@
 
 #include "platform/tasks/TaskPool.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -626,9 +628,16 @@ void RunoffDriver::Run(const Plan& plan, LandSegmentStorage& st, std::int32_t& f
     std::unique_ptr<Job> job = Prepare(plan, st, prompter_, progress_, flag, true, reach);
     if (!job)
         return;
-    Compute({job.get()});
+    try {
+        Compute({job.get()});
+    } catch (...) {
+        CutRecharge(*job);  // a cancel: the recharge files hold this run's records only
+        throw;
+    }
     if (Conclude(*job, prompter_, flag))
         Finish(*job, prompter_, flag);
+    else
+        CutRecharge(*job);
 }
 
 void RunoffDriver::ComputeRunoffSeparateClimates(const std::string& precipPre, const std::string& evapPre,
@@ -870,7 +879,7 @@ std::unique_ptr<RunoffDriver::Job> RunoffDriver::Prepare(const Plan& plan, LandS
         if (beginNow)
             Begin(plan);
         // Files of an earlier run are replaced whole, so no record of it outlives this run.
-        RemoveFiles(j);
+        RemoveFiles(j, true);
 
         // Start of the record.
         j.start = ToRunMinute(settings.DateStart);
@@ -983,7 +992,22 @@ void RunoffDriver::Begin(const Plan& plan)
     }
 }
 
-void RunoffDriver::RemoveFiles(const Job& job) const
+namespace {
+
+// A recharge file of an earlier run that this run writes again is written over in place
+// rather than deleted and made anew (its pages stay where the system keeps them, so the
+// run's writes only copy), and cut to this run's records at the end, so that no record of
+// the earlier run outlives this one. Only a plain file of one name that can be written is
+// so kept; anything else goes as before.
+bool WrittenOverInPlace(const std::string& name)
+{
+    std::error_code e;
+    return fs::is_regular_file(name, e) && fs::hard_link_count(name, e) == 1 && ::access(name.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+void RunoffDriver::RemoveFiles(const Job& job, bool keepRecharge) const
 {
     std::error_code ignored;
     for (const ScenarioRun& r : job.runs) {
@@ -991,12 +1015,26 @@ void RunoffDriver::RemoveFiles(const Job& job) const
         fs::remove("TSRunoff" + n + ".da", ignored);
         fs::remove("TSRunoff" + n + "VTS.da", ignored);
         if (job.plan.WithRecharge) {
-            fs::remove("TSGWRecharge" + n + ".da", ignored);
-            fs::remove("TSGWRecharge" + n + "VTS.da", ignored);
+            for (const std::string name : {"TSGWRecharge" + n + ".da", "TSGWRecharge" + n + "VTS.da"})
+                if (!(keepRecharge && name == r.RechargeName && WrittenOverInPlace(name)))
+                    fs::remove(name, ignored);
         }
     }
     fs::remove(job.plan.StepIndexBase + ".da", ignored);
     fs::remove(job.plan.StepIndexBase + "VTS.da", ignored);
+}
+
+void RunoffDriver::CutRecharge(const Job& job) const
+{
+    if (!job.plan.WithRecharge)
+        return;
+    std::error_code ignored;
+    for (const ScenarioRun& r : job.runs) {
+        const std::uintmax_t recordBytes =
+            std::uintmax_t{4} * static_cast<std::uintmax_t>(r.Count) * static_cast<std::uintmax_t>(job.blockLength);
+        if (!r.RechargeName.empty() && fs::exists(r.RechargeName, ignored))
+            fs::resize_file(r.RechargeName, static_cast<std::uintmax_t>(r.RechargeCounter) * recordBytes, ignored);
+    }
 }
 
 void RunoffDriver::Abandon(Job& job)
@@ -1008,8 +1046,12 @@ void RunoffDriver::Abandon(Job& job)
         std::int16_t status = 0;
         const std::int16_t unit = r.No;
         job.storeClose(&unit, &status);
+        if (job.plan.WithRecharge) {
+            const std::int16_t rechargeUnit = static_cast<std::int16_t>(r.No + 10);
+            job.storeClose(&rechargeUnit, &status);
+        }
     }
-    RemoveFiles(job);
+    RemoveFiles(job, false);
 }
 
 void RunoffDriver::Compute(const std::vector<Job*>& jobs)
@@ -1122,6 +1164,7 @@ void RunoffDriver::Finish(Job& job, prompt::Prompter& prompter, std::int32_t& fl
                 job.storeClose(&rechargeUnit, &status);
             }
         }
+        CutRecharge(job);
         // The engines' state goes back to the driver: each lane's own types.
         std::vector<double> rechargeTotal(static_cast<std::size_t>(nP), 0.0);
         for (const PerviousLane& lane : job.lanes)

@@ -102,7 +102,10 @@ private:
     void Compute(const std::vector<Job*>& jobs);
     bool Conclude(Job& job, prompt::Prompter& prompter, std::int32_t& flag);
     void Finish(Job& job, prompt::Prompter& prompter, std::int32_t& flag);
-    void RemoveFiles(const Job& job) const;
+    // keepRecharge: a recharge file the call writes again is written over in place, and cut
+    // to the call's records by CutRecharge once they are written (or the call stopped).
+    void RemoveFiles(const Job& job, bool keepRecharge) const;
+    void CutRecharge(const Job& job) const;
     void Abandon(Job& job);
     tasks::TaskPool& Pool();
 

@@ -9,6 +9,8 @@
 #include "platform/db/Database.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace rainmere::simtest {
 namespace {
@@ -209,6 +211,53 @@ TEST(RunoffBoundary, GeneratedCompressedStationFromALaterWaterYear)
     EXPECT_EQ(stepMinutes, end - start);
     EXPECT_NEAR(stepDepth, depth, 1e-6 * depth);
     EXPECT_GT(depth, 40.0);  // two years of rain
+}
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The recharge files of an earlier, longer and wetter run are written over and cut to this
+// run's records: each holds what a run into an empty folder writes, byte for byte. A file that
+// has another name as well (a hard link) is not written through: the other name keeps the
+// earlier run's bytes.
+TEST(RunoffBoundary, RechargeFilesOfALongerRunHoldOnlyThisRunsRecords)
+{
+    const double start = Ole(2004, 10, 1);
+    std::vector<ClimateRow> precip;
+    for (int h = 0; h <= 24 * 5; ++h)
+        precip.push_back({start + h / 24.0, h % 24 >= 6 && h % 24 < 9 ? 0.2f : 0.0f, 0});
+    SmallRegion region(fs::path(testing::TempDir()) / "recharge-over", precip, DailyRows(start, 6), false);
+    Project& project = region.project;
+    project.Settings.TSBlockLength = 24;
+    AddSubbasin(project, 1, {1.0f, 0.5f}, {});
+    AddSubbasin(project, 2, {0.0f, 2.0f}, {0.5f});
+    simulation::RunoffDriver driver(project, region.prompter, region.progress);
+    std::int32_t flag = -1;
+    driver.ComputeRunoff(60, flag);
+    ASSERT_EQ(flag, 0);
+    const fs::path pre = region.work / "TSGWRecharge1.da", post = region.work / "TSGWRecharge2.da";
+    const std::string longPost = Bytes(post);
+    ASSERT_EQ(longPost.size(), 5u * 4 * 24);  // 120 steps: five full records
+    fs::create_hard_link(post, region.work / "Kept.da");
+
+    project.Settings.DateEnd = start + 2.0;
+    project.Settings.PrecipScaleFactor = 1.5f;  // every record differs from the earlier run's
+    driver.ComputeRunoff(60, flag);
+    ASSERT_EQ(flag, 0);
+    EXPECT_EQ(driver.RunValues().TSBlockCount, 2);
+    const std::string shortPre = Bytes(pre), shortPost = Bytes(post);
+    EXPECT_EQ(Bytes(region.work / "Kept.da"), longPost);
+
+    fs::remove_all(region.work);
+    fs::create_directories(region.work);
+    driver.ComputeRunoff(60, flag);
+    ASSERT_EQ(flag, 0);
+    EXPECT_EQ(shortPre.size(), 2u * 4 * 24);
+    EXPECT_TRUE(shortPre == Bytes(pre));
+    EXPECT_TRUE(shortPost == Bytes(post));
 }
 
 }  // namespace
