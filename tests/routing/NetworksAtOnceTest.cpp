@@ -140,5 +140,38 @@ TEST_F(NetworksAtOnce, FourThreadsWriteTheBytesOfOneLinkAtATime)
     }
 }
 
+TEST_F(NetworksAtOnce, ASetUpThatFailsIsShownOnceAndStopsOnlyItsScenario)
+{
+    // Predeveloped: its runoff file is missing. Post-developed: one pond, routed.
+    AddLink(1, LinkTypeUserRatingTable);
+    AddSubbasin(1, "Lnk1");
+    AddLink(2, LinkTypeUserRatingTable);
+    AddSubbasin(2, "Lnk1");
+    RatingTable(1, "Lnk1", 0.3f);
+    RatingTable(2, "Lnk1", 0.3f);
+    routing::RoutingContext post(project, prompter, progress);
+    WriteRun(2, Steps, {Storms(2.0, 0)});
+    post.run = context.run;
+    WriteRun(1, Steps, {Storms(1.0, 0)});
+    fs::remove("TSRunoff1.da");
+
+    SharedProgress shared;
+    routing::RoutingContext pre(project, prompter, shared), developed(project, prompter, shared);
+    pre.run = context.run;
+    developed.run = post.run;
+    tasks::TaskPool pool(4);
+    std::vector<routing::ScenarioRouting> scenarios{{&pre, 1, 0}, {&developed, 2, 0}};
+    routing::RouteNetworksAtOnce(scenarios, pool, [] {});
+    EXPECT_GT(scenarios[0].flag, 0);
+    EXPECT_EQ(scenarios[1].flag, 0);
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].title, "Direct Access Data File Error");
+    EXPECT_EQ(prompter.Messages()[0].text,
+              "Scenario: Predeveloped\r\nError Creating or Setting Up Link Direct Access File");
+    EXPECT_GT(Sum(LinkSeries(2, "Lnk1", 2)), 100.0);
+    // One step of the bar for each scenario's draining subbasin, one for each routed link.
+    EXPECT_EQ(shared.steps, 3);
+}
+
 }  // namespace
 }  // namespace rainmere::routingtest
