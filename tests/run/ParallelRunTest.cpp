@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace rainmere::runtest {
 namespace {
@@ -52,7 +53,13 @@ public:
         this->value = value;
     }
     void SetProgressValue(int value) override { this->value = value; }
+    void RefreshWindow() override { ++refreshes; }
+    void SetStatusLabel(const std::string& text) override { labels.push_back(text); }
+    bool CancelRequested() override { return cancelAfter >= 0 && refreshes > cancelAfter; }
     int minimum = -1, maximum = -1, value = -1;
+    int refreshes = 0;
+    int cancelAfter = -1;  // a cancel asked for after this many refreshes
+    std::vector<std::string> labels;
 };
 
 struct RunResult {
@@ -64,8 +71,10 @@ struct RunResult {
 };
 
 // separateClimates: the post-developed scenario on a climate of its own (another region's
-// series of the generated database).
-RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateClimates = false)
+// series of the generated database). cancelledFirst: a first Route is cancelled during its
+// runoff, and must leave both scenarios to be computed again.
+RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateClimates = false,
+                         bool cancelledFirst = false)
 {
     RunResult result;
     Project project;
@@ -87,6 +96,17 @@ RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateCl
     run::RunCommand command(project, prompter, window);
     command.SetThreads(threads);
     EXPECT_EQ(command.Threads(), threads);
+    if (cancelledFirst) {
+        window.cancelAfter = 2;
+        EXPECT_EQ(command.Route(run::RunOptions{15, true}), run::RunOutcome::Cancelled);
+        EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);
+        EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 0);
+        EXPECT_EQ(prompter.Messages().size(), 1u);
+        // It came while the runoff went, before any routing.
+        EXPECT_EQ(window.labels.back(), "Computing Runoff Predeveloped...");
+        prompter.Clear();
+        window.cancelAfter = -1;
+    }
     // Every element's statistics, then a second run that routes the post-developed scenario
     // again over the runoff of the first.
     result.outcome = command.Route(run::RunOptions{15, true});
@@ -172,6 +192,18 @@ TEST(ParallelRun, SeparateClimatesOnOneThreadAndOnFourWriteTheSameBytes)
     }
     EXPECT_TRUE(one.projectFile == four.projectFile) << "the saved projects differ";
     EXPECT_TRUE(one.report == four.report) << "the reports differ";
+
+    // A run cancelled while both scenarios' runoff goes leaves them to be computed again; the
+    // next Route writes the same bytes as a run never cancelled.
+    const RunResult again = RunWithThreads(4, root / "cancelled", true, true);
+    ASSERT_EQ(again.outcome, run::RunOutcome::Complete);
+    EXPECT_EQ(again.messages, 0u);
+    ASSERT_EQ(again.workFiles.size(), four.workFiles.size());
+    for (const auto& [name, bytes] : four.workFiles) {
+        ASSERT_TRUE(again.workFiles.contains(name)) << name;
+        EXPECT_TRUE(bytes == again.workFiles.at(name)) << name << " differs after the cancelled run";
+    }
+    EXPECT_TRUE(again.projectFile == four.projectFile) << "the saved projects differ after the cancelled run";
 }
 
 }  // namespace
