@@ -92,14 +92,13 @@ double LowerZoneFraction(double lzRatio)
 
 namespace step_detail {
 
-SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infiltStep, double hours,
-                                    double moistureSupply, double lzRatio, double uzs, double& surs)
+SupplyDivision DivideMoistureSupply(const SupplyParameters& p, double infiltStep, double hours, double moistureSupply,
+                                    double lzRatio, double uzs, double& surs)
 {
     SupplyDivision d;
-    const double uzsn = c.UZSN[j];
-    const double ibar =
-        infiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(c.INFEXP[j]));
-    const double imax = ibar * c.INFILD[j];
+    const double uzsn = p.UZSN;
+    const double ibar = infiltStep / std::pow(std::max(lzRatio, MinimumLowerZoneRatio), static_cast<double>(p.INFEXP));
+    const double imax = ibar * p.INFILD;
     const double imin = ibar - (imax - ibar);
     d.INFIL = DivideUnderLine(imin, imax, moistureSupply);
     double psur = 0;
@@ -108,7 +107,7 @@ SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infi
         d.UZI = UpperZoneInflow(pdro, uzs, uzsn);
         const double rest = pdro - d.UZI;
         if (rest > 0) {
-            double ratio = c.INTFW[j] * std::exp2(lzRatio);
+            double ratio = p.INTFW * std::exp2(lzRatio);
             if (ratio <= 1.0) {
                 ratio = 1.0001;
             }
@@ -117,18 +116,8 @@ SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infi
             d.IFWI = rest - psur;
         }
     }
-    d.SURO = overlandflow::RouteSurface(psur, surs, hours, c.NSUR[j], c.LSUR[j], c.SLSUR[j]);
+    d.SURO = overlandflow::RouteSurface(psur, surs, hours, p.NSUR, p.LSUR, p.SLSUR);
     return d;
-}
-
-void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, float hoursKey)
-{
-    const float irc = c.IRC[j];
-    const auto k = InterflowRecession(irc, hours);
-    c.IfwK1[j] = static_cast<float>(k.K1);
-    c.IfwK2[j] = static_cast<float>(k.K2);
-    c.CoefficientHours[j] = hoursKey;
-    c.IfwIrc[j] = irc;
 }
 
 }  // namespace step_detail

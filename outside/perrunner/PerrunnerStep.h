@@ -111,11 +111,19 @@ struct SupplyDivision {
     double IFWI = 0;
     double SURO = 0;
 };
-SupplyDivision DivideMoistureSupply(const PerviousColumns& c, int j, double infiltStep, double hours,
-                                    double moistureSupply, double lzRatio, double uzs, double& surs);
-
-// The interflow coefficients of the step length and IRC into the carry of land type j.
-void NewInterflowCoefficients(const PerviousColumns& c, int j, double hours, float hoursKey);
+// The parameters it takes, handed over by value so that the columns never leave the inline step
+// (the compiler then reads each column straight from where the face received it).
+struct SupplyParameters {
+    float UZSN;
+    float INFEXP;
+    float INFILD;
+    float INTFW;
+    float NSUR;
+    float LSUR;
+    float SLSUR;
+};
+SupplyDivision DivideMoistureSupply(const SupplyParameters& p, double infiltStep, double hours, double moistureSupply,
+                                    double lzRatio, double uzs, double& surs);
 
 // std::lround without the library call: exact for 0 <= x < 2^52, where x - trunc(x) is exact;
 // every other x goes to std::lround.
@@ -188,8 +196,10 @@ inline StepClimate MakeStepClimate(double hours, double precipitation, double pe
     const double moistureSupply = cepo + surs;
     double suro = 0;
     if (moistureSupply > 0) {
+        const step_detail::SupplyParameters parameters{c.UZSN[j], c.INFEXP[j], c.INFILD[j], c.INTFW[j],
+                                                       c.NSUR[j], c.LSUR[j],   c.SLSUR[j]};
         const auto division =
-            step_detail::DivideMoistureSupply(c, j, infiltStep, hours, moistureSupply, lzRatio, uzs, surs);
+            step_detail::DivideMoistureSupply(parameters, infiltStep, hours, moistureSupply, lzRatio, uzs, surs);
         infil = division.INFIL;
         uzi = division.UZI;
         ifwi = division.IFWI;
@@ -201,7 +211,12 @@ inline StepClimate MakeStepClimate(double hours, double precipitation, double pe
     // 3. Interflow. The coefficients are kept in the carry for the step length they were computed
     // for, and always used from there, so a cached and a fresh step give the same numbers.
     if (c.CoefficientHours[j] != climate.HoursKey || c.IfwIrc[j] != c.IRC[j]) {
-        step_detail::NewInterflowCoefficients(c, j, hours, climate.HoursKey);
+        const float irc = c.IRC[j];
+        const auto k = InterflowRecession(irc, hours);
+        c.IfwK1[j] = static_cast<float>(k.K1);
+        c.IfwK2[j] = static_cast<float>(k.K2);
+        c.CoefficientHours[j] = climate.HoursKey;
+        c.IfwIrc[j] = irc;
     }
     const double interflowWater = ifws + ifwi;
     if (interflowWater >= step_detail::InterflowFloor) {
