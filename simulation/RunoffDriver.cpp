@@ -1113,7 +1113,7 @@ void RunoffDriver::Compute(const std::vector<Job*>& jobs)
         for (std::size_t k = 0; k < window; ++k) {
             for (Job* jp : under) {
                 Job& j = *jp;
-                if (j.recordDone || j.Failed() || j.abandoned)
+                if (j.recordDone || j.Failed() || j.abandoned || k >= j.steps.size())
                     continue;
                 const BlockSteps& b = j.steps[k];
                 if (b.Count < 0) {
