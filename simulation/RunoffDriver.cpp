@@ -115,9 +115,33 @@ void SumWeightedRows(float* __restrict sums, std::size_t count, std::size_t bloc
     for (std::size_t p0 = 0; p0 < steps; p0 += tile) {
         const std::size_t p1 = std::min(p0 + tile, steps);
         std::fill(sums + p0 * count, sums + p1 * count, 0.0f);
-        for (const std::size_t row : rows) {
-            const float* __restrict unit = unitOf(row);
-            const float* __restrict w = weights + row * count;
+        // Two rows at a time where both add to a step: each sum is read and written once for
+        // both terms, added in the rows' order.
+        std::size_t i = 0;
+        for (; i + 1 < rows.size(); i += 2) {
+            const float* __restrict unitA = unitOf(rows[i]);
+            const float* __restrict unitB = unitOf(rows[i + 1]);
+            const float* __restrict wA = weights + rows[i] * count;
+            const float* __restrict wB = weights + rows[i + 1] * count;
+            for (std::size_t pos = p0; pos < p1; ++pos) {
+                const float uA = unitA[pos] * factor[pos];
+                const float uB = unitB[pos] * factor[pos];
+                float* __restrict out = sums + pos * count;
+                if (uA != 0.0f && uB != 0.0f) {
+                    for (std::size_t col = 0; col < count; ++col)
+                        out[col] = out[col] + uA * wA[col] + uB * wB[col];
+                } else if (uA != 0.0f) {
+                    for (std::size_t col = 0; col < count; ++col)
+                        out[col] += uA * wA[col];
+                } else if (uB != 0.0f) {
+                    for (std::size_t col = 0; col < count; ++col)
+                        out[col] += uB * wB[col];
+                }
+            }
+        }
+        for (; i < rows.size(); ++i) {
+            const float* __restrict unit = unitOf(rows[i]);
+            const float* __restrict w = weights + rows[i] * count;
             for (std::size_t pos = p0; pos < p1; ++pos) {
                 const float u = unit[pos] * factor[pos];
                 if (u == 0.0f)
