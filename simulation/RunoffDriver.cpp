@@ -694,6 +694,9 @@ void RunoffDriver::ComputeRunoffSeparateClimates(const std::string& precipPre, c
         for (const auto& [sub, column] : columns)
             sub->DAFileFieldNo = column;
     };
+    // While both compute, the label names neither scenario alone.
+    if (second)
+        progress_.SetStatusLabel("Computing Runoff...");
     try {
         if (second)
             Compute({first.get(), second.get()});
@@ -803,6 +806,13 @@ std::unique_ptr<RunoffDriver::Job> RunoffDriver::Prepare(const Plan& plan, LandS
         std::copy(st.ActiveImplnds.begin(), st.ActiveImplnds.end(), j.activeI.begin());
         j.countI = static_cast<std::int16_t>(nI);
 
+        // The status frame comes up before the climate is read: on a long record the read takes
+        // a noticeable moment, and the user should see at once that the run has begun.
+        progress.ShowStatusFrame();
+        progress.SetStatusLabel("Initializing....");
+        progress.SetStatusBarText("Initializing....");
+        progress.RefreshWindow();
+
         // Climate database and tables.
         const shell::ReferenceDb climateDb =
             settings.UserClimateDB == 1 ? shell::ReferenceDb::User : shell::ReferenceDb::Regions;
@@ -829,10 +839,6 @@ std::unique_ptr<RunoffDriver::Job> RunoffDriver::Prepare(const Plan& plan, LandS
 
         // The work files live in the working folder; the library names are relative to it.
         fs::current_path(settings::WorkingFolder::Path());
-
-        progress.ShowStatusFrame();
-        progress.SetStatusLabel("Initializing....");
-        progress.SetStatusBarText("Initializing....");
 
         PresetCarries(st);
         reach.preset = true;

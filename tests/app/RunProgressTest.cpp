@@ -413,12 +413,14 @@ TEST_F(RunProgressTest, CancelOfTheRunoffOfSeparateClimatesLeavesNothingOfEither
     const Results uninterrupted = Current();
 
     const auto separateRunoff = [](const BarWatch::Sample& s) {
-        return s.label.starts_with("Computing Runoff ") && s.value > s.minimum;
+        return s.label.starts_with("Computing Runoff") && s.value > s.minimum;
     };
     for (int n = 1; n <= 2; ++n)
         project.ProjectScenarios(n).SimUpdateStatus = 0;
     const CancelledRun run = RouteAndCancel(separateRunoff, Press::Mouse);
     ExpectCancelled(run);
+    // Both scenarios compute at once, so the label names neither alone.
+    EXPECT_EQ(run.atClick.label, "Computing Runoff...");
     EXPECT_LT(run.atClick.value, lastYear);
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 0);

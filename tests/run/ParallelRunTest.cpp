@@ -103,7 +103,7 @@ RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateCl
         EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 0);
         EXPECT_EQ(prompter.Messages().size(), 1u);
         // It came while the runoff went, before any routing.
-        EXPECT_EQ(window.labels.back(), "Computing Runoff Predeveloped...");
+        EXPECT_EQ(window.labels.back(), "Computing Runoff...");  // both scenarios at once
         prompter.Clear();
         window.cancelAfter = -1;
     }

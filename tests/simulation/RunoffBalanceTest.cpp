@@ -230,7 +230,8 @@ TEST(RunoffBalance, TwoScenariosOverTheWholeGeneratedRecord)
     EXPECT_GE(progress.values.front(), shell::YearOf(s.DateStart));
     EXPECT_LE(progress.values.back(), shell::YearOf(s.DateEnd));
     EXPECT_GE(progress.values.back(), shell::YearOf(s.DateEnd) - 2);
-    EXPECT_EQ(progress.refreshes, static_cast<int>(2 * (steps / 10000)));
+    // One repaint as the status frame comes up, then one per scenario and full block.
+    EXPECT_EQ(progress.refreshes, static_cast<int>(1 + 2 * (steps / 10000)));
 
     const StepData data = ReadStepData(work / v.PPTEvapFileName, steps);
     double precipTotal = 0;
