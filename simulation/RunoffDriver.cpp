@@ -1045,7 +1045,7 @@ void RunoffDriver::RemoveFiles(const Job& job, bool keepRecharge) const
         fs::remove("TSRunoff" + n + ".da", ignored);
         fs::remove("TSRunoff" + n + "VTS.da", ignored);
         if (job.plan.WithRecharge) {
-            for (const std::string name : {"TSGWRecharge" + n + ".da", "TSGWRecharge" + n + "VTS.da"})
+            for (const std::string& name : {"TSGWRecharge" + n + ".da", "TSGWRecharge" + n + "VTS.da"})
                 if (!(keepRecharge && name == r.RechargeName && WrittenOverInPlace(name)))
                     fs::remove(name, ignored);
         }

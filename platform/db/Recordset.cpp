@@ -662,6 +662,28 @@ struct Scanner::Impl {
     bool row = false;
 };
 
+namespace {
+
+// "SELECT" and the named fields (the sequence field when none is named), each column mapped to
+// its field of the table in fieldOf; a field the table does not have is refused.
+std::string SelectFields(const detail::TableInfo& info, const std::vector<std::string>& fieldNames,
+                         std::vector<int>& fieldOf, const std::string& where)
+{
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
+        const int f = info.FindField(fieldNames[i]);
+        if (f < 0)
+            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + where);
+        fieldOf.push_back(f);
+        sql += (i ? ", " : "") + Quote(info.def.fields[static_cast<std::size_t>(f)].name);
+    }
+    if (fieldNames.empty())
+        sql += info.sequence;
+    return sql;
+}
+
+}  // namespace
+
 Scanner::Scanner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Scanner::Scanner(Scanner&&) noexcept = default;
 Scanner& Scanner::operator=(Scanner&&) noexcept = default;
@@ -679,16 +701,7 @@ Scanner Database::OpenScannerAsAdded(std::string_view table, const std::vector<s
     impl->db = impl_;
     impl->table = impl_->Table(table);
     const detail::TableInfo& info = *impl->table;
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
-        const int f = info.FindField(fieldNames[i]);
-        if (f < 0)
-            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(info.def.name));
-        impl->fieldOf.push_back(f);
-        sql += (i ? ", " : "") + Quote(info.def.fields[static_cast<std::size_t>(f)].name);
-    }
-    if (fieldNames.empty())
-        sql += info.sequence;
+    std::string sql = SelectFields(info, fieldNames, impl->fieldOf, impl_->Where(info.def.name));
     sql += " FROM " + info.quotedName + " ORDER BY " + info.sequence;
     impl->select = detail::Statement(impl_->Handle(), sql, "Cannot read " + impl_->Where(info.def.name));
     return Scanner(std::move(impl));
@@ -707,16 +720,7 @@ Scanner Database::OpenScanner(std::string_view table, std::string_view indexName
             found = &index;
     if (!found)
         throw DbError("Index \"" + std::string(indexName) + "\" not found on " + impl_->Where(info.def.name));
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < fieldNames.size(); ++i) {
-        const int f = info.FindField(fieldNames[i]);
-        if (f < 0)
-            throw DbError("Field \"" + fieldNames[i] + "\" not found in " + impl_->Where(info.def.name));
-        impl->fieldOf.push_back(f);
-        sql += (i ? ", " : "") + Quote(info.def.fields[static_cast<std::size_t>(f)].name);
-    }
-    if (fieldNames.empty())
-        sql += info.sequence;
+    std::string sql = SelectFields(info, fieldNames, impl->fieldOf, impl_->Where(info.def.name));
     const bool whole = from == -HUGE_VAL && to == HUGE_VAL;
     sql += " FROM " + info.quotedName;
     if (!whole) {
