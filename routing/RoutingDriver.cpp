@@ -220,18 +220,6 @@ void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t
 
 namespace {
 
-// The messages of one link's routing, kept until they are shown in the order of the pass.
-class RecordingPrompter : public prompt::Prompter {
-public:
-    using Prompter::Ask;
-    prompt::Answer Ask(const prompt::Message& message) override
-    {
-        messages.push_back(message);
-        return prompt::Answer::OK;
-    }
-    std::vector<prompt::Message> messages;
-};
-
 // The progress of one link routed beside others: its label and refresh go to its scenario's
 // progress, its one step of the bar steps the scenario's bar.
 class LinkProgress : public RoutingProgress {
@@ -313,7 +301,7 @@ struct LinkHandOver {
 // it shows is kept or passed on), and what it leaves until the pass is over.
 struct LinkRun {
     LinkRun(RoutingContext& scenario, std::shared_ptr<Link> link_, std::mutex& barMutex)
-        : link(std::move(link_)), prompter(std::make_unique<RecordingPrompter>()),
+        : link(std::move(link_)), prompter(std::make_unique<prompt::KeptMessages>()),
           progress(std::make_unique<LinkProgress>(scenario, barMutex)),
           context(std::make_unique<RoutingContext>(scenario.project, *prompter, *progress))
     {
@@ -329,7 +317,7 @@ struct LinkRun {
         c.bar.Show(0, std::numeric_limits<int>::max() / 2, 0);
     }
     std::shared_ptr<Link> link;
-    std::unique_ptr<RecordingPrompter> prompter;
+    std::unique_ptr<prompt::KeptMessages> prompter;  // its messages, shown in the order of the pass
     std::unique_ptr<LinkProgress> progress;
     std::unique_ptr<RoutingContext> context;
     std::int32_t flag = 0;
@@ -491,8 +479,7 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
                 continue;
             RoutingContext& scenario = *s.context;
             for (LinkRun& r : runs[i]) {
-                for (const prompt::Message& m : r.prompter->messages)
-                    scenario.prompter.Ask(m);
+                r.prompter->ShowTo(scenario.prompter);
                 if (!r.prompter->messages.empty())
                     scenario.MsgAnswer = r.context->MsgAnswer;
                 for (const auto& [id, volumes] : r.context->volumes)

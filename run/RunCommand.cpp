@@ -100,18 +100,6 @@ void Call(const StatisticsProcedures::IdOnly& p, statistics::StatsContext& c, co
 
 }  // namespace
 
-// The messages of a routing on the pool, kept until the run shows them in order.
-class KeptMessages : public prompt::Prompter {
-public:
-    using Prompter::Ask;
-    prompt::Answer Ask(const prompt::Message& message) override
-    {
-        messages.push_back(message);
-        return prompt::Answer::OK;
-    }
-    std::vector<prompt::Message> messages;
-};
-
 // What the routings on the pool show, gathered for the waiting thread: the last status
 // label and every scenario's bar, shown as one bar over all the work under way. A cancel
 // asked for in the window reaches every routing at its next link (its next refresh).
@@ -543,12 +531,12 @@ bool RunCommand::RouteStale()
     // Each scenario's routing runs on the pool with a prompter that keeps its messages and a
     // progress that the waiting thread shows, all scenarios' bars as one.
     WorkerProgressHub hub(*relay_, pool_->Size() <= 1);
-    std::vector<std::unique_ptr<KeptMessages>> kept;
+    std::vector<std::unique_ptr<prompt::KeptMessages>> kept;  // shown by the run in order
     std::vector<std::unique_ptr<WorkerProgress>> progress;
     std::vector<std::unique_ptr<routing::RoutingContext>> contexts;
     std::vector<routing::ScenarioRouting> scenarios;
     for (const std::int16_t n : stale) {
-        kept.push_back(std::make_unique<KeptMessages>());
+        kept.push_back(std::make_unique<prompt::KeptMessages>());
         progress.push_back(std::make_unique<WorkerProgress>(hub, hub.AddBar()));
         contexts.push_back(std::make_unique<routing::RoutingContext>(project_, *kept.back(), *progress.back()));
         contexts.back()->run = runoff_->ScenarioRunValues(n);
@@ -575,8 +563,7 @@ bool RunCommand::RouteStale()
         const std::int16_t n = scenarios[i].scenarioNo;
         RainmereClass& scenario = project_.ProjectScenarios(n);
         const int shownBefore = counting_->shown;
-        for (const prompt::Message& m : kept[i]->messages)
-            counting_->Ask(m);
+        kept[i]->ShowTo(*counting_);
         if (scenarios[i].flag != 0) {
             if (counting_->shown == shownBefore)
                 prompter_.Show("Scenario: " + scenario.ScenarioName +

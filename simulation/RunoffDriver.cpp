@@ -604,23 +604,15 @@ struct RunoffDriver::Job {
 // are kept, to be shown once the earlier call has finished (as the one-after-the-other run
 // shows them), or never when the earlier call fails; of its window calls only the subbasin
 // area page is kept (the status frame, label and bar are the earlier call's meanwhile).
-class RunoffDriver::Deferred : public prompt::Prompter, public RunProgress {
+class RunoffDriver::Deferred : public prompt::KeptMessages, public RunProgress {
 public:
-    using Prompter::Ask;
-    prompt::Answer Ask(const prompt::Message& message) override
-    {
-        messages.push_back(message);
-        return prompt::Answer::OK;
-    }
     void ShowSubbasinAreaPage() override { areaPage = true; }
     void ShowTo(prompt::Prompter& prompter, RunProgress& progress) const
     {
-        for (const prompt::Message& m : messages)
-            prompter.Ask(m);
+        KeptMessages::ShowTo(prompter);
         if (areaPage)
             progress.ShowSubbasinAreaPage();
     }
-    std::vector<prompt::Message> messages;
     bool areaPage = false;
 };
 

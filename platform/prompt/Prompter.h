@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rainmere::prompt {
 
@@ -54,6 +55,24 @@ public:
     {
         return Ask(Message{std::string(text), std::string(title), icon, buttons, defaultButton});
     }
+};
+
+// Keeps every message, each answered OK, so that work done aside (on another thread, or ahead
+// of its turn) has its messages shown later, in the order they came, through ShowTo.
+class KeptMessages : public Prompter {
+public:
+    using Prompter::Ask;
+    Answer Ask(const Message& message) override
+    {
+        messages.push_back(message);
+        return Answer::OK;
+    }
+    void ShowTo(Prompter& prompter) const
+    {
+        for (const Message& m : messages)
+            prompter.Ask(m);
+    }
+    std::vector<Message> messages;
 };
 
 }  // namespace rainmere::prompt
