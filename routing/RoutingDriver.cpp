@@ -100,6 +100,42 @@ void FailureEnd(RoutingContext& context)
     context.progress.RefreshWindow();
 }
 
+// The start of a scenario's routing: the status frame, the links' order and the folder of its
+// link files. False (the flag set, the frame put away) when the links cannot be ordered.
+bool StartRouting(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    flag = 0;
+    context.volumes.clear();
+    context.progress.ShowStatusFrame();
+    context.progress.SetStatusLabel("Initializing Data Files...");
+    OrderLinks(context, scenarioNo, flag);
+    if (flag > 0) {
+        FailureEnd(context);
+        return false;
+    }
+    const bool compressed = context.run.Compression == 2;
+    context.LinkFileFolder = compressed ? "LinkDAComp\\" : "LinkDA\\";
+    context.ComplyPostFileName = context.LinkFileFolder + "ComplyPostFile.da";
+    context.RouteStepCount = context.run.SimStepCount;
+    return true;
+}
+
+// The work files live in the working folder; the libraries' names are relative to it. False
+// (the message shown, the flag set, the frame put away) when it cannot be made current.
+bool EnterWorkingFolder(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
+{
+    std::error_code error;
+    fs::current_path(settings::WorkingFolder::Path(), error);
+    if (!error)
+        return true;
+    context.prompter.Show("Scenario: " + context.project.ProjectScenarios(scenarioNo).ScenarioName +
+                              "\r\nError Creating or Setting Up Link Direct Access File",
+                          "Direct Access Data File Error", prompt::Icon::Critical);
+    flag = 1;
+    FailureEnd(context);
+    return false;
+}
+
 // The first half of an optimisation run: the network above the optimised link, the compliance
 // copy and the optimiser, then the work files afresh for the second pass. The mode of the
 // second pass, or -1 when routing stopped (flag above 0).
@@ -163,33 +199,8 @@ std::int16_t OptimiserPass(RoutingContext& context, std::int16_t scenarioNo, std
 
 void RouteNetwork(RoutingContext& context, std::int16_t scenarioNo, std::int32_t& flag)
 {
-    flag = 0;
-    context.volumes.clear();
-    context.progress.ShowStatusFrame();
-    context.progress.SetStatusLabel("Initializing Data Files...");
-
-    OrderLinks(context, scenarioNo, flag);
-    if (flag > 0) {
-        FailureEnd(context);
+    if (!StartRouting(context, scenarioNo, flag) || !EnterWorkingFolder(context, scenarioNo, flag))
         return;
-    }
-
-    const bool compressed = context.run.Compression == 2;
-    context.LinkFileFolder = compressed ? "LinkDAComp\\" : "LinkDA\\";
-    context.ComplyPostFileName = context.LinkFileFolder + "ComplyPostFile.da";
-    context.RouteStepCount = context.run.SimStepCount;
-
-    // The work files live in the working folder; the libraries' names are relative to it.
-    std::error_code error;
-    fs::current_path(settings::WorkingFolder::Path(), error);
-    if (error) {
-        context.prompter.Show("Scenario: " + context.project.ProjectScenarios(scenarioNo).ScenarioName +
-                                  "\r\nError Creating or Setting Up Link Direct Access File",
-                              "Direct Access Data File Error", prompt::Icon::Critical);
-        flag = 1;
-        FailureEnd(context);
-        return;
-    }
 
     SetupLinkDAFiles(context, scenarioNo, flag);
     if (flag > 0) {
@@ -334,33 +345,14 @@ void RouteNetworksAtOnce(std::vector<ScenarioRouting>& scenarios, tasks::TaskPoo
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         ScenarioRouting& s = scenarios[i];
         RoutingContext& context = *s.context;
-        s.flag = 0;
-        context.volumes.clear();
-        context.progress.ShowStatusFrame();
-        context.progress.SetStatusLabel("Initializing Data Files...");
-        OrderLinks(context, s.scenarioNo, s.flag);
-        if (s.flag > 0) {
-            FailureEnd(context);
+        if (!StartRouting(context, s.scenarioNo, s.flag))
             continue;
-        }
-        const bool compressed = context.run.Compression == 2;
-        context.LinkFileFolder = compressed ? "LinkDAComp\\" : "LinkDA\\";
-        context.ComplyPostFileName = context.LinkFileFolder + "ComplyPostFile.da";
-        context.RouteStepCount = context.run.SimStepCount;
         context.TemplateName = "Dummy.da";
         // Every scenario but the last one of a folder keeps a sink of its own.
         for (std::size_t later = i + 1; later < scenarios.size(); ++later)
             if (scenarios[later].context->run.Compression == context.run.Compression)
                 context.TemplateName = "DummyScn" + std::to_string(s.scenarioNo) + ".da";
-        std::error_code error;
-        fs::current_path(settings::WorkingFolder::Path(), error);
-        if (error) {
-            context.prompter.Show("Scenario: " + context.project.ProjectScenarios(s.scenarioNo).ScenarioName +
-                                      "\r\nError Creating or Setting Up Link Direct Access File",
-                                  "Direct Access Data File Error", prompt::Icon::Critical);
-            s.flag = 1;
-            FailureEnd(context);
-        }
+        EnterWorkingFolder(context, s.scenarioNo, s.flag);
     }
     const auto removeOwnSinks = [&] {
         for (ScenarioRouting& s : scenarios)
