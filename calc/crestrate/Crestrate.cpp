@@ -112,21 +112,8 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
                 continue;
             float maximum = -999.0f;
             int64_t maximumStep = 0;
-            bool finite = true;
-            const bool ok = cursor.ReadTo(w.last, [&](std::span<const float> values, int64_t first) {
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    // A flow that is no number would be passed over unseen, an infinite one
-                    // would give infinite statistics: the file is not usable.
-                    if (!std::isfinite(values[i]))
-                        return finite = false;
-                    if (values[i] > maximum) {
-                        maximum = values[i];
-                        maximumStep = first + static_cast<int64_t>(i);
-                    }
-                }
-                return true;
-            });
-            if (!ok || !finite) {
+            // A flow that is no number, or infinite, makes the file unusable.
+            if (!cursor.ReadLargestTo(w.last, maximum, maximumStep)) {
                 out.annualCount = 0;
                 return out.status = ReadError;
             }

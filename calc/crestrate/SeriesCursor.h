@@ -10,6 +10,7 @@
 #include "SeriesFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -88,6 +89,26 @@ public:
     bool SkipTo(int64_t to)
     {
         return ReadTo(to, [](std::span<const float>, int64_t) { return true; });
+    }
+
+    // Reads on up to step `to`, raising `maximum` to each larger value and keeping its step in
+    // `maximumStep`. A value that is no number would be passed over unseen, an infinite one
+    // would be the maximum: false then, as on a read failure (the file is not usable).
+    bool ReadLargestTo(int64_t to, float& maximum, int64_t& maximumStep)
+    {
+        bool finite = true;
+        const bool read = ReadTo(to, [&](std::span<const float> values, int64_t first) {
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (!std::isfinite(values[i]))
+                    return finite = false;
+                if (values[i] > maximum) {
+                    maximum = values[i];
+                    maximumStep = first + static_cast<int64_t>(i);
+                }
+            }
+            return true;
+        });
+        return read && finite;
     }
 
     // A visitor that stops early calls this with the last step it consumed.

@@ -83,21 +83,7 @@ int32_t AnalyseLevels(const statcal::SeriesFile& file, const LevelInput& in, std
         // A level that is no number would be passed over unseen (or, at a period's start,
         // stand as its maximum), an infinite one would be the maximum: the file is not
         // usable, as a file that cannot be read.
-        bool finite = std::isfinite(maximum);
-        if (!finite ||
-            !cursor.ReadTo(start + length - 1,
-                           [&](std::span<const float> values, int64_t first) {
-                               for (std::size_t i = 0; i < values.size(); ++i) {
-                                   if (!std::isfinite(values[i]))
-                                       return finite = false;
-                                   if (values[i] > maximum) {
-                                       maximum = values[i];
-                                       maximumStep = first + static_cast<int64_t>(i);
-                                   }
-                               }
-                               return true;
-                           }) ||
-            !finite)
+        if (!std::isfinite(maximum) || !cursor.ReadLargestTo(start + length - 1, maximum, maximumStep))
             return out.status = ReadError;
         dateOf(maximumStep, out.years[slot], out.months[slot], out.days[slot]);
         const int64_t stepsRead = cursor.StepsRead() - start + 1;
