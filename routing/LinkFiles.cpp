@@ -207,7 +207,7 @@ std::int32_t ScenarioLinkSetUp::Prepare(RoutingContext& context, std::int16_t sc
     for (const auto& link : links)
         if (!IsFileSafeLinkId(link->ID()))
             return 1;
-    // Bound here, before the parts of the record are written on several threads at once.
+    // A library that cannot be bound fails the set-up before any folder or file is made.
     try {
         RouteprepLinks().Get();
     } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -48,18 +49,23 @@ public:
         : library_(std::move(libraryName)), export_(std::move(exportName))
     {}
     R operator()(Args... args) { return Get()(args...); }
-    // The bound address (binding it now if not yet); throws BindError.
+    // The bound address (binding it now if not yet); throws BindError. Safe to call from
+    // several threads at once: threads that bind together get the same address from the
+    // binder's cache.
     R (*Get())(Args...)
     {
-        if (!function_)
-            function_ = Bind<R(Args...)>(library_, export_);
-        return function_;
+        R (*function)(Args...) = function_.load(std::memory_order_acquire);
+        if (!function) {
+            function = Bind<R(Args...)>(library_, export_);
+            function_.store(function, std::memory_order_release);
+        }
+        return function;
     }
 
 private:
     std::string library_;
     std::string export_;
-    R (*function_)(Args...) = nullptr;
+    std::atomic<R (*)(Args...)> function_{nullptr};
 };
 
 }  // namespace rainmere::libbind
