@@ -79,9 +79,9 @@ void Report(benchmark::State& state, const Bench& b, run::RunOutcome outcome)
     state.counters["threads"] = b.command.Threads();
 }
 
-void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
+// Whole Routes of the project, its runoff made stale before each, on the argument's threads.
+void RouteWhole(benchmark::State& state, Bench& b)
 {
-    Bench& b = TheBench();
     if (!b.ok) {
         state.SkipWithError("the generated region database is missing");
         return;
@@ -93,6 +93,11 @@ void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
         outcome = b.command.Route(run::RunOptions{15, false});
     }
     Report(state, b, outcome);
+}
+
+void BM_WholeRunTwoScenarios61Years15Min(benchmark::State& state)
+{
+    RouteWhole(state, TheBench());
 }
 BENCHMARK(BM_WholeRunTwoScenarios61Years15Min)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
 
@@ -116,17 +121,7 @@ BENCHMARK(BM_RouteAgainNothingStale)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_WholeRunSeparateClimates(benchmark::State& state)
 {
     static Bench b(true);
-    if (!b.ok) {
-        state.SkipWithError("the generated region database is missing");
-        return;
-    }
-    b.command.SetThreads(static_cast<unsigned>(state.range(0)));
-    run::RunOutcome outcome = run::RunOutcome::Complete;
-    for (auto _ : state) {
-        b.project.ProjectScenarios(1).SimUpdateStatus = 0;
-        outcome = b.command.Route(run::RunOptions{15, false});
-    }
-    Report(state, b, outcome);
+    RouteWhole(state, b);
 }
 BENCHMARK(BM_WholeRunSeparateClimates)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
 

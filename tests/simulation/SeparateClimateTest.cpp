@@ -276,31 +276,28 @@ Outcome RunSeparate(Road road, bool compressed, const std::string& prePrecip, co
 
     Outcome o;
     const std::int16_t code = compressed ? 2 : 1;
+    // The run values and the separate climate's land-type state the driver is left with.
+    const auto keep = [&o](const simulation::RunoffDriver& driver) {
+        for (std::int16_t n = 1; n <= 2; ++n)
+            o.values.push_back(Describe(driver.ScenarioRunValues(n)));
+        o.values.push_back(Describe(driver.RunValues()));
+        const auto& st = driver.SeparateClimateState();
+        for (const auto* a : {&st.CEPS, &st.SURS, &st.UZS, &st.IFWS, &st.LZS, &st.AGWS, &st.GWVS})
+            o.state.insert(o.state.end(), a->begin(), a->end());
+        o.state.insert(o.state.end(), st.RETS.begin(), st.RETS.end());
+        o.state.insert(o.state.end(), st.SURSi.begin(), st.SURSi.end());
+    };
     if (road == Road::OneAfterTheOther) {
         simulation::RunoffDriver driver(project, region.prompter, region.progress);
         driver.ComputeRunoffScenario(1, prePrecip, "Evap", code, 15, o.flag);
         if (o.flag == 0)
             driver.ComputeRunoffScenario(2, postPrecip, "EvapPost", code, 15, o.flag);
-        for (std::int16_t n = 1; n <= 2; ++n)
-            o.values.push_back(Describe(driver.ScenarioRunValues(n)));
-        o.values.push_back(Describe(driver.RunValues()));
-        const auto& st = driver.SeparateClimateState();
-        for (const auto* a : {&st.CEPS, &st.SURS, &st.UZS, &st.IFWS, &st.LZS, &st.AGWS, &st.GWVS})
-            o.state.insert(o.state.end(), a->begin(), a->end());
-        o.state.insert(o.state.end(), st.RETS.begin(), st.RETS.end());
-        o.state.insert(o.state.end(), st.SURSi.begin(), st.SURSi.end());
+        keep(driver);
     } else {
         tasks::TaskPool pool(road == Road::AtOnceOnOneThread ? 1 : 4);
         simulation::RunoffDriver driver(project, region.prompter, region.progress, &pool);
         driver.ComputeRunoffSeparateClimates(prePrecip, "Evap", postPrecip, "EvapPost", code, 15, o.flag);
-        for (std::int16_t n = 1; n <= 2; ++n)
-            o.values.push_back(Describe(driver.ScenarioRunValues(n)));
-        o.values.push_back(Describe(driver.RunValues()));
-        const auto& st = driver.SeparateClimateState();
-        for (const auto* a : {&st.CEPS, &st.SURS, &st.UZS, &st.IFWS, &st.LZS, &st.AGWS, &st.GWVS})
-            o.state.insert(o.state.end(), a->begin(), a->end());
-        o.state.insert(o.state.end(), st.RETS.begin(), st.RETS.end());
-        o.state.insert(o.state.end(), st.SURSi.begin(), st.SURSi.end());
+        keep(driver);
     }
     for (std::int16_t s = 1; s <= 2; ++s)
         for (const auto& sub : project.ProjectScenarios(s).Subbasins().NewEnum()) {

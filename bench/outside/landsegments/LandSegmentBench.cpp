@@ -78,6 +78,17 @@ struct PerviousArrays {
     }
 };
 
+// The counters of a run over `steps` climate steps, each stepping every pervious type and the
+// impervious one; totalOut keeps the engines' work from being optimised away.
+void CountLandTypeSteps(benchmark::State& state, std::size_t steps, double totalOut)
+{
+    benchmark::DoNotOptimize(totalOut);
+    const double landTypeSteps = static_cast<double>(steps) * (PerviousTypes + 1);
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["landTypeSteps/s"] =
+        benchmark::Counter(landTypeSteps * state.iterations(), benchmark::Counter::kIsRate);
+}
+
 void BM_EnginesThroughTheirFaces(benchmark::State& state)
 {
     auto* pwater = rainmere::libbind::Bind<rainmere::perrunner::PWATERVTSFunction>("Perrunner", "PWATERVTS");
@@ -112,11 +123,7 @@ void BM_EnginesThroughTheirFaces(benchmark::State& state)
             totalOut += a.out[0][0] + suro[0];
         }
     }
-    benchmark::DoNotOptimize(totalOut);
-    const double landTypeSteps = static_cast<double>(climate.size()) * (PerviousTypes + 1);
-    state.counters["steps"] = static_cast<double>(climate.size());
-    state.counters["landTypeSteps/s"] =
-        benchmark::Counter(landTypeSteps * state.iterations(), benchmark::Counter::kIsRate);
+    CountLandTypeSteps(state, climate.size(), totalOut);
 }
 BENCHMARK(BM_EnginesThroughTheirFaces)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -196,11 +203,7 @@ void BM_RegionTypesThroughTheirFaces(benchmark::State& state)
             totalOut += a.out[0][0] + suro[0];
         }
     }
-    benchmark::DoNotOptimize(totalOut);
-    const double landTypeSteps = static_cast<double>(climate.size()) * (PerviousTypes + 1);
-    state.counters["steps"] = static_cast<double>(climate.size());
-    state.counters["landTypeSteps/s"] =
-        benchmark::Counter(landTypeSteps * state.iterations(), benchmark::Counter::kIsRate);
+    CountLandTypeSteps(state, climate.size(), totalOut);
 }
 BENCHMARK(BM_RegionTypesThroughTheirFaces)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
