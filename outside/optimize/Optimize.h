@@ -34,7 +34,8 @@
 // start at that boundary, and a narrowing of the size alone, with the outlet of the best
 // design held, closes the last gap. The scan and the narrowings evaluate their points four
 // at a time, in parallel. The smallest passing trial of all is the result; when none
-// passes, the trial nearest to passing is returned (status 112).
+// passes, the trial nearest to passing (NearerToPassing) is returned (status 112): one the
+// record can be routed through whenever any was, so that the design handed back routes.
 #pragma once
 
 #include "DurationCurve.h"
@@ -175,6 +176,10 @@ struct Excursions {
 bool Passes(const Excursions& e);
 // Scaled distances from the limits, each clamped to [-2, 10]; all at or below 0 = passes.
 std::array<double, 4> Constraints(const Excursions& e);
+// How far the four values lie beyond their limits (0, 0, 10 and 50): the sum of each one's
+// excess over its limit, in the values' own units (percent), nothing capped; 0 when every
+// value is within its limit. Values not compared (99999) lie far beyond.
+double ExcessOverLimits(const Excursions& e);
 
 struct Trial {
     bool built = false;  // the table was built and the inflow stayed within it
@@ -182,12 +187,18 @@ struct Trial {
     SeriesStatistics statistics;
     Excursions excursions;
     bool passes = false;
-    double violation = 10.0;  // largest of Constraints; 10 for a failed trial
     // Of a failed trial whose table was built, the share of the record routed before the
-    // water rose above it or the facility's top: of two failed trials the one that held
-    // longer is the nearer.
+    // water rose above it or the facility's top; it leads COBYLA toward larger facilities.
     double held = 0.0;
 };
+
+// The rule by which a search keeps, of the trials that fail, the one nearest to passing, for
+// ponds and trenches alike: a trial that routed the whole record ranks above one that did not
+// (its table overflowed, its water topped it, or no table could be built); of two that routed,
+// the one whose verdict values lie less beyond their limits (ExcessOverLimits); of equals, and
+// of two that did not route, the larger facility. `size` is what the search varies: a pond's
+// length, a trench's solved dimension (ft).
+bool NearerToPassing(const Trial& a, double sizeA, const Trial& b, double sizeB);
 
 // Outlet of a design: its orifices (circular, no tailwater) and a circular riser open on
 // top at the riser crest, the dam crest a foot above it.

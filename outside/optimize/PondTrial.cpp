@@ -78,6 +78,30 @@ std::array<double, 4> Constraints(const Excursions& e)
     return g;
 }
 
+double ExcessOverLimits(const Excursions& e)
+{
+    static constexpr std::array<double, 4> limits{0.0, 0.0, 10.0, 50.0};
+    double excess = 0.0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double over = static_cast<double>(e.x[i]) - limits[i];
+        if (!(over <= 0.0))
+            excess += std::isfinite(over) ? over : static_cast<double>(NotCompared);
+    }
+    return excess;
+}
+
+bool NearerToPassing(const Trial& a, double sizeA, const Trial& b, double sizeB)
+{
+    if (a.built != b.built)
+        return a.built;
+    if (a.built) {
+        const double excessA = ExcessOverLimits(a.excursions), excessB = ExcessOverLimits(b.excursions);
+        if (excessA != excessB)
+            return excessA < excessB;
+    }
+    return sizeA > sizeB;
+}
+
 Outlet OutletOf(const PondSettings& pond, const PondDesign& d)
 {
     Outlet o;
@@ -420,8 +444,6 @@ void RouteAndCompare(Trial& trial, const Record& record, const Standard& standar
     ComputeStatistics(scratch, record, standard, trial.statistics);
     trial.excursions = Compare(standard, trial.statistics);
     trial.passes = Passes(trial.excursions);
-    const auto g = Constraints(trial.excursions);
-    trial.violation = *std::max_element(g.begin(), g.end());
 }
 
 }  // namespace

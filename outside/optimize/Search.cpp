@@ -205,8 +205,7 @@ private:
                 bestPassing_ = {Complete, d, trial, 0};
                 bestPassingU_ = u;
             }
-        } else if (!hasNearest_ || trial.violation < nearest_.trial.violation ||
-                   (!trial.built && !nearest_.trial.built && trial.held > nearest_.trial.held)) {
+        } else if (!hasNearest_ || NearerToPassing(trial, d.length, nearest_.trial, nearest_.design.length)) {
             hasNearest_ = true;
             nearest_ = {NoPassingDesign, d, trial, 0};
             nearestU_ = u;
@@ -443,9 +442,7 @@ TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& r
                 break;
             }
             failing = at[i];
-            if ((k == 0 && i == 0) || p.trial.violation < result.trial.violation ||
-                (p.trial.violation == result.trial.violation && (p.trial.built || !result.trial.built) &&
-                 p.trial.held >= result.trial.held))
+            if ((k == 0 && i == 0) || NearerToPassing(p.trial, value(at[i]), result.trial, result.dimension))
                 result = {NoPassingDesign, p.trench, value(at[i]), p.trial, result.trials};
         }
     }

@@ -1,13 +1,16 @@
-// The facility optimiser as the program runs it: a pond marked as the optimiser target in
+// The facility optimiser as the program runs it: a facility marked as the optimiser target in
 // the post-developed network editor, Route on the scenario window, Yes to the optimiser's
-// question. The pond's record is resized, the run's own comparison of the re-routed pond
-// passes, and what the optimiser reported is what the run stored.
+// question. A pond's record is resized, the run's own comparison of the re-routed pond
+// passes, and what the optimiser reported is what the run stored. A trench for which no
+// length passes comes back as one the record routes through, so that the run ends with its
+// statistics and a failing verdict.
 #include "AssembledProgram.h"
 
 #include "model/Project.h"
 #include "network/NetworkEditor.h"
 #include "network/ui/NetworkWindow.h"
 #include "platform/settings/WorkingFolder.h"
+#include "shell/DateText.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 #include "statistics/DurationCompliance.h"
@@ -54,35 +57,53 @@ protected:
         return length;
     }
 
+    // The predeveloped forest subbasin as the point of compliance, and the post-developed
+    // subbasin draining into a facility of `linkType`, built in the two network editors.
+    struct Site {
+        network::ui::NetworkWindow* pre = nullptr;
+        network::ui::NetworkWindow* post = nullptr;
+        int32_t facility = 0;  // the facility's node
+    };
+    Site BuildSite(int16_t linkType)
+    {
+        network::ui::NetworkWindow& pre = OpenSchematic(1);
+        const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
+        EXPECT_NE(preSub, 0);
+        MenuCommand(pre, preSub, "mnuPOC2");
+        EXPECT_EQ(project.POCSubbasinID[1], "Sub1");
+        SetLandInCode(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), 0, 10.0f, 0.0f);
+
+        network::ui::NetworkWindow& post = OpenSchematic(2);
+        const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
+        const int32_t node = Drop(post, linkType, {300, 260});
+        Connect(post, postSub, node);
+        SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 4.0f, 6.0f);
+        return {&pre, &post, node};
+    }
+
     // The excursions the optimiser's report gives for its result.
     static std::array<float, 4> ReportedExcursions()
     {
         std::ifstream in(settings::WorkingFolder::Path() / "OptimizationReport.trk");
         std::string line;
         std::array<float, 4> x{99999.0f, 99999.0f, 99999.0f, 99999.0f};
-        while (std::getline(in, line))
-            if (line.starts_with("Excursions:"))
+        while (std::getline(in, line)) {
+            if (line.starts_with("Excursions:")) {
                 EXPECT_EQ(std::sscanf(line.c_str(), "Excursions: %f %f %f %f", &x[0], &x[1], &x[2], &x[3]), 4) << line;
+            }
+        }
         return x;
     }
 };
 
 TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparisonPasses)
 {
-    // Predeveloped: one forest subbasin, its runoff the point of compliance.
-    network::ui::NetworkWindow& pre = OpenSchematic(1);
-    const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
-    ASSERT_NE(preSub, 0);
-    MenuCommand(pre, preSub, "mnuPOC2");
-    ASSERT_EQ(project.POCSubbasinID[1], "Sub1");
-    SetLandInCode(*project.ProjectScenarios(1).Subbasins().Item("Sub1"), 0, 10.0f, 0.0f);
-
-    // Post-developed: the developed subbasin into a pond, marked as the optimiser's target.
-    network::ui::NetworkWindow& post = OpenSchematic(2);
-    const int32_t postSub = Drop(post, network::PaletteSubbasin, {120, 100});
-    const int32_t pondNode = Drop(post, LinkTypeStructure, {300, 260});
-    Connect(post, postSub, pondNode);
-    SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 4.0f, 6.0f);
+    // Predeveloped: one forest subbasin, its runoff the point of compliance. Post-developed:
+    // the developed subbasin into a pond, marked as the optimiser's target.
+    const Site site = BuildSite(LinkTypeStructure);
+    network::ui::NetworkWindow& pre = *site.pre;
+    network::ui::NetworkWindow& post = *site.post;
+    const int32_t pondNode = site.facility;
     Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
     SetSmallPond(pond);
     MenuCommand(post, pondNode, "mnuOptimize");
@@ -145,6 +166,65 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     post.close();
     QApplication::processEvents();
     Screenshot("optimizer_route_after_run");
+}
+
+TEST_F(OptimizerRoute, ATrenchForWhichNoLengthPassesComesBackAsOneThatRoutesAndFails)
+{
+    // A trench 30 ft wide and 10 ft deep in rock of 30 % voids, 10 ft long to start, the water
+    // table 20 ft down, on a soil of 0.02 in/hr, its length sought (option 31) over the
+    // shipped region's whole record at the step a new project has.
+    const Site site = BuildSite(LinkTypeInfiltTrench);
+    InfiltTrench& trench = *project.ProjectScenarios(2).InfiltTrenches().Item("Lnk1");
+    trench.SetOptParameters(31, 0.02f, 100.0f, 10.0f, 30.0f, 10.0f, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f, 0, 1, 0.0f, 0,
+                            0, 0.0f, 0);
+    trench.SetDeviceParameters(31, 100.0f, 10.0f, 10.0f, 30.0f, 30.0f, 0.02f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1, 0.0f,
+                               0, 0, 0.0f, 0);
+    MenuCommand(*site.post, site.facility, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    ASSERT_EQ(project.POCLinkID[2], "Lnk1");
+    ASSERT_EQ(project.Settings.DateStart, shell::DateSerial(1948, 10, 1));
+    ASSERT_EQ(project.Settings.DateEnd, shell::DateSerial(2009, 10, 1));
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    // The optimiser's notice, and no routing failure after it.
+    ASSERT_EQ(prompter.Messages().size(), 2u)
+        << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
+    EXPECT_EQ(prompter.Messages()[1].title, "Optimization");
+    EXPECT_EQ(prompter.Messages()[1].text, "No Valid Candidate Solution Found, Returning Best Parameter Set for Manual "
+                                           "Iterations\r\nClick OK to Plot Performance");
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3) << "the applied trench routes";
+
+    // The length the optimiser reported went into the record; width and depth stay.
+    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
+    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
+    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
+    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
+                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                               userHydGrad, hydGradMass);
+    EXPECT_GT(length, 1.0f) << "not the least trench tried, which its inflow overflows";
+    EXPECT_EQ(width, 30.0f);
+    EXPECT_EQ(depth, 10.0f);
+
+    // The run's statistics of both points of compliance, and its verdict: a fail, on the
+    // values the optimiser reported for the trench.
+    const auto link = project.ProjectScenarios(2).Links().Item("Lnk1");
+    EXPECT_TRUE(link->StatsComputedOutflow1);
+    EXPECT_TRUE(project.ProjectScenarios(1).Subbasins().Item("Sub1")->StatsComputedOutflow1);
+    const ComplianceResults& r = project.ComplianceResults;
+    EXPECT_EQ(r.DCSubLinkIDPre, "Sub1");
+    EXPECT_EQ(r.DCSubLinkIDPost, "Lnk1");
+    EXPECT_EQ(statistics::FlowDurationVerdict(r), statistics::Verdict::Fail)
+        << r.ExcursionStats[0] << " " << r.ExcursionStats[1] << " " << r.ExcursionStats[2] << " "
+        << r.ExcursionStats[3];
+    const std::array<float, 4> reported = ReportedExcursions();
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(reported[i], r.ExcursionStats[i], 0.01) << "excursion " << i + 1;
+    site.pre->close();
+    site.post->close();
+    QApplication::processEvents();
+    Screenshot("optimizer_route_trench_fails");
 }
 
 }  // namespace

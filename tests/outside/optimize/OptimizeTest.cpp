@@ -88,7 +88,6 @@ TEST(OptimizeTrial, ATrialThatOverflowsItsTableFailsWithoutError)
     const Trial trial = EvaluatePond(SmallPond(), d, record, standard, scratch);
     EXPECT_FALSE(trial.built);
     EXPECT_FALSE(trial.passes);
-    EXPECT_EQ(trial.violation, 10.0);
 }
 
 TEST(OptimizeTrial, ATrialWhoseWaterTopsTheDamCrestFailsWithinItsTable)
@@ -122,7 +121,7 @@ TEST(OptimizeTrial, ATrialWhoseWaterTopsTheDamCrestFailsWithinItsTable)
         const Trial trial = EvaluatePond(SmallPond(), d, record, standard, scratch);
         EXPECT_EQ(trial.built, c.built) << "riser " << c.riser << " ft";
         if (!c.built) {
-            EXPECT_EQ(trial.violation, 10.0);
+            EXPECT_FALSE(trial.passes);
         }
     }
 }
@@ -301,17 +300,12 @@ TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
     EXPECT_EQ(trenchThree.trial.excursions.x, trenchOne.trial.excursions.x);
 }
 
-TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112)
+TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112AndRoutes)
 {
     // A steady 0.5 cfs keeps water over the lowest orifice of any pond, which then lets out
     // more than the lowest threshold of 0.001 cfs nearly all the time, where the predeveloped
-    // site reaches it almost never: no pond can pass.
-    Record record;
-    record.stepMinutes = 60;
-    record.firstWaterYear = 1949;
-    record.inflow.assign(365 * 24, 0.5f);
-    for (std::size_t t = 100; t < record.inflow.size(); t += 500)
-        record.inflow[t] = 5.0f;
+    // site reaches it almost never: no pond can pass, and every pond that routes fails far
+    // beyond every limit, where the scaled constraints cap.
     Standard standard;
     for (int i = 0; i < Levels; ++i) {
         standard.preLevels[static_cast<std::size_t>(i)] = 0.0001f * static_cast<float>(i);
@@ -324,19 +318,44 @@ TEST(OptimizeSearch, WithoutAPassingPondTheNearestComesBackWith112)
     standard.qsub = standard.designQ5 = 0.003f;
     standard.qtop = standard.designQ50 = 0.004f;
     standard.preMax = 0.019f;
-    const PondResult r = OptimizePond(SmallPond(), record, standard, 80, 1);
-    EXPECT_EQ(r.status, NoPassingDesign);
-    EXPECT_FALSE(r.trial.passes);
-    EXPECT_TRUE(r.trial.built) << "the nearest design is one the record could be routed through";
-    EXPECT_GT(r.trial.excursions.x[0], 0.0f);
-    EXPECT_GT(r.design.length, 0.0f);
-    EXPECT_LE(r.trials, 80);
+    struct Case {
+        const char* name;
+        float peak;               // cfs, for an hour
+        std::size_t every;        // hours
+        bool smallPondOverflows;  // a 100-ft pond with a 0.1-ft orifice
+    };
+    // A 12-ft riser, the largest, passes 127 cfs at the dam crest a foot above its own: an
+    // hour of 300 cfs overflows the small ponds, and only the large ones hold it.
+    const Case cases[] = {{"storms of 5 cfs that every pond holds", 5.0f, 500, false},
+                          {"storms of 300 cfs that overflow the small ponds", 300.0f, 730, true}};
+    const PondSettings pond = SmallPond();
+    for (const Case& c : cases) {
+        Record record;
+        record.stepMinutes = 60;
+        record.firstWaterYear = 1949;
+        record.inflow.assign(365 * 24, 0.5f);
+        for (std::size_t t = 100; t < record.inflow.size(); t += c.every)
+            record.inflow[t] = c.peak;
+        std::vector<float> scratch;
+        ASSERT_EQ(EvaluatePond(pond, OneOrifice(100.0f, 0.1f), record, standard, scratch).built, !c.smallPondOverflows)
+            << c.name;
+        const PondResult r = OptimizePond(pond, record, standard, 80, 1);
+        EXPECT_EQ(r.status, NoPassingDesign) << c.name;
+        EXPECT_FALSE(r.trial.passes) << c.name;
+        EXPECT_TRUE(r.trial.built) << c.name << ": the pond handed back must route, not the " << r.design.length
+                                   << " ft one";
+        EXPECT_GT(ExcessOverLimits(r.trial.excursions), 1000.0) << c.name;
+        EXPECT_GT(r.design.length, 0.0f) << c.name;
+        EXPECT_LE(r.trials, 80) << c.name;
+        // Routed afresh, the pond handed back holds the record.
+        EXPECT_TRUE(EvaluatePond(pond, r.design, record, standard, scratch).built) << c.name;
+    }
 }
 
-TEST(OptimizeSearch, WhenEveryPondOverflowsTheNearestIsTheOneThatHeldLongest)
+TEST(OptimizeSearch, WhenEveryPondOverflowsTheNearestIsTheLargestTried)
 {
-    // A steady 500 cfs overflows every pond (a 12-ft riser passes 45 cfs at half a foot):
-    // the larger the pond, the later. The pond returned with 112 is the largest tried.
+    // A steady 500 cfs overflows every pond (a 12-ft riser passes 45 cfs at half a foot).
+    // The pond returned with 112 is the largest tried.
     Record record;
     record.stepMinutes = 60;
     record.firstWaterYear = 1949;
@@ -357,6 +376,57 @@ TEST(OptimizeSearch, WhenEveryPondOverflowsTheNearestIsTheOneThatHeldLongest)
     EXPECT_FALSE(r.trial.built);
     EXPECT_GT(r.trial.held, 0.0);
     EXPECT_GE(r.design.length, 2999.0f) << "the longest pond searched held the longest";
+}
+
+TEST(OptimizeSearch, TheNearestTrialRoutesThenLiesLeastBeyondTheLimitsThenIsTheLarger)
+{
+    auto routed = [](std::array<float, 4> x) {
+        Trial t;
+        t.built = true;
+        t.excursions.compared = true;
+        t.excursions.x = x;
+        return t;
+    };
+    auto overflowed = [](double held) {
+        Trial t;
+        t.held = held;
+        return t;
+    };
+    // By hand: 5 above 0, nothing below 0, 12 is 2 above 10, 60 is 10 above 50.
+    EXPECT_DOUBLE_EQ(ExcessOverLimits(routed({5.0f, -3.0f, 12.0f, 60.0f}).excursions), 17.0);
+    EXPECT_DOUBLE_EQ(ExcessOverLimits(routed({0.0f, 0.0f, 10.0f, 50.0f}).excursions), 0.0);
+    EXPECT_DOUBLE_EQ(ExcessOverLimits(Trial{}.excursions), 99999.0 + 99999.0 + (99999.0 - 10.0) + (100.0 - 50.0))
+        << "not compared";
+
+    struct Case {
+        const char* name;
+        Trial a;
+        double sizeA;
+        Trial b;
+        double sizeB;
+        bool aNearer;
+    };
+    const Case cases[] = {
+        {"a routed trial far beyond the limits above a larger one that overflowed",
+         routed({5000.0f, 99999.0f, 99999.0f, 100.0f}), 10.0, overflowed(0.99), 3000.0, true},
+        {"the same, the other way round", overflowed(0.99), 3000.0, routed({5000.0f, 99999.0f, 99999.0f, 100.0f}), 10.0,
+         false},
+        {"a table never built is no nearer than one that routed", Trial{}, 3000.0, routed({1e6f, 1e6f, 1e6f, 100.0f}),
+         1.0, false},
+        {"of two routed, the one less beyond, though both lie where the scaled values cap",
+         routed({2000.0f, 3000.0f, 0.0f, 0.0f}), 10.0, routed({1500.0f, 6000.0f, 0.0f, 0.0f}), 20.0, true},
+        {"of two routed, the less beyond though it is the smaller", routed({0.5f, 0.0f, 10.0f, 50.0f}), 10.0,
+         routed({0.0f, 0.0f, 12.0f, 50.0f}), 20.0, true},
+        {"of two equally beyond, the larger", routed({1.0f, 0.0f, 0.0f, 0.0f}), 20.0, routed({0.0f, 1.0f, 0.0f, 0.0f}),
+         10.0, true},
+        {"of two equally beyond, not the smaller", routed({1.0f, 0.0f, 0.0f, 0.0f}), 10.0,
+         routed({0.0f, 1.0f, 0.0f, 0.0f}), 20.0, false},
+        {"of two that overflowed, the larger, however long the other held", overflowed(0.1), 30.0, overflowed(0.9),
+         20.0, true},
+        {"of two that overflowed, not the smaller", overflowed(0.9), 20.0, overflowed(0.1), 30.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NearerToPassing(c.a, c.sizeA, c.b, c.sizeB), c.aNearer) << c.name;
 }
 
 TEST(OptimizeStandard, VerdictOnTheFourExcursions)
