@@ -151,6 +151,8 @@ std::optional<SSDTableFailure> NormalDepthTable(ChannelValues c, Table& t)
     SSDColumn storageCubicFeet{};
     int32_t status = 0;
     t = Table{};
+    // The library caps the water-table depth and the user gradient in these copies; the
+    // link's record keeps the values the user entered.
     lib::EvenrunSSD()(&x[0], &x[1], &x[2], &x[3], &x[4], &x[5], &x[6], &x[7], &x[8], &x[9], &x[10], &x[11], &x[12],
                       &x[13], &x[14], &x[15], &x[16], &x[17], &x[18], &x[19], &x[20], &c.bioFoul, &c.maintenance,
                       &t.rows, t.stage.data(), storageCubicFeet.data(), t.discharge.data(), t.infiltration.data(),

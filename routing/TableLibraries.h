@@ -43,9 +43,9 @@ using PondtableFunction = void(const int32_t*, const float*, const float*, const
 using EvenrunSSDFunction = void(const float*, const float*, const float*, const float*, const float*, const float*,
                                 const float*, const float*, const float*, const float*, const float*, const float*,
                                 const float*, const float*, const float*, const float*, const float*, const float*,
-                                const float*, const float*, const float*, const int16_t*, const int16_t*, int32_t*,
-                                float*, float*, float*, float*, const int16_t*, const float*, const int16_t*,
-                                const float*, const int16_t*, int32_t*);
+                                const float*, const float*, float*, const int16_t*, const int16_t*, int32_t*, float*,
+                                float*, float*, float*, const int16_t*, const float*, const int16_t*, float*,
+                                const int16_t*, int32_t*);
 
 // The bound exports, named after them.
 namespace lib {

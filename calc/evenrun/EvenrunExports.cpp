@@ -1,8 +1,8 @@
 // C face of Evenrun, as the program binds it: every argument by pointer, 16-bit
 // switches, the status in the last argument.
 //
-// The depth to the water table and the user gradient are capped (100 ft, 1) for
-// the computation only; the caller's variables keep the values it passed.
+// The depth to the water table and the user gradient are capped (100 ft, 1) in the
+// caller's variables too, before any check refuses the call.
 #include "Evenrun.h"
 
 #include <algorithm>
@@ -16,10 +16,10 @@ EvenrunSSD(const float* sideslopeULO, const float* widthULO, const float* sidesl
            const float* elevationMC, const float* reachLength, const float* bedslopeMC, const float* roughnessMC,
            const float* sideslopeRMC, const float* widthRMC, const float* sideslopeMRO, const float* widthMRO,
            const float* sideslopeURO, const float* widthURO, const float* roughnessRO,
-           const float* hydraulicConductivityChannel, const float* depthWaterTableChannel,
-           const int16_t* bioFoulChannel, const int16_t* maintenanceChannel, int32_t* rowCount, float* stage,
-           float* storage, float* discharge, float* infiltration, const int16_t* infiltOption, const float* infiltConst,
-           const int16_t* optHydGradUser, const float* userHydGrad, const int16_t* optHydGradUserMass, int32_t* status)
+           const float* hydraulicConductivityChannel, float* depthWaterTableChannel, const int16_t* bioFoulChannel,
+           const int16_t* maintenanceChannel, int32_t* rowCount, float* stage, float* storage, float* discharge,
+           float* infiltration, const int16_t* infiltOption, const float* infiltConst, const int16_t* optHydGradUser,
+           float* userHydGrad, const int16_t* optHydGradUserMass, int32_t* status)
 {
     if (status == nullptr)
         return;
@@ -94,6 +94,12 @@ EvenrunSSD(const float* sideslopeULO, const float* widthULO, const float* sidesl
         c.optHydGradUserMass = *optHydGradUserMass;
 
         const ChannelTable t = EvenrunSSD(c);
+        // In the order the settings are read: the gradient cap, then the water-table cap
+        // once the depth has passed its check (a depth at or below 0 is refused as it is).
+        if (*userHydGrad > 1.0f)
+            *userHydGrad = 1.0f;
+        if (*depthWaterTableChannel > 100.0f)
+            *depthWaterTableChannel = 100.0f;
         if (t.status == ChannelOk) {
             *rowCount = t.rowCount;
             std::copy(t.stage.begin(), t.stage.end(), stage);

@@ -275,37 +275,51 @@ TEST(EvenrunSSD, RefusalsComeInTheirOrder)
     }
 }
 
-TEST(EvenrunFace, BoundFromLibKeepsTheCallersCappedVariables)
+TEST(EvenrunFace, BoundFromLibCapsTheCallersWaterTableAndGradient)
 {
     using Face = void(const float*, const float*, const float*, const float*, const float*, const float*, const float*,
                       const float*, const float*, const float*, const float*, const float*, const float*, const float*,
-                      const float*, const float*, const float*, const float*, const float*, const float*, const float*,
+                      const float*, const float*, const float*, const float*, const float*, const float*, float*,
                       const int16_t*, const int16_t*, int32_t*, float*, float*, float*, float*, const int16_t*,
-                      const float*, const int16_t*, const float*, const int16_t*, int32_t*);
+                      const float*, const int16_t*, float*, const int16_t*, int32_t*);
     auto* ssd = rainmere::libbind::Bind<Face>("Evenrun", "EvenrunSSD");
-    auto c = Channel();
-    c.hydraulicConductivityChannel = 1.0f;
-    float waterTable = 150.0f, gradient = 1.5f;
-    int16_t gradUser = 1, mass = 0;
-    int32_t rows = -1, status = -1;
-    float stage[100], storage[100], q[100], infil[100];
-    auto call = [&] {
+    // The gradient is capped first, then the depth once it has passed its own check; a
+    // later refusal leaves both caps in place and the table untouched.
+    struct Case {
+        const char* what;
+        float waterTable, gradient;
+        float sideslope;  // of the lower left bank
+        int32_t status;
+        float waterTableAfter, gradientAfter;
+    } cases[] = {
+        {"both capped", 150.0f, 1.5f, 2.0f, 0, 100.0f, 1.0f},
+        {"within the caps", 100.0f, 1.0f, 2.0f, 0, 100.0f, 1.0f},
+        {"depth 0 refused after the gradient cap", 0.0f, 1.5f, 2.0f, 283, 0.0f, 1.0f},
+        {"slope refused after both caps", 150.0f, 1.5f, 0.1f, 281, 100.0f, 1.0f},
+    };
+    for (const Case& cs : cases) {
+        auto c = Channel();
+        c.hydraulicConductivityChannel = 1.0f;
+        c.sideslopeLMC = cs.sideslope;
+        float waterTable = cs.waterTable, gradient = cs.gradient;
+        int16_t gradUser = 1, mass = 0;
+        int32_t rows = -1, status = -1;
+        float stage[100], storage[100], q[100], infil[100];
         ssd(&c.sideslopeULO, &c.widthULO, &c.sideslopeMLO, &c.widthMLO, &c.roughnessLO, &c.sideslopeLMC, &c.widthLMC,
             &c.baseWidthMC, &c.elevationMC, &c.reachLength, &c.bedslopeMC, &c.roughnessMC, &c.sideslopeRMC, &c.widthRMC,
             &c.sideslopeMRO, &c.widthMRO, &c.sideslopeURO, &c.widthURO, &c.roughnessRO, &c.hydraulicConductivityChannel,
             &waterTable, &c.bioFoulChannel, &c.maintenanceChannel, &rows, stage, storage, q, infil, &c.infiltOption,
             &c.infiltConst, &gradUser, &gradient, &mass, &status);
-    };
-    call();
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(rows, 100);
-    EXPECT_NEAR(q[25], 20.2399, 0.01);
-    EXPECT_NEAR(infil[25], 2 * 1.0 * 800 / 86400.0, 1e-8);  // gradient used as 1
-    EXPECT_EQ(waterTable, 150.0f);
-    EXPECT_EQ(gradient, 1.5f);
-    waterTable = 0.0f;
-    rows = -1;
-    call();
-    EXPECT_EQ(status, 283);
-    EXPECT_EQ(rows, -1);
+        EXPECT_EQ(status, cs.status) << cs.what;
+        EXPECT_EQ(waterTable, cs.waterTableAfter) << cs.what;
+        EXPECT_EQ(gradient, cs.gradientAfter) << cs.what;
+        if (cs.status != 0) {
+            EXPECT_EQ(rows, -1) << cs.what;
+            continue;
+        }
+        EXPECT_EQ(rows, 100) << cs.what;
+        EXPECT_NEAR(q[25], 20.2399, 0.01) << cs.what;
+        // Kf = 2 ft/day times the capped gradient 1 over the 8 ft x 100 ft surface of row 26.
+        EXPECT_NEAR(infil[25], 2 * 1.0 * 800 / 86400.0, 1e-8) << cs.what;
+    }
 }
