@@ -112,19 +112,19 @@ int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<floa
             code = SplitterAdjusted;
         }
     }
-    // A flat run raised row by row; the other outflow gives up what is added.
+    // A flat run of a non-zero outflow is raised row by row, that column alone; the
+    // splitter routing shares each step's inflow in the proportion of the two outflows,
+    // so the volume routed stays the inflow.
     constexpr float step = 0.0001f;
-    auto raise = [&](std::span<float> raised, std::span<float> other, int32_t from) {
-        for (int32_t k = from; k <= n; ++k) {
-            raised[I(k)] += step;
-            other[I(k)] = std::max(0.0f, inflow[I(k)] - raised[I(k)]);
-        }
+    auto raise = [&](std::span<float> column, int32_t from) {
+        for (int32_t k = from; k <= n; ++k)
+            column[I(k)] += step;
     };
     for (int32_t j = 2; j <= n; ++j) {
         if (outflow1[I(j)] == outflow1[I(j - 1)] && outflow1[I(j)] != 0.0f)
-            raise(outflow1, outflow2, j);
+            raise(outflow1, j);
         if (outflow2[I(j)] == outflow2[I(j - 1)] && outflow2[I(j)] != 0.0f)
-            raise(outflow2, outflow1, j);
+            raise(outflow2, j);
     }
     return code;
 }

@@ -59,33 +59,34 @@ TEST(SplitterTable, OrderChecksComeFirst)
     }
 }
 
-TEST(SplitterTable, BalanceAndFlatRunsKeepInflowTheSumOfTheOutflows)
+TEST(SplitterTable, BalanceThenFlatRunsRaiseOnlyTheFlatColumn)
 {
-    // A flat outflow 1 is raised row by row; outflow 2 gives up what is added.
-    Rows3 t = Splitter({{0, 0, 0}, {5, 5, 0}, {10, 5, 5}, {20, 5, 15}});
-    EXPECT_EQ(ValidateSplitterTable(4, t.a, t.b, t.c), 0);
-    EXPECT_NEAR(t.b[2], 5.0001f, 1e-6);
-    EXPECT_NEAR(t.b[3], 5.0002f, 1e-6);
-    for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_NEAR(t.b[i] + t.c[i], t.a[i], 1e-6) << i;
-
-    // Balanced first (the warning), then the flat run.
-    t = Splitter({{0, 0, 0}, {5, 5, 0}, {10, 5, 4}});
-    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), SplitterAdjusted);
-    EXPECT_NEAR(t.b[2], 5.0001f, 1e-6);
-    EXPECT_NEAR(t.b[2] + t.c[2], 10.0f, 1e-6);
-
-    // The corrected column is not checked again.
-    t = Splitter({{0, 0, 0}, {10, 2, 5}, {12, 9, 5}});
-    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), SplitterAdjusted);
-    EXPECT_EQ(t.c[1], 8.0f);
-    EXPECT_EQ(t.c[2], 3.0f);
-
-    // Zero outflows that stay zero are not raised.
-    t = Splitter({{0, 0, 0}, {5, 0, 5}, {10, 0, 10}});
-    EXPECT_EQ(ValidateSplitterTable(3, t.a, t.b, t.c), 0);
-    EXPECT_EQ(t.b[2], 0.0f);
-    EXPECT_EQ(t.c[2], 10.0f);
+    // Each case: the rows as typed, the code, outflow 1 and outflow 2 as stored.
+    struct Case {
+        const char* what;
+        std::vector<std::array<float, 3>> rows;
+        int16_t code;
+        std::vector<float> outflow1, outflow2;
+    } cases[] = {
+        // A flat outflow 1 climbs 0.0001 a row; outflow 2 stays as typed.
+        {"flat outflow 1", {{0, 0, 0}, {5, 5, 0}, {10, 5, 5}, {20, 5, 15}}, 0, {0, 5, 5.0001f, 5.0002f}, {0, 0, 5, 15}},
+        // Balanced first (the warning), then the flat run.
+        {"balance then flat", {{0, 0, 0}, {5, 5, 0}, {10, 5, 4}}, SplitterAdjusted, {0, 5, 5.0001f}, {0, 0, 5}},
+        // A flat outflow 2 climbs alike; outflow 1 stays as typed.
+        {"flat outflow 2", {{0, 0, 0}, {5, 1, 4}, {9, 5, 4}, {14, 10, 4}}, 0, {0, 1, 5, 10}, {0, 4, 4.0001f, 4.0002f}},
+        // The corrected column is not checked again.
+        {"corrected column unchecked", {{0, 0, 0}, {10, 2, 5}, {12, 9, 5}}, SplitterAdjusted, {0, 2, 9}, {0, 8, 3}},
+        // Zero outflows that stay zero are not raised.
+        {"zero run", {{0, 0, 0}, {5, 0, 5}, {10, 0, 10}}, 0, {0, 0, 0}, {0, 5, 10}},
+    };
+    for (const Case& c : cases) {
+        Rows3 t = Splitter(c.rows);
+        EXPECT_EQ(ValidateSplitterTable(static_cast<int32_t>(c.rows.size()), t.a, t.b, t.c), c.code) << c.what;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_NEAR(t.b[i], c.outflow1[i], 1e-6) << c.what << " row " << i + 1;
+            EXPECT_NEAR(t.c[i], c.outflow2[i], 1e-6) << c.what << " row " << i + 1;
+        }
+    }
 }
 
 TEST(TableChecks, LastFailingTestWins)
@@ -204,7 +205,7 @@ TEST_F(EditorTest, SplitterOk)
     std::array<float, 100> a{}, b{}, c{};
     record->GetDeviceParameters(rows, a, b, c);
     EXPECT_EQ(rows, 3);
-    EXPECT_NEAR(c[2], 8.9999f, 1e-6);  // balanced, then the flat outflow 1 raised
+    EXPECT_EQ(c[2], 9.0f);  // balanced; the flat outflow 1 raised alone
     EXPECT_NEAR(b[2], 1.0001f, 1e-6);
     EXPECT_EQ(record->LinkName.size(), 60u);
     EXPECT_EQ(record->LinkName.substr(0, 9), "  Split A");
