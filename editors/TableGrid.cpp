@@ -8,8 +8,8 @@ namespace rainmere::editors {
 
 const TableLayout& RouteTableSpec()
 {
-    // Pasting into row 1 keeps its stage and area: only storage and discharge must
-    // start at zero there, as when they are typed.
+    // Row 1 is the table's bottom: storage and discharge typed there become zero; a
+    // pasted row 1 keeps only its stage (and infiltration), its area zero as well.
     static const TableLayout tableLayout{
         "RouteTable",
         100,
@@ -25,7 +25,7 @@ const TableLayout& RouteTableSpec()
         true,
         false,
         {3, 4},
-        {3, 4},
+        {2, 3, 4},
         true,
         true,
     };

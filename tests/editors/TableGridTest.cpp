@@ -144,14 +144,27 @@ TEST(TableGrid, Paste)
     EXPECT_EQ(Row(single, 2), (std::vector<std::string>{"1.00", ""}));
     single.Paste("\t\r\n", 3, 1);  // empty fields store zero
     EXPECT_EQ(Row(single, 3), (std::vector<std::string>{"0.00", "0.000"}));
+}
 
-    TableGrid splitter(SplitterSpec());
-    splitter.Paste("5\t5\t5\r\n", 1, 1);
-    EXPECT_EQ(Row(splitter, 1), (std::vector<std::string>{"0.000", "0.000", "0.000"}));
-    // Row 1 of the rating table keeps a pasted stage and area.
-    TableGrid route(RouteTableSpec());
-    route.Paste("100\t2\t3\t4\t0.5\r\n", 1, 1);
-    EXPECT_EQ(Row(route, 1), (std::vector<std::string>{"100.00", "2.000", "0.0000", "0.000", "0.5000"}));
+// A row pasted into row 1 stores the columns of each table's first-row rule as zero.
+TEST(TableGrid, PasteIntoRowOneZeroesTheFirstRowColumns)
+{
+    struct Case {
+        const TableLayout& layout;
+        const char* text;
+        std::vector<std::string> row1;
+    } cases[] = {
+        // The rating table keeps only the stage and the infiltration discharge.
+        {RouteTableSpec(), "100\t2\t3\t4\t0.5\r\n", {"100.00", "0.000", "0.0000", "0.000", "0.5000"}},
+        {SplitterSpec(), "5\t5\t5\r\n", {"0.000", "0.000", "0.000"}},
+        {UserVolumeSpec(), "1\t2\t3\r\n", {"1.00", "2.0", "0.0"}},
+        {BWTableSpec(), "1\t2\r\n", {"1.00", "2.000"}},
+    };
+    for (const Case& c : cases) {
+        TableGrid grid(c.layout);
+        grid.Paste(c.text, 1, 1);
+        EXPECT_EQ(Row(grid, 1), c.row1) << c.layout.name;
+    }
 }
 
 // Typed and pasted values are kept as their cells show them; values set by the host keep

@@ -105,7 +105,9 @@ TEST_F(TableEditorWindowsTest, RatingTableRefusesThenAccepts)
     std::array<float, 100> s{}, a{}, v{}, q{}, iq{};
     record->GetRatingTable(rows, init, s, a, v, q, iq);
     EXPECT_EQ(rows, 3);
-    EXPECT_EQ(a[0], 0.1f);  // row 1 keeps its pasted area
+    EXPECT_EQ(s[0], 100.0f);
+    EXPECT_EQ(a[0], 0.0f);  // row 1 keeps only its pasted stage (and infiltration)
+    EXPECT_EQ(a[1], 0.2f);
     EXPECT_EQ(v[2], 0.4f);
 }
 
