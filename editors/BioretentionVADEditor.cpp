@@ -146,13 +146,10 @@ void BioretentionVADEditor::GetStructureData(const VadForm& f)
     }
     addRow(8);
 
-    // Values derived from boxes: kept as stored while their boxes are unchanged.
-    const bool crestChanged = rowDevice_[2] == 0 || f.Row(8).values[0] != before.Row(8).values[0];
-    if (crestChanged || f.geom[7] != before.geom[7])
-        w.DepthMax = w.RiserCrestEl - w.PondFloorElevation;
-    else
-        w.DepthMax = loaded_.DepthMax;
-    w.DamCrestElevation = crestChanged ? w.RiserCrestEl + 2.0f : loaded_.DamCrestElevation;
+    // The overflow row is always in use, so every reading derives the depth and the dam
+    // crest from its crest: the crest above the floor, and 2 ft above the crest.
+    w.DepthMax = w.RiserCrestEl - w.PondFloorElevation;
+    w.DamCrestElevation = w.RiserCrestEl + 2.0f;
 }
 
 int16_t BioretentionVADEditor::Check() const

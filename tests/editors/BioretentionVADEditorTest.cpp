@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace rainmere::editors {
 namespace {
 
@@ -224,6 +226,22 @@ protected:
         link->LinkType = LinkTypeBioRetentionVAD;
         return Scenario().BioretentionVADs().Add(id);
     }
+    // Depth and dam crest as every OK derives them from the riser crest, so that an OK
+    // without edits leaves the record as it was.
+    static void DerivedFromCrest(BioRetentionVAD& r)
+    {
+        float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, dam = 0, maxSoil = 0, slope = 0;
+        SideSlopeArray slopes{};
+        bool sides = false;
+        r.GetGeometry(length, width, ratio, depth, slopes, floor, dam, sides, maxSoil, slope);
+        int32_t count = 0;
+        DeviceTypeArray type{};
+        DeviceParameterArray parameter{};
+        RiserParameterArray riser{};
+        float crest = 0.0f;
+        r.GetDeviceParameters(count, type, parameter, riser, crest);
+        r.SetGeometry(length, width, ratio, crest - floor, slopes, floor, crest + 2.0f, sides, maxSoil, slope);
+    }
     // Stores the devices given, in this order, with a rectangular riser last.
     static void Devices(BioRetentionVAD& r, std::initializer_list<std::pair<int32_t, std::array<float, 5>>> devices)
     {
@@ -266,10 +284,14 @@ TEST_F(VadEditorTest, NewCellShowsItsDefaultsAndOkWithoutEditsChangesNothing)
     EXPECT_FALSE(f.underdrain);
     EXPECT_EQ(f.underdrainBoxes[2], 6.0f);
 
-    // The new record's ratio 33.3, depth 4 and dam crest 104 are not what its boxes
-    // would give; unchanged boxes keep them, and the soils stay on their defaults.
+    // The new record's ratio 33.3 is not what its boxes would give: unchanged boxes keep
+    // it, and the soils stay on their defaults. Depth and dam crest follow the riser crest
+    // (EveryOkTakesDepthAndDamCrestFromTheRiserCrest).
     ASSERT_TRUE(editor.Ok(f));
-    EXPECT_TRUE(Snapshot(*record) == before);
+    Snapshot after(*record);
+    after.geometry[3] = before.geometry[3];
+    after.geometry[5] = before.geometry[5];
+    EXPECT_TRUE(after == before);
     EXPECT_EQ(record->LinkName, FixedName("New Vad Bio Lnk10"));
     EXPECT_TRUE(LoadSoilLayers(*record)[0].defaultParms);
     EXPECT_EQ(Scenario().SimUpdateStatus, 2);
@@ -294,7 +316,9 @@ TEST_F(VadEditorTest, EditedCellUnchangedOkIsBitForBit)
     riser = {102.9f, 0.0f, 3.3f, 1.7f, 0.1f, 1.0f};
     record->SetDeviceParameters(3, type, parameter, riser, 102.9f);
     SideSlopeArray slopes = {7.0f, 2.5f, 3.1f, 0.0f, 4.0f};
-    record->SetGeometry(33.3f, 11.7f, 33.3f / 11.7f, 2.9f, slopes, 100.0f, 104.9f, false, 102.3f, 0.005f);
+    // Depth and dam crest as every OK derives them from the riser crest.
+    record->SetGeometry(33.3f, 11.7f, 33.3f / 11.7f, 102.9f - 100.0f, slopes, 100.0f, 102.9f + 2.0f, false, 102.3f,
+                        0.005f);
     record->SetUnderdrain(true, 3.3f, 4.1f, 0.7f);
     record->KSatSafety = 4;
     record->NativeInfiltRate = 0.33f;
@@ -313,6 +337,33 @@ TEST_F(VadEditorTest, EditedCellUnchangedOkIsBitForBit)
     EXPECT_EQ(f.kSatSafety, 4);
     ASSERT_TRUE(editor.Ok(f));
     EXPECT_TRUE(Snapshot(*record) == before);
+}
+
+TEST_F(VadEditorTest, EveryOkTakesDepthAndDamCrestFromTheRiserCrest)
+{
+    // A new cell: riser crest 103 ft over a floor of 100 ft; the record holds depth 4 and
+    // dam crest 104, which no OK keeps.
+    struct Case {
+        const char* what;
+        std::function<void(VadForm&)> change;
+        float depth, damCrest;
+    } cases[] = {
+        {"accepted as it comes", [](VadForm&) {}, 3.0f, 105.0f},
+        {"floor raised", [](VadForm& f) { f.geom[7] = 101.0f; }, 2.0f, 105.0f},
+        {"riser crest raised", [](VadForm& f) { f.Row(8).values[0] = 103.5f; }, 3.5f, 105.5f},
+        {"an orifice row switched on", [](VadForm& f) { f.Row(2).enabled = 1; }, 3.0f, 105.0f},
+    };
+    int link = 20;
+    for (const Case& c : cases) {
+        auto record = Current("Lnk" + std::to_string(link++));
+        editor.Load();
+        VadForm f = editor.InitialForm();
+        c.change(f);
+        ASSERT_TRUE(editor.Ok(f)) << c.what;
+        const Snapshot after(*record);
+        EXPECT_EQ(after.geometry[3], c.depth) << c.what;
+        EXPECT_EQ(after.geometry[5], c.damCrest) << c.what;
+    }
 }
 
 TEST_F(VadEditorTest, ReadingTheRowsBack)
@@ -372,6 +423,7 @@ TEST_F(VadEditorTest, AThirdOrificeIsKeptOutOfTheRowsAndInTheRecord)
     auto record = Current("Lnk14");
     Devices(*record,
             {{3, {101.0f, 0.1f, 0, 0, 0}}, {6, {102.0f, 1.0f, 0, 0, 0}}, {8, {102.5f, 2.0f, 3.0f, 0, 0}}, {9, {}}});
+    DerivedFromCrest(*record);
     const Snapshot before(*record);
     editor.Load();
     VadForm f = editor.InitialForm();
@@ -457,6 +509,7 @@ TEST_F(VadEditorTest, ACellOfTwoLayersKeepsItsTwoLayers)
     std::vector<int16_t> material = {0, 0};
     record->SetLayers(thickness, material);
     SaveSoilLayers({LoadSoilLayers(*record)[0], LoadSoilLayers(*record)[1]}, *record);
+    DerivedFromCrest(*record);
     const Snapshot before(*record);
     editor.Load();
     EXPECT_EQ(editor.Layers(), 2);
