@@ -21,7 +21,7 @@ float BoxValue::Read(std::string_view text, std::string_view format) const
 {
     if (Untouched(text))
         return value_;
-    return AsShown(Typed(text), format);
+    return keepTyped_ ? Typed(text) : AsShown(Typed(text), format);
 }
 
 }  // namespace rainmere::editors

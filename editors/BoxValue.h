@@ -15,6 +15,10 @@ namespace rainmere::editors {
 
 class BoxValue {
 public:
+    // Where the editor keeps the number typed (its working value is what the user typed,
+    // the box only shows it rounded): a typed value is kept in full; left once more, the
+    // box is read as it shows it. Off by default: the value is the one the box shows.
+    void KeepTypedNumber(bool on) { keepTyped_ = on; }
     // The box shows `value` in `format` (a value of the record, kept with its bits).
     void Set(float value, std::string_view format);
     // The value of the box when it shows `text` and is left in `format`.
@@ -31,7 +35,7 @@ public:
         const float bounded = clamp(read);
         const bool kept = untouched && bounded == read && !typed_;
         const bool typed = typed_ || !untouched || bounded != read;
-        Set(kept ? value_ : AsShown(bounded, format), format);
+        Set(kept ? value_ : (keepTyped_ && !untouched ? bounded : AsShown(bounded, format)), format);
         typed_ = typed;
         return shown_;
     }
@@ -42,15 +46,17 @@ public:
 
     const std::string& Shown() const { return shown_; }
     float Value() const { return value_; }
+    // The box still shows the text written for its value (nothing typed since).
+    bool Untouched(std::string_view text) const { return set_ && text == shown_; }
 
 private:
-    bool Untouched(std::string_view text) const { return set_ && text == shown_; }
     static float Typed(std::string_view text);
 
     float value_ = 0.0f;
     std::string shown_;
     bool set_ = false;
     bool typed_ = false;  // the value came from the user's text, not from Set
+    bool keepTyped_ = false;
 };
 
 }  // namespace rainmere::editors

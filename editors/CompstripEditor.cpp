@@ -51,13 +51,7 @@ std::optional<std::string> CompstripRule(int box, float value)
         if (value < 0.2f || value > 1000.0f)
             return "Compstrip Slope Must be between 0.2 and 1000";
         break;
-    case 8:
-    case 10:
-        // A negative spreader width or gravel conductivity means nothing to the routing.
-        if (value < 0.0f)
-            return "Value Must Not be Negative";
-        break;
-    default:
+    default:  // boxes 8 and 10 (spreader width, gravel conductivity) have no rule
         break;
     }
     return std::nullopt;

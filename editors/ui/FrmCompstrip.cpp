@@ -39,8 +39,10 @@ FrmCompstrip::FrmCompstrip(Project& project, prompt::Prompter& prompter, QWidget
         boxes_[i] = AddBox(
             *grid, i, "TxtCompstripGeom", i, Captions[i], CompstripFormat(i),
             [i](float v) { return CompstripRule(i, v); }, &labels_[i]);
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 10; ++i) {
         labels_[i]->setObjectName(Indexed("LblCompost", i));
+        boxes_[i]->KeepTypedNumber(true);  // a box's working value is the number typed
+    }
     layout->addLayout(grid);
     pptEvap_ = new QCheckBox("Include Precipitation and Evaporation on Compstrip", this);
     pptEvap_->setObjectName("chkPPTEvap");
@@ -76,7 +78,9 @@ void FrmCompstrip::Load()
 
 void FrmCompstrip::Ok()
 {
-    if (!AllBoxesHold({boxes_.begin() + 1, boxes_.end()}))
+    // OK runs no field rule: each ran when its box was left (a box still holding the text
+    // its rule refused is refused again).
+    if (!AllBoxesHold(PendingBoxes({boxes_.begin() + 1, boxes_.end()})))
         return;
     for (int i = 1; i <= 10; ++i)
         working_.boxes[i] = boxes_[i]->Value();

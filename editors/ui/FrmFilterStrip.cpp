@@ -101,6 +101,10 @@ FrmFilterStrip::FrmFilterStrip(Project& project, prompt::Prompter& prompter, QWi
                 [this, i](const QString& m) { ShowInvalid(boxes_[i], m.toStdString()); });
     inputs->addWidget(panel_);
     AddButtons(*layout, [this] { Ok(); });
+    // The boxes write their working values, the numbers typed, when they are left.
+    for (int i = 1; i <= 7; ++i)
+        boxes_[i]->KeepTypedNumber(true);
+    panel_->constantRate->KeepTypedNumber(true);
 
     for (int i = 1; i <= 8; ++i)
         connect(boxes_[i], &NumberBox::Left, this, [this] {
@@ -188,7 +192,9 @@ void FrmFilterStrip::UpdateWQMinWidths()
 
 void FrmFilterStrip::Ok()
 {
-    if (!AllBoxesHold({boxes_[1], boxes_[2], boxes_[3], boxes_[4], boxes_[5], boxes_[6]}))
+    // OK runs no field rule: each ran when its box was left (a box still holding the text
+    // its rule refused is refused again).
+    if (!AllBoxesHold(PendingBoxes({boxes_[1], boxes_[2], boxes_[3], boxes_[4], boxes_[5], boxes_[6]})))
         return;
     ReadBoxes();
     working_.constantRate = panel_->constantRate->Value();

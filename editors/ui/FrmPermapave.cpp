@@ -49,6 +49,8 @@ FrmPermapave::FrmPermapave(Project& project, prompt::Prompter& prompter, QWidget
             &labels_[i]);
     for (int i = 5; i <= 8; ++i)
         labels_[i]->setObjectName(Indexed("LabelDam", i).remove('(').remove(')'));
+    for (int i : Places)
+        boxes_[i]->KeepTypedNumber(true);  // a box's working value is the number typed
     layout->addLayout(grid);
     AddButtons(*layout, [this] { Ok(); });
     connect(name_, &QLineEdit::textChanged, this,
@@ -94,7 +96,9 @@ void FrmPermapave::Ok()
     for (int i = 1; i <= 11; ++i)
         if (i != 5 || checkDams_->isChecked())
             checked.push_back(boxes_[i]);
-    if (!AllBoxesHold(checked))
+    // OK runs no field rule: each ran when its box was left (a box still holding the text
+    // its rule refused is refused again).
+    if (!AllBoxesHold(PendingBoxes(checked)))
         return;
     for (int i = 1; i <= 11; ++i)
         if (i != 5 || checkDams_->isChecked())

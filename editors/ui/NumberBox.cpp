@@ -74,4 +74,13 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
     emit Left();
 }
 
+std::vector<NumberBox*> PendingBoxes(const std::vector<NumberBox*>& boxes)
+{
+    std::vector<NumberBox*> pending;
+    for (NumberBox* box : boxes)
+        if (box->Pending())
+            pending.push_back(box);
+    return pending;
+}
+
 }  // namespace rainmere::editors::ui

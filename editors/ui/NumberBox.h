@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rainmere::editors::ui {
 
@@ -38,6 +39,11 @@ public:
     void SetRule(std::function<std::optional<std::string>(float)> rule) { rule_ = std::move(rule); }
     // The rule's message for the current text, if it fails.
     std::optional<std::string> Check() const;
+    // The box holds text typed since it was last left or set (a text its rule refused
+    // when the box was left, or one not left yet).
+    bool Pending() const { return !value_.Untouched(text().toStdString()); }
+    // Keeps the number typed in full behind the rounded text (BoxValue::KeepTypedNumber).
+    void KeepTypedNumber(bool on) { value_.KeepTypedNumber(on); }
     // Selects the text (its first 200 characters) when the box gets the focus, as every
     // text box of the program does; on unless turned off.
     void SetSelectOnFocus(bool on) { selectOnFocus_ = on; }
@@ -63,5 +69,10 @@ private:
     bool selectOnFocus_ = true;
     bool inRule_ = false;
 };
+
+// The boxes of `boxes` that are Pending. Editors whose OK runs no field rule still refuse
+// these: a click on OK that takes the focus from a refused box runs OK, while the box keeps
+// the value its rule refused.
+std::vector<NumberBox*> PendingBoxes(const std::vector<NumberBox*>& boxes);
 
 }  // namespace rainmere::editors::ui

@@ -24,9 +24,11 @@ TEST(CompstripRules, Messages)
         {7, 1000.0f, nullptr},
         {7, 0.1f, "Compstrip Slope Must be between 0.2 and 1000"},
         {7, 1500.0f, "Compstrip Slope Must be between 0.2 and 1000"},
+        // The spreader width and the gravel conductivity have no rule, negatives included.
         {8, 0.0f, nullptr},
-        {8, -2.0f, "Value Must Not be Negative"},
-        {10, -2.0f, "Value Must Not be Negative"},
+        {8, -2.0f, nullptr},
+        {10, -2.0f, nullptr},
+        {10, -1e6f, nullptr},
     };
     for (const auto& c : cases) {
         auto message = CompstripRule(c.box, c.value);

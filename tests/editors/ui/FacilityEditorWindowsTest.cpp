@@ -12,6 +12,7 @@
 
 #include "EditorsUiTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,79 @@ TEST_F(FacilityEditorWindowsTest, CompstripShowsFeetPerDayAndWritesTheRecordBack
     EXPECT_EQ(v[7], 2.0f);
     EXPECT_EQ(record->LinkName, FixedName("New Compstrip Lnk4"));
     EXPECT_EQ(Scenario().SimUpdateStatus, 2);
+}
+
+// The compost strip, filter strip and porous pavement editors keep the number typed in a
+// box (shown in the box's format) and run no field rule on OK: a stored value that breaks
+// its box's rule goes back as it was, without a message.
+TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNoFieldRule)
+{
+    // Types `text` into box `name`, leaves it for `next` and returns what the box shows.
+    auto typeAndLeave = [](QWidget& w, const char* name, const char* text, const char* next) {
+        auto* box = w.findChild<QLineEdit*>(name);
+        box->setFocus();
+        box->setText(text);
+        w.findChild<QLineEdit*>(next)->setFocus();
+        return box->text();
+    };
+    {
+        Current("Lnk31");
+        auto record = Scenario().CompstripS().Add("Lnk31");
+        // A stored depth of 0 breaks box 1's rule.
+        record->SetDeviceParameters(0.0f, 10, 1, 100, 30, 0.1f, 4, 2, 2, 30, 1);
+        FrmCompstrip window(project, prompter);
+        window.Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(typeAndLeave(window, "TxtCompstripGeom(4)", "123.6", "TxtCompstripGeom(5)"), "124.");
+        // The spreader width and the gravel conductivity take negative numbers.
+        EXPECT_EQ(typeAndLeave(window, "TxtCompstripGeom(8)", "-2", "TxtCompstripGeom(9)"), "-2.0");
+        EXPECT_EQ(typeAndLeave(window, "TxtCompstripGeom(10)", "-0.5", "TxtCompstripGeom(9)"), "-0.50");
+        Click(window, "CmdOk");
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        float v[10];
+        int16_t ppt = 0;
+        record->GetDeviceParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], ppt);
+        EXPECT_EQ(v[0], 0.0f);
+        EXPECT_EQ(v[3], 123.6f);
+        EXPECT_EQ(v[7], -0.5f);
+        EXPECT_EQ(v[8], -2.0f);
+    }
+    {
+        Current("Lnk32");
+        auto record = Scenario().FilterStrips().Add("Lnk32");
+        // A stored width of 0 breaks box 2's rule.
+        record->SetDeviceParameters(100, 0, 0.35f, 20, 1, 1.0f, 100, 0, 1, 2, 0, 0, 1, 1, 0, 0, 540);
+        FrmFilterStrip window(project, prompter);
+        window.Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(typeAndLeave(window, "TxtFilterGeom(1)", "33.333", "TxtFilterGeom(3)"), "33.3");
+        Click(window, "CmdOk");
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(Values(*record).f[0], 33.333f);
+        EXPECT_EQ(Values(*record).f[1], 0.0f);
+    }
+    {
+        Current("Lnk33");
+        auto record = Scenario().Permapaves().Add("Lnk33");
+        // A stored length of 0 breaks box 1's rule.
+        record->SetDeviceParameters(0, 50, 0.005f, 10, 2, 100, 5, 2, 30, 0, 0.5f, true);
+        FrmPermapave window(project, prompter);
+        window.Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(typeAndLeave(window, "TxtGeom(3)", "0.12345", "TxtGeom(4)"), "0.123");
+        Click(window, "CmdOk");
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        float f[10];
+        int32_t cells = 0;
+        bool dams = false;
+        record->GetDeviceParameters(f[0], f[1], f[2], f[3], cells, f[4], f[5], f[6], f[7], f[8], f[9], dams);
+        EXPECT_EQ(f[0], 0.0f);
+        EXPECT_EQ(f[2], 0.12345f);
+    }
+    EXPECT_TRUE(prompter.Messages().empty());
 }
 
 TEST_F(FacilityEditorWindowsTest, FilterStripRateAndWaterQualityWidths)
