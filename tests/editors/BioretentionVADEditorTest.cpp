@@ -226,6 +226,20 @@ protected:
         link->LinkType = LinkTypeBioRetentionVAD;
         return Scenario().BioretentionVADs().Add(id);
     }
+    // The record's device set.
+    struct DeviceSet {
+        int32_t count = 0;
+        DeviceTypeArray type{};
+        DeviceParameterArray parameter{};
+        RiserParameterArray riser{};
+        float crest = 0.0f;
+    };
+    static DeviceSet StoredDevices(const BioRetentionVAD& r)
+    {
+        DeviceSet d;
+        r.GetDeviceParameters(d.count, d.type, d.parameter, d.riser, d.crest);
+        return d;
+    }
     // Depth and dam crest as every OK derives them from the riser crest, so that an OK
     // without edits leaves the record as it was.
     static void DerivedFromCrest(BioRetentionVAD& r)
@@ -234,29 +248,19 @@ protected:
         SideSlopeArray slopes{};
         bool sides = false;
         r.GetGeometry(length, width, ratio, depth, slopes, floor, dam, sides, maxSoil, slope);
-        int32_t count = 0;
-        DeviceTypeArray type{};
-        DeviceParameterArray parameter{};
-        RiserParameterArray riser{};
-        float crest = 0.0f;
-        r.GetDeviceParameters(count, type, parameter, riser, crest);
+        const float crest = StoredDevices(r).crest;
         r.SetGeometry(length, width, ratio, crest - floor, slopes, floor, crest + 2.0f, sides, maxSoil, slope);
     }
     // Stores the devices given, in this order, with a rectangular riser last.
     static void Devices(BioRetentionVAD& r, std::initializer_list<std::pair<int32_t, std::array<float, 5>>> devices)
     {
-        int32_t count = 0;
-        DeviceTypeArray type{};
-        DeviceParameterArray parameter{};
-        RiserParameterArray riser{};
-        float crest = 0.0f;
-        r.GetDeviceParameters(count, type, parameter, riser, crest);
-        count = 0;
+        DeviceSet d = StoredDevices(r);
+        d.count = 0;
         for (const auto& [t, p] : devices) {
-            type[static_cast<std::size_t>(count)] = t;
-            parameter[static_cast<std::size_t>(count++)] = p;
+            d.type[static_cast<std::size_t>(d.count)] = t;
+            d.parameter[static_cast<std::size_t>(d.count++)] = p;
         }
-        r.SetDeviceParameters(count, type, parameter, riser, crest);
+        r.SetDeviceParameters(d.count, d.type, d.parameter, d.riser, d.crest);
     }
 };
 

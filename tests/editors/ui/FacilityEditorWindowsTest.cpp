@@ -111,15 +111,18 @@ TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNo
         w.findChild<QLineEdit*>(next)->setFocus();
         return box->text();
     };
+    auto open = [](auto& window) {
+        window.Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    };
     {
         Current("Lnk31");
         auto record = Scenario().CompstripS().Add("Lnk31");
         // A stored depth of 0 breaks box 1's rule.
         record->SetDeviceParameters(0.0f, 10, 1, 100, 30, 0.1f, 4, 2, 2, 30, 1);
         FrmCompstrip window(project, prompter);
-        window.Load();
-        window.show();
-        QApplication::setActiveWindow(&window);
+        open(window);
         EXPECT_EQ(typeAndLeave(window, "TxtCompstripGeom(4)", "123.6", "TxtCompstripGeom(5)"), "124.");
         // The spreader width and the gravel conductivity take negative numbers.
         EXPECT_EQ(typeAndLeave(window, "TxtCompstripGeom(8)", "-2", "TxtCompstripGeom(9)"), "-2.0");
@@ -140,9 +143,7 @@ TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNo
         // A stored width of 0 breaks box 2's rule.
         record->SetDeviceParameters(100, 0, 0.35f, 20, 1, 1.0f, 100, 0, 1, 2, 0, 0, 1, 1, 0, 0, 540);
         FrmFilterStrip window(project, prompter);
-        window.Load();
-        window.show();
-        QApplication::setActiveWindow(&window);
+        open(window);
         EXPECT_EQ(typeAndLeave(window, "TxtFilterGeom(1)", "33.333", "TxtFilterGeom(3)"), "33.3");
         Click(window, "CmdOk");
         EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -155,9 +156,7 @@ TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNo
         // A stored length of 0 breaks box 1's rule.
         record->SetDeviceParameters(0, 50, 0.005f, 10, 2, 100, 5, 2, 30, 0, 0.5f, true);
         FrmPermapave window(project, prompter);
-        window.Load();
-        window.show();
-        QApplication::setActiveWindow(&window);
+        open(window);
         EXPECT_EQ(typeAndLeave(window, "TxtGeom(3)", "0.12345", "TxtGeom(4)"), "0.123");
         Click(window, "CmdOk");
         EXPECT_EQ(window.result(), QDialog::Accepted);
