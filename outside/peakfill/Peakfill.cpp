@@ -9,7 +9,10 @@ int32_t InterpolatePeakFlow(std::span<const float> ranked, std::span<const float
                             std::span<float, QuantileCount> quantiles)
 {
     const std::size_t n = std::min(ranked.size(), periods.size());
-    const auto none = [&] { std::fill(quantiles.begin(), quantiles.begin() + InterpolatedCount, NoValue); };
+    const auto none = [&] {
+        for (const QuantilePeriod& p : ReturnPeriods)
+            quantiles[static_cast<std::size_t>(p.position - 1)] = NoValue;
+    };
     if (n == 0) {
         none();
         return NoMaxima;
@@ -21,12 +24,12 @@ int32_t InterpolatePeakFlow(std::span<const float> ranked, std::span<const float
             return NotAscending;
         }
     }
-    for (int32_t k = 0; k < InterpolatedCount; ++k) {
-        const double t = ReturnPeriods[static_cast<std::size_t>(k)];
+    for (const QuantilePeriod& p : ReturnPeriods) {
+        const double t = p.years;
         // Compared in single precision, as the plotting positions are held: the
         // position of the median of one maximum is exactly 2 and reaches the 2-year flow.
         const float tf = static_cast<float>(t);
-        float& q = quantiles[static_cast<std::size_t>(k)];
+        float& q = quantiles[static_cast<std::size_t>(p.position - 1)];
         if (tf < periods[0] || tf > periods[n - 1]) {
             q = NoValue;
             continue;
