@@ -558,17 +558,17 @@ void ScenarioSettings::cmboTS_Click()
     project_.Settings.ReportUptoDate = VbFalse;
 }
 
-void ScenarioSettings::TxtSite25yr24hr_LostFocus(const std::string& text)
+void ScenarioSettings::TxtSite25yr24hr_LostFocus(const std::string& text, bool typed)
 {
     ProjectSettings& s = project_.Settings;
-    // The value shown for the stored one stands for it in full (a looked-up value keeps
-    // its bits); a typed value is kept as the box shows it, at two decimals.
+    // The number typed is the site value, in full (the box shows it at two decimals). A
+    // box left untouched stands for the stored value, whose bits it keeps (a looked-up
+    // value shows rounded too).
     float v = s.Site25yr24hr;
-    if (text != FormatFixed(s.Site25yr24hr, 2)) {
-        if (const std::optional<double> typed = ParseNumber(text)) {
-            const std::optional<double> shown = ParseNumber(FormatFixed(static_cast<float>(*typed), 2));
-            v = static_cast<float>(shown ? *shown : *typed);
-        }
+    if (typed) {
+        const std::optional<double> number = ParseNumber(text);
+        if (number && std::fabs(*number) <= std::numeric_limits<float>::max())
+            v = static_cast<float>(*number);
     }
     if (v != s.Site25yr24hr)
         SetBothStatuses(0);

@@ -78,8 +78,9 @@ public:
     void SelectTimeStep(int position);
     void cmboTS_Click();
 
-    // Site value and simulation period.
-    void TxtSite25yr24hr_LostFocus(const std::string& text);
+    // Site value and simulation period. `typed`: the user edited the box since it was
+    // last written (an untouched box keeps the stored value with its bits).
+    void TxtSite25yr24hr_LostFocus(const std::string& text, bool typed = true);
     void TxtStart_LostFocus(const std::string& text);
     void TxtEnd_LostFocus(const std::string& text);
     void UpdateSimSpanLabel();

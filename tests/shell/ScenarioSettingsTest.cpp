@@ -204,16 +204,32 @@ TEST_F(ScenarioSettingsTest, StationSourceEltonAndAshcombeRules)
     rules.TxtSite25yr24hr_LostFocus("not a number");  // keeps the value, nothing changed
     EXPECT_NEAR(s.PrecipScaleFactor, 1.5f, 1e-3);
     EXPECT_EQ(Status(1), 3);
-    // A typed value is kept as the box shows it; a value the box shows untouched keeps its
-    // bits and changes nothing.
-    rules.TxtSite25yr24hr_LostFocus("2.3456");
-    EXPECT_EQ(rules.TxtSite25yr24hr, "2.35");
-    EXPECT_EQ(s.Site25yr24hr, 2.35f);
-    project.Settings.Site25yr24hr = 2.3456f;  // as the grid lookup leaves it
-    project.ProjectScenarios(1).SimUpdateStatus = 3;
-    rules.TxtSite25yr24hr_LostFocus("2.35");
-    EXPECT_EQ(s.Site25yr24hr, 2.3456f);
-    EXPECT_EQ(Status(1), 3);
+    // The site value is the number typed, shown at two decimals; the scale factor is
+    // taken from it in full. A box left untouched keeps the stored value's bits.
+    struct Case {
+        const char* what;
+        float stored;
+        const char* text;
+        bool typed;
+        float site;
+        const char* shown;
+        int status;  // of scenario 1, 3 before
+    } cases[] = {
+        {"typed in full", 1.0f, "2.3456", true, 2.3456f, "2.35", 0},
+        {"the shown text typed over a longer value", 2.3456f, "2.35", true, 2.35f, "2.35", 0},
+        {"the same value typed again", 2.35f, "2.35", true, 2.35f, "2.35", 3},
+        {"untouched over a looked-up value", 2.3456f, "2.35", false, 2.3456f, "2.35", 3},
+        {"beyond single precision", 2.5f, "1e99", true, 2.5f, "2.50", 3},
+    };
+    for (const Case& c : cases) {
+        project.Settings.Site25yr24hr = c.stored;
+        project.ProjectScenarios(1).SimUpdateStatus = 3;
+        rules.TxtSite25yr24hr_LostFocus(c.text, c.typed);
+        EXPECT_EQ(s.Site25yr24hr, c.site) << c.what;
+        EXPECT_EQ(rules.TxtSite25yr24hr, c.shown) << c.what;
+        EXPECT_EQ(Status(1), c.status) << c.what;
+        EXPECT_FLOAT_EQ(s.PrecipScaleFactor, StationScaleFactor(c.site, s.Region25yr24hr)) << c.what;
+    }
 
     // The compressed station.
     rules.SelectClimate(2);
