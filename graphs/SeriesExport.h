@@ -45,6 +45,9 @@ std::optional<EntryScenario> EntryScenarioOf(const std::string& text);
 // ", GW Inf, Sub: " + name, with the element's number as item data); nothing for another text.
 std::optional<ExportRequest> ExportRequestOf(const shell::ListEntry& entry);
 
+// What "Export" says when the export list names no element (it is filled by a run).
+inline constexpr const char* NoExportEntryText = "Route the project before exporting a time series.";
+
 struct ExportResult {
     std::int64_t rows = 0;
     std::string error;  // empty when written

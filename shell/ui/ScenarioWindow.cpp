@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -341,7 +342,7 @@ QWidget* ScenarioWindow::BuildLocationTab()
     sd->addRow("Station 25-Year, 24-Hour (in)", lblFile24hr25Yr_);
     sd->addRow("Scale Factor", lblPPTScaleFact_);
     connect(txtSite_, &QLineEdit::editingFinished, this, [this] {
-        rules_->TxtSite25yr24hr_LostFocus(txtSite_->text().toStdString());
+        rules_->TxtSite25yr24hr_LostFocus(txtSite_->text().toStdString(), txtSite_->isModified());
         ShowRules();
     });
     p->addWidget(framStaScaleData_);
@@ -452,14 +453,13 @@ QWidget* ScenarioWindow::BuildSimulateTab()
                              "e.g. 10/1/1996)",
                              span),
                   3, 0, 1, 3);
-    connect(txtStart_, &QLineEdit::editingFinished, this, [this] {
-        rules_->TxtStart_LostFocus(txtStart_->text().trimmed().toStdString());
-        ShowRules();
-    });
-    connect(txtEnd_, &QLineEdit::editingFinished, this, [this] {
-        rules_->TxtEnd_LostFocus(txtEnd_->text().trimmed().toStdString());
-        ShowRules();
-    });
+    // Qt reports the end of an edit (Enter, or a changed box left); the rule also runs
+    // whenever the focus leaves a year box unchanged (eventFilter). It gives the same
+    // result when run twice.
+    connect(txtStart_, &QLineEdit::editingFinished, this, [this] { LeaveYearBox(true); });
+    connect(txtEnd_, &QLineEdit::editingFinished, this, [this] { LeaveYearBox(false); });
+    txtStart_->installEventFilter(this);
+    txtEnd_->installEventFilter(this);
     grid->addWidget(span, 1, 0, 1, 2);
 
     framStatus_ = new QGroupBox("Status", page);
@@ -829,6 +829,29 @@ void ScenarioWindow::PrePostAreaCompute()
     }
 }
 
+void ScenarioWindow::LeaveYearBox(bool start)
+{
+    QLineEdit* box = start ? txtStart_ : txtEnd_;
+    const std::string text = box->text().trimmed().toStdString();
+    if (start)
+        rules_->TxtStart_LostFocus(text);
+    else
+        rules_->TxtEnd_LostFocus(text);
+    ShowRules();
+}
+
+bool ScenarioWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // Only a move to another control leaves the box; another window or a menu taking the
+    // focus does not.
+    if (e->type() == QEvent::FocusOut && (watched == txtStart_ || watched == txtEnd_)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            LeaveYearBox(watched == txtStart_);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 bool ScenarioWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
@@ -850,14 +873,10 @@ void ScenarioWindow::CmdRoute_Click()
     // inactive window gets its rule here, so that the run covers the period shown.
     if (txtStart_->hasFocus() || txtEnd_->hasFocus())
         cmdRoute_->setFocus(Qt::OtherFocusReason);
-    if (txtStart_->text().trimmed().toStdString() != rules_->TxtStart) {
-        rules_->TxtStart_LostFocus(txtStart_->text().trimmed().toStdString());
-        ShowRules();
-    }
-    if (txtEnd_->text().trimmed().toStdString() != rules_->TxtEnd) {
-        rules_->TxtEnd_LostFocus(txtEnd_->text().trimmed().toStdString());
-        ShowRules();
-    }
+    if (txtStart_->text().trimmed().toStdString() != rules_->TxtStart)
+        LeaveYearBox(true);
+    if (txtEnd_->text().trimmed().toStdString() != rules_->TxtEnd)
+        LeaveYearBox(false);
     cancel_ = false;
     cmdRoute_->setEnabled(false);
     {
@@ -960,11 +979,13 @@ void ScenarioWindow::LoadScenarioExportList()
 void ScenarioWindow::CmdExportQ_Click()
 {
     const int i = cmboScenarioExport_->currentIndex();
-    if (i < 0 || i >= static_cast<int>(exportEntries_.size()))
+    const auto request = i >= 0 && i < static_cast<int>(exportEntries_.size())
+                             ? graphs::ExportRequestOf(exportEntries_[static_cast<std::size_t>(i)])
+                             : std::nullopt;
+    if (!request) {
+        main_.prompter().Show(graphs::NoExportEntryText, "Export Error", prompt::Icon::Critical);
         return;
-    const auto request = graphs::ExportRequestOf(exportEntries_[static_cast<std::size_t>(i)]);
-    if (!request)
-        return;
+    }
     const auto file = main_.seams().SaveFileName(this, main_.DialogFolder(), "Export.plt", SeriesExportFilter);
     if (!file)
         return;

@@ -113,8 +113,12 @@ protected:
     // The editors change areas while this window waits behind them: coming back to it
     // (its window activated, or shown again) fills the area summary anew.
     bool event(QEvent* e) override;
+    // The year boxes' rule runs whenever the focus leaves them.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The rule of the start (or end) year box for the text it holds, then the window shown.
+    void LeaveYearBox(bool start);
     class Status;
     class PanelDates;
     QWidget* BuildLocationTab();

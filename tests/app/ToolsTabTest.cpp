@@ -108,6 +108,26 @@ protected:
     QPushButton* Button(const char* name) { return window->findChild<QPushButton*>(name); }
 };
 
+// Before any run the export lists are empty: each export of the Tools tab says so, and no
+// save dialog opens.
+TEST_F(ToolsTabTest, BeforeARunEveryExportAsksForTheRoute)
+{
+    ASSERT_NE(window, nullptr);
+    for (const char* name : {"CmdExportQ", "cmdExportAllHydrographs", "cmdExportSingleSubbasin"}) {
+        prompter.Clear();
+        Button(name)->click();
+        ASSERT_EQ(prompter.Messages().size(), 1u) << name;
+        EXPECT_TRUE(prompter.Messages()[0].text.starts_with("Route the project before exporting"))
+            << name << ": " << prompter.Messages()[0].text;
+    }
+    EXPECT_TRUE(seams.saveStarts.empty());
+    prompter.Clear();
+    Button("CmdExportQ")->click();
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0].text, "Route the project before exporting a time series.");
+    EXPECT_EQ(prompter.Messages()[0].title, "Export Error");
+}
+
 TEST_F(ToolsTabTest, TheSeasonAndWetlandButtonsOpenTheirWindowsModally)
 {
     ASSERT_NE(window, nullptr);

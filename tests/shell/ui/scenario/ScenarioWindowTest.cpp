@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -403,6 +404,65 @@ TEST_F(ScenarioWindowTest, ValueBoxesSelectTheirTextWhenTheyGetTheFocus)
     comments->setPlainText("Sized for the 1996 storm");
     clickInto(comments);
     EXPECT_FALSE(comments->textCursor().hasSelection());
+    main.UnloadChildForms();
+}
+
+// Leaving the year boxes marks both runs and the report out of date, changed or not; the
+// site's 25-year value is the number typed and resets the runs only when it changed, while
+// a box left untouched keeps the stored value.
+TEST_F(ScenarioWindowTest, LeavingTheYearAndSiteBoxes)
+{
+    ASSERT_NE(window, nullptr);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    window->findChild<QRadioButton*>("OptStaData")->click();
+    auto* regions = window->findChild<QComboBox*>("CmboClimeDefault");
+    const int ashcombe = regions->findText("Ashcombe", Qt::MatchContains);
+    ASSERT_GE(ashcombe, 0);
+    regions->setCurrentIndex(ashcombe);
+    auto* site = window->findChild<QLineEdit*>("TxtSite25yr24hr");
+    ASSERT_TRUE(site->isVisibleTo(window));
+    struct Case {
+        const char* box;
+        const char* typed;  // nullptr: focus in and out, nothing typed
+        int status;         // of both scenarios, 3 before
+        int16_t report;     // ReportUptoDate, True before
+        float site;         // Site25yr24hr after (NaN: not looked at)
+        const char* shown;  // the site box after
+    } cases[] = {
+        {"TxtStart", nullptr, 0, VbFalse, NAN, nullptr},
+        {"TxtEnd", nullptr, 0, VbFalse, NAN, nullptr},
+        {"TxtSite25yr24hr", "2.3456", 0, VbTrue, 2.3456f, "2.35"},
+        {"TxtSite25yr24hr", nullptr, 3, VbTrue, 2.3456f, "2.35"},
+        {"TxtSite25yr24hr", "2.35", 0, VbTrue, 2.35f, "2.35"},
+        {"TxtSite25yr24hr", "2.35", 3, VbTrue, 2.35f, "2.35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + (c.typed ? c.typed : "untouched"));
+        auto* box = window->findChild<QLineEdit*>(c.box);
+        for (int tab = 0; tab < window->Tabs()->count(); ++tab)
+            if (window->Tabs()->widget(tab)->isAncestorOf(box))
+                window->Tabs()->setCurrentIndex(tab);
+        project.ProjectScenarios(1).SimUpdateStatus = 3;
+        project.ProjectScenarios(2).SimUpdateStatus = 3;
+        project.Settings.ReportUptoDate = VbTrue;
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        if (c.typed) {
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+        }
+        // Another control of the same tab takes the focus.
+        window->findChild<QPushButton*>(box == site ? "CmdClimateMap" : "CmdRoute")->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(box->hasFocus());
+        EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, c.status);
+        EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, c.status);
+        EXPECT_EQ(project.Settings.ReportUptoDate, c.report);
+        if (!std::isnan(c.site))
+            EXPECT_EQ(project.Settings.Site25yr24hr, c.site);
+        if (c.shown)
+            EXPECT_EQ(site->text().toStdString(), c.shown);
+    }
     main.UnloadChildForms();
 }
 
