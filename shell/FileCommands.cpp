@@ -154,6 +154,26 @@ std::string NewFolderQuestionText(const std::string& baseName, const std::string
            dataDir;
 }
 
+std::string ReplaceFileQuestionText(const std::string& path)
+{
+    return path + " already exists.\r\nDo you want to replace it?";
+}
+
+namespace {
+
+// The replace question for a project file the dialog did not ask about; false when the
+// user keeps the file.
+bool MayReplace(const std::string& path, prompt::Prompter& prompter)
+{
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return true;
+    return prompter.Ask(ReplaceFileQuestionText(path), ReplaceFileTitle, prompt::Buttons::YesNo,
+                        prompt::Icon::Exclamation) == prompt::Answer::Yes;
+}
+
+}  // namespace
+
 SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompter)
 {
     std::string path = chosenPath;
@@ -161,8 +181,13 @@ SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompte
     if (name.size() < 4 || !EqualIgnoringCase(name.substr(name.size() - 4), ".rnm"))
         path += ".rnm";
     const ChosenFile chosen = SplitChosenPath(path);
-    SaveAsTarget t{chosen.path, chosen.title, chosen.folder, false};
+    SaveAsTarget t{chosen.path, chosen.title, chosen.folder, false, {}};
     const std::string base = t.projectFileTitle.substr(0, t.projectFileTitle.size() - 4);
+    auto asked = [&](SaveAsTarget target) {
+        if (target.projectFilePath != chosenPath && !MayReplace(target.projectFilePath, prompter))
+            target.cancelled = true;
+        return target;
+    };
 
     std::error_code ec;
     // Only a folder can take the project; a plain file of that name is no candidate.
@@ -170,10 +195,10 @@ SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompte
     if (existing && fs::is_directory(*existing, ec)) {
         t.projectFilePath = (*existing / t.projectFileTitle).string();
         t.dataDir = WithTrailingSeparator(*existing);
-        return t;
+        return asked(t);
     }
     if (fs::exists(t.projectFilePath, ec))
-        return t;
+        return asked(t);
     const prompt::Answer a = prompter.Ask(NewFolderQuestionText(base, t.dataDir), NewFolderTitle,
                                           prompt::Buttons::YesNo, prompt::Icon::Question);
     if (a != prompt::Answer::Yes)
@@ -189,7 +214,17 @@ SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompte
     }
     t.projectFilePath = (folder / t.projectFileTitle).string();
     t.dataDir = WithTrailingSeparator(folder);
+    t.createdFolder = folder.string();
     return t;
+}
+
+void RemoveFailedSaveAs(const SaveAsTarget& target, bool fileCreated)
+{
+    std::error_code ec;
+    if (fileCreated)
+        fs::remove(target.projectFilePath, ec);
+    if (!target.createdFolder.empty())
+        fs::remove(target.createdFolder, ec);  // only while empty
 }
 
 AboutText AboutBox()

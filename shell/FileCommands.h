@@ -74,21 +74,33 @@ inline constexpr const char* RecentFileErrorText = "Error Opening File, or File 
 //  - A name typed without the ".rnm" extension gets it (so that the base name, the
 //    title less its last four characters, is never cut into the name itself).
 //  - When a folder of the base name exists in the chosen folder (compared without
-//    regard to case) the project goes into it without asking.
+//    regard to case) the project goes into it without asking about the folder.
 //  - Otherwise, for a file that does not exist yet, the new-folder question is asked;
 //    Yes makes that folder.
-// `cancelled` is set when the folder cannot be made: the user has been told and the
-// command ends with nothing changed.
+//  - A project file that exists at a path other than the one the dialog returned (the
+//    extension added here, or the folder of its name) is replaced only after the
+//    replace question; the dialog asked only about the path it returned.
+// `cancelled` is set when the folder cannot be made (the user has been told) or the
+// user would not replace the file: the command ends with nothing changed.
 struct SaveAsTarget {
     std::string projectFilePath;
     std::string projectFileTitle;
     std::string dataDir;  // with a trailing separator
     bool cancelled = false;
+    // The folder the new-folder question made (empty: none), so that a Save As that
+    // fails can take it away again.
+    std::string createdFolder;
 };
 SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompter);
 
 inline constexpr const char* NewFolderTitle = "Create New Project Directory?";
 std::string NewFolderQuestionText(const std::string& baseName, const std::string& dataDir);
+inline constexpr const char* ReplaceFileTitle = "Confirm Save As";
+std::string ReplaceFileQuestionText(const std::string& path);
+
+// What a Save As that fails leaves behind: a project file it created and a folder it
+// made for it (once empty) are taken away; a file that was there before stays.
+void RemoveFailedSaveAs(const SaveAsTarget& target, bool fileCreated);
 
 // The About box: its title is the application title; the first line names the version.
 struct AboutText {

@@ -499,10 +499,9 @@ bool MainWindow::OfferSaveBeforeReplacing(SaveQuestionFor command)
     if (a != prompt::Answer::Yes)
         return true;
     if (fileOpen) {
-        // A failure is reported by the writer; the command still goes on, as the user
-        // has a file of the project.
-        WriteProject();
-        return true;
+        // A failure is reported by the writer; the command then ends, so that the
+        // project and every edit since the last save stay in memory.
+        return WriteProject();
     }
     // The work has no file yet: the command goes on only once it is saved.
     return SaveAs();
@@ -591,19 +590,30 @@ bool MainWindow::SaveAs()
     if (t.cancelled)
         return false;
     std::error_code ec;
-    if (!fs::exists(t.projectFilePath, ec)) {
+    const bool create = !fs::exists(t.projectFilePath, ec);
+    if (create) {
         try {
             projectfile::CreateProjectFile(t.projectFilePath);
         } catch (const std::exception& e) {
+            RemoveFailedSaveAs(t, false);
             prompter_.Show(std::string(projectfile::OpenFailedText) + "\r\n" + t.projectFilePath + "\r\n" + e.what(),
                            projectfile::FileWriteErrorTitle, prompt::Icon::Critical);
             return false;
         }
     }
+    // A write that fails leaves the project with the file it had: the path, title and
+    // folder go back, the recent files stay, and what this Save As made is taken away.
+    const ChosenFile before{s.ProjectFilePath, s.ProjectFileTitle, s.DataDir};
     s.ProjectFilePath = t.projectFilePath;
     s.ProjectFileTitle = t.projectFileTitle;
     s.DataDir = t.dataDir;
-    const bool written = WriteProject();
+    if (!WriteProject()) {
+        s.ProjectFilePath = before.path;
+        s.ProjectFileTitle = before.title;
+        s.DataDir = before.folder;
+        RemoveFailedSaveAs(t, create);
+        return false;
+    }
     try {
         RecentFileListUpdate(s.RecentFileList, s.ProjectFilePath, store_);
     } catch (const std::exception& e) {
@@ -611,7 +621,7 @@ bool MainWindow::SaveAs()
                        prompt::Icon::Exclamation);
     }
     RecentFileMenuUpdate();
-    return written;
+    return true;
 }
 
 void MainWindow::RecentFileMenuUpdate()

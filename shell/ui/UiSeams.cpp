@@ -22,13 +22,9 @@ std::optional<std::string> QtUiSeams::OpenFileName(QWidget* parent, const std::s
 std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
                                                    const std::string& fileName)
 {
-    QString start = QString::fromStdString(folder);
-    if (!fileName.empty())
-        start = QDir(start).filePath(QString::fromStdString(fileName));
-    const QString file = QFileDialog::getSaveFileName(parent, "Save As", start, ProjectFileFilter);
-    if (file.isEmpty())
-        return std::nullopt;
-    return file.toStdString();
+    // With the filter's ".rnm" added by the dialog, its overwrite question sees the file
+    // that is saved: "maple" typed beside "maple.rnm" asks before replacing it.
+    return SaveFileName(parent, folder, fileName, ProjectFileFilter);
 }
 
 std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,

@@ -20,8 +20,8 @@ public:
     // The open dialog ("Rainmere Files (*.rnm)"): an existing file, opened in `folder`;
     // nothing when cancelled.
     virtual std::optional<std::string> OpenFileName(QWidget* parent, const std::string& folder) = 0;
-    // The save dialog of project files: asks before overwriting; opens in `folder` with
-    // `fileName`.
+    // The save dialog of project files: a name typed without ".rnm" gets it, and it asks
+    // before overwriting the file it returns; opens in `folder` with `fileName`.
     virtual std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder,
                                                     const std::string& fileName) = 0;
     // The same with the file filter `filter` ("Export Files (*.plt)"); a name typed

@@ -1,0 +1,311 @@
+// Saving through the program as it starts: a save that fails at a save question stops the
+// command, a Save As that fails leaves the project with the file it had, and Save As
+// replaces an existing project file only after the replace question.
+#include "AssembledProgram.h"
+
+#include "graphs/ui/Graphs.h"
+#include "model/Project.h"
+#include "network/NetworkEditor.h"
+#include "network/ui/NetworkWindow.h"
+#include "projectfile/reader/ProjectReader.h"
+#include "shell/FileCommands.h"
+#include "shell/RecentFiles.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ScenarioWindow.h"
+#include "shell/ui/UiSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+
+using namespace rainmere;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Saving : public testing_app::AssembledProgram {
+protected:
+    // Save As into `folder` (the documents folder unless given), answering the new-folder
+    // question with `newFolder`.
+    std::string SaveAs(const fs::path& file, prompt::Answer newFolder = prompt::Answer::No)
+    {
+        seams.saveAnswers.push_back(file.string());
+        prompter.Expect("Create New Project Directory?", newFolder);
+        Main().FileSaveAs();
+        EXPECT_TRUE(prompter.ScriptDone());
+        return project.Settings.ProjectFilePath;
+    }
+    // A subbasin drawn in the predeveloped network: work that only memory holds.
+    void DrawSubbasin()
+    {
+        network::ui::NetworkWindow& pre = OpenSchematic(1);
+        ASSERT_GT(Drop(pre, network::PaletteSubbasin, {80, 80}), 0);
+    }
+    int Subbasins() { return static_cast<int>(project.ProjectScenarios(1).Subbasins().Count()); }
+    QString Caption()
+    {
+        const QList<QMdiSubWindow*> subs = Main().Frame()->subWindowList();
+        return subs.isEmpty() ? QString() : subs.front()->windowTitle();
+    }
+    // The subbasins of the predeveloped scenario in a project file.
+    static int SubbasinsIn(const fs::path& file)
+    {
+        Project read;
+        prompt::ScriptedPrompter quiet;
+        if (projectfile::ReadFile(read, file.string(), projectfile::ReadFileServices{quiet}) !=
+            projectfile::ReadFileResult::Opened)
+            return -1;
+        return static_cast<int>(read.ProjectScenarios(1).Subbasins().Count());
+    }
+    // The graph panel's first hydrograph date box given a text that is no date, so that
+    // the next write fails once it has opened its file.
+    void SpoilHydrographDates()
+    {
+        Scenario().ShowTab(3);
+        graphs::Graphs& panel = *Scenario().Graphs1();
+        for (QRadioButton* option : panel.findChildren<QRadioButton*>())
+            if (option->text() == "Hydrographs")
+                option->click();
+        TypeAndLeave(panel.findChildren<QLineEdit*>().front(), "13/45/1951");
+    }
+    std::vector<std::string> FilesIn(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// The save question's Yes while the open project's file can no longer be written (a
+// folder stands where the file was): the writer's message, then the command stops, so
+// that the edit since the save, the project's file and the program stay.
+enum class Command { New, Open, RecentFile, ExitMenu, CloseBox };
+struct FailedSaveCase {
+    const char* name;
+    Command command;
+    const char* question;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedSaveAtTheQuestion : public Saving, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveAtTheQuestion, StopsTheCommandAndKeepsTheEdits)
+{
+    const FailedSaveCase& c = GetParam();
+    const fs::path other = documents / "other.rnm";
+    ASSERT_EQ(SaveAs(other), other.string());
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    ASSERT_EQ(project.Settings.RecentFileList[1], other.string());
+    DrawSubbasin();
+    fs::remove(maple);
+    fs::create_directory(maple);
+    prompter.Clear();
+
+    prompter.Expect(c.question, prompt::Answer::Yes);
+    switch (c.command) {
+    case Command::New:
+        Main().findChild<QAction*>("mnuFileNew")->trigger();
+        break;
+    case Command::Open:
+        seams.openAnswers.push_back(other.string());
+        Main().findChild<QAction*>("mnuFileOpen")->trigger();
+        break;
+    case Command::RecentFile:
+        Main().OpenRecentFile(2);
+        break;
+    case Command::ExitMenu:
+        Main().findChild<QAction*>("mnuFileExit")->trigger();
+        break;
+    case Command::CloseBox:
+        Main().close();
+        break;
+    }
+    QApplication::processEvents();
+
+    EXPECT_TRUE(prompter.ScriptDone());
+    ASSERT_EQ(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[1].title, "File Write Error");
+    EXPECT_TRUE(Main().isVisible()) << "the program still runs";
+    EXPECT_EQ(Subbasins(), 1) << "the edit since the save is still there";
+    EXPECT_EQ(project.Settings.ProjectFilePath, maple.string());
+    EXPECT_EQ(project.Settings.ProjectFileOpen, VbTrue);
+    EXPECT_EQ(Caption(), "maple.rnm");
+    EXPECT_TRUE(OpenSchematic(1).isVisible()) << "the network editor with the edit stays open";
+    if (c.command == Command::ExitMenu)
+        Screenshot("failed_save_at_exit_keeps_the_program");
+
+    // Once the file can be written again, the save question's Yes saves and goes on.
+    fs::remove(maple);
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    EXPECT_EQ(SubbasinsIn(maple), 1);
+    if (c.command == Command::ExitMenu || c.command == Command::CloseBox) {
+        prompter.Expect(c.question, prompt::Answer::Yes);
+        Main().close();
+        EXPECT_FALSE(Main().isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FailedSaveAtTheQuestion,
+                         ::testing::Values(FailedSaveCase{"New", Command::New, "Save Current Project File"},
+                                           FailedSaveCase{"Open", Command::Open, "Save File"},
+                                           FailedSaveCase{"RecentFile", Command::RecentFile, "Save File"},
+                                           FailedSaveCase{"ExitMenu", Command::ExitMenu, "Exit Program?"},
+                                           FailedSaveCase{"CloseBox", Command::CloseBox, "Exit Program?"}),
+                         [](const ::testing::TestParamInfo<FailedSaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A Save As whose write fails leaves the project's file, the title, the run and report
+// states and the recent files as they were, and no file or folder that it made; a later
+// Save goes into the project's own file.
+TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
+{
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    DrawSubbasin();
+    const std::string dataDir = project.Settings.DataDir;
+    const auto recent = project.Settings.RecentFileList;
+    const std::int16_t report = project.Settings.ReportUptoDate;
+    const std::int16_t status1 = project.ProjectScenarios(1).SimUpdateStatus;
+    const std::int16_t status2 = project.ProjectScenarios(2).SimUpdateStatus;
+    const std::vector<std::string> before = FilesIn(documents);
+    SpoilHydrographDates();
+
+    struct Target {
+        fs::path chosen;
+        prompt::Answer newFolder;  // OK: no folder question (the file exists)
+    };
+    fs::create_directory(documents / "busy.rnm");  // there before: stays
+    const std::vector<std::string> there = FilesIn(documents);
+    for (const Target& t :
+         {Target{documents / "target.rnm", prompt::Answer::No}, Target{documents / "fresh.rnm", prompt::Answer::Yes},
+          Target{documents / "busy.rnm", prompt::Answer::OK}}) {
+        SCOPED_TRACE(t.chosen.string());
+        prompter.Clear();
+        seams.saveAnswers.push_back(t.chosen.string());
+        if (t.newFolder != prompt::Answer::OK)
+            prompter.Expect("Create New Project Directory?", t.newFolder);
+        Main().FileSaveAs();
+        EXPECT_TRUE(prompter.ScriptDone());
+        ASSERT_FALSE(prompter.Messages().empty());
+        EXPECT_EQ(prompter.Messages().back().title, "File Write Error");
+        EXPECT_EQ(project.Settings.ProjectFilePath, maple.string());
+        EXPECT_EQ(project.Settings.ProjectFileTitle, "maple.rnm");
+        EXPECT_EQ(project.Settings.DataDir, dataDir);
+        EXPECT_EQ(project.Settings.RecentFileList, recent);
+        EXPECT_EQ(project.Settings.ReportUptoDate, report);
+        EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, status1);
+        EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, status2);
+        EXPECT_EQ(Caption(), "maple.rnm");
+        EXPECT_EQ(FilesIn(documents), there) << "nothing made by the failed Save As is left";
+    }
+    EXPECT_NE(std::find(there.begin(), there.end(), "busy.rnm"), there.end());
+    EXPECT_EQ(before.size() + 1, there.size());
+
+    // The recent files kept in the settings, as the next start reads them.
+    EXPECT_EQ(store->GetSetting(shell::AppTitle, "RecentFiles", "File1", ""), maple.string());
+
+    // The dates mended, Save writes the project's own file.
+    TypeAndLeave(Scenario().Graphs1()->findChildren<QLineEdit*>().front(), "01/15/1951");
+    prompter.Clear();
+    Main().FileSave();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;
+    EXPECT_EQ(SubbasinsIn(maple), 1);
+}
+
+// Save As does not replace an existing project file unasked: not for a name typed without
+// ".rnm", and not in the folder of the project's name; No keeps the file and the project
+// in memory as they were, Yes replaces the file.
+TEST_F(Saving, AnExistingProjectIsReplacedOnlyAfterTheQuestion)
+{
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    const fs::path creek = documents / "creek" / "creek.rnm";
+    ASSERT_EQ(SaveAs(documents / "creek.rnm", prompt::Answer::Yes), creek.string());
+    prompter.Expect("Save Current Project File", prompt::Answer::No);
+    New();
+    DrawSubbasin();
+
+    for (const auto& [chosen, replaced] :
+         {std::pair{documents / "maple", maple}, std::pair{documents / "creek.rnm", creek}}) {
+        SCOPED_TRACE(chosen.string());
+        const auto recent = project.Settings.RecentFileList;
+        seams.saveAnswers.push_back(chosen.string());
+        prompter.Expect("Confirm Save As", prompt::Answer::No, replaced.string() + " already exists.");
+        Main().FileSaveAs();
+        EXPECT_TRUE(prompter.ScriptDone());
+        EXPECT_EQ(SubbasinsIn(replaced), 0) << "the file keeps what it held";
+        EXPECT_EQ(project.Settings.ProjectFileOpen, VbFalse);
+        EXPECT_EQ(project.Settings.RecentFileList, recent);
+        EXPECT_EQ(Caption(), "New Document");
+
+        seams.saveAnswers.push_back(chosen.string());
+        prompter.Expect("Confirm Save As", prompt::Answer::Yes);
+        Main().FileSaveAs();
+        EXPECT_TRUE(prompter.ScriptDone());
+        EXPECT_EQ(project.Settings.ProjectFilePath, replaced.string());
+        EXPECT_EQ(SubbasinsIn(replaced), 1) << "replaced after Yes";
+        prompter.Expect("Save Current Project File", prompt::Answer::No);
+        New();
+        DrawSubbasin();
+    }
+}
+
+// The project dialog adds ".rnm" to a name typed without it before it decides, so that
+// its own overwrite question comes for "maple" beside "maple.rnm".
+TEST_F(Saving, TheProjectDialogAddsTheExtensionBeforeItAsksAboutOverwriting)
+{
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    shell::ui::QtUiSeams dialogs;
+    bool overwriteAsked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            overwriteAsked = box->text().contains("maple.rnm");
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else
+                box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (++tries > 500) {
+                dialog->reject();  // never left waiting
+            } else if (tries == 1) {
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText("maple");
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        }
+    });
+    poll.start();
+    const std::optional<std::string> chosen = dialogs.SaveFileName(&Main(), documents.string(), "");
+    poll.stop();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(fs::path(*chosen), maple);
+    EXPECT_TRUE(overwriteAsked);
+}
+
+}  // namespace
