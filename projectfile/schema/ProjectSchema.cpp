@@ -107,7 +107,7 @@ constexpr FieldDef kParmsPerlnd[] = {
 };
 // table 10
 constexpr FieldDef kProjInfo[] = {
-    {"ProjectName", FieldType::Text, 80},
+    {"ProjectName", FieldType::Text, ProjectNameTextSize},
     {"AnalTitle", FieldType::Text, 60},
     {"Comments", FieldType::Text, 200},
     {"TimeseriesExtended", FieldType::Integer},
@@ -972,6 +972,15 @@ const TableDef* FindProjectTable(std::string_view name)
             return &t;
     }
     return nullptr;
+}
+
+int ProjectTextSize(std::string_view tableName, std::string_view fieldName)
+{
+    if (const TableDef* t = FindProjectTable(tableName))
+        for (const FieldDef& f : t->Fields)
+            if (f.Name == fieldName)
+                return f.TextSize();
+    return 0;
 }
 
 }  // namespace rainmere::projectfile

@@ -25,6 +25,10 @@ inline constexpr int DefaultTextSize = 50;
 // add ", Outflow"; the engine's largest Text length keeps every one of them whole.
 inline constexpr int NameTextSize = 255;
 
+// Length of the project name: the 200 characters its box takes (files made before
+// hold 80 and still open; the writer widens the field at the next save).
+inline constexpr int ProjectNameTextSize = 200;
+
 // Name of the one index that every indexed table has.
 inline constexpr std::string_view SequentialIndexName = "Sequential";
 
@@ -52,6 +56,10 @@ std::span<const TableDef> ProjectTables();
 
 // A table by name, or nullptr.
 const TableDef* FindProjectTable(std::string_view name);
+
+// The length of a Text field of the layout (0 when there is no such Text field), for
+// the boxes that edit what it keeps.
+int ProjectTextSize(std::string_view tableName, std::string_view fieldName);
 
 // Number of tables made by each creation pass.
 inline constexpr int TablesOfPass1 = 46;

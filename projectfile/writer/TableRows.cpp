@@ -1,5 +1,7 @@
 #include "projectfile/writer/TableRows.h"
 
+#include "projectfile/schema/ProjectFileCreate.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -23,9 +25,30 @@ std::vector<std::string> FieldNames(const TableDef& table)
     return names;
 }
 
+// Whether a Text field of the file is shorter than the layout's: a file made before the
+// field was widened (the project name once had 80 characters).
+bool HasNarrowerText(const db::TableDef& stored, const TableDef& table)
+{
+    for (const FieldDef& f : table.Fields) {
+        if (f.Type != FieldType::Text)
+            continue;
+        const db::Field* field = stored.FindField(f.Name);
+        if (field && field->type == db::Type::Text && (field->size == 0 ? 255 : field->size) < f.TextSize())
+            return true;
+    }
+    return false;
+}
+
 db::Appender EmptiedAppender(db::Database& database, const TableDef& table)
 {
-    database.DeleteAll(table.Name);
+    if (HasNarrowerText(database.Definition(table.Name), table)) {
+        // Every row is written again anyway: the table is made anew in the layout's form,
+        // inside the save's transaction, so that whatever the boxes take fits.
+        database.DropTable(table.Name);
+        database.CreateTable(MakeDbTableDef(table));
+    } else {
+        database.DeleteAll(table.Name);
+    }
     return database.OpenAppender(table.Name, FieldNames(table));
 }
 

@@ -15,6 +15,8 @@
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/TextBoxFocus.h"
+#include "platform/ui/TextLength.h"
+#include "projectfile/schema/ProjectSchema.h"
 #include "projectfile/writer/ProjectFileWriter.h"
 #include "statistics/SeasonalPeakExport.h"
 
@@ -215,12 +217,14 @@ QWidget* ScenarioWindow::BuildLocationTab()
     auto* form = new QFormLayout(info);
     txtName_ = new QLineEdit(info);
     txtName_->setObjectName("TxtName");
-    txtName_->setMaxLength(200);
+    // Each box takes what the project file's field keeps.
+    txtName_->setMaxLength(projectfile::ProjectTextSize("ProjInfo", "ProjectName"));
     txtTitle_ = new QLineEdit(info);
     txtTitle_->setObjectName("TxtTitle");
-    txtTitle_->setMaxLength(60);
+    txtTitle_->setMaxLength(projectfile::ProjectTextSize("ProjInfo", "AnalTitle"));
     txtComments_ = new QPlainTextEdit(info);
     txtComments_->setObjectName("TxtComments");
+    widgets::LimitLength(*txtComments_, projectfile::ProjectTextSize("ProjInfo", "Comments"));
     form->addRow("Project Name", txtName_);
     form->addRow("Analysis Title", txtTitle_);
     form->addRow("Comments", txtComments_);
@@ -229,7 +233,7 @@ QWidget* ScenarioWindow::BuildLocationTab()
     connect(txtTitle_, &QLineEdit::editingFinished, this,
             [this] { project_.Settings.AnalTitle = txtTitle_->text().toStdString(); });
     connect(txtComments_, &QPlainTextEdit::textChanged, this,
-            [this] { project_.Settings.Comments = txtComments_->toPlainText().left(200).toStdString(); });
+            [this] { project_.Settings.Comments = txtComments_->toPlainText().toStdString(); });
     grid->addWidget(info, 0, 0);
 
     auto* precip = new QGroupBox("Precipitation Data for Analysis", page);
@@ -377,6 +381,7 @@ QWidget* ScenarioWindow::BuildScenarioTab()
         const auto n = static_cast<std::int16_t>(i + 1);
         txtScenario_[i] = new QLineEdit(box);
         txtScenario_[i]->setObjectName(QString("txtScenario%1").arg(n));
+        txtScenario_[i]->setMaxLength(projectfile::ProjectTextSize("Scenarios", "ScenarioName"));
         connect(txtScenario_[i], &QLineEdit::textChanged, this,
                 [this, n](const QString& t) { project_.ProjectScenarios(n).ScenarioName = t.toStdString(); });
         auto* schematic = new QPushButton(n == 1 ? "Predeveloped" : "Post Developed", box);

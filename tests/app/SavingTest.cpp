@@ -7,6 +7,8 @@
 #include "model/Project.h"
 #include "network/NetworkEditor.h"
 #include "network/ui/NetworkWindow.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "projectfile/reader/ProjectReader.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
@@ -19,14 +21,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <filesystem>
@@ -270,6 +275,132 @@ TEST_F(Saving, AnExistingProjectIsReplacedOnlyAfterTheQuestion)
         New();
         DrawSubbasin();
     }
+}
+
+// What the project's text boxes take is saved and comes back: each box takes as much as
+// its field keeps, typed or pasted, and a file whose project name field is the older 80
+// characters opens and takes a 200-character name at its next save.
+class BoxesAndFields : public Saving {
+protected:
+    // `text` pasted into `box` through Edit Paste, as the user's Ctrl+V.
+    void Paste(QWidget* box, const QString& text)
+    {
+        ASSERT_NE(box, nullptr);
+        Activate(*box->window());
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::clipboard()->setText(text);
+        Main().EditPaste();
+        QApplication::processEvents();
+    }
+    void Reopen(const fs::path& file)
+    {
+        prompter.Expect("Save Current Project File", prompt::Answer::No);
+        New();
+        seams.openAnswers.push_back(file.string());
+        Main().FileOpen();
+        QApplication::processEvents();
+        ASSERT_EQ(project.Settings.ProjectFilePath, file.string());
+    }
+    // The file's ProjInfo made again with the project name field of `size` characters,
+    // its row kept.
+    static void NarrowProjectName(const fs::path& file, int size)
+    {
+        db::Database database = db::Database::Open(file, db::Mode::ReadWrite);
+        db::TableDef def = database.Definition("ProjInfo");
+        std::vector<std::string> names;
+        std::vector<db::Value> row;
+        {
+            db::Recordset rs = database.OpenRecordset("ProjInfo");
+            for (const db::Field& f : def.fields) {
+                names.push_back(f.name);
+                row.push_back(rs.Field(f.name));
+            }
+        }
+        for (db::Field& f : def.fields)
+            if (f.name == "ProjectName")
+                f.size = size;
+        database.DropTable("ProjInfo");
+        database.CreateTable(def);
+        db::Appender add = database.OpenAppender("ProjInfo", names);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            add.Set(static_cast<int>(i), row[i]);
+        add.Append();
+        database.Close();
+    }
+    static int ProjectNameSize(const fs::path& file)
+    {
+        const db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
+        return database.Definition("ProjInfo").FindField("ProjectName")->size;
+    }
+};
+
+TEST_F(BoxesAndFields, EveryProjectTextTheBoxesTakeIsSavedAndComesBack)
+{
+    Scenario().ShowTab(0);
+    auto* name = Control<QLineEdit>("TxtName");
+    auto* title = Control<QLineEdit>("TxtTitle");
+    auto* comments = Control<QPlainTextEdit>("TxtComments");
+    const QString longName = QString(230, 'n');
+    TypeAndLeave(name, longName);
+    EXPECT_EQ(name->text(), QString(200, 'n')) << "the project name takes 200 characters";
+    TypeAndLeave(title, QString(70, 't'));
+    EXPECT_EQ(title->text(), QString(60, 't'));
+
+    // Comments beyond 200 characters, pasted and then typed, are not taken.
+    Paste(comments, QString(150, 'a') + "\n" + QString(150, 'b'));
+    EXPECT_EQ(comments->toPlainText(), QString(150, 'a') + "\n" + QString(49, 'b'));
+    QTest::keyClicks(comments, "more");
+    EXPECT_EQ(comments->toPlainText().size(), 200);
+    // Pasted at the start: what comes after the 200th character goes.
+    QTextCursor start = comments->textCursor();
+    start.setPosition(0);
+    comments->setTextCursor(start);
+    Paste(comments, "zz");
+    EXPECT_EQ(comments->toPlainText(), "zz" + QString(150, 'a') + "\n" + QString(47, 'b'));
+    const QString shownComments = comments->toPlainText();
+
+    // The scenario names take what their field keeps (255 characters).
+    Scenario().ShowTab(1);
+    auto* scenario1 = Control<QLineEdit>("txtScenario1");
+    scenario1->selectAll();
+    Paste(scenario1, QString(300, 's'));
+    EXPECT_EQ(scenario1->text(), QString(255, 's'));
+
+    const fs::path file = documents / "texts.rnm";
+    prompter.Clear();
+    ASSERT_EQ(SaveAs(file), file.string());
+    EXPECT_EQ(prompter.Titles(), std::vector<std::string>{"Create New Project Directory?"}) << "no write error";
+
+    Reopen(file);
+    EXPECT_EQ(project.Settings.ProjectName, std::string(200, 'n'));
+    EXPECT_EQ(project.Settings.AnalTitle, std::string(60, 't'));
+    EXPECT_EQ(QString::fromStdString(project.Settings.Comments), shownComments);
+    EXPECT_EQ(project.ProjectScenarios(1).ScenarioName, std::string(255, 's'));
+    EXPECT_EQ(Control<QLineEdit>("TxtName")->text(), QString(200, 'n'));
+    EXPECT_EQ(Control<QPlainTextEdit>("TxtComments")->toPlainText(), shownComments);
+    Scenario().ShowTab(0);
+    Screenshot("project_texts_after_reopen");
+}
+
+TEST_F(BoxesAndFields, AFileWithTheShorterProjectNameFieldOpensAndTakesALongName)
+{
+    Scenario().ShowTab(0);
+    TypeAndLeave(Control<QLineEdit>("TxtName"), "Maple Creek");
+    const fs::path file = documents / "older.rnm";
+    ASSERT_EQ(SaveAs(file), file.string());
+    NarrowProjectName(file, 80);
+    ASSERT_EQ(ProjectNameSize(file), 80);
+
+    Reopen(file);
+    EXPECT_EQ(project.Settings.ProjectName, "Maple Creek");
+    Scenario().ShowTab(0);
+    TypeAndLeave(Control<QLineEdit>("TxtName"), QString(200, 'm'));
+    prompter.Clear();
+    Main().FileSave();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;
+    EXPECT_EQ(ProjectNameSize(file), 200) << "the field is widened by the save";
+    Reopen(file);
+    EXPECT_EQ(project.Settings.ProjectName, std::string(200, 'm'));
 }
 
 // The project dialog adds ".rnm" to a name typed without it before it decides, so that

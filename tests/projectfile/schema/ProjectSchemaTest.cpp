@@ -170,7 +170,7 @@ constexpr DocumentedTable kDocumented[] = {
     {"ParmsImplnd", "IMPLNDNo:I IMPLNDName:T LSURI:S SLSURI:S NSURI:S RETSC:S"},
     {"ParmsPerlnd", "PERLNDNo:I PERLNDActive:I PERLNDName:T50 LZSN:S INFILT:S LSUR:S SLSUR:S KVARY:S AGWRC:S DEEPFR:S "
                     "INFEXP:S INFILD:S BASETP:S AGWETP:S CEPSC:S UZSN:S NSUR:S INTFW:S IRC:S LZETP:S"},
-    {"ProjInfo", "ProjectName:T80 AnalTitle:T60 Comments:T200 TimeseriesExtended:I Site25yr24hr:S Region25yr24hr:S "
+    {"ProjInfo", "ProjectName:T200 AnalTitle:T60 Comments:T200 TimeseriesExtended:I Site25yr24hr:S Region25yr24hr:S "
                  "ScaleEvap:S DateStart:D DateEnd:D GraphStart:D GraphEnd:D OutFrq:S OutTran:I NoPerlnds:I "
                  "NoImplnds:I NoScenarios:I NoTSAvgFRQ:L NoTSEXTRANExport:L ChkUserClimate:I FileClimate:T100 "
                  "FlagHSPFDefault:I DateReportStart:D DateReportEnd:D GridloadMAP:S Gridload2524:S GridloadLat:S "
@@ -369,7 +369,7 @@ TEST(ProjectSchema, TextLengthsAndTheFieldsMendedForWholeValues)
         int size;
     };
     const Case cases[] = {
-        {"ProjInfo", "ProjectName", FieldType::Text, 80},
+        {"ProjInfo", "ProjectName", FieldType::Text, 200},
         {"ProjInfo", "AnalTitle", FieldType::Text, 60},
         {"ProjInfo", "Comments", FieldType::Text, 200},
         {"ProjInfo", "FileClimate", FieldType::Text, 100},
