@@ -75,11 +75,11 @@ void CellGrid::TypeCharacter(std::string_view character)
         editorText_ += character;
         return;
     }
-    // Control characters open nothing: Enter is a move, Backspace and Escape do
-    // nothing on a closed editor.
-    if (character.empty() || static_cast<unsigned char>(character[0]) < 32)
-        return;
-    BeginCellEdit(false, character);
+    if (character.empty() || character[0] == '\t')
+        return;  // Tab moves the focus
+    // Other control characters (Enter, Backspace, Escape) count as a blank: the editor
+    // opens holding one, and the cell keeps its value until the edit is taken.
+    BeginCellEdit(false, static_cast<unsigned char>(character[0]) < 32 ? std::string_view(" ") : character);
 }
 
 void CellGrid::DoubleClick(int row, int col)
@@ -165,7 +165,9 @@ void CellGrid::GridKeyDown(GridKey key)
             ValueChanged(row_, col_, std::nullopt);
         }
         break;
+    case GridKey::Enter:
     case GridKey::Escape:
+        TypeCharacter(" ");  // the key's character counts as a blank
         break;
     default:
         Move(key);

@@ -12,9 +12,9 @@
 // Keys (the window translates its key events into these calls):
 //  - on the grid: a printable character opens the editor holding that character; F2 and
 //    a double click open it holding the cell's text; Delete sets the current cell, and
-//    only that cell, to 0; Enter moves one row down (from the last row to the first);
-//    the arrows move the current cell. Other control characters (Backspace, Escape,
-//    Tab) open no editor, so that no key wipes a value by itself.
+//    only that cell, to 0; the arrows move the current cell. Enter, Backspace, Escape
+//    and the other control characters but Tab open the editor holding one blank (taking
+//    it writes 0; Escape drops it and the cell keeps its value).
 //  - in the editor: Escape drops the typed text; Enter and Down take it and move one
 //    row down (from the last row to the first); Up, Left and Right take it and move
 //    where the grid has a further cell.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -153,14 +155,7 @@ TEST_F(SubAreaGridTest, EditingKeysOfTheGridAndTheEditor)
     EXPECT_FALSE(grid.EditorOpen());
     EXPECT_EQ(*grid.Value(2, 1), 2.5f);
 
-    // Enter, Backspace and Escape on the grid open no editor and change no value.
-    for (const char* key : {"\r", "\b", "\x1b"}) {
-        grid.TypeCharacter(key);
-        EXPECT_FALSE(grid.EditorOpen()) << int(key[0]);
-    }
-    grid.GridKeyDown(GridKey::Enter);
-    EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(*grid.Value(2, 1), 2.5f);
+    // Enter, Backspace and Escape on the grid: GridKeysOpenTheEditorWithABlank.
 
     // Enter on the last row takes the value and goes to row 1.
     grid.SetCurrent(12, 1);
@@ -271,13 +266,47 @@ TEST_F(SubAreaGridTest, HiddenRowsTakeNoPastedValueAndCountInTheTotal)
     EXPECT_EQ(*grid.Value(2, 1), 8.0f);
     EXPECT_EQ(*grid.Value(3, 1), 0.0f);
     EXPECT_EQ(*grid.Value(4, 1), 9.0f);
-    // Enter skips hidden rows too.
-    grid.GridKeyDown(GridKey::Enter);
+    // The moves skip hidden rows.
+    grid.GridKeyDown(GridKey::Down);
     EXPECT_EQ(grid.Row(), 12);
     grid.HideZeroRows(false);
     for (int r = 1; r < grid.Rows(); ++r)
         EXPECT_FALSE(grid.RowHidden(r)) << r;
     EXPECT_EQ(grid.TotalText(), "20.0000");
+}
+
+// With no edit open, Enter, Backspace and Escape open the editor holding one blank: taken
+// (Enter), it writes 0 and moves down; dropped (Escape), the cell keeps its value.
+TEST_F(SubAreaGridTest, GridKeysOpenTheEditorWithABlank)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SubAreaGrid&)> open;
+        GridKey then;
+        float value;  // of row 2 after
+        int row;      // current row after
+    } cases[] = {
+        {"Enter then Enter", [](SubAreaGrid& g) { g.GridKeyDown(GridKey::Enter); }, GridKey::Enter, 0.0f, 3},
+        {"Escape then Escape", [](SubAreaGrid& g) { g.GridKeyDown(GridKey::Escape); }, GridKey::Escape, 2.5f, 2},
+        {"Backspace then Enter", [](SubAreaGrid& g) { g.TypeCharacter("\b"); }, GridKey::Enter, 0.0f, 3},
+        {"Enter's character then Escape", [](SubAreaGrid& g) { g.TypeCharacter("\r"); }, GridKey::Escape, 2.5f, 2},
+        {"Escape's character then Enter", [](SubAreaGrid& g) { g.TypeCharacter("\x1b"); }, GridKey::Enter, 0.0f, 3},
+    };
+    for (const Case& c : cases) {
+        grid.SetArea(perv, imp);
+        grid.SetCurrent(2, 1);
+        c.open(grid);
+        ASSERT_TRUE(grid.EditorOpen()) << c.what;
+        EXPECT_EQ(grid.EditorText(), " ") << c.what;
+        EXPECT_EQ(*grid.Value(2, 1), 2.5f) << c.what;  // nothing taken yet
+        grid.EditorKeyDown(c.then);
+        EXPECT_FALSE(grid.EditorOpen()) << c.what;
+        EXPECT_EQ(*grid.Value(2, 1), c.value) << c.what;
+        EXPECT_EQ(grid.Row(), c.row) << c.what;
+    }
+    // Tab opens nothing.
+    grid.TypeCharacter("\t");
+    EXPECT_FALSE(grid.EditorOpen());
 }
 
 TEST_F(SubAreaGridTest, CopyGivesTheSelectedBlockInEitherDirection)
@@ -385,6 +414,26 @@ TEST_F(HSPFParmsGridTest, LoadedAndReadBackUnchangedEveryValueKeepsItsBits)
     }
     EXPECT_EQ(back.LZSN[11], 77.0f);
     EXPECT_EQ(implndBack.RETSC[0], 0.1f);
+}
+
+// The parameter grid opens the editor with a blank for Enter, Backspace and Escape alike;
+// Escape drops it, Enter takes it as 0.
+TEST_F(HSPFParmsGridTest, GridKeysOpenTheEditorWithABlank)
+{
+    grid.SetCurrent(1, 1);
+    for (const char* key : {"\r", "\b", "\x1b"}) {
+        grid.TypeCharacter(key);
+        ASSERT_TRUE(grid.EditorOpen()) << int(key[0]);
+        EXPECT_EQ(grid.EditorText(), " ");
+        grid.EditorKeyDown(GridKey::Escape);
+        EXPECT_EQ(grid.Text(1, 1), "4.500");
+    }
+    grid.GridKeyDown(GridKey::Escape);
+    EXPECT_TRUE(grid.EditorOpen());
+    grid.EditorKeyDown(GridKey::Enter);
+    EXPECT_EQ(grid.Text(1, 1), "0.000");
+    EXPECT_TRUE(grid.Red(1, 1));
+    EXPECT_EQ(grid.Row(), 2);
 }
 
 TEST_F(HSPFParmsGridTest, AValueOffItsDefaultIsRedUntilTheDefaultComesBack)
