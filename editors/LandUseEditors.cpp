@@ -78,7 +78,7 @@ void SubbasinAreaEditor::cmdOK_Click()
     std::array<float, MaxImplnds> imp{};
     sub.GetArea(perv, imp);  // entries above the grid's counts stay as stored
     grid_.GetArea(perv, imp);
-    sub.SubbasinName = TrimBlanks(name_);
+    sub.SubbasinName = name_;  // as typed (up to its 60 characters), blanks and all
     sub.SetArea(perv, imp);
     sub.SetPerlndComponents(work_.PerlndComponentsWork);
     sub.SetImplndComponents(work_.ImplndComponentsWork);

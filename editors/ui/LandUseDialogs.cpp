@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -51,6 +52,13 @@ bool Within(const QWidget* w, const QWidget* ancestor)
             return true;
     return false;
 }
+// These dialogs bind no key to Escape (their Cancel buttons answer only a click), so that
+// Escape never throws away what was typed.
+bool IsEscape(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+}
+
 }  // namespace
 
 // ---- FrmSubbasinArea ---------------------------------------------------------------------
@@ -210,6 +218,18 @@ FrmSubbasinPerlndComponents::FrmSubbasinPerlndComponents(Project& project, Compo
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmSubbasinArea::keyPressEvent(QKeyEvent* e)
+{
+    if (!IsEscape(e))
+        QDialog::keyPressEvent(e);
+}
+
+void FrmSubbasinPerlndComponents::keyPressEvent(QKeyEvent* e)
+{
+    if (!IsEscape(e))
+        QDialog::keyPressEvent(e);
 }
 
 FrmSubbasinPerlndComponents::~FrmSubbasinPerlndComponents()

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -52,6 +53,9 @@ public:
     SubbasinAreaEditor& Rules() { return editor_; }
     SubArea& Grid() { return *SubArea1_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void Ok();
 
@@ -70,6 +74,9 @@ public:
     void Load();
     RunoffComponentsEditor& Rules() { return editor_; }
     PerlndComponents& Grid() { return *PerlndComponents1_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     RunoffComponentsEditor editor_;

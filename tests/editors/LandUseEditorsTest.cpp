@@ -83,7 +83,7 @@ TEST_F(LandUseEditorsTest, OkStoresTheTypedAreaTheNameAndTheSwitches)
     editor.Grid().SetCurrent(3, 1);
     editor.Grid().TypeCharacter("4");  // still open when OK is pressed
     editor.cmdOK_Click();
-    EXPECT_EQ(sub->SubbasinName, std::string(58, 'N'));
+    EXPECT_EQ(sub->SubbasinName, "  " + std::string(58, 'N'));  // as typed, cut at 60
     std::array<float, MaxPerlnds> perv{};
     std::array<float, MaxImplnds> imp{};
     sub->GetArea(perv, imp);

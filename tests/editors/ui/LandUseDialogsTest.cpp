@@ -226,6 +226,45 @@ TEST_F(LandUseDialogsTest, OkStoresTheSubbasinAndCancelNothing)
     EXPECT_EQ(project.Settings.ReportUptoDate, VbFalse);
 }
 
+// Neither dialog binds a key to Escape: wherever the focus is, Escape closes nothing and
+// the areas typed stay; OK stores the name exactly as typed.
+TEST_F(LandUseDialogsTest, EscapeClosesNeitherDialogAndTheNameIsStoredAsTyped)
+{
+    FrmSubbasinArea area(project);
+    area.Load();
+    Activate(area);
+    auto& table = Child<QTableView>(area, "FGArea");
+    ClickCell(table, 1, 1);
+    QTest::keyClicks(&table, "7");
+    QTest::keyClick(&Child<QLineEdit>(area, "txtEdit"), Qt::Key_Return);  // 7 acres taken
+    auto& name = Child<QLineEdit>(area, "TxtSubName");
+    name.setText("  North Basin  ");
+    for (const char* focus : {"TxtSubName", "FGArea", "cmdOK", "cmdCancel"}) {
+        auto* w = area.findChild<QWidget*>(focus);
+        w->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        EXPECT_TRUE(area.isVisible()) << focus;
+        EXPECT_EQ(area.result(), 0) << focus;
+    }
+    bool componentsOpen = false;
+    area.RunComponents = [&](QDialog& d) {
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        componentsOpen = d.isVisible();
+        QTest::mouseClick(&Child<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
+    };
+    area.ShowComponents();
+    EXPECT_TRUE(componentsOpen);
+    QTest::mouseClick(&Child<QPushButton>(area, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(area.result(), QDialog::Accepted);
+    EXPECT_EQ(sub->SubbasinName, "  North Basin  ");
+    std::array<float, MaxPerlnds> perv{};
+    std::array<float, MaxImplnds> imp{};
+    sub->GetArea(perv, imp);
+    EXPECT_EQ(perv[0], 7.0f);
+}
+
 TEST_F(LandUseDialogsTest, TheComponentDialogTogglesByClickOnly)
 {
     FrmSubbasinArea area(project);
@@ -280,7 +319,7 @@ TEST_F(LandUseDialogsTest, EditOnASubbasinOpensTheLandUseDialog)
     });
     editor->Show(1500, 1500);
     EXPECT_EQ(title, "Subbasin Land Use - North Basin");
-    EXPECT_EQ(sub->SubbasinName, "Renamed");
+    EXPECT_EQ(sub->SubbasinName, "  Renamed  ");  // as typed
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);
 }
 

@@ -76,7 +76,7 @@ TEST(LandUseInProgram, TheScenarioWindowAndTheNetworkEditorOpenTheDialogs)
     });
     network->Editor().OnNodeDoubleClick(node, 1500, 1500);
     EXPECT_TRUE(title.startsWith("Subbasin Land Use - "));
-    EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item(1)->SubbasinName, "Upper Reach");
+    EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item(1)->SubbasinName, " Upper Reach ");  // as typed
     EXPECT_EQ(network->Editor().WebView1().GetNodeByID(node)->Text, "Upper Reach");
 
     // A new document closes the HSPF window without storing.
