@@ -45,6 +45,11 @@ UnderdrainEnabling UnderdrainEnabled(bool underdrain, bool orifice)
     return UnderdrainEnabling{underdrain, underdrain && orifice};
 }
 
+bool OrificeAfterUnderdrainClick(bool underdrainTicked, bool orifice)
+{
+    return underdrainTicked ? false : orifice;
+}
+
 int16_t ValidateStructureData(const BioWorkingCopy& w, const PondCheckOptions& options, prompt::Prompter& prompter)
 {
     const OutletDevices devices{w.NumberDevices, w.DeviceType, w.DeviceParameter, w.RiserParameter};
@@ -110,7 +115,7 @@ BioForm BioretentionEditor::InitialForm() const
               w.MaxBioSoilElev};
     f.bottomAndSides = w.InfiltSides;
     f.underdrain = w.PctUnderdrain > 0.0f;
-    f.underdrainOrifice = w.UnderdrainOrifice;
+    f.underdrainOrifice = f.underdrain && w.UnderdrainOrifice;  // cleared without an underdrain
     for (int row : BioRows) {
         DeviceRowForm& r = f.Row(row);
         r.type = row == 8 ? 9 : 3;

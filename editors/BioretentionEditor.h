@@ -79,13 +79,16 @@ std::optional<std::string> BioBoxRule(int box, float value);
 const char* BioBoxFormat(int box);
 
 // What the underdrain check boxes enable: the orifice check box follows the underdrain,
-// the orifice elevation and diameter follow both. Neither switch changes the other's
-// value, so re-ticking the underdrain keeps the orifice as it was.
+// the orifice elevation and diameter follow both.
 struct UnderdrainEnabling {
     bool orificeSwitch = false;
     bool orificeInputs = false;
 };
 UnderdrainEnabling UnderdrainEnabled(bool underdrain, bool orifice);
+// The orifice switch once "Include Underdrain" is clicked: ticking the underdrain offers
+// the orifice cleared; clearing it greys the orifice switch and keeps its value. (A cell
+// opened without an underdrain shows the orifice cleared: InitialForm.)
+bool OrificeAfterUnderdrainClick(bool underdrainTicked, bool orifice);
 
 // The whole-record check; returns 0 when accepted, 1 when an error was reported, the
 // 5-ft warning cancelled or the underdrain question answered No.

@@ -1,5 +1,7 @@
 #include "editors/ui/Drawings.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 namespace rainmere::editors::ui {
@@ -312,6 +314,28 @@ void PaintBioretentionSection(Sketch& s)
     s.Text(QPointF(252, 338), "Native Soil", Qt::AlignRight | Qt::AlignVCenter, 10, ink::Line, false, true);
 }
 
+// The older bioretention window's background picture, without labels: rain over a planted
+// cell of bioretention soil on gravel, sunk into the native ground, with its underdrain.
+void PaintBioretentionBackdrop(Sketch& s)
+{
+    s.Shape(QPolygonF({{0, 0}, {600, 0}, {600, 230}, {0, 230}}), QColor(224, 237, 248), QColor(224, 237, 248), 0);
+    for (double x : {40.0, 190.0, 340.0, 470.0})
+        s.Rain(QPointF(x, 30 + std::fmod(x, 40.0)), 90, 6);
+    const QPointF crestL(150, 230), floorL(210, 290), floorR(390, 290), crestR(450, 230);
+    s.Soil(QPolygonF({{0, 230}, crestL, floorL, floorR, crestR, {600, 230}, {600, 400}, {0, 400}}));
+    s.Gravel(QPolygonF({{205, 345}, {395, 345}, {395, 375}, {205, 375}}));
+    s.Biosoil(QPolygonF({floorL, floorR, {395, 345}, {205, 345}}));
+    s.Water(QPolygonF({{190, 270}, {410, 270}, floorR, floorL}));
+    s.Polyline(QPolygonF({{0, 230}, crestL, floorL, floorR, crestR, {600, 230}}), ink::Line, 1.6);
+    s.Grass(QPointF(0, 230), crestL);
+    s.Grass(crestR, QPointF(600, 230));
+    s.Grass(QPointF(215, 270), QPointF(385, 270), 22);
+    s.Painter().setPen(QPen(ink::Line, 1.2));
+    s.Painter().setBrush(Qt::white);
+    s.Painter().drawEllipse(QPointF(300, 362), 7, 7);
+    InfiltrationArrows(s, {230, 370}, 380, 14);
+}
+
 // Porous pavement over its gravel trench, along the length; the trench is cut into cells
 // by check dams when `dams`.
 void PaintPorous(Sketch& s, bool dams)
@@ -361,6 +385,8 @@ QSizeF FrameOf(Drawing drawing)
         return {270, 345};
     case Drawing::BioretentionSection:
         return {270, 355};
+    case Drawing::BioretentionBackdrop:
+        return {600, 400};
     case Drawing::PorousWithCheckDams:
     case Drawing::PorousWithoutCheckDams:
         return {520, 165};
@@ -385,6 +411,8 @@ DrawingView::Painting PaintingOf(Drawing drawing)
         return PaintPondSection;
     case Drawing::BioretentionSection:
         return PaintBioretentionSection;
+    case Drawing::BioretentionBackdrop:
+        return PaintBioretentionBackdrop;
     case Drawing::PorousWithCheckDams:
         return [](Sketch& s) { PaintPorous(s, true); };
     case Drawing::PorousWithoutCheckDams:

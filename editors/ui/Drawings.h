@@ -18,6 +18,7 @@ enum class Drawing {
     Compstrip,              // gravel spreader and compost-amended strip: section and plan
     PondSection,            // prismatic pond: plan with L, W, Z1..Z4 and a section with the riser
     BioretentionSection,    // bioretention cell of the older model: plan and section
+    BioretentionBackdrop,   // the older bioretention window's background: rain on a planted cell
     PorousWithCheckDams,    // porous pavement over trench cells divided by check dams
     PorousWithoutCheckDams  // porous pavement over one trench
 };

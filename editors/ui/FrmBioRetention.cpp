@@ -5,13 +5,17 @@
 #include "editors/ui/HydraulicStructures.h"
 #include "editors/ui/NumberBox.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +32,34 @@ QGroupBox* Frame(const QString& title, QWidget* parent)
     return frame;
 }
 
+// The window's background picture, painted under everything the widget it watches
+// holds: the drawing scaled to cover the widget and faded, so that the controls over it
+// stay legible.
+class BackgroundPicture : public QObject {
+public:
+    explicit BackgroundPicture(QWidget* on) : QObject(on)
+    {
+        setObjectName("BackgroundPicture");
+        on->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const QSizeF frame = FrameOf(Drawing::BioretentionBackdrop);
+        const double scale = std::max(w->width() / frame.width(), w->height() / frame.height());
+        QPainter painter(w);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(0.3);
+        painter.translate((w->width() - frame.width() * scale) / 2, (w->height() - frame.height() * scale) / 2);
+        painter.scale(scale, scale);
+        shell::ui::Sketch sketch(painter);
+        PaintingOf(Drawing::BioretentionBackdrop)(sketch);
+        return false;
+    }
+};
+
 }  // namespace
 
 FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, QWidget* parent)
@@ -36,6 +68,7 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     setObjectName("frmBioRetention");
     setWindowTitle("Bioretention Input Data - New Bioretention Structure");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    new BackgroundPicture(Body());
     auto* layout = new QVBoxLayout(Body());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("TabStripStructures");
@@ -178,6 +211,9 @@ QWidget* FrmBioRetention::BuildOutletTab()
         w->setStyleSheet("font-weight: normal;");
     layout->addWidget(underdrain);
     layout->addStretch(1);
+    connect(chkUnderdrain_, &QCheckBox::clicked, this, [this](bool ticked) {
+        chkUnderdrainOrifice_->setChecked(OrificeAfterUnderdrainClick(ticked, chkUnderdrainOrifice_->isChecked()));
+    });
     connect(chkUnderdrain_, &QCheckBox::toggled, this, &FrmBioRetention::UnderdrainSwitches);
     connect(chkUnderdrainOrifice_, &QCheckBox::toggled, this, &FrmBioRetention::UnderdrainSwitches);
     return tab;

@@ -54,13 +54,18 @@ TEST(BioretentionBoxes, RulesAndFormats)
         EXPECT_STREQ(BioBoxFormat(box), box == 10 || box == 11 || box == 13 ? "0.000" : "0.00") << box;
 }
 
-TEST(BioretentionBoxes, UnderdrainSwitchesEnableAndKeepEachOther)
+TEST(BioretentionBoxes, UnderdrainSwitchesEnableAndClear)
 {
     EXPECT_FALSE(UnderdrainEnabled(false, true).orificeSwitch);
     EXPECT_FALSE(UnderdrainEnabled(false, true).orificeInputs);
     EXPECT_TRUE(UnderdrainEnabled(true, false).orificeSwitch);
     EXPECT_FALSE(UnderdrainEnabled(true, false).orificeInputs);
     EXPECT_TRUE(UnderdrainEnabled(true, true).orificeInputs);
+    // Ticking the underdrain clears the orifice; clearing it keeps the orifice's value.
+    EXPECT_FALSE(OrificeAfterUnderdrainClick(true, true));
+    EXPECT_FALSE(OrificeAfterUnderdrainClick(true, false));
+    EXPECT_TRUE(OrificeAfterUnderdrainClick(false, true));
+    EXPECT_FALSE(OrificeAfterUnderdrainClick(false, false));
 }
 
 // A valid cell: floor 100, soil 1 ft thick, riser crest 103 (circular, 6 inches), one
@@ -289,7 +294,7 @@ TEST_F(BioEditorTest, OkWithoutEditsLeavesTheRecordAsItWas)
     EXPECT_EQ(FormatPattern(f.geom[10], BioBoxFormat(10)), "1.370");
     EXPECT_EQ(FormatPattern(f.geom[13], BioBoxFormat(13)), "1.300");
     EXPECT_FALSE(f.underdrain);
-    EXPECT_TRUE(f.underdrainOrifice);  // kept while the underdrain is off
+    EXPECT_FALSE(f.underdrainOrifice);  // stored ticked, shown cleared while the underdrain is off
     EXPECT_EQ(f.Row(2).type, 4);
     EXPECT_EQ(f.Row(3).type, 5);
     EXPECT_EQ(f.Row(8).type, 10);
@@ -297,7 +302,9 @@ TEST_F(BioEditorTest, OkWithoutEditsLeavesTheRecordAsItWas)
     EXPECT_EQ(f.Row(2).opt1, 1);
     EXPECT_TRUE(editor.Ok(f));
     EXPECT_TRUE(prompter.Messages().empty());
-    EXPECT_EQ(Tie(Stored(*record)), Tie(before));
+    BioWorkingCopy expected = before;
+    expected.UnderdrainOrifice = false;  // as the window showed it
+    EXPECT_EQ(Tie(Stored(*record)), Tie(expected));
     EXPECT_EQ(record->LinkName.size(), 60u);
     EXPECT_EQ(TrimBlanks(record->LinkName), "Cell by the road");
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 2);
@@ -408,7 +415,7 @@ TEST_F(BioEditorTest, ReadingTheRowsAndTheUnderdrainBack)
     EXPECT_EQ(f.Row(2).type, 4);
     EXPECT_EQ(f.Row(3).enabled, 0);
     EXPECT_EQ(f.Row(3).type, 3);
-    EXPECT_TRUE(f.underdrainOrifice);
+    EXPECT_FALSE(f.underdrainOrifice);  // stored ticked, shown cleared without the underdrain
 }
 
 TEST(PlaceCellDevices, TwoRowsTheLastRiserAndHiddenUpToTheBound)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,13 @@ TEST_F(FrmBioRetentionTest, OpensThroughItsDoorAndOkKeepsTheRecord)
                   "Obsolete Bioretention - Provided for Compatibility. Use Vuriraz Bioretention for new projects.");
         Activate(window);
         SaveScreenshot(window, "frmBioRetention-Geometry");
+        // The background picture shows around the tabs: the native ground at the bottom
+        // corner, the sky at the top one, neither the plain window colour.
+        EXPECT_NE(window.findChild<QObject*>("BackgroundPicture"), nullptr);
+        const QImage shot = window.grab().toImage();
+        const QColor plain = window.palette().color(QPalette::Window);
+        EXPECT_NE(shot.pixelColor(2, shot.height() - 3), plain);
+        EXPECT_NE(shot.pixelColor(shot.width() - 3, 2), plain);
 
         tabs->setCurrentIndex(1);
         EXPECT_EQ(RowType(window, 2), "Circular Orifice");
@@ -132,7 +140,7 @@ TEST_F(FrmBioRetentionTest, OpensThroughItsDoorAndOkKeepsTheRecord)
     bool orifice = false;
     float el = 0, dia = 0, pct = -1;
     record->GetUnderdrain(orifice, el, dia, pct);
-    EXPECT_TRUE(orifice);
+    EXPECT_FALSE(orifice);  // stored ticked without the underdrain, shown and stored cleared
     EXPECT_EQ(dia, 0.5f / 12.0f);
     EXPECT_EQ(pct, 0.0f);
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 2);
@@ -140,32 +148,38 @@ TEST_F(FrmBioRetentionTest, OpensThroughItsDoorAndOkKeepsTheRecord)
     EXPECT_EQ(project.Settings.ReportUptoDate, 0);
 }
 
-TEST_F(FrmBioRetentionTest, UnderdrainSwitchesKeepTheOrifice)
+TEST_F(FrmBioRetentionTest, UnderdrainSwitchesClearTheOrificeAsTheyEnableIt)
 {
     FrmBioRetention window(project, prompter);
     window.Load();
     auto* underdrain = Find<QCheckBox>(window, "chkUnderdrain");
     auto* orifice = Find<QCheckBox>(window, "chkUnderdrainOrifice");
-    // Stored with the orifice ticked while the underdrain is off: shown so, greyed.
-    EXPECT_FALSE(underdrain->isChecked());
-    EXPECT_TRUE(orifice->isChecked());
-    EXPECT_FALSE(orifice->isEnabled());
-    EXPECT_FALSE(window.Geom(12).isEnabled());
-    EXPECT_FALSE(Find<QLabel>(window, "lblOrificeDiameter")->isEnabled());
-
-    underdrain->click();  // ticking the underdrain keeps the orifice ticked
-    EXPECT_TRUE(orifice->isEnabled());
-    EXPECT_TRUE(orifice->isChecked());
-    EXPECT_TRUE(window.Geom(12).isEnabled());
-    EXPECT_TRUE(window.Geom(13).isEnabled());
-    orifice->click();
-    EXPECT_FALSE(window.Geom(13).isEnabled());
-    EXPECT_FALSE(Find<QLabel>(window, "lblOrificeEl")->isEnabled());
-    orifice->click();
-    underdrain->click();
-    EXPECT_FALSE(orifice->isEnabled());
-    EXPECT_TRUE(orifice->isChecked());
-    underdrain->click();
+    // Each step: the click, then the two check boxes and whether the orifice inputs
+    // (elevation, diameter and their labels) are enabled.
+    struct Step {
+        const char* what;
+        QCheckBox* click;
+        bool underdrainTicked, orificeTicked, orificeEnabled, inputsEnabled;
+    } steps[] = {
+        // Stored with the orifice ticked while the underdrain is off: shown cleared, greyed.
+        {"opened", nullptr, false, false, false, false},
+        {"underdrain ticked: the orifice offered cleared", underdrain, true, false, true, false},
+        {"orifice ticked", orifice, true, true, true, true},
+        {"underdrain cleared: the orifice greyed, still ticked", underdrain, false, true, false, false},
+        {"underdrain ticked again: the orifice cleared", underdrain, true, false, true, false},
+        {"orifice ticked again", orifice, true, true, true, true},
+    };
+    for (const Step& s : steps) {
+        if (s.click)
+            s.click->click();
+        EXPECT_EQ(underdrain->isChecked(), s.underdrainTicked) << s.what;
+        EXPECT_EQ(orifice->isChecked(), s.orificeTicked) << s.what;
+        EXPECT_EQ(orifice->isEnabled(), s.orificeEnabled) << s.what;
+        for (QWidget* input :
+             std::initializer_list<QWidget*>{&window.Geom(12), &window.Geom(13), Find<QLabel>(window, "lblOrificeEl"),
+                                             Find<QLabel>(window, "lblOrificeDiameter")})
+            EXPECT_EQ(input->isEnabled(), s.inputsEnabled) << s.what << " " << input->objectName().toStdString();
+    }
 
     // With the underdrain and its orifice 0.5 ft above the bottom of the soil, OK asks.
     window.Geom(12).setText("100.5");
