@@ -292,7 +292,7 @@ SeriesRead ReadHydrograph(const Project& project, std::int16_t scenarioNo, const
     const std::int32_t minutes = run.TimeStepMinutes;
     const std::int64_t steps = RunStepCount(run);
     if (minutes <= 0 || steps <= 0) {
-        result.error = "Route the project before drawing hydrographs.";
+        result.error = RouteFirstText;
         return result;
     }
     // Step k (1-based) ends at DateStart + k minutes / 1440.
@@ -339,6 +339,20 @@ SeriesRead ReadHydrograph(const Project& project, std::int16_t scenarioNo, const
     return result;
 }
 
+bool RunGivesBounds(const simulation::RunoffRunValues& preRun, const simulation::RunoffRunValues& postRun)
+{
+    auto made = [](const simulation::RunoffRunValues& run) { return run.TimeStepMinutes > 0 && RunStepCount(run) > 0; };
+    return made(preRun) || made(postRun);
+}
+
+void FitHydrographWindow(ProjectSettings& s, bool runGivesBounds)
+{
+    if (!runGivesBounds)
+        return;
+    s.GraphStartDate = std::clamp(s.GraphStartDate, s.RunoffDateStart, s.RunoffDateEnd);
+    s.GraphEndDate = std::clamp(s.GraphEndDate, s.GraphStartDate, s.RunoffDateEnd);
+}
+
 GraphData HydrographGraph(const Project& project, const LocationEntry& pre, const LocationEntry& post,
                           const simulation::RunoffRunValues& preRun, const simulation::RunoffRunValues& postRun,
                           OleDate start, OleDate end, int pixels)
@@ -348,6 +362,10 @@ GraphData HydrographGraph(const Project& project, const LocationEntry& pre, cons
     g.xTitle = "Date";
     g.yTitle = "Flow (cfs)";
     g.dateX = true;
+    if (!RunGivesBounds(preRun, postRun)) {
+        g.message = RouteFirstText;
+        return g;
+    }
     for (std::int16_t n = 1; n <= 2; ++n) {
         const LocationEntry& at = n == 1 ? pre : post;
         if (at.id.empty())

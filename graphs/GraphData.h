@@ -93,7 +93,19 @@ struct SeriesRead {
 SeriesRead ReadHydrograph(const Project& project, std::int16_t scenarioNo, const LocationEntry& location,
                           const simulation::RunoffRunValues& run, OleDate start, OleDate end, int pixels);
 
-// Both locations' hydrographs (type 4).
+// Whether a runoff run of this project has left series to draw (and a span that bounds the
+// hydrograph window).
+bool RunGivesBounds(const simulation::RunoffRunValues& preRun, const simulation::RunoffRunValues& postRun);
+
+// The hydrograph window (GraphStartDate, GraphEndDate) moved inside the span of the last
+// runoff run (RunoffDateStart to RunoffDateEnd), start not after end, once a run gives
+// bounds; before that the window saved with the project stays as it is, so that opening
+// and saving a project keeps it.
+void FitHydrographWindow(ProjectSettings& settings, bool runGivesBounds);
+
+inline constexpr const char* RouteFirstText = "Route the project before drawing hydrographs.";
+
+// Both locations' hydrographs (type 4); before any run, no curve and RouteFirstText.
 GraphData HydrographGraph(const Project& project, const LocationEntry& pre, const LocationEntry& post,
                           const simulation::RunoffRunValues& preRun, const simulation::RunoffRunValues& postRun,
                           OleDate start, OleDate end, int pixels);

@@ -156,6 +156,11 @@ Graphs::Graphs(Project& project, prompt::Prompter& prompter, RunValuesOf runValu
     lidCompliance_ = new QCheckBox("Show LID Duration Compliance", complianceFrame_);
     complianceLayout->addWidget(flowCompliance_);
     complianceLayout->addWidget(lidCompliance_);
+    // The switches are the project's ShowFlowComplianceFlag and ShowLIDComplianceFlag.
+    connect(flowCompliance_, &QCheckBox::toggled, this,
+            [this](bool on) { project_.Settings.ShowFlowComplianceFlag = on ? 1 : 0; });
+    connect(lidCompliance_, &QCheckBox::toggled, this,
+            [this](bool on) { project_.Settings.ShowLIDComplianceFlag = on ? 1 : 0; });
     side->addWidget(complianceFrame_);
 
     spanFrame_ = new QGroupBox("Hydrograph Time Span", this);
@@ -235,8 +240,7 @@ void Graphs::SetGraphOpt(std::int16_t& graphType)
         SetPostDevList(graphType);
     }
     span_->setText(Q(shell::FormatDateMDYHour(s.RunoffDateStart) + " - " + shell::FormatDateMDYHour(s.RunoffDateEnd)));
-    s.GraphStartDate = std::clamp(s.GraphStartDate, s.RunoffDateStart, s.RunoffDateEnd);
-    s.GraphEndDate = std::clamp(s.GraphEndDate, s.GraphStartDate, s.RunoffDateEnd);
+    FitHydrographWindow(s, runValues_ && RunGivesBounds(runValues_(1), runValues_(2)));
     start_->setText(Q(shell::FormatDateMDY(s.GraphStartDate)));
     end_->setText(Q(shell::FormatDateMDY(s.GraphEndDate)));
 }

@@ -9,6 +9,7 @@
 #include "network/ui/NetworkWindow.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
 #include "projectfile/reader/ProjectReader.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
@@ -21,7 +22,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
@@ -401,6 +405,65 @@ TEST_F(BoxesAndFields, AFileWithTheShorterProjectNameFieldOpensAndTakesALongName
     EXPECT_EQ(ProjectNameSize(file), 200) << "the field is widened by the save";
     Reopen(file);
     EXPECT_EQ(project.Settings.ProjectName, std::string(200, 'm'));
+}
+
+// What a saved project keeps of the graph panel comes back: the two compliance switches,
+// and the hydrograph window, which is left alone until a run gives it bounds; before any
+// run a hydrograph says to route the project first.
+TEST_F(BoxesAndFields, TheGraphPanelsSwitchesAndHydrographWindowComeBack)
+{
+    DrawSubbasin();
+    Scenario().ShowTab(3);
+    graphs::Graphs* panel = Scenario().Graphs1();
+    auto check = [&](const char* text) {
+        for (QCheckBox* box : panel->findChildren<QCheckBox*>())
+            if (box->text() == text)
+                return box;
+        ADD_FAILURE() << text;
+        return static_cast<QCheckBox*>(nullptr);
+    };
+    ASSERT_TRUE(check("Show Flow Duration Compliance")->isChecked()) << "the new project's switches";
+    ASSERT_FALSE(check("Show LID Duration Compliance")->isChecked());
+    check("Show Flow Duration Compliance")->click();
+    check("Show LID Duration Compliance")->click();
+
+    for (QRadioButton* option : panel->findChildren<QRadioButton*>())
+        if (option->text() == "Hydrographs")
+            option->click();
+    const QList<QLineEdit*> dates = panel->findChildren<QLineEdit*>();
+    ASSERT_EQ(dates.size(), 2);
+    TypeAndLeave(dates[0], "01/15/1995");
+    TypeAndLeave(dates[1], "02/15/1995");
+    ASSERT_GT(panel->PredevelopedList()->count(), 0) << "the subbasin is a location";
+    panel->findChild<QPushButton*>("CmdGraphDraw")->click();
+    EXPECT_EQ(panel->Drawn().message, "Route the project before drawing hydrographs.");
+    EXPECT_TRUE(panel->Drawn().curves.empty());
+
+    const fs::path file = documents / "graphs.rnm";
+    ASSERT_EQ(SaveAs(file), file.string());
+    Reopen(file);
+    Scenario().ShowTab(3);
+    panel = Scenario().Graphs1();
+    EXPECT_FALSE(check("Show Flow Duration Compliance")->isChecked());
+    EXPECT_TRUE(check("Show LID Duration Compliance")->isChecked());
+    EXPECT_EQ(project.Settings.ShowFlowComplianceFlag, 0);
+    EXPECT_EQ(project.Settings.ShowLIDComplianceFlag, 1);
+    for (QRadioButton* option : panel->findChildren<QRadioButton*>())
+        if (option->text() == "Hydrographs")
+            option->click();
+    Screenshot(*panel, "graph_panel_after_reopen");
+    const QList<QLineEdit*> shown = panel->findChildren<QLineEdit*>();
+    EXPECT_EQ(shown[0]->text(), "01/15/1995");
+    EXPECT_EQ(shown[1]->text(), "02/15/1995");
+
+    // Saved again without a run, the file keeps the window.
+    Main().FileSave();
+    db::Database database = db::Database::Open(file, db::Mode::ReadOnly);
+    db::Recordset graphsDat = database.OpenRecordset("GraphsDat");
+    EXPECT_EQ(graphsDat.Field("GraphStartDate").AsDate(), db::OleDateFromCivil(1995, 1, 15));
+    EXPECT_EQ(graphsDat.Field("GraphEndDate").AsDate(), db::OleDateFromCivil(1995, 2, 15));
+    EXPECT_EQ(graphsDat.Field("ShowFlowComplianceFlag").AsLong(), 0);
+    EXPECT_EQ(graphsDat.Field("ShowLIDComplianceFlag").AsLong(), 1);
 }
 
 // The project dialog adds ".rnm" to a name typed without it before it decides, so that

@@ -2,6 +2,8 @@
 // selection of an element in them, and the curves taken from the statistics on elements.
 #include "graphs/GraphData.h"
 
+#include "model/Project.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +209,53 @@ TEST_F(GraphProject, WaterLevelCurvesFromTheLevelStatistics)
     EXPECT_FALSE(g.logY);
     EXPECT_FALSE(g.yFromZero);
     EXPECT_EQ(g.yTitle, "Water Surface Elevation (ft)");
+}
+
+}  // namespace
+}  // namespace rainmere::graphs
+
+namespace rainmere::graphs {
+namespace {
+
+// The hydrograph window is fitted into the last run's span only once a run has left
+// series; the window a project was saved with stays until then.
+TEST(HydrographWindow, FittedIntoTheRunOnlyOnceThereIsOne)
+{
+    simulation::RunoffRunValues none, run;
+    run.TimeStepMinutes = 60;
+    run.SimStepCount = 24;
+    EXPECT_FALSE(RunGivesBounds(none, none));
+    EXPECT_TRUE(RunGivesBounds(none, run));
+    EXPECT_TRUE(RunGivesBounds(run, none));
+
+    struct Case {
+        bool run;
+        OleDate start, end;  // the window before
+        OleDate fittedStart, fittedEnd;
+    };
+    // A run from day 100 to day 200.
+    const Case cases[] = {
+        {false, 50, 60, 50, 60},     // no run: left alone, even outside any span
+        {true, 50, 60, 100, 100},    // before the run: both at its start
+        {true, 120, 150, 120, 150},  // inside: unchanged
+        {true, 150, 250, 150, 200},  // the end beyond the run: at its end
+        {true, 150, 120, 150, 150},  // the end before the start: at the start
+    };
+    for (const Case& c : cases) {
+        ProjectSettings s;
+        s.RunoffDateStart = 100;
+        s.RunoffDateEnd = 200;
+        s.GraphStartDate = c.start;
+        s.GraphEndDate = c.end;
+        FitHydrographWindow(s, c.run);
+        EXPECT_EQ(s.GraphStartDate, c.fittedStart) << c.start << " " << c.end << " " << c.run;
+        EXPECT_EQ(s.GraphEndDate, c.fittedEnd) << c.start << " " << c.end << " " << c.run;
+    }
+    // Before any run a hydrograph says to route first and draws nothing.
+    Project project;
+    const GraphData g = HydrographGraph(project, LocationEntry{}, LocationEntry{}, none, none, 50, 60, 400);
+    EXPECT_EQ(g.message, RouteFirstText);
+    EXPECT_TRUE(g.curves.empty());
 }
 
 }  // namespace
