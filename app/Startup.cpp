@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -213,24 +214,38 @@ void RegisterWindows(shell::ui::MainWindow& main)
     });
 }
 
-Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
-                      shell::ui::UiSeams& seams, const std::filesystem::path& programFolder, int splashMilliseconds)
+SplashWait WaitOnClock(int milliseconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QPointer<shell::ui::SplashWindow> splash;
-    if (splashMilliseconds > 0) {
-        splash = new shell::ui::SplashWindow;
+    return [milliseconds](QWidget&) {
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    };
+}
+
+Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
+                      shell::ui::UiSeams& seams, const std::filesystem::path& programFolder,
+                      const SplashWait& splashWait)
+{
+    // The splash first, alone on the screen for its time; whatever the start has to say
+    // (a missing or damaged flow standards file) comes after it.
+    {
+        QPointer<shell::ui::SplashWindow> splash = new shell::ui::SplashWindow;
         splash->show();
         QApplication::processEvents();
+        if (splashWait)
+            splashWait(*splash);
+        delete splash.data();
     }
 
     Started started;
     // The process's current folder stays as it was: libraries bind from LIB/ by absolute
     // path and work files go to the per-user working folder.
     if (!shell::StartProgram(project.Settings, store, programFolder, prompter)) {
-        if (splash)
-            splash->close();
         started.exitCode = ExitFlowStandards;
         return started;
     }
@@ -242,18 +257,10 @@ Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::
     RegisterWindows(*started.window);
     started.window->Load();
     started.window->show();
-    if (splash) {
-        splash->raise();
-        const qint64 left = splashMilliseconds - clock.elapsed();
-        if (left > 0)
-            QTimer::singleShot(static_cast<int>(left), splash.data(), &QWidget::close);
-        else
-            splash->close();
-    }
     return started;
 }
 
-int RunRainmere(QApplication& app)
+int RunRainmere(QApplication& app, const SplashWait& splashWait)
 {
     // One project, one settings store, one prompter for the life of the program; every
     // window and rule gets them by reference.
@@ -261,7 +268,7 @@ int RunRainmere(QApplication& app)
     settings::SettingsStore store;
     prompt::QtPrompter prompter;
     shell::ui::QtUiSeams seams;
-    Started started = StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 3000);
+    Started started = StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), splashWait);
     if (!started.window)
         return started.exitCode;
     prompter.SetParent(started.window.get());

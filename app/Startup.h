@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 namespace rainmere {
 class Project;
@@ -32,16 +34,25 @@ struct Started {
     int exitCode = 0;
 };
 
-// The whole start but the event loop: the shell's start-up rules (file state, version,
-// the flow standards file, whose failure ends the program after its message), the main
-// window with its windows registered, loaded and shown. The splash shows for
-// `splashMilliseconds` from the start (0: none), above the main window once that is
-// open, so that the program is usable at once.
+// How the start waits while the splash shows, given the splash (shown and painted). The
+// program waits SplashMilliseconds on the clock; tests that start the program pass a wait
+// of their own, or none (an empty function: the splash closes at once).
+using SplashWait = std::function<void(QWidget& splash)>;
+inline constexpr int SplashMilliseconds = 3000;
+// Returns once the clock has run `milliseconds` from the call, handling window events
+// meanwhile.
+SplashWait WaitOnClock(int milliseconds);
+
+// The whole start but the event loop, in the program's order: the splash shown, the wait,
+// the splash closed; then the shell's start-up rules (file state, version, the flow
+// standards file, whose failure ends the program after its message); then the main window
+// with its windows registered, loaded and shown.
 Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
-                      shell::ui::UiSeams& seams, const std::filesystem::path& programFolder, int splashMilliseconds);
+                      shell::ui::UiSeams& seams, const std::filesystem::path& programFolder,
+                      const SplashWait& splashWait);
 
 // The program: one project, the user's settings store, the Qt message boxes and
 // dialogs, StartRainmere, then the event loop. Returns the program's exit code.
-int RunRainmere(QApplication& app);
+int RunRainmere(QApplication& app, const SplashWait& splashWait = WaitOnClock(SplashMilliseconds));
 
 }  // namespace rainmere::app

@@ -40,7 +40,7 @@ void BM_StartToMainWindowShown(benchmark::State& state)
         SilentPrompter prompter;
         rainmere::shell::ui::QtUiSeams seams;
         rainmere::app::Started started =
-            rainmere::app::StartRainmere(project, store, prompter, seams, rainmere::libbind::ProgramFolder(), 0);
+            rainmere::app::StartRainmere(project, store, prompter, seams, rainmere::libbind::ProgramFolder(), {});
         QApplication::processEvents();
         benchmark::DoNotOptimize(started.window.get());
         state.PauseTiming();

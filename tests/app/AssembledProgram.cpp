@@ -95,7 +95,8 @@ AssembledProgram::AssembledProgram() : root(TestRoot()), documents(root / "home"
     app = std::make_unique<testing_ui::App>();
     stacking = std::make_unique<Stacking>();
     store = std::make_unique<settings::SettingsStore>();
-    started = app::StartRainmere(project, *store, prompter, seams, libbind::ProgramFolder(), 0);
+    // The splash closes at once: the program as main starts it waits 3 s there.
+    started = app::StartRainmere(project, *store, prompter, seams, libbind::ProgramFolder(), app::SplashWait{});
     if (!started.window) {
         ADD_FAILURE() << "the program did not start (exit code " << started.exitCode << ")";
         return;

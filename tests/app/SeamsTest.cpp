@@ -415,12 +415,8 @@ TEST(RunRainmere, StartsAndEndsWhenTheMainWindowCloses)
                 mainShown = true;
                 w->close();
             }
-        // The splash goes with it.
-        for (const QPointer<QWidget>& w : windows)
-            if (w)
-                w->close();
     });
-    EXPECT_EQ(app::RunRainmere(app.app), 0);
+    EXPECT_EQ(app::RunRainmere(app.app, app::SplashWait{}), 0);  // the splash closes at once
     EXPECT_TRUE(mainShown);
     EXPECT_TRUE(std::filesystem::exists(root / "home" / ".config" / "Rainmere")) << "the settings of the run";
 }

@@ -1,5 +1,6 @@
-// The program's start: a missing or damaged flow standards file ends it with its
-// message and exit code before any main window; a good one opens the main window.
+// The program's start: the splash alone first, then a missing or damaged flow standards
+// file ends the program with its message and exit code before any main window; a good one
+// opens the main window.
 #include "app/Startup.h"
 
 #include "../shell/ui/UiTestSupport.h"
@@ -13,9 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace rainmere;
@@ -49,7 +54,12 @@ TEST_P(StartupTest, BadFlowStandardsFileEndsTheProgram)
     settings::SettingsStore store(folder / "settings");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    app::Started started = app::StartRainmere(project, store, prompter, seams, folder, 50);
+    // While the splash shows, nothing has been said yet.
+    bool splashAlone = false;
+    app::Started started = app::StartRainmere(project, store, prompter, seams, folder, [&](QWidget& splash) {
+        splashAlone = splash.isVisible() && prompter.Messages().empty();
+    });
+    EXPECT_TRUE(splashAlone);
     EXPECT_FALSE(started.window);
     EXPECT_EQ(started.exitCode, app::ExitFlowStandards);
     ASSERT_EQ(prompter.Messages().size(), 1u);
@@ -67,28 +77,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TenLines", 10, "Error Reading Duration Standards File", "Last Line Read: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Startup, GoodStartShowsTheMainWindowWithTheSplashAboveIt)
+TEST(Startup, TheSplashShowsAloneAndClosesBeforeTheMainWindowShows)
 {
     testing_ui::App app;
     Project project;
     settings::SettingsStore store(fs::path(testing::TempDir()) / "good");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    // A splash time no loaded machine outlasts before the look below.
-    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 600000);
+    auto visibleWindows = [] {
+        std::vector<std::string> names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                names.push_back(w->objectName().toStdString());
+        return names;
+    };
+    std::vector<std::string> duringTheWait;
+    app::Started started =
+        app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), [&](QWidget& splash) {
+            duringTheWait = visibleWindows();
+            EXPECT_EQ(splash.size(), QSize(7455 / 15, 4635 / 15));
+            testing_ui::SaveScreenshot(splash, "Splash");
+            // The flow standards are read after the wait.
+            EXPECT_EQ(project.Settings.FlowStandards[0].Name, "");
+        });
+    EXPECT_EQ(duringTheWait, std::vector<std::string>{"frmSplash"});
     ASSERT_TRUE(started.window);
     EXPECT_TRUE(started.window->isVisible());
-    QWidget* splash = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "frmSplash")
-            splash = w;
-    ASSERT_NE(splash, nullptr);
-    EXPECT_TRUE(splash->isVisible());
-    EXPECT_EQ(splash->size(), QSize(7455 / 15, 4635 / 15));
-    testing_ui::SaveScreenshot(*splash, "Splash");
-    splash->close();
+    EXPECT_EQ(visibleWindows(), std::vector<std::string>{started.window->objectName().toStdString()});
+    EXPECT_NE(project.Settings.FlowStandards[0].Name, "");
     EXPECT_TRUE(prompter.Messages().empty());
     EXPECT_EQ(project.Settings.ProgramVersion, 4.66f);
+}
+
+// The program's wait: window events are handled while it waits, and it returns only once
+// the clock has run its time.
+TEST(Startup, TheSplashWaitHandlesEventsUntilItsTimeIsUp)
+{
+    testing_ui::App app;
+    QWidget splash;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    app::WaitOnClock(30)(splash);
+    EXPECT_TRUE(handled);
+    EXPECT_GE(clock.elapsed(), 30);
 }
 
 }  // namespace
@@ -107,7 +140,7 @@ TEST(Startup, FileCommandsWithTheRegisteredWindows)
     settings::SettingsStore store(folder / "settings");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    app::Started started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), {});
     ASSERT_TRUE(started.window);
     shell::ui::MainWindow& main = *started.window;
     auto open = [&main] {

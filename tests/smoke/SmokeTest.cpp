@@ -21,7 +21,8 @@ TEST(Smoke, MainWindowShowsAndDraws)
     rainmere::settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings");
     rainmere::prompt::ScriptedPrompter prompter;
     rainmere::testing_ui::ScriptedSeams seams;
-    auto started = rainmere::app::StartRainmere(project, store, prompter, seams, rainmere::libbind::ProgramFolder(), 0);
+    auto started =
+        rainmere::app::StartRainmere(project, store, prompter, seams, rainmere::libbind::ProgramFolder(), {});
     ASSERT_TRUE(started.window) << "exit code " << started.exitCode;
     QApplication::processEvents();
     EXPECT_EQ(started.window->objectName(), "frmMain");

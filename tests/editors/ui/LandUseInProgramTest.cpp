@@ -44,7 +44,7 @@ TEST(LandUseInProgram, TheScenarioWindowAndTheNetworkEditorOpenTheDialogs)
     settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), {});
     ASSERT_TRUE(started.window);
     shell::ui::MainWindow& main = *started.window;
 

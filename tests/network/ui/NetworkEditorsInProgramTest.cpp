@@ -28,7 +28,7 @@ TEST(NetworkEditorsInProgram, LoadedByTheMainWindowPrintedByPrintReportClosedByN
     settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), {});
     ASSERT_TRUE(started.window);
     shell::ui::MainWindow& main = *started.window;
 
@@ -75,7 +75,7 @@ TEST(NetworkEditorsInProgram, ALinksWaterQualityItemOpensItsWindowAndWaterLevels
     settings::SettingsStore store(std::filesystem::path(testing::TempDir()) / "settings-wq");
     prompt::ScriptedPrompter prompter;
     testing_ui::ScriptedSeams seams;
-    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+    auto started = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), {});
     ASSERT_TRUE(started.window);
     auto* window = qobject_cast<network::ui::NetworkWindow*>(started.window->NetworkEditor(2)->Widget());
     ASSERT_NE(window, nullptr);

@@ -32,7 +32,7 @@ class ReportMenu : public testing::Test {
 protected:
     void SetUp() override
     {
-        started_ = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), 0);
+        started_ = app::StartRainmere(project, store, prompter, seams, libbind::ProgramFolder(), {});
         ASSERT_TRUE(started_.window);
         std::filesystem::create_directories(dir);
         project.Settings.ProjectFileOpen = VbTrue;
