@@ -670,12 +670,14 @@ void RunCommand::PointOfComplianceStatistics(std::int16_t n, std::int32_t minute
         Call(p.WQDailyVolume91, c, id, f);
         Call(p.WQInfiltTime, c, id, f);
     }
-    // The seasonal statistics stay on the point of compliance in an optimisation run too:
-    // they describe the series the compliance is judged on, not the optimiser's target.
+    // In an optimisation run the post-developed seasonal statistics are the optimiser's
+    // target's (its ID was checked when the run asked about optimising), on the point of
+    // compliance's series.
+    const std::string& seasonId = !pre && project_.Settings.OptimizeFlag == 1 ? project_.OptimizerLinkID : id;
     if (seasons) {
-        Call(p.LinkSeasonFloodStats, c, id, s, f);
-        Call(p.LinkSeasonLP3Stats, c, id, s, f);
-        Call(pre ? p.LinkSeasonDurStatsPre : p.LinkSeasonDurStatsPost, c, id, s, f);
+        Call(p.LinkSeasonFloodStats, c, seasonId, s, f);
+        Call(p.LinkSeasonLP3Stats, c, seasonId, s, f);
+        Call(pre ? p.LinkSeasonDurStatsPre : p.LinkSeasonDurStatsPost, c, seasonId, s, f);
     }
 }
 

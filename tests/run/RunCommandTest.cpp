@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -90,7 +91,8 @@ protected:
         project.ProjectScenarios(1).SimUpdateStatus = a;
         project.ProjectScenarios(2).SimUpdateStatus = b;
     }
-    std::shared_ptr<Link> Pond() { return project.ProjectScenarios(2).Links().Item("Lnk1"); }
+    std::shared_ptr<Link> Pond() { return Scenario2Link("Lnk1"); }
+    std::shared_ptr<Link> Scenario2Link(const std::string& id) { return project.ProjectScenarios(2).Links().Item(id); }
 
     ProjectShape shape;
     fs::path work;
@@ -597,6 +599,103 @@ TEST_F(StatisticsOrderTest, PointsOfComplianceWithSeasonsAndWaterQuality)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "WQVol91(Lnk1)"), 1);
     EXPECT_EQ(
         std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c[0] == 'S' && c[1] != 'u'; }), 0);
+}
+
+// Two ponds in a chain, the second the point of compliance at its outflow, the first the
+// optimiser's target, for an optimiser that leaves it as it is.
+class PondChainTest : public StatisticsOrderTest {
+protected:
+    PondChainTest() { shape.ponds = 2; }
+    void SetUp() override
+    {
+        StatisticsOrderTest::SetUp();
+        command.SetOptimizer(&optimizer);
+        project.OptimizerLinkID = "Lnk1";
+        ASSERT_EQ(project.POCLinkID[2], "Lnk2");
+    }
+    struct Unchanged : routing::FacilityOptimizer {
+        std::int16_t OptimizeStructure(std::int16_t, std::int16_t) override { return 0; }
+    } optimizer;
+};
+
+// In an optimisation run the post-developed seasonal statistics are those of the optimiser's
+// target, on the point of compliance's series; everything else stays on the point of
+// compliance. Without optimising they are the point of compliance's.
+TEST_F(PondChainTest, SeasonalStatisticsOfAnOptimisationRunAreTheTargets)
+{
+    project.ProjectScenarios(2).SeasonStats().SeasonsActive = 1;
+    Record();
+    auto postDeveloped = [this] {
+        const auto first = std::find(calls.begin(), calls.end(), "LinkFlood(Lnk2,2)");
+        return std::vector<std::string>(first, calls.end());
+    };
+    struct Case {
+        Answer answer;
+        std::int16_t optimizeFlag;
+        const char* seasonal;  // the element of the seasonal statistics
+    };
+    for (const Case c : {Case{Answer::Yes, 1, "Lnk1"}, Case{Answer::No, 0, "Lnk2"}}) {
+        calls.clear();
+        prompter.Expect("Optimizer Warning", c.answer);
+        ASSERT_EQ(Route(60), RunOutcome::Complete);
+        EXPECT_EQ(project.Settings.OptimizeFlag, c.optimizeFlag);
+        const std::string s = c.seasonal;
+        const std::vector<std::string> expected = {"LinkFlood(Lnk2,2)",
+                                                   "LinkLP3(Lnk2,2)",
+                                                   "LinkDurPost(Lnk2,2)",
+                                                   "WSEL(Lnk2,7)",
+                                                   "Infilt(Lnk2)",
+                                                   "Compstrip(Lnk2)",
+                                                   "WQ2Year(Lnk2)",
+                                                   "WQDesign(Lnk2)",
+                                                   "SLinkFlood(" + s + ",2)",
+                                                   "SLinkLP3(" + s + ",2)",
+                                                   "SLinkDurPost(" + s + ",2)",
+                                                   "Compliance(Sub1,Lnk2,0)",
+                                                   "Compliance(Sub1,Lnk2,-1)"};
+        EXPECT_EQ(postDeveloped(), expected) << "optimise: " << (c.answer == Answer::Yes);
+    }
+}
+
+// The same with the statistics procedures themselves and one season, the whole water year:
+// the seasonal record is the target's, and its annual maxima are those of the target's
+// outflow as its link file holds it, water year by water year.
+TEST_F(PondChainTest, TheSeasonOfAnOptimisationRunIsComputedOnTheTargetsSeries)
+{
+    SeasonActiveArray active{};
+    SeasonDateArray start{}, end{};
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        start[k] = std::chrono::year{1984} / std::chrono::October / 1;
+        end[k] = std::chrono::year{1984} / std::chrono::September / 30;
+    }
+    active[0] = 1;
+    SeasonStats& seasons = project.ProjectScenarios(2).SeasonStats();
+    seasons.SetSeasons(active, start, end);
+    seasons.SeasonsActive = 1;
+    prompter.Expect("Optimizer Warning", Answer::Yes);
+    ASSERT_EQ(Route(60), RunOutcome::Complete);
+    EXPECT_EQ(prompter.Messages().size(), 1u) << prompter.Messages().back().text;
+    EXPECT_FALSE(seasons.Contains("Lnk2"));
+    ASSERT_TRUE(seasons.Contains("Lnk1"));
+    EXPECT_TRUE(Scenario2Link("Lnk1")->StatsSeasonComputedOutflow1);
+
+    // Water years 1949 to 1954 at hourly steps; 1952 has 29 February.
+    std::vector<std::int64_t> yearSteps;
+    for (int y = 1949; y <= 1954; ++y)
+        yearSteps.push_back(24 * (y == 1952 ? 366 : 365));
+    const std::int64_t steps = std::accumulate(yearSteps.begin(), yearSteps.end(), std::int64_t{0});
+    const std::vector<float> outflow = ReadColumn(work / "LinkDA" / "Scn2Lnk1.da", 7, 2, steps);
+    std::int32_t count = 0;
+    std::vector<float> ams(250), ranked(250), plot(250);
+    std::vector<std::int32_t> y(250), m(250), d(250), h(250), mi(250);
+    seasons.Item("Lnk1")->GetFloodFrequencyAMS(1, 2, count, ams, y, m, d, h, mi, ranked, plot);
+    ASSERT_EQ(count, 6);
+    auto first = outflow.begin();
+    for (std::size_t k = 0; k < yearSteps.size(); ++k) {
+        const auto last = first + yearSteps[k];
+        EXPECT_FLOAT_EQ(ams[k], *std::max_element(first, last)) << "water year " << 1949 + k;
+        first = last;
+    }
 }
 
 TEST_F(StatisticsOrderTest, EveryElementAt15Minutes)
