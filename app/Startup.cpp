@@ -122,8 +122,9 @@ struct SharedStatistics : network::ElementEditor, network::ElementStatistics {
 
 // What the network editors show on the scenario window that is open: the area totals after
 // every change of a network or an element, and after an element's statistics the graph
-// panel's location list and the storm-export lists. With no scenario window open there is
-// nothing to refresh; the window fills them when it loads.
+// panel's location list and the storm-export lists; during an import, what it is doing on
+// the tools status label. With no scenario window open there is nothing to refresh; the
+// window fills them when it loads.
 struct ScenarioHost : network::NetworkHost {
     void AreaTotalsChanged() override
     {
@@ -149,6 +150,11 @@ struct ScenarioHost : network::NetworkHost {
     {
         if (scenario)
             scenario->LoadcmboExtranSubLinkDates();
+    }
+    void ShowImportStatus(const std::string& text) override
+    {
+        if (scenario)
+            scenario->ShowToolsStatus(text);
     }
 
     QPointer<shell::ui::ScenarioWindow> scenario;

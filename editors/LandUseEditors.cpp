@@ -2,6 +2,7 @@
 
 #include "editors/EditorText.h"
 #include "editors/LandSegmentText.h"
+#include "model/ElementName.h"
 #include "model/Project.h"
 #include "model/Subbasin.h"
 #include "model/Subbasins.h"
@@ -20,17 +21,6 @@ std::span<const std::string> PerlndNames(const Project& p)
 std::span<const std::string> ImplndNames(const Project& p)
 {
     return p.Settings.ImplndParms.ImplndName;
-}
-
-// At most `limit` characters of UTF-8 text, never cutting a character in two.
-std::string FirstCharacters(const std::string& s, int limit)
-{
-    int count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && count++ == limit)
-            return s.substr(0, i);
-    }
-    return s;
 }
 
 template <typename T>
@@ -67,7 +57,7 @@ void SubbasinAreaEditor::Load()
 
 void SubbasinAreaEditor::TxtSubName_Change(const std::string& text)
 {
-    name_ = FirstCharacters(text, SubbasinNameLength);
+    name_ = FirstCharacters(text, static_cast<size_t>(SubbasinNameLength));
 }
 
 void SubbasinAreaEditor::cmdOK_Click()

@@ -92,10 +92,13 @@ public:
 };
 
 // What the scenario window shows of the network: the area totals, the graph panel's
-// location lists and the storm export lists.
+// location lists, the storm export lists and what an import is doing.
 class NetworkHost {
 public:
     virtual ~NetworkHost() = default;
+    // The tools status label (LblStatusTools in FramStatusTools) shows `text`, painted at
+    // once; an empty text clears it and hides the frame.
+    virtual void ShowImportStatus(const std::string& text) { (void)text; }
     // The area totals of both scenarios were recomputed into the project.
     virtual void AreaTotalsChanged() {}
     virtual void SetPreDevList(int16_t graphType) { (void)graphType; }

@@ -3,6 +3,7 @@
 #include "network/CsvReader.h"
 #include "network/Elements.h"
 
+#include "model/ElementName.h"
 #include "model/Project.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/settings/WorkingFolder.h"
@@ -21,8 +22,6 @@ namespace rainmere::network {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t MaxNameLength = 255;  // the project file's name fields
 
 std::string Lower(std::string s)
 {
@@ -51,14 +50,55 @@ struct Placement {
     }
 };
 
-void Finish(NetworkEditor& editor, const ImportReport& report)
+// What the import is doing, on the scenario window's tools status label; cleared however
+// the import ends, refused, failed or done.
+class ImportStatus {
+public:
+    explicit ImportStatus(NetworkEditor& editor) : host_(editor.Context().Host) {}
+    ~ImportStatus()
+    {
+        if (host_)
+            host_->ShowImportStatus({});
+    }
+    ImportStatus(const ImportStatus&) = delete;
+    ImportStatus& operator=(const ImportStatus&) = delete;
+
+    void Show(const std::string& text) const
+    {
+        if (host_)
+            host_->ShowImportStatus(text);
+    }
+    void Reading(const std::string& path) const { Show("Reading " + fs::path(path).filename().string() + " ..."); }
+    // The element being added, by the first 25 characters of its name.
+    void Adding(const char* kind, const std::string& name) const
+    {
+        Show(std::string("Importing ") + kind + " " + TrimBlanks(FirstCharacters(name, 25)) + " ...");
+    }
+
+private:
+    NetworkHost* host_;
+};
+
+void Finish(NetworkEditor& editor, const ImportReport& report, const ImportStatus& status)
 {
     if (report.SubbasinsAdded + report.LinksAdded == 0)
         return;
     editor.Scenario().SimUpdateStatus = 0;
     editor.AreasChanged();
+    status.Show("Drawing the Network ...");
     editor.DrawNetwork();
 }
+
+// A name as the scenario keeps it: its first ElementNameLength characters; `cut` tells
+// whether anything was left off.
+std::string KeptName(const std::string& name, bool& cut)
+{
+    std::string kept = FirstCharacters(name, ElementNameLength);
+    cut = kept.size() != name.size();
+    return kept;
+}
+
+ImportReport ImportSubbasins(NetworkEditor& editor, std::string_view text, const ImportStatus& status);
 
 // A column of the subbasin file: a pervious (false) or impervious (true) land type.
 struct AreaColumn {
@@ -94,6 +134,8 @@ std::string ImportReport::Text() const
 
 ImportReport ImportSubbasinCSV(NetworkEditor& editor, const std::string& path)
 {
+    const ImportStatus status(editor);
+    status.Reading(path);
     std::ifstream file(path, std::ios::binary);
     std::ostringstream content;
     if (file)
@@ -104,10 +146,18 @@ ImportReport ImportSubbasinCSV(NetworkEditor& editor, const std::string& path)
         report.Refusal = "the file " + path + " cannot be read.";
         return report;
     }
-    return ImportSubbasinText(editor, content.str());
+    return ImportSubbasins(editor, content.str(), status);
 }
 
 ImportReport ImportSubbasinText(NetworkEditor& editor, std::string_view text)
+{
+    const ImportStatus status(editor);
+    return ImportSubbasins(editor, text, status);
+}
+
+namespace {
+
+ImportReport ImportSubbasins(NetworkEditor& editor, std::string_view text, const ImportStatus& status)
 {
     ImportReport report;
     auto refuse = [&](std::string why) {
@@ -181,10 +231,10 @@ ImportReport ImportSubbasinText(NetworkEditor& editor, std::string_view text)
             report.Rejected.push_back(at + "the ID \"" + row.id + "\" is not \"Sub\" followed by a number.");
             continue;
         }
-        if (row.name.size() > MaxNameLength) {
-            report.Rejected.push_back(at + "the name is longer than 255 characters.");
-            continue;
-        }
+        bool cut = false;
+        row.name = KeptName(row.name, cut);
+        if (cut)
+            report.Notes.push_back(at + "the name is cut to " + std::to_string(ElementNameLength) + " characters.");
         std::string bad;
         for (size_t c = 0; c < columns.size() && bad.empty(); ++c) {
             const std::string& field = record.Fields[areaStart + c];
@@ -223,6 +273,7 @@ ImportReport ImportSubbasinText(NetworkEditor& editor, std::string_view text)
             std::shared_ptr<Subbasin> subbasin = s.Subbasins().Add(id);
             added.push_back(id);
             subbasin->SubbasinName = row.name.empty() ? "Subbasin " + id.substr(3) : row.name;
+            status.Adding("Subbasin", subbasin->SubbasinName);
             subbasin->SetArea(row.perv, row.imp);
             subbasin->SetImplndComponents(project.Settings.DefaultROComponents.Implnd);
             subbasin->SetPerlndComponents(project.Settings.DefaultROComponents.Perlnd);
@@ -236,11 +287,9 @@ ImportReport ImportSubbasinText(NetworkEditor& editor, std::string_view text)
         return refuse(error.what());
     }
     report.SubbasinsAdded = static_cast<int32_t>(added.size());
-    Finish(editor, report);
+    Finish(editor, report, status);
     return report;
 }
-
-namespace {
 
 // Reading another project for an import: the version questions are asked as for an
 // open, except that the copy read is never rewritten, so the update notice and its
@@ -266,6 +315,7 @@ private:
 
 ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int16_t sourceScenario)
 {
+    const ImportStatus status(editor);
     ImportReport report;
     auto refuse = [&](std::string why) {
         report.Refused = true;
@@ -277,6 +327,7 @@ ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int1
     Project& project = editor.Context().project;
 
     // The other file is read from a copy in the work folder.
+    status.Reading(path);
     std::error_code ec;
     const fs::path copy = settings::WorkingFolder::Path() / "NetworkImport.rnm";
     fs::remove(copy, ec);
@@ -322,6 +373,14 @@ ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int1
         if (from != to)
             report.Notes.push_back(from + " of the file is " + to + " in the scenario.");
     };
+    auto kept = [&](const std::string& name, const std::string& id) {
+        bool cut = false;
+        std::string k = KeptName(name, cut);
+        if (cut)
+            report.Notes.push_back("The name of " + id + " is cut to " + std::to_string(ElementNameLength) +
+                                   " characters.");
+        return k;
+    };
     // IDs that are free in the scenario stay; the others get numbers that neither the
     // scenario nor a kept ID of the file uses.
     std::set<std::string> keptLinks, keptSubbasins;
@@ -341,9 +400,11 @@ ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int1
             const std::string recordName = HasFacility(source, link.LinkType, link.ID())
                                                ? FacilityLinkName(source, link.LinkType, link.ID())
                                                : link.LinkName;
-            std::shared_ptr<Link> copy = AddLinkLike(s, id, source, link, recordName);
+            bool cut = false;
+            std::shared_ptr<Link> copy = AddLinkLike(s, id, source, link, KeptName(recordName, cut));
             addedLinks.push_back(id);
-            copy->LinkName = link.LinkName;
+            copy->LinkName = kept(link.LinkName, id);
+            status.Adding("Link", copy->LinkName);
             copy->IconLinkX = link.IconLinkX;
             copy->IconLinkY = link.IconLinkY + shift;
             linkIds[link.ID()] = id;
@@ -363,8 +424,9 @@ ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int1
         for (const Subbasin& subbasin : source.Subbasins()) {
             const std::string id =
                 keptSubbasins.count(subbasin.ID()) ? subbasin.ID() : NextSubbasinId(s, keptSubbasins);
-            std::shared_ptr<Subbasin> copy = AddSubbasinLike(s, id, subbasin, subbasin.SubbasinName);
+            std::shared_ptr<Subbasin> copy = AddSubbasinLike(s, id, subbasin, kept(subbasin.SubbasinName, id));
             addedSubbasins.push_back(id);
+            status.Adding("Subbasin", copy->SubbasinName);
             copy->IconSubbasinX = subbasin.IconSubbasinX;
             copy->IconSubbasinY = subbasin.IconSubbasinY + shift;
             auto it = linkIds.find(subbasin.SubbasintoLink);
@@ -382,7 +444,7 @@ ImportReport ImportRainmere(NetworkEditor& editor, const std::string& path, int1
     }
     report.SubbasinsAdded = static_cast<int32_t>(addedSubbasins.size());
     report.LinksAdded = static_cast<int32_t>(addedLinks.size());
-    Finish(editor, report);
+    Finish(editor, report, status);
     return report;
 }
 

@@ -16,11 +16,11 @@
 //     language; an empty area is 0. Blank lines are skipped.
 //   - Fields may stand in double quotes (a quote inside doubled); lines may end with
 //     CR LF, LF or CR.
-//   - A line with a wrong number of fields, an area that is no number or is negative, an
-//     ID that is not "Sub" and a number, or a name longer than 255 characters is left out
-//     and reported with its line number; the other lines are imported. An ID already in
-//     the scenario (or earlier in the file) gives the subbasin the next free ID instead;
-//     a line without a name gets "Subbasin " and its number.
+//   - A line with a wrong number of fields, an area that is no number or is negative, or
+//     an ID that is not "Sub" and a number is left out and reported with its line number;
+//     the other lines are imported. An ID already in the scenario (or earlier in the file)
+//     gives the subbasin the next free ID instead; a line without a name gets "Subbasin "
+//     and its number.
 //   - A file that cannot be read, has no header of this form, or has a quote that is
 //     never closed is refused and nothing is added.
 // New subbasins take the region's default runoff components and no receiving link.
@@ -29,6 +29,10 @@
 // areas, runoff components, facility records, names and diagram positions (moved below
 // the network already drawn), no results and no point of compliance. The other file is
 // read from a copy, so that it is never changed.
+// Both imports cut every name to the 60 characters an element name keeps (a note of the
+// report says which), and tell the scenario window's tools status label (NetworkHost) what
+// they are doing: the file being read, each element added, the drawing; it is cleared
+// however the import ends.
 
 #include "network/NetworkEditor.h"
 
@@ -53,6 +57,8 @@ struct ImportReport {
 
 inline constexpr const char* SubbasinImportTitle = "Import Subbasins";
 inline constexpr const char* ProjectImportTitle = "Import Rainmere Project";
+// The file filter of the subbasin import's open dialog.
+inline constexpr const char* SubbasinImportFilter = "CSV (Comma Delimited) (*.csv)";
 
 ImportReport ImportSubbasinCSV(NetworkEditor& editor, const std::string& path);
 ImportReport ImportSubbasinText(NetworkEditor& editor, std::string_view text);

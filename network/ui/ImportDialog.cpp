@@ -92,7 +92,7 @@ void NetworkWindow::ShowImportReport(const ImportReport& report, const char* tit
 
 void NetworkWindow::ImportSubbasinCSV()
 {
-    const QString path = AskImportFile("Import Subbasins", "Comma-Separated Files (*.csv);;All Files (*)");
+    const QString path = AskImportFile("Import Subbasins", SubbasinImportFilter);
     if (path.isEmpty())
         return;
     ShowImportReport(network::ImportSubbasinCSV(editor_, path.toStdString()), SubbasinImportTitle);

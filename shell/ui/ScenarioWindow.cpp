@@ -683,6 +683,17 @@ void ScenarioWindow::ShowToolsComputing()
     QApplication::processEvents();
 }
 
+void ScenarioWindow::ShowToolsStatus(const std::string& text)
+{
+    lblStatusTools_->setText(Q(text));
+    framStatusTools_->setVisible(!text.empty());
+    if (text.empty())
+        return;
+    if (QLayout* l = framStatusTools_->parentWidget()->layout())
+        l->activate();
+    framStatusTools_->repaint();
+}
+
 void ScenarioWindow::cmdExportPeakPPT_Click()
 {
     ShowToolsComputing();

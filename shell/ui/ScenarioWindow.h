@@ -84,6 +84,10 @@ public:
     void SetCancelEnabled(bool enabled) override;
     statistics::StatsDisplay& StatsStatus() override;
 
+    // The tools status label LblStatusTools shows `text` in its frame FramStatusTools,
+    // painted at once (work that reports here does not return to the event loop between
+    // its steps); an empty text clears the label and hides the frame.
+    void ShowToolsStatus(const std::string& text);
     // The area summary of both scenarios (PrePostAreaCompute), shown on tab 2.
     void PrePostAreaCompute();
     // The two storm-export lists of the Tools tab, filled from the statistics computed.

@@ -6,12 +6,14 @@
 #include "network/CsvReader.h"
 #include "network/NetworkImport.h"
 
+#include "model/ElementName.h"
 #include "projectfile/reader/ProjectReader.h"
 #include "projectfile/schema/ProjectFileCreate.h"
 #include "projectfile/writer/ProjectFileWriter.h"
 #include "shell/ProgramVersion.h"
 #include "tests/projectfile/fixture/ProjectFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,10 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The scenario window's tools status label as the imports write it, every text in order
+// (an empty one clears it).
+struct StatusLabel : NetworkHost {
+    std::vector<std::string> shown;
+    void ShowImportStatus(const std::string& text) override { shown.push_back(text); }
+};
+
 class Import : public NetworkFixture {
 protected:
+    StatusLabel status;
     void SetUp() override
     {
+        context.Host = &status;
         project.Settings.PerlndParms.PerlndName[0] = "A/B, Forest, Flat";
         project.Settings.PerlndParms.PerlndName[1] = "C, Lawn, Mod";
         project.Settings.ImplndParms.ImplndName[0] = "ROADS/FLAT";
@@ -139,6 +150,72 @@ TEST_F(Import, RefusedFilesAddNothing)
     EXPECT_EQ(S(2).SimUpdateStatus, 3);
 }
 
+// Names keep 60 characters, as every editor keeps them; a longer one is cut, never in the
+// middle of a character, and the report says so. (A name of 300 characters was once left
+// out with its line.)
+TEST_F(Import, SubbasinNamesAreCutToSixtyCharacters)
+{
+    struct Row {
+        std::string name, kept;
+    };
+    const std::string e = "\xc3\xa9";  // one character, two bytes
+    const std::vector<Row> rows = {
+        {std::string(60, 'a'), std::string(60, 'a')},
+        {std::string(61, 'b'), std::string(60, 'b')},
+        {std::string(300, 'c'), std::string(60, 'c')},
+        {std::string(59, 'd') + e + "d", std::string(59, 'd') + e},
+        {std::string(60, 'f') + e, std::string(60, 'f')},
+        {std::string(40, 'g') + e + std::string(19, 'g'), std::string(40, 'g') + e + std::string(19, 'g')},
+    };
+    std::string text = "Name,ROADS/FLAT\n";
+    for (const Row& row : rows)
+        text += "\"" + row.name + "\",1\n";
+    const ImportReport report = ImportSubbasinText(post, text);
+    ASSERT_FALSE(report.Refused) << report.Refusal;
+    EXPECT_TRUE(report.Rejected.empty());
+    ASSERT_EQ(report.SubbasinsAdded, static_cast<int32_t>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(B(post, "Sub" + std::to_string(i + 1)).SubbasinName, rows[i].kept) << i;
+    EXPECT_EQ(report.Notes, (std::vector<std::string>{"Line 3: the name is cut to 60 characters.",
+                                                      "Line 4: the name is cut to 60 characters.",
+                                                      "Line 5: the name is cut to 60 characters.",
+                                                      "Line 6: the name is cut to 60 characters."}));
+}
+
+// The tools status label names the file being read and each subbasin added (by the first
+// 25 characters of its name), then the drawing; it is cleared when the import ends, also
+// when it refuses the file or cannot read it.
+TEST_F(Import, TheStatusLabelFollowsTheSubbasinImportAndIsClearedHoweverItEnds)
+{
+    const fs::path file = fs::path(::testing::TempDir()) / "Two fields.csv";
+    std::ofstream(file, std::ios::binary) << "Name,ROADS/FLAT\r\nNorth field of the upper creek basin,1\r\n,2\r\n";
+    const ImportReport good = ImportSubbasinCSV(post, file.string());
+    ASSERT_FALSE(good.Refused) << good.Refusal;
+    EXPECT_EQ(status.shown,
+              (std::vector<std::string>{"Reading Two fields.csv ...", "Importing Subbasin North field of the upper ...",
+                                        "Importing Subbasin Subbasin 2 ...", "Drawing the Network ...", ""}));
+    struct Case {
+        std::string path;  // empty: the text below, given without a file
+        std::vector<std::string> shown;
+    };
+    const fs::path refused = fs::path(::testing::TempDir()) / "Bad header.csv";
+    std::ofstream(refused, std::ios::binary) << "Area,ROADS/FLAT\nA,1\n";
+    const std::vector<Case> cases = {
+        {refused.string(), {"Reading Bad header.csv ...", ""}},
+        {(fs::path(::testing::TempDir()) / "no such file.csv").string(), {"Reading no such file.csv ...", ""}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        status.shown.clear();
+        const ImportReport r =
+            c.path.empty() ? ImportSubbasinText(post, "Name,Pasture\nA,1\n") : ImportSubbasinCSV(post, c.path);
+        EXPECT_TRUE(r.Refused);
+        EXPECT_EQ(status.shown, c.shown);
+    }
+    EXPECT_EQ(S(2).Subbasins().Count(), 2);
+}
+
 TEST_F(Import, AnotherProjectsNetworkComesInUnderFreeIds)
 {
     // The other project: the fixture (every link type, subbasins with land use), saved.
@@ -173,7 +250,9 @@ TEST_F(Import, AnotherProjectsNetworkComesInUnderFreeIds)
     EXPECT_EQ(S(2).Links().Count(), source.Links().Count() + 1);
     EXPECT_EQ(L(post, mine).LinkName, "New Copy Lnk1");
 
-    // Every link of the file under a free ID, with its record, name and outlets mapped.
+    // Every link of the file under a free ID, with its record, name (the 68 characters of a
+    // pasted copy's cut to 60) and outlets mapped.
+    int cutNames = 0;
     std::map<std::string, std::string> ids;
     for (const Link& link : S(2).Links()) {
         if (link.ID() != mine)
@@ -185,11 +264,18 @@ TEST_F(Import, AnotherProjectsNetworkComesInUnderFreeIds)
         ASSERT_FALSE(id.empty());
         EXPECT_EQ(from.ID() == mine, id != from.ID());
         const Link& to = L(post, id);
-        EXPECT_EQ(to.LinkName, from.LinkName);
+        EXPECT_EQ(to.LinkName, FirstCharacters(from.LinkName, 60));
         EXPECT_EQ(to.NoDownstreamLinks, from.NoDownstreamLinks);
         EXPECT_TRUE(HasFacility(S(2), to.LinkType, id));
         if (HasFacility(source, from.LinkType, from.ID()))
-            EXPECT_EQ(FacilityLinkName(S(2), to.LinkType, id), FacilityLinkName(source, from.LinkType, from.ID()));
+            EXPECT_EQ(FacilityLinkName(S(2), to.LinkType, id),
+                      FirstCharacters(FacilityLinkName(source, from.LinkType, from.ID()), 60));
+        if (from.LinkName.size() > 60) {
+            ++cutNames;
+            EXPECT_NE(
+                std::find(report.Notes.begin(), report.Notes.end(), "The name of " + id + " is cut to 60 characters."),
+                report.Notes.end());
+        }
         DownstreamArray a{}, b{};
         from.GetDownstreamConnections(a);
         to.GetDownstreamConnections(b);
@@ -203,14 +289,25 @@ TEST_F(Import, AnotherProjectsNetworkComesInUnderFreeIds)
         // Moved below the network already drawn.
         EXPECT_GT(to.IconLinkY, 300.0f);
     }
+    EXPECT_EQ(cutNames, 1);
     for (const Subbasin& from : source.Subbasins()) {
         const Subbasin& to = B(post, from.ID());
-        EXPECT_EQ(to.SubbasinName, from.SubbasinName);
+        EXPECT_EQ(to.SubbasinName, from.SubbasinName);  // 60 characters at most in the file
         EXPECT_EQ(to.AreaTot(), from.AreaTot());
         EXPECT_EQ(to.POCStatus, 0);
     }
     EXPECT_TRUE(project.POCSubbasinID[2].empty());
     EXPECT_EQ(post.WebView1().NodeCount(), S(2).Links().Count() + S(2).Subbasins().Count());
+    // The status label: the file, each element added, the drawing, then cleared.
+    ASSERT_EQ(status.shown.size(), static_cast<size_t>(report.LinksAdded + report.SubbasinsAdded + 3));
+    EXPECT_EQ(status.shown.front(), "Reading Other.rnm ...");
+    EXPECT_EQ(status.shown[1], "Importing Link Link 1 ...");
+    EXPECT_EQ(status.shown[2], "Importing Link Detention Pond Serving th ...");
+    EXPECT_EQ(status.shown[3], "Importing Link Copy of Detention Pond Se ...");
+    EXPECT_EQ(status.shown[static_cast<size_t>(report.LinksAdded) + 1],
+              "Importing Subbasin Detention Pond Serving th ...");
+    EXPECT_EQ(status.shown[status.shown.size() - 2], "Drawing the Network ...");
+    EXPECT_EQ(status.shown.back(), "");
 
     // The other file is as it was.
     std::ifstream again(file, std::ios::binary);
@@ -221,9 +318,11 @@ TEST_F(Import, AnotherProjectsNetworkComesInUnderFreeIds)
     const fs::path text = fs::path(::testing::TempDir()) / "Not a project.rnm";
     std::ofstream(text) << "no database";
     const int32_t links = S(2).Links().Count();
+    status.shown.clear();
     const ImportReport refused = ImportRainmere(post, text.string(), 1);
     EXPECT_TRUE(refused.Refused);
     EXPECT_EQ(S(2).Links().Count(), links);
+    EXPECT_EQ(status.shown, (std::vector<std::string>{"Reading Not a project.rnm ...", ""}));
     prompter.Clear();
 }
 

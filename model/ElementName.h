@@ -1,0 +1,24 @@
+#pragma once
+// Element names keep at most 60 characters, however the element is named (an editor's box,
+// an import); a longer text is cut, never in the middle of a UTF-8 character.
+
+#include <cstddef>
+#include <string>
+
+namespace rainmere {
+
+inline constexpr std::size_t ElementNameLength = 60;
+
+// The first `count` characters of UTF-8 text (the whole text when it is not longer).
+inline std::string FirstCharacters(const std::string& s, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        // A character starts at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == count)
+            return s.substr(0, i);
+    }
+    return s;
+}
+
+}  // namespace rainmere
