@@ -1,5 +1,7 @@
 #include "graphs/ui/Graphs.h"
 
+#include "graphs/GraphImage.h"
+#include "graphs/PartialFiles.h"
 #include "graphs/ProbabilityScale.h"
 #include "graphs/SeriesExport.h"
 #include "graphs/ui/GraphLegend.h"
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace rainmere::graphs {
@@ -181,8 +184,12 @@ Graphs::Graphs(Project& project, prompt::Prompter& prompter, RunValuesOf runValu
     connect(draw, &QPushButton::clicked, this, &Graphs::CmdGraphDraw_Click);
     auto* copy = new QPushButton("Copy to Clipboard", this);
     connect(copy, &QPushButton::clicked, this, &Graphs::CopyToClipboard);
+    auto* saveImage = new QPushButton("Save Graph as JPEG...", this);
+    saveImage->setObjectName("CmdGraphSaveImage");
+    connect(saveImage, &QPushButton::clicked, this, &Graphs::CmdGraphSaveImage_Click);
     side->addWidget(draw);
     side->addWidget(copy);
+    side->addWidget(saveImage);
     side->addStretch();
 
     view_ = new QChartView(new QChart, this);
@@ -485,7 +492,40 @@ void Graphs::CopyToClipboard()
 
 bool Graphs::SaveImage(const QString& file)
 {
-    return view_->grab().save(file, "PNG");
+    // Written beside the file and renamed onto it once whole: a failed write leaves a file
+    // the user chose to replace as it was.
+    const std::filesystem::path target(file.toStdString());
+    PartialFiles partial({target});
+    const QString written = QString::fromStdString(PartialFiles::PartialOf(target).string());
+    // Quality 90: the thin curves and the labels stay sharp.
+    if (!view_->grab().toImage().save(written, "JPG", 90))
+        return false;
+    return partial.Commit().empty();
+}
+
+void Graphs::CmdGraphSaveImage_Click()
+{
+    if (drawn_.curves.empty()) {
+        prompter_.Show(GraphNotDrawnText, GraphImageTitle, prompt::Icon::Exclamation);
+        return;
+    }
+    if (!imageFileDialog_)
+        return;
+    // No to the replace question goes back to the dialog for another name.
+    for (;;) {
+        const std::optional<std::string> chosen = imageFileDialog_();
+        if (!chosen || chosen->empty())
+            return;
+        const std::string file = JpegFileName(*chosen);
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec) &&
+            prompter_.Ask(ReplaceFileText(file), ReplaceFileTitle, prompt::Buttons::YesNo, prompt::Icon::Exclamation,
+                          prompt::DefaultButton::Second) != prompt::Answer::Yes)
+            continue;
+        if (!SaveImage(QString::fromStdString(file)))
+            prompter_.Show("The file " + file + " cannot be written.", "Export Error", prompt::Icon::Critical);
+        return;
+    }
 }
 
 }  // namespace rainmere::graphs

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -53,9 +55,18 @@ public:
     // The hydrograph window's two date boxes; false (dates unchanged) when one is no date.
     bool GetGraphDates(OleDate& start, OleDate& end) const;
 
-    // Copy to the clipboard / save as PNG (the chart as shown).
+    // Copy to the clipboard / save as a JPEG file (the chart as shown, at its size on
+    // screen); false when the file cannot be written, which then is as it was.
     void CopyToClipboard();
     bool SaveImage(const QString& file);
+    // "Save Graph as JPEG...": the graph shown, saved under the name the save dialog gives
+    // (GraphImage.h); a panel without a graph says so and asks for no name.
+    void CmdGraphSaveImage_Click();
+    // The save dialog of that command ("JPEG Files (*.jpg)", opened in the project dialogs'
+    // folder; it does not ask before replacing, the command does): the name chosen, nothing
+    // when cancelled. Until it is set the command saves nothing.
+    using ImageFileDialog = std::function<std::optional<std::string>()>;
+    void UseImageFileDialog(ImageFileDialog dialog) { imageFileDialog_ = std::move(dialog); }
 
     // What is drawn (for tests): the last graph's data and the number of curves.
     const GraphData& Drawn() const { return drawn_; }
@@ -96,6 +107,7 @@ private:
     QLabel* span_ = nullptr;
     QChartView* view_ = nullptr;
     GraphData drawn_;
+    ImageFileDialog imageFileDialog_;
 };
 
 }  // namespace rainmere::graphs

@@ -9,6 +9,7 @@
 #include "shell/ui/Twips.h"
 #include "shell/ui/UiSeams.h"
 
+#include "graphs/GraphImage.h"
 #include "graphs/SeriesExport.h"
 #include "graphs/StormExport.h"
 #include "graphs/ui/Graphs.h"
@@ -186,6 +187,8 @@ ScenarioWindow::ScenarioWindow(MainWindow& main)
     tabs_->addTab(BuildSimulateTab(), "Simulate");
     graphs_ = new graphs::Graphs(project_, main.prompter(), [this](std::int16_t n) { return run_->RunValues(n); });
     graphs_->UseExpansionView(Expansion());
+    graphs_->UseImageFileDialog(
+        [this] { return main_.seams().SaveImageFileName(this, main_.DialogFolder(), graphs::GraphImageFilter); });
     graphDates_ = std::make_unique<PanelDates>(*graphs_);
     tabs_->addTab(graphs_, "Graphs");
     tabs_->addTab(BuildToolsTab(), "Tools");

@@ -27,12 +27,15 @@ std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::s
     return SaveFileName(parent, folder, fileName, ProjectFileFilter);
 }
 
-std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
-                                                   const std::string& fileName, const std::string& filter)
+namespace {
+
+std::optional<std::string> FilteredSaveFileName(QWidget* parent, const std::string& folder, const std::string& fileName,
+                                                const std::string& filter, bool confirmOverwrite)
 {
     QFileDialog dialog(parent, "Save As", QString::fromStdString(folder), QString::fromStdString(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     // "Name (*.ext)": a name typed without an extension gets ".ext".
     const QRegularExpressionMatch suffix =
         QRegularExpression(R"(\(\*\.([^ ;)]+))").match(QString::fromStdString(filter));
@@ -43,6 +46,20 @@ std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::s
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
+                                                   const std::string& fileName, const std::string& filter)
+{
+    return FilteredSaveFileName(parent, folder, fileName, filter, true);
+}
+
+std::optional<std::string> QtUiSeams::SaveImageFileName(QWidget* parent, const std::string& folder,
+                                                        const std::string& filter)
+{
+    return FilteredSaveFileName(parent, folder, {}, filter, false);
 }
 
 bool QtUiSeams::PrintDialog(QWidget* parent, QPrinter& printer, bool& selection)

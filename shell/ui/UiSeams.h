@@ -33,6 +33,14 @@ public:
         (void)filter;
         return SaveFileName(parent, folder, fileName);
     }
+    // The save dialog of a picture, with the filter `filter` and no name preset: as the
+    // one above, except that it does not ask before replacing a file; the caller asks,
+    // once the name has its extension. A double answers as the filtered dialog does.
+    virtual std::optional<std::string> SaveImageFileName(QWidget* parent, const std::string& folder,
+                                                         const std::string& filter)
+    {
+        return SaveFileName(parent, folder, {}, filter);
+    }
     // The print dialog; `selection` is preset when there is selected text and tells on
     // return whether only the selection is to be printed. False when cancelled.
     virtual bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) = 0;
@@ -48,6 +56,8 @@ public:
                                             const std::string& fileName) override;
     std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder, const std::string& fileName,
                                             const std::string& filter) override;
+    std::optional<std::string> SaveImageFileName(QWidget* parent, const std::string& folder,
+                                                 const std::string& filter) override;
     bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) override;
     bool OpenUrl(const QUrl& url) override;
 };

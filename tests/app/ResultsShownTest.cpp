@@ -3,7 +3,8 @@
 // scenario window's graph panel (the water-level frequency of the pond drawn from its
 // water-level statistics; one colour per scenario on every graph, lines and points alike;
 // legends whose names are whole), the report's water-level table (levels the record is too
-// short for printed as "**"), and the palette of both network editors (every caption whole).
+// short for printed as "**"), the flow-duration graph saved as a JPEG picture through the
+// save dialog, and the palette of both network editors (every caption whole).
 #include "AssembledProgram.h"
 
 #include "../network/ui/PaletteCaptions.h"
@@ -34,12 +35,52 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
+#include <QFile>
+#include <QImage>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 using namespace rainmere;
+namespace fs = std::filesystem;
 
 namespace {
+
+// The file's first bytes: FF D8 FF begins every JPEG file.
+bool StartsAsJpeg(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[3] = {};
+    in.read(reinterpret_cast<char*>(b), 3);
+    return in && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+// How many pixels of `image` are within `near` (per channel) of `colour`.
+int PixelsNear(const QImage& image, const QColor& colour, int near)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) <= near && std::abs(c.green() - colour.green()) <= near &&
+                 std::abs(c.blue() - colour.blue()) <= near;
+        }
+    return n;
+}
+
+// The mean difference of two pictures of one size, per channel (0..255).
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
 
 class ResultsShown : public testing_app::AssembledProgram {
 protected:
@@ -259,6 +300,99 @@ TEST_F(ResultsShown, FourGraphsInOneColourPerScenarioWithWholeLegends)
     EXPECT_EQ(colours.size(), 2u);
     EXPECT_TRUE(prompter.Messages().empty())
         << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
+}
+
+// "Save Graph as JPEG...": a panel that shows no graph says so and asks for no file; after a
+// Route the flow-duration graph left on the panel is saved through the save dialog, which
+// opens in the project's folder with the filter "JPEG Files (*.jpg)". A name without ".jpg"
+// gets it before the program looks for the file; an existing file is replaced only after
+// the user says Yes (No chooses again); a file that cannot be written is reported.
+TEST_F(ResultsShown, TheFlowDurationGraphIsSavedAsAJpegPictureOfThePanel)
+{
+    {
+        graphs::Graphs& panel = Panel();
+        auto* save = panel.findChild<QPushButton*>("CmdGraphSaveImage");
+        ASSERT_NE(save, nullptr);
+        save->click();
+        ASSERT_EQ(prompter.Messages().size(), 1u);
+        EXPECT_EQ(prompter.Messages()[0].title, "Save Graph");
+        EXPECT_EQ(prompter.Messages()[0].text, "No graph has been drawn yet.\r\nDraw the graph, then save it.");
+        EXPECT_TRUE(seams.saveStarts.empty());
+        prompter.Clear();
+    }
+
+    RoutedProject();
+    if (HasFatalFailure())
+        return;
+    // The project saved in a folder of its own.
+    const std::string folder = (documents / "Creek").string() + "/";
+    fs::create_directories(folder);
+    seams.saveAnswers.push_back(folder + "Creek.rnm");
+    prompter.Expect("Create New Project Directory?", prompt::Answer::No);
+    Main().FileSaveAs();
+    ASSERT_TRUE(fs::exists(folder + "Creek.rnm"));
+    seams.saveStarts.clear();
+    prompter.Clear();
+
+    graphs::Graphs& panel = Panel();
+    ASSERT_EQ(panel.Drawn().title, project.Settings.TitleDur);
+    ASSERT_FALSE(panel.Drawn().curves.empty());
+    auto* save = panel.findChild<QPushButton*>("CmdGraphSaveImage");
+    ASSERT_NE(save, nullptr);
+    Screenshot(panel, "results_graph_save_jpeg_panel");
+    const QImage shown = panel.Chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // "Duration" names the existing "Duration.jpg": No keeps it and the dialog comes again.
+    {
+        std::ofstream(folder + "Duration.jpg", std::ios::binary) << "an older picture";
+    }
+    seams.saveAnswers.push_back(folder + "Duration");
+    seams.saveAnswers.push_back(folder + "Pond outflow.JPG");
+    prompter.Expect("Confirm Save As", prompt::Answer::No, folder + "Duration.jpg already exists.");
+    save->click();
+    EXPECT_TRUE(prompter.ScriptDone());
+    EXPECT_EQ(fs::file_size(folder + "Duration.jpg"), std::string("an older picture").size());
+    const fs::path saved = folder + "Pond outflow.JPG";
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(fs::exists(folder + "Pond outflow.JPG.jpg"));
+    EXPECT_TRUE(StartsAsJpeg(saved));
+    const QImage picture = QImage(QString::fromStdString(saved.string()), "JPG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), panel.Chart()->size());
+    ASSERT_EQ(picture.size(), shown.size());
+    // The graph as shown, not a blank page: both scenarios' curves are in it, and it differs
+    // from the screen by no more than the compression.
+    EXPECT_LT(MeanDifference(picture, shown), 4.0);
+    for (const std::int16_t n : {1, 2})
+        EXPECT_GT(PixelsNear(picture, graphs::ScenarioColour(n), 40), 100) << "scenario " << n;
+    EXPECT_LT(PixelsNear(picture, picture.pixelColor(0, 0), 8), picture.width() * picture.height() * 98 / 100);
+    QFile::remove(QString::fromStdString((testing_ui::ArtifactFolder() / "results_graph_saved.jpg").string()));
+    QFile::copy(QString::fromStdString(saved.string()),
+                QString::fromStdString((testing_ui::ArtifactFolder() / "results_graph_saved.jpg").string()));
+
+    // Yes replaces it.
+    seams.saveAnswers.push_back(folder + "Duration");
+    prompter.Expect("Confirm Save As", prompt::Answer::Yes, "Duration.jpg");
+    save->click();
+    EXPECT_TRUE(prompter.ScriptDone());
+    EXPECT_TRUE(StartsAsJpeg(folder + "Duration.jpg"));
+    EXPECT_GT(fs::file_size(folder + "Duration.jpg"), 5000u);
+
+    // A folder that does not exist: the message, no file.
+    seams.saveAnswers.push_back(folder + "Gone/Graph");
+    save->click();
+    ASSERT_EQ(prompter.Messages().size(), 3u);
+    EXPECT_EQ(prompter.Messages()[2].title, "Export Error");
+    EXPECT_EQ(prompter.Messages()[2].text, "The file " + folder + "Gone/Graph.jpg cannot be written.");
+    EXPECT_FALSE(fs::exists(folder + "Gone"));
+
+    // Every dialog opened in the project's folder with the JPEG filter and no name preset.
+    ASSERT_EQ(seams.saveStarts.size(), 4u);
+    for (const std::string& start : seams.saveStarts)
+        EXPECT_EQ(start, folder + "|");
+    ASSERT_GE(seams.saveFilters.size(), 4u);
+    for (std::size_t i = seams.saveFilters.size() - 4; i < seams.saveFilters.size(); ++i)
+        EXPECT_EQ(seams.saveFilters[i], "JPEG Files (*.jpg)");
 }
 
 TEST_F(ResultsShown, TheReportPrintsLevelsTheRecordIsTooShortForAsMissing)

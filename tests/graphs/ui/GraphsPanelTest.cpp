@@ -263,9 +263,14 @@ TEST(GraphsPanel, FourGraphsAfterARun)
     QApplication::clipboard()->clear();
     panel.CopyToClipboard();
     EXPECT_FALSE(QApplication::clipboard()->pixmap().isNull());
-    const fs::path png = ArtifactFolder() / "graph_saved.png";
-    EXPECT_TRUE(panel.SaveImage(QString::fromStdString(png.string())));
-    EXPECT_GT(fs::file_size(png), 1000u);
+    // Saved as a JPEG picture of the chart's size; a folder that does not exist leaves no file.
+    const fs::path jpg = ArtifactFolder() / "graph_saved.jpg";
+    EXPECT_TRUE(panel.SaveImage(QString::fromStdString(jpg.string())));
+    const QImage saved(QString::fromStdString(jpg.string()), "JPG");
+    EXPECT_EQ(saved.size(), panel.Chart()->size());
+    const fs::path nowhere = ArtifactFolder() / "no such folder" / "graph.jpg";
+    EXPECT_FALSE(panel.SaveImage(QString::fromStdString(nowhere.string())));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
 }
 
 // The legend's rows: entries whole and side by side while they fit in the width, the next
