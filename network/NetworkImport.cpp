@@ -231,10 +231,8 @@ ImportReport ImportSubbasins(NetworkEditor& editor, std::string_view text, const
             report.Rejected.push_back(at + "the ID \"" + row.id + "\" is not \"Sub\" followed by a number.");
             continue;
         }
-        bool cut = false;
-        row.name = KeptName(row.name, cut);
-        if (cut)
-            report.Notes.push_back(at + "the name is cut to " + std::to_string(ElementNameLength) + " characters.");
+        bool nameCut = false;
+        row.name = KeptName(row.name, nameCut);
         std::string bad;
         for (size_t c = 0; c < columns.size() && bad.empty(); ++c) {
             const std::string& field = record.Fields[areaStart + c];
@@ -253,6 +251,8 @@ ImportReport ImportSubbasins(NetworkEditor& editor, std::string_view text, const
             report.Rejected.push_back(at + bad);
             continue;
         }
+        if (nameCut)
+            report.Notes.push_back(at + "the name is cut to " + std::to_string(ElementNameLength) + " characters.");
         rows.push_back(std::move(row));
     }
 

@@ -170,9 +170,10 @@ TEST_F(Import, SubbasinNamesAreCutToSixtyCharacters)
     std::string text = "Name,ROADS/FLAT\n";
     for (const Row& row : rows)
         text += "\"" + row.name + "\",1\n";
+    text += "\"" + std::string(70, 'h') + "\",lots\n";  // left out: no note of its name
     const ImportReport report = ImportSubbasinText(post, text);
     ASSERT_FALSE(report.Refused) << report.Refusal;
-    EXPECT_TRUE(report.Rejected.empty());
+    EXPECT_EQ(report.Rejected.size(), 1u);
     ASSERT_EQ(report.SubbasinsAdded, static_cast<int32_t>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(B(post, "Sub" + std::to_string(i + 1)).SubbasinName, rows[i].kept) << i;
