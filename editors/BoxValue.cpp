@@ -14,7 +14,7 @@ void BoxValue::Set(float value, std::string_view format)
 
 float BoxValue::Typed(std::string_view text)
 {
-    return static_cast<float>(NumericValue(text));
+    return SingleValue(text);
 }
 
 float BoxValue::Read(std::string_view text, std::string_view format) const

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace rainmere::editors {
 
@@ -88,11 +89,26 @@ std::string FormatPattern(double value, std::string_view pattern)
     return out;
 }
 
+float SingleOf(double value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (value > largest)
+        return std::numeric_limits<float>::max();
+    if (value < -largest)
+        return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+float SingleValue(std::string_view text)
+{
+    return SingleOf(NumericValue(text));
+}
+
 float AsShown(float value, std::string_view pattern)
 {
     if (pattern.empty() || !std::isfinite(value))
         return value;
-    return static_cast<float>(NumericValue(FormatPattern(value, pattern)));
+    return SingleValue(FormatPattern(value, pattern));
 }
 
 std::string FixedName(std::string_view text)

@@ -20,6 +20,12 @@ namespace rainmere::editors {
 inline constexpr int NameLength = 60;
 
 double NumericValue(std::string_view text);
+// A number as the single-precision fields of the project file keep it: beyond the
+// largest single it is the largest single (with its sign), so that whatever a box or
+// cell takes can be saved and read back.
+float SingleOf(double value);
+// The numeric value of a text in single precision (SingleOf(NumericValue(text))).
+float SingleValue(std::string_view text);
 std::string FormatPattern(double value, std::string_view pattern);
 // `value` as a box or cell in `pattern` shows it: the numeric value of its formatted
 // text, the value a typed number is kept as. A value that no pattern writes as a number

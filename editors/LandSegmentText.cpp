@@ -1,5 +1,7 @@
 #include "editors/LandSegmentText.h"
 
+#include "editors/EditorText.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,8 +60,7 @@ size_t NumberLength(std::string_view s, bool commas, std::string& digits)
 float ToSingle(const std::string& digits)
 {
     // strtod reads the C locale's point; the program never changes LC_NUMERIC.
-    const double v = std::strtod(digits.c_str(), nullptr);
-    return static_cast<float>(v);
+    return SingleOf(std::strtod(digits.c_str(), nullptr));
 }
 }  // namespace
 

@@ -167,7 +167,7 @@ void TableGrid::Commit(int row, int column, std::string_view editorText)
     if (!Inside(row, column))
         return;
     // A typed value is kept as the cell shows it.
-    const float v = AsShown(static_cast<float>(NumericValue(editorText)), TypeFormat(column));
+    const float v = AsShown(SingleValue(editorText), TypeFormat(column));
     const bool aboveEmpty = row > 1 && !Filled(row - 1, column);
     const float above = row > 1 ? Number(row - 1, column) : 0.0f;
     if (aboveEmpty || v < above)
@@ -221,7 +221,7 @@ void TableGrid::Paste(std::string_view text, int row, int column)
         if (r == 1 && Lists(layout_->row1PastedZero, c))
             Zero(r, c);
         else
-            Store(r, c, AsShown(static_cast<float>(NumericValue(field)), TypeFormat(c)), TypeFormat(c));
+            Store(r, c, AsShown(SingleValue(field), TypeFormat(c)), TypeFormat(c));
     };
     // Only tabs and line ends delimit: a comma belongs to its cell ("1,234.5" stays one
     // field, read by the number rule as its leading number).

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace rainmere::shell {
@@ -39,7 +40,9 @@ bool ParseNumber(const std::string& text, double& value)
         return false;
     char* end = nullptr;
     value = std::strtod(t.c_str(), &end);
-    return end == t.c_str() + t.size() && std::isfinite(value);
+    // A number beyond single precision ("1e39") is no minimum either: the region
+    // database keeps singles.
+    return end == t.c_str() + t.size() && std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 std::string DriveOf(const std::string& folder)

@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 using namespace rainmere;
@@ -464,6 +465,53 @@ TEST_F(BoxesAndFields, TheGraphPanelsSwitchesAndHydrographWindowComeBack)
     EXPECT_EQ(graphsDat.Field("GraphEndDate").AsDate(), db::OleDateFromCivil(1995, 2, 15));
     EXPECT_EQ(graphsDat.Field("ShowFlowComplianceFlag").AsLong(), 0);
     EXPECT_EQ(graphsDat.Field("ShowLIDComplianceFlag").AsLong(), 1);
+}
+
+// A number beyond single precision typed into an element editor's boxes or a land-use cell
+// is taken as the largest single, which the file keeps: the save succeeds and the value
+// comes back (before, it became infinite and every save failed on its field).
+TEST_F(BoxesAndFields, NumbersBeyondSinglePrecisionAreTakenAsTheFileKeepsThem)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    const int32_t sub = Drop(pre, network::PaletteSubbasin, {80, 80});
+    ASSERT_TRUE(OpenEditor(pre, sub, [&](QDialog& d) { EnterLandUse(d, {{1, 1e39}}); }));
+    EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item("Sub1")->AreaTot(), largest);
+
+    // The trench, filter strip and porous pavement editors take every box as typed.
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    for (const int16_t kind : {LinkTypeInfiltTrench, LinkTypeFilterStrip, LinkTypePermapave}) {
+        const int32_t node = Drop(post, kind, {80 + 60 * kind, 160});
+        ASSERT_GT(node, 0);
+        prompter.Clear();
+        ASSERT_TRUE(OpenEditor(post, node, [&](QDialog& d) {
+            for (QLineEdit* box : d.findChildren<QLineEdit*>())
+                if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && !box->objectName().contains("Name"))
+                    TypeAndLeave(box, "1e39");
+            d.findChild<QPushButton*>("CmdOk")->click();
+        }));
+        EXPECT_TRUE(prompter.Messages().empty()) << kind << ": " << prompter.Messages().front().text;
+    }
+    float length = 0, width = 0, slope = 0, rate = 0, cellLength = 0, cellWidth = 0, cellDepth = 0, porosity = 0,
+          bedSlope = 0, conductivity = 0;
+    std::int32_t cells = 0;
+    bool checkDams = false;
+    auto pavement = [&] { return project.ProjectScenarios(2).Permapaves().Item(1); };
+    ASSERT_EQ(project.ProjectScenarios(2).Permapaves().Count(), 1);
+    pavement()->GetDeviceParameters(length, width, slope, rate, cells, cellLength, cellWidth, cellDepth, porosity,
+                                    bedSlope, conductivity, checkDams);
+    EXPECT_EQ(length, largest);
+
+    const fs::path file = documents / "largest.rnm";
+    prompter.Clear();
+    ASSERT_EQ(SaveAs(file), file.string());
+    EXPECT_EQ(prompter.Titles(), std::vector<std::string>{"Create New Project Directory?"}) << "no write error";
+    Reopen(file);
+    EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item("Sub1")->AreaTot(), largest);
+    ASSERT_EQ(project.ProjectScenarios(2).Permapaves().Count(), 1);
+    pavement()->GetDeviceParameters(length, width, slope, rate, cells, cellLength, cellWidth, cellDepth, porosity,
+                                    bedSlope, conductivity, checkDams);
+    EXPECT_EQ(length, largest);
 }
 
 // The project dialog adds ".rnm" to a name typed without it before it decides, so that

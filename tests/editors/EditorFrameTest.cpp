@@ -117,10 +117,12 @@ TEST(BoxValue, ATypedValueIsKeptAsTheBoxShowsIt)
     EXPECT_EQ(row.Leave("12.3456", "##0.000"), "12.346");
     EXPECT_EQ(row.Leave("12.346", "##0.00"), "12.35");
     EXPECT_EQ(row.Value(), 12.35f);
-    // A number beyond the single-precision range is not turned into 0 by its text.
+    // A number beyond the single-precision range is not turned into 0 by its text: it is
+    // the largest single, with its sign, which the project file keeps.
     BoxValue huge;
     huge.Set(1.0f, "0.00");
-    EXPECT_EQ(huge.Read("1e999", "0.00"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(huge.Read("1e999", "0.00"), std::numeric_limits<float>::max());
+    EXPECT_EQ(huge.Read("-1e39", "0.00"), -std::numeric_limits<float>::max());
 }
 
 TEST(EditorFrame, AcceptLowersTheStatuses)

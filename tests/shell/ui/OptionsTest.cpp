@@ -82,6 +82,9 @@ TEST_F(OptionsTest, LoadShowsTheOptionsAndFallsBackToTheProgramFolder)
     // Leaving a box: a number is formatted, anything else shows the stored value.
     o.txtMinParm_LostFocus(0, "abc");
     EXPECT_EQ(o.txtMinParm[0], "0.50");
+    // Beyond single precision is no number the region database keeps.
+    o.txtMinParm_LostFocus(0, "1e39");
+    EXPECT_EQ(o.txtMinParm[0], "0.50");
     o.txtMinParm_LostFocus(1, " .75");
     EXPECT_EQ(o.txtMinParm[1], "0.75");
     EXPECT_FLOAT_EQ(project_.Settings.StrOrificeSlotMinL, 0.3f);  // only Apply changes it
