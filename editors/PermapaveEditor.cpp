@@ -51,6 +51,9 @@ std::optional<std::string> PermapaveRule(int box, float value)
         // The record keeps whole cells: a count that rounds to none is no count.
         if (value <= 0.0f || std::nearbyint(value) < 1.0f)
             return "Number of Cells must be greater than 0";
+        // Nor more than the record's 32-bit count holds (2^31 is the first single beyond it).
+        if (value >= 2147483648.0f)
+            return "Number of Cells must be less than 2147483648";
         break;
     case 6:
         if (value <= 0.0f)

@@ -478,7 +478,8 @@ TEST_F(BoxesAndFields, NumbersBeyondSinglePrecisionAreTakenAsTheFileKeepsThem)
     ASSERT_TRUE(OpenEditor(pre, sub, [&](QDialog& d) { EnterLandUse(d, {{1, 1e39}}); }));
     EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item("Sub1")->AreaTot(), largest);
 
-    // The trench, filter strip and porous pavement editors take every box as typed.
+    // The trench, filter strip and porous pavement editors take every box as typed (but
+    // the pavement's count of cells, which refuses what its 32-bit field cannot hold).
     network::ui::NetworkWindow& post = OpenSchematic(2);
     for (const int16_t kind : {LinkTypeInfiltTrench, LinkTypeFilterStrip, LinkTypePermapave}) {
         const int32_t node = Drop(post, kind, {80 + 60 * kind, 160});
@@ -487,7 +488,7 @@ TEST_F(BoxesAndFields, NumbersBeyondSinglePrecisionAreTakenAsTheFileKeepsThem)
         ASSERT_TRUE(OpenEditor(post, node, [&](QDialog& d) {
             for (QLineEdit* box : d.findChildren<QLineEdit*>())
                 if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && !box->objectName().contains("Name"))
-                    TypeAndLeave(box, "1e39");
+                    TypeAndLeave(box, kind == LinkTypePermapave && box->objectName() == "TxtGeom(5)" ? "12" : "1e39");
             d.findChild<QPushButton*>("CmdOk")->click();
         }));
         EXPECT_TRUE(prompter.Messages().empty()) << kind << ": " << prompter.Messages().front().text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace rainmere::editors {
 namespace {
 
@@ -81,6 +83,10 @@ TEST(PermapaveRules, MessagesAndCellCount)
     EXPECT_EQ(PermapaveRule(5, 0.4f), "Number of Cells must be greater than 0");
     EXPECT_EQ(PermapaveRule(5, 0.5f), "Number of Cells must be greater than 0");
     EXPECT_EQ(PermapaveRule(5, 0.6f), std::nullopt);
+    // The largest count the record's 32-bit field keeps, and one beyond it.
+    EXPECT_EQ(PermapaveRule(5, 2147483520.0f), std::nullopt);
+    EXPECT_EQ(PermapaveRule(5, 2147483648.0f), "Number of Cells must be less than 2147483648");
+    EXPECT_EQ(PermapaveRule(5, std::numeric_limits<float>::max()), "Number of Cells must be less than 2147483648");
     EXPECT_STREQ(PermapaveFormat(5), "0");
     EXPECT_STREQ(PermapaveFormat(11), "0.000");
 }
