@@ -120,18 +120,22 @@ void TaskGroup::Launch(TaskPool& pool, std::size_t index)
 void TaskGroup::Finished(TaskPool& pool, std::size_t index)
 {
     std::vector<std::size_t> start;
-    bool last = false;
     {
         std::lock_guard lock(mutex_);
         for (const std::size_t n : tasks_[index].next)
             if (--tasks_[n].waits == 0)
                 start.push_back(n);
-        last = --remaining_ == 0;
+        if (--remaining_ == 0) {
+            // The last count and its signal go together under the lock: Run may see the
+            // count at 0 on its own and return as soon as the lock is free, and the group
+            // may be gone then, so nothing of it is touched after the unlock.
+            done_.notify_all();
+            return;
+        }
     }
+    // Not the last: the group lives on at least until the tasks started here have ended.
     for (const std::size_t n : start)
         Launch(pool, n);
-    if (last)
-        done_.notify_all();
 }
 
 void TaskGroup::Run(TaskPool& pool, const std::function<void()>& idle, std::chrono::milliseconds idlePeriod)
