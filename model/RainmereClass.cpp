@@ -2,84 +2,80 @@
 
 namespace rainmere {
 
-namespace {
-template <class C>
-C& Lazy(std::unique_ptr<C>& slot, const std::shared_ptr<ModelContext>& context)
-{
-    if (!slot)
-        slot = std::make_unique<C>(context);
-    return *slot;
-}
-template <class C>
-C& Lazy(std::unique_ptr<C>& slot)
-{
-    if (!slot)
-        slot = std::make_unique<C>();
-    return *slot;
-}
-}  // namespace
-
 RainmereClass::RainmereClass(std::shared_ptr<ModelContext> context)
-    : context_(context ? std::move(context) : std::make_shared<ModelContext>())
+    : context_(context ? std::move(context) : std::make_shared<ModelContext>()),
+      subbasins_(std::make_unique<rainmere::Subbasins>(context_)), links_(std::make_unique<rainmere::Links>()),
+      copys_(std::make_unique<rainmere::Copys>(context_)),
+      structures_(std::make_unique<rainmere::Structures>(context_)),
+      openChannels_(std::make_unique<rainmere::OpenChannels>(context_)),
+      infiltTrenches_(std::make_unique<rainmere::InfiltTrenches>(context_)),
+      userRatingTables_(std::make_unique<rainmere::UserRatingTables>(context_)),
+      flowforks_(std::make_unique<rainmere::Flowforks>(context_)),
+      compstrips_(std::make_unique<rainmere::CompstripS>(context_)),
+      filterStrips_(std::make_unique<rainmere::FilterStrips>(context_)),
+      bioretentions_(std::make_unique<rainmere::Bioretentions>(context_)),
+      permapaves_(std::make_unique<rainmere::Permapaves>(context_)),
+      seasonStats_(std::make_unique<rainmere::SeasonStats>()),
+      bioretentionVADs_(std::make_unique<rainmere::BioretentionVADs>(context_))
 {}
 
 RainmereClass::~RainmereClass() = default;
 
 rainmere::Subbasins& RainmereClass::Subbasins() const
 {
-    return Lazy(subbasins_, context_);
+    return *subbasins_;
 }
 rainmere::Links& RainmereClass::Links() const
 {
-    return Lazy(links_);
+    return *links_;
 }
 rainmere::Copys& RainmereClass::Copys() const
 {
-    return Lazy(copys_, context_);
+    return *copys_;
 }
 rainmere::Structures& RainmereClass::Structures() const
 {
-    return Lazy(structures_, context_);
+    return *structures_;
 }
 rainmere::OpenChannels& RainmereClass::OpenChannels() const
 {
-    return Lazy(openChannels_, context_);
+    return *openChannels_;
 }
 rainmere::InfiltTrenches& RainmereClass::InfiltTrenches() const
 {
-    return Lazy(infiltTrenches_, context_);
+    return *infiltTrenches_;
 }
 rainmere::UserRatingTables& RainmereClass::UserRatingTables() const
 {
-    return Lazy(userRatingTables_, context_);
+    return *userRatingTables_;
 }
 rainmere::Flowforks& RainmereClass::Flowforks() const
 {
-    return Lazy(flowforks_, context_);
+    return *flowforks_;
 }
 rainmere::CompstripS& RainmereClass::CompstripS() const
 {
-    return Lazy(compstrips_, context_);
+    return *compstrips_;
 }
 rainmere::FilterStrips& RainmereClass::FilterStrips() const
 {
-    return Lazy(filterStrips_, context_);
+    return *filterStrips_;
 }
 rainmere::Bioretentions& RainmereClass::Bioretentions() const
 {
-    return Lazy(bioretentions_, context_);
+    return *bioretentions_;
 }
 rainmere::Permapaves& RainmereClass::Permapaves() const
 {
-    return Lazy(permapaves_, context_);
+    return *permapaves_;
 }
 rainmere::BioretentionVADs& RainmereClass::BioretentionVADs() const
 {
-    return Lazy(bioretentionVADs_, context_);
+    return *bioretentionVADs_;
 }
 rainmere::SeasonStats& RainmereClass::SeasonStats() const
 {
-    return Lazy(seasonStats_);
+    return *seasonStats_;
 }
 
 }  // namespace rainmere

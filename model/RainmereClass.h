@@ -1,8 +1,9 @@
 #pragma once
 // One scenario of the project (1 predeveloped, 2 post-developed): its name, run status,
-// routing-order numbers and one keyed collection per element kind. Each collection is
-// made empty on first access and the same one comes back on every later call; the
-// scenario owns them and they go with it.
+// routing-order numbers and one keyed collection per element kind. Every collection is
+// made empty with the scenario and the same one comes back on every call; none is ever
+// made or replaced by an accessor, so that threads routing links side by side may ask
+// for any of them at once. The scenario owns them and they go with it.
 
 #include "FacilityCollection.h"
 #include "Links.h"
@@ -54,20 +55,20 @@ public:
 
 private:
     std::shared_ptr<ModelContext> context_;
-    mutable std::unique_ptr<rainmere::Subbasins> subbasins_;
-    mutable std::unique_ptr<rainmere::Links> links_;
-    mutable std::unique_ptr<rainmere::Copys> copys_;
-    mutable std::unique_ptr<rainmere::Structures> structures_;
-    mutable std::unique_ptr<rainmere::OpenChannels> openChannels_;
-    mutable std::unique_ptr<rainmere::InfiltTrenches> infiltTrenches_;
-    mutable std::unique_ptr<rainmere::UserRatingTables> userRatingTables_;
-    mutable std::unique_ptr<rainmere::Flowforks> flowforks_;
-    mutable std::unique_ptr<rainmere::CompstripS> compstrips_;
-    mutable std::unique_ptr<rainmere::FilterStrips> filterStrips_;
-    mutable std::unique_ptr<rainmere::Bioretentions> bioretentions_;
-    mutable std::unique_ptr<rainmere::Permapaves> permapaves_;
-    mutable std::unique_ptr<rainmere::SeasonStats> seasonStats_;
-    mutable std::unique_ptr<rainmere::BioretentionVADs> bioretentionVADs_;
+    const std::unique_ptr<rainmere::Subbasins> subbasins_;
+    const std::unique_ptr<rainmere::Links> links_;
+    const std::unique_ptr<rainmere::Copys> copys_;
+    const std::unique_ptr<rainmere::Structures> structures_;
+    const std::unique_ptr<rainmere::OpenChannels> openChannels_;
+    const std::unique_ptr<rainmere::InfiltTrenches> infiltTrenches_;
+    const std::unique_ptr<rainmere::UserRatingTables> userRatingTables_;
+    const std::unique_ptr<rainmere::Flowforks> flowforks_;
+    const std::unique_ptr<rainmere::CompstripS> compstrips_;
+    const std::unique_ptr<rainmere::FilterStrips> filterStrips_;
+    const std::unique_ptr<rainmere::Bioretentions> bioretentions_;
+    const std::unique_ptr<rainmere::Permapaves> permapaves_;
+    const std::unique_ptr<rainmere::SeasonStats> seasonStats_;
+    const std::unique_ptr<rainmere::BioretentionVADs> bioretentionVADs_;
 };
 
 }  // namespace rainmere

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace rainmere {
@@ -44,6 +46,36 @@ TEST(RainmereClassTest, NewScenarioIsEmptyAndAccessorsReturnTheSameCollection)
     EXPECT_EQ(scenario.Links().Count(), 1);
     EXPECT_EQ(&scenario.Structures(), &scenario.Structures());
     EXPECT_EQ(&scenario.SeasonStats(), &scenario.SeasonStats());
+}
+
+// Links routed side by side ask their scenario for its collections from several threads at
+// once: each thread gets the same collections, and none is made (or replaced) by an accessor.
+TEST(RainmereClassTest, ThreadsAskingAtOnceGetTheSameCollections)
+{
+    auto addresses = [](const RainmereClass& s) {
+        return std::vector<const void*>{&s.Subbasins(),        &s.Links(),         &s.Copys(),
+                                        &s.Structures(),       &s.OpenChannels(),  &s.InfiltTrenches(),
+                                        &s.UserRatingTables(), &s.Flowforks(),     &s.CompstripS(),
+                                        &s.FilterStrips(),     &s.Bioretentions(), &s.Permapaves(),
+                                        &s.BioretentionVADs(), &s.SeasonStats()};
+    };
+    constexpr int Threads = 6;
+    for (int round = 0; round < 50; ++round) {
+        const RainmereClass scenario;
+        std::vector<std::vector<const void*>> seen(Threads);
+        std::latch go(Threads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t)
+            threads.emplace_back([&, t] {
+                go.arrive_and_wait();
+                seen[t] = addresses(scenario);
+            });
+        for (std::thread& t : threads)
+            t.join();
+        const std::vector<const void*> expected = addresses(scenario);
+        for (int t = 0; t < Threads; ++t)
+            ASSERT_EQ(seen[t], expected) << "round " << round << ", thread " << t;
+    }
 }
 
 struct NumberingCase {
