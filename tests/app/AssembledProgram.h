@@ -62,6 +62,11 @@ inline constexpr int TitleBarHeight = 24;
 void PrepareProcess(const std::filesystem::path& root);
 
 class AssembledProgram : public ::testing::Test {
+public:
+    // Runs `trigger`, which opens a modal dialog, and `act` on that dialog once it is up
+    // (any window's test may use it). False when the trigger returned without one.
+    static bool ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act);
+
 protected:
     AssembledProgram();
     ~AssembledProgram() override;
@@ -96,8 +101,6 @@ protected:
     // A double click on node `nodeId` opens its editor modally; `act` works on it while it
     // is open (and closes it; it is rejected if still open). False when no editor came.
     bool OpenEditor(network::ui::NetworkWindow& window, int32_t nodeId, const std::function<void(QDialog&)>& act);
-    // Runs `trigger`, which opens a modal dialog, and `act` on that dialog once it is up.
-    static bool ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act);
     // Land use set in code, for tests about what follows it: `pervAcres` of the pervious
     // type `pervType` (0-based) and `impAcres` of the first impervious type, with every
     // component of both counted.

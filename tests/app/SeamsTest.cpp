@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -404,18 +405,23 @@ TEST(RunRainmere, StartsAndEndsWhenTheMainWindowCloses)
     testing_app::PrepareProcess(root);
     testing_ui::App app;
     bool mainShown = false;
-    QTimer::singleShot(200, [&] {
-        // Closing the main window deletes the windows it owns: each is looked at only while
-        // it exists.
-        std::vector<QPointer<QWidget>> windows;
+    // The user closes the main window once it is up and the event loop runs, however long the
+    // start takes: a close before that would end nothing.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
         for (QWidget* w : QApplication::topLevelWidgets())
-            windows.emplace_back(w);
-        for (const QPointer<QWidget>& w : windows)
-            if (w && qobject_cast<shell::ui::MainWindow*>(w.data()) && w->isVisible()) {
+            if (qobject_cast<shell::ui::MainWindow*>(w) && w->isVisible()) {
                 mainShown = true;
+                watch.stop();
+                // Closing it deletes the windows it owns: the list is not read again.
                 w->close();
+                return;
             }
     });
+    watch.start();
     EXPECT_EQ(app::RunRainmere(app.app, app::SplashWait{}), 0);  // the splash closes at once
     EXPECT_TRUE(mainShown);
     EXPECT_TRUE(std::filesystem::exists(root / "home" / ".config" / "Rainmere")) << "the settings of the run";

@@ -7,6 +7,7 @@
 
 #include "../shell/ui/ScenarioWindowFixture.h"
 #include "../shell/ui/UiTestSupport.h"
+#include "AssembledProgram.h"
 #include "RunProject.h"
 
 #include "model/Project.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -41,33 +41,6 @@ namespace fs = std::filesystem;
 using namespace rainmere;
 
 namespace {
-
-// Runs `act` on the modal window once it is up (the button's exec() is waiting for it);
-// `act` closes it. Returns whether a modal window came.
-bool ClickAndActOnModal(QPushButton* button, const std::function<void(QDialog&)>& act)
-{
-    bool came = false;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 500)
-            return;
-        poll->stop();
-        if (dialog) {
-            came = true;
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    poll->start();
-    button->click();
-    poll->stop();
-    delete poll;
-    return came;
-}
 
 // Counts how often the expansion's wait window was shown and painted.
 class WaitWindowWatch : public QObject {
@@ -141,23 +114,27 @@ TEST_F(ToolsTabTest, TheSeasonAndWetlandButtonsOpenTheirWindowsModally)
 
     // The season window: "Enable Seasonal Analysis" ticked and OK store the switch.
     project.Settings.ReportUptoDate = VbTrue;
-    const bool seasonsCame = ClickAndActOnModal(Button("cmdSeasonalFrqDur"), [](QDialog& dialog) {
-        EXPECT_EQ(dialog.objectName(), "frmSeasonalFrqDurSettings");
-        EXPECT_TRUE(dialog.isModal());
-        testing_ui::SaveScreenshot(dialog, "tools_tab_season_window");
-        dialog.findChild<QCheckBox*>("chkEnableSeasonalFrqDur")->setChecked(true);
-        dialog.findChild<QPushButton*>("cmdClose")->click();
-    });
+    const bool seasonsCame = testing_app::AssembledProgram::ActOnModal(
+        [this] { Button("cmdSeasonalFrqDur")->click(); },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "frmSeasonalFrqDurSettings");
+            EXPECT_TRUE(dialog.isModal());
+            testing_ui::SaveScreenshot(dialog, "tools_tab_season_window");
+            dialog.findChild<QCheckBox*>("chkEnableSeasonalFrqDur")->setChecked(true);
+            dialog.findChild<QPushButton*>("cmdClose")->click();
+        });
     EXPECT_TRUE(seasonsCame);
     EXPECT_EQ(project.ProjectScenarios(2).SeasonStats().SeasonsActive, 1);
     EXPECT_EQ(project.Settings.ReportUptoDate, VbFalse);
 
     // The wetland window on an unrouted project: its lists, then Close.
-    const bool wetlandCame = ClickAndActOnModal(Button("cmdWLHydroperiod"), [](QDialog& dialog) {
-        EXPECT_EQ(dialog.objectName(), "frmWetlandHydroperiod");
-        EXPECT_NE(dialog.findChild<QComboBox*>("CmboHydroPerPredeveloped"), nullptr);
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-    });
+    const bool wetlandCame = testing_app::AssembledProgram::ActOnModal(
+        [this] { Button("cmdWLHydroperiod")->click(); },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "frmWetlandHydroperiod");
+            EXPECT_NE(dialog.findChild<QComboBox*>("CmboHydroPerPredeveloped"), nullptr);
+            dialog.findChild<QPushButton*>("CmdClose")->click();
+        });
     EXPECT_TRUE(wetlandCame);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -238,16 +215,18 @@ TEST_F(ToolsTabTest, AfterACompressedRunEveryToolWorksOnTheRunsStatistics)
 
     // The wetland window: the outfall's outflow against the first pond's, which it
     // expands in turn.
-    const bool wetlandCame = ClickAndActOnModal(Button("cmdWLHydroperiod"), [](QDialog& dialog) {
-        auto* pre = dialog.findChild<QComboBox*>("CmboHydroPerPredeveloped");
-        auto* post = dialog.findChild<QComboBox*>("CmboHydroPerDeveloped");
-        pre->setCurrentIndex(pre->findText("Lnk1: Outfall, Outflow"));
-        post->setCurrentIndex(post->findText("Lnk1: Pond 1, Outflow"));
-        dialog.findChild<QPushButton*>("CmdWetlandHydroperiod")->click();
-        EXPECT_EQ(dialog.findChild<QLabel*>("lblStatus")->text(), "Finished");
-        testing_ui::SaveScreenshot(dialog, "tools_tab_wetland_window");
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-    });
+    const bool wetlandCame = testing_app::AssembledProgram::ActOnModal(
+        [this] { Button("cmdWLHydroperiod")->click(); },
+        [](QDialog& dialog) {
+            auto* pre = dialog.findChild<QComboBox*>("CmboHydroPerPredeveloped");
+            auto* post = dialog.findChild<QComboBox*>("CmboHydroPerDeveloped");
+            pre->setCurrentIndex(pre->findText("Lnk1: Outfall, Outflow"));
+            post->setCurrentIndex(post->findText("Lnk1: Pond 1, Outflow"));
+            dialog.findChild<QPushButton*>("CmdWetlandHydroperiod")->click();
+            EXPECT_EQ(dialog.findChild<QLabel*>("lblStatus")->text(), "Finished");
+            testing_ui::SaveScreenshot(dialog, "tools_tab_wetland_window");
+            dialog.findChild<QPushButton*>("CmdClose")->click();
+        });
     EXPECT_TRUE(wetlandCame);
     EXPECT_EQ(wait.shows, shownByRun + 1) << "the wetland window shows its own status";
     EXPECT_EQ(prompter.Messages().size(), 1u) << prompter.Messages().back().text;

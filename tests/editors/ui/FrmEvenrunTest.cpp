@@ -11,6 +11,7 @@
 
 #include "EditorsUiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <vector>
 
 namespace rainmere::editors::ui {
@@ -174,8 +176,12 @@ TEST_F(FrmEvenrunTest, EscapeDoesNotCancelTheChannelEditor)
     window.setResult(-1);
     QTest::keyClick(Box(window, "TxtLeft(2)"), Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Escape);
-    // A button's shortcut clicks it a moment later: give it that moment.
-    QTest::qWait(300);
+    // A button's shortcut holds the button down and clicks it a moment later: once no button
+    // is down, any click the keys started has happened.
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&buttons] {
+        return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+    }));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.result(), -1);
 
