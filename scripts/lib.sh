@@ -29,10 +29,12 @@ install_missing() {
 JOBS="${RAINMERE_JOBS:-$(nproc)}"
 
 # configure_and_build BUILD_DIR [extra cmake args...]
+# BUILD_TARGETS (names, blank-separated) limits the build to those targets and what they need.
 configure_and_build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$JOBS"
+  # shellcheck disable=SC2086
+  cmake --build "$dir" -j "$JOBS" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }
 
 # check_format: every tracked C++ file must be as clang-format leaves it.
