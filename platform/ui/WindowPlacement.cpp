@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace rainmere::placement {
@@ -14,6 +17,10 @@ namespace {
 
 // The height of a usual title bar (pixels at 96 dpi).
 constexpr int UsualTitleBar = 30;
+
+// The property that keeps where PlaceInWorkArea put a window's frame until the window
+// manager has framed it.
+constexpr const char* WantedFrameCorner = "rainmereWantedFrameCorner";
 
 ScreenBox Box(const QRect& r)
 {
@@ -26,16 +33,24 @@ QRect Rect(const ScreenBox& b)
 }
 
 // The frame of the window with room for its title bar: where the window system has not
-// told the frame yet, or tells a top edge thinner than a title bar (the title bar lies
-// outside what it reports), a usual title bar is counted above the window, so that the
-// title bar, the one handle to move the window, never ends above the work area.
+// framed the window yet, or tells a top edge no thicker than the others (the title bar
+// lies outside what it reports), a usual title bar is counted above the window, so that
+// the title bar, the one handle to move the window, never ends above the work area.
 QRect FrameOf(const QWidget& window)
 {
+    // The X window system learns a frame lazily: asked now, so that what follows knows
+    // the frame the window manager has drawn.
+    if (const QWindow* handle = window.windowHandle())
+        (void)handle->frameMargins();
     const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
     const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
                         window.windowType() != Qt::ToolTip && window.windowType() != Qt::SplashScreen;
-    const int top = window.geometry().top() - frame.top();
-    return titled && top < UsualTitleBar ? frame.adjusted(0, top - UsualTitleBar, 0, 0) : frame;
+    const int top = inner.top() - frame.top();
+    const int edge =
+        std::max({inner.left() - frame.left(), frame.right() - inner.right(), frame.bottom() - inner.bottom()});
+    const bool titleCounted = top > edge;
+    return titled && !titleCounted && top < UsualTitleBar ? frame.adjusted(0, top - UsualTitleBar, 0, 0) : frame;
 }
 
 }  // namespace
@@ -65,17 +80,19 @@ void KeepInWorkArea(QWidget& window)
         return;
     // What lies around the window itself: its frame and the title bar room.
     const QSize around = frame.size() - window.size();
+    QSize size = window.size();
     if (fitted.size() != frame.size())
-        window.resize((fitted.size() - around).expandedTo(window.minimumSize()));
+        size = (fitted.size() - around).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
     // A window that cannot be made small enough keeps its top-left corner (title bar and
     // close box) inside the work area.
-    const QSize now = window.size() + around;
+    const QSize now = size + around;
     const QRect placed = Rect(FitIntoWorkArea(Box(QRect(fitted.topLeft(), now)), Box(area)));
     const QPoint corner = now.width() > area.width() || now.height() > area.height()
                               ? QPoint(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()))
                               : placed.topLeft();
-    // The frame starts below the title bar room.
-    window.move(corner + (window.frameGeometry().topLeft() - frame.topLeft()));
+    // The window itself lies inside its frame (and below the title bar room) by the
+    // frame's edges; placed by its own rectangle, which every window system takes as it is.
+    window.setGeometry(QRect(corner + (window.geometry().topLeft() - frame.topLeft()), size));
 }
 
 int TitleBarRoom(const QWidget& window)
@@ -83,9 +100,17 @@ int TitleBarRoom(const QWidget& window)
     return window.frameGeometry().top() - FrameOf(window).top();
 }
 
-void PlaceInWorkArea(QWidget& window, const QPoint& frameTopLeft)
+void PlaceFrameAt(QWidget& window, const QPoint& frameTopLeft)
 {
     window.move(frameTopLeft);
+    // Before the window manager has framed the window, the window system puts the window
+    // itself there and its frame around it: once framed, the frame is put there again.
+    window.setProperty(WantedFrameCorner, frameTopLeft);
+}
+
+void PlaceInWorkArea(QWidget& window, const QPoint& frameTopLeft)
+{
+    PlaceFrameAt(window, frameTopLeft);
     KeepInWorkArea(window);
 }
 
@@ -123,11 +148,39 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
         const Qt::WindowType type = w->windowType();
         if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen &&
             type != Qt::Desktop && !(w->windowFlags() & Qt::BypassWindowManagerHint)) {
-            KeepInWorkArea(*w);
-            // Once more when the window system has placed and framed the window: the
-            // platform may put a window that its opener did not place, and the frame is
-            // known only then.
+            // A window its opener placed keeps in the work area at once. One that was not
+            // placed is left to its own placement first (a dialog centres itself over its
+            // parent as it is shown, after this event, unless it has been moved).
+            if (w->testAttribute(Qt::WA_Moved))
+                KeepInWorkArea(*w);
+            // Once more when the window is placed (the platform may put a window that its
+            // opener did not place), and when the window system has framed it: its real
+            // frame, title bar included, is known only then.
             QTimer::singleShot(0, w, [w] { KeepInWorkArea(*w); });
+            awaitingFrame_.erase(std::remove_if(awaitingFrame_.begin(), awaitingFrame_.end(),
+                                                [](const QPointer<QWidget>& p) { return !p; }),
+                                 awaitingFrame_.end());
+            if (std::find(awaitingFrame_.begin(), awaitingFrame_.end(), w) == awaitingFrame_.end())
+                awaitingFrame_.emplace_back(w);
+        }
+    } else if (event->type() == QEvent::Expose && !awaitingFrame_.empty()) {
+        // The window system shows a window once it has framed it.
+        if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed()) {
+            const auto it =
+                std::find_if(awaitingFrame_.begin(), awaitingFrame_.end(),
+                             [handle](const QPointer<QWidget>& w) { return w && w->windowHandle() == handle; });
+            if (it != awaitingFrame_.end()) {
+                QWidget* w = it->data();
+                awaitingFrame_.erase(it);
+                const QVariant wanted = w->property(WantedFrameCorner);
+                w->setProperty(WantedFrameCorner, QVariant());
+                if (wanted.isValid()) {
+                    (void)handle->frameMargins();
+                    const QPoint inset = w->geometry().topLeft() - w->frameGeometry().topLeft();
+                    w->setGeometry(QRect(wanted.toPoint() + inset, w->size()));
+                }
+                KeepInWorkArea(*w);
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <vector>
+
 namespace rainmere::placement {
 
 // The work area (the screen less task bars and panels) of the screen that holds the
@@ -27,8 +29,11 @@ void KeepInWorkArea(QWidget& window);
 // counted in the frame yet (0 once it has, and for windows without one).
 int TitleBarRoom(const QWidget& window);
 
-// Puts the window's frame at `frameTopLeft` (screen pixels), then keeps it in the work
-// area.
+// Puts the window's frame at `frameTopLeft` (screen pixels), also once a window manager
+// has framed it (the work-area keeper moves it there when it first shows the window).
+void PlaceFrameAt(QWidget& window, const QPoint& frameTopLeft);
+
+// The same, then keeps it in the work area.
 void PlaceInWorkArea(QWidget& window, const QPoint& frameTopLeft);
 
 // The window a dialog or a question opens over: the modal dialog the user is answering,
@@ -57,7 +62,8 @@ private:
 };
 
 // Installed on the application: every top-level window that is shown keeps in the work
-// area of its screen (menus, tool tips and the splash place themselves).
+// area of its screen, by its frame as the window manager draws it once it has (menus,
+// tool tips and the splash place themselves).
 class WorkAreaKeeper : public QObject {
 public:
     // Its objectName, by which a second installation is avoided.
@@ -66,6 +72,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Windows shown and not yet on the screen: each is kept once more, by its real frame,
+    // when the window system first shows it.
+    std::vector<QPointer<QWidget>> awaitingFrame_;
 };
 
 }  // namespace rainmere::placement
