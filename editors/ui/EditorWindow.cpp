@@ -2,12 +2,14 @@
 
 #include "editors/EditorFrame.h"
 #include "editors/ui/TableDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace rainmere::editors::ui {
@@ -17,20 +19,24 @@ namespace {
 // wish at a few dozen lines), so that a window on a large screen shows everything.
 class BodyScroller : public QScrollArea {
 public:
-    explicit BodyScroller(QWidget* parent) : QScrollArea(parent) {}
+    BodyScroller(QWidget* parent, const QLayout& foot) : QScrollArea(parent), foot_(foot) {}
     QSize sizeHint() const override
     {
         if (!widget())
             return QScrollArea::sizeHint();
         const int f = 2 * frameWidth();
         QSize s = widget()->sizeHint() + QSize(f, f);
-        // Taller than the screen's work area (less a title bar and frame): the window
-        // will scroll up and down, and is made wider by the scroll bar so that it need
-        // not scroll sideways too.
-        if (const QScreen* sc = screen(); sc && s.height() > sc->availableGeometry().height() - 40)
+        // Taller than the screen's work area leaves it (less a title bar and frame, and the
+        // buttons below): the body will scroll up and down, and is made wider by the scroll
+        // bar so that it need not scroll sideways too.
+        if (const QScreen* sc = screen();
+            sc && s.height() > sc->availableGeometry().height() - 40 - foot_.sizeHint().height())
             s.rwidth() += verticalScrollBar()->sizeHint().width();
         return s;
     }
+
+private:
+    const QLayout& foot_;
 };
 
 // The window's controls never shrink below the size they ask for: where there is less
@@ -54,7 +60,12 @@ EditorWindow::EditorWindow(Project& project, prompt::Prompter& prompter, QWidget
 QWidget* EditorWindow::Body()
 {
     if (!body_) {
-        auto* scroller = new BodyScroller(this);
+        // The buttons' row below the body, outside the scroll area, with the body's side
+        // and bottom margins.
+        foot_ = new QVBoxLayout;
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        foot_->setContentsMargins(margin, 0, margin, style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
+        auto* scroller = new BodyScroller(this, *foot_);
         scroller->setObjectName("EditorScroller");
         scroller->setFrameShape(QFrame::NoFrame);
         scroller->setWidgetResizable(true);
@@ -63,7 +74,9 @@ QWidget* EditorWindow::Body()
         scroller->setWidget(body_);
         auto* frame = new QVBoxLayout(this);
         frame->setContentsMargins(0, 0, 0, 0);
-        frame->addWidget(scroller);
+        frame->setSpacing(0);
+        frame->addWidget(scroller, 1);
+        frame->addLayout(foot_);
     }
     return body_;
 }
@@ -75,7 +88,7 @@ void EditorWindow::Place()
     // where there is less room.
     if (body_ && !testAttribute(Qt::WA_Resized))
         resize(sizeHint());
-    move(TwipsToPixels(LeftPos), TwipsToPixels(TopPos));
+    placement::PlaceFrameAt(*this, QPoint(TwipsToPixels(LeftPos), TwipsToPixels(TopPos)));
 }
 
 void EditorWindow::AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel)

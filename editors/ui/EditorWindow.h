@@ -27,14 +27,18 @@ public:
     int32_t TopPos = 0;   // twips
     // Moves the window to (LeftPos, TopPos).
     void Place();
+    // The layout along the window's bottom edge, below the scrolling body, where Ok and
+    // Cancel stay in view (AddOkCancel puts them there); nullptr before Body().
+    QVBoxLayout* Foot() const { return foot_; }
 
 protected:
     // The window's own area, inside a scroll area that fills the window: the window opens
     // at the size of its controls and, where the screen is smaller, is made smaller and
-    // scrolls, so that every control stays reachable. The window's layout goes on it.
+    // scrolls, so that every control stays reachable. The window's layout goes on it; its
+    // Ok and Cancel go below it (Foot), out of the scrolling.
     QWidget* Body();
-    // Ok and Cancel under `layout` (AddOkCancel): Ok runs `ok`; Cancel, and the Escape
-    // key that no control of the window takes, run `cancel`.
+    // Ok and Cancel (AddOkCancel): Ok runs `ok`; Cancel, and the Escape key that no
+    // control of the window takes, run `cancel`.
     void AddOkCancelWithEscape(QVBoxLayout& layout, std::function<void()> ok, std::function<void()> cancel);
     // For the editors whose Escape key does not press Cancel: Escape then does nothing.
     void EscapeDoesNotCancel() { escapeCancels_ = false; }
@@ -45,6 +49,7 @@ protected:
 
 private:
     QWidget* body_ = nullptr;
+    QVBoxLayout* foot_ = nullptr;
     std::function<void()> escape_;  // what Escape runs; unset: the dialog's own Escape
     bool escapeCancels_ = true;
 };

@@ -1,6 +1,7 @@
 #include "editors/ui/TableDialogs.h"
 
 #include "editors/EditorText.h"
+#include "editors/ui/EditorWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -65,7 +66,10 @@ void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)
     cancel->setAutoDefault(false);
     row->addWidget(ok);
     row->addWidget(cancel);
-    layout.addLayout(row);
+    // An element editor keeps them below its scrolling body, always in view.
+    auto* editor = qobject_cast<EditorWindow*>(&dialog);
+    QVBoxLayout* foot = editor ? editor->Foot() : nullptr;
+    (foot ? *foot : layout).addLayout(row);
 }
 
 }  // namespace rainmere::editors::ui

@@ -15,7 +15,8 @@ void AddEditMenu(QDialog& dialog, QVBoxLayout& layout, EditableTable& table, boo
 // The label "Structure Name" (Label3) and the name box TxtStrName of at most 60
 // characters, added to `layout`.
 QLineEdit* AddNameBox(QDialog& dialog, QVBoxLayout& layout);
-// The "Ok" and "Cancel" buttons at the bottom right, objectNames CmdOk and CmdCancel.
+// The "Ok" and "Cancel" buttons at the bottom right, objectNames CmdOk and CmdCancel:
+// under `layout`, or in an element editor below its scrolling body (EditorWindow::Foot).
 void AddOkCancel(QDialog& dialog, QVBoxLayout& layout);
 
 }  // namespace rainmere::editors::ui
