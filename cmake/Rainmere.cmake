@@ -35,14 +35,19 @@ endfunction()
 # (TEST_TMPDIR for testing::TempDir(), RAINMERE_TEST_ROOT, XDG_CONFIG_HOME and
 # XDG_DATA_HOME below it, removed afterwards), so that parallel cases never share
 # files and settings and work files never touch the user's own.
+# LAUNCHER names another launcher in cmake/ (desktop-launcher.sh: a virtual X display with
+# a window manager of its own for each test process).
 #   rainmere_test(ModelTest SOURCES a.cpp LIBS model)
 function(rainmere_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAUNCHER" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LAUNCHER)
+    set(ARG_LAUNCHER test-launcher.sh)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # gtest_discover_tests runs the launcher for discovery and for every case.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-    "${PROJECT_SOURCE_DIR}/cmake/test-launcher.sh")
+    "${PROJECT_SOURCE_DIR}/cmake/${ARG_LAUNCHER}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${RAINMERE_PROGRAM_DIR}
     DISCOVERY_TIMEOUT 60

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -79,6 +80,10 @@ void PrepareProcess(const fs::path& root)
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
+    // On the virtual X display of the desktop tests (cmake/desktop-launcher.sh) the display
+    // and its window manager are real.
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && std::string(platform) == "xcb")
+        return;
     // Qt's offscreen platform reads its screens from a configuration file named in the
     // platform's arguments; without one its screen is 800 x 600.
     const fs::path config = root / "offscreen.json";
@@ -270,6 +275,17 @@ void AssembledProgram::Route()
     QApplication::processEvents();
 }
 
+void AssembledProgram::ReloadPlacedOnALargerScreen()
+{
+    store->SaveSetting("Rainmere", "Settings", "MainLeft", "600");
+    store->SaveSetting("Rainmere", "Settings", "MainTop", "450");
+    store->SaveSetting("Rainmere", "Settings", "MainWidth", "24000");
+    store->SaveSetting("Rainmere", "Settings", "MainHeight", "15000");
+    Main().hide();
+    Main().Load();
+    Main().show();
+}
+
 void AssembledProgram::Activate(QWidget& window)
 {
     window.activateWindow();
@@ -319,6 +335,13 @@ QWidget* AssembledProgram::TopWindow() const
 
 fs::path AssembledProgram::Screenshot(const std::string& name)
 {
+    const fs::path file = testing_ui::ArtifactFolder() / (name + ".png");
+    if (QGuiApplication::platformName() == "xcb") {
+        // A real display: the screen as the window manager shows it.
+        const QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE(shown.save(QString::fromStdString(file.string()))) << file;
+        return file;
+    }
     QImage screen(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     screen.fill(QColor(58, 110, 165));
     QPainter painter(&screen);
@@ -342,7 +365,6 @@ fs::path AssembledProgram::Screenshot(const std::string& name)
         painter.drawPixmap(inner.topLeft(), w->grab());
     }
     painter.end();
-    const fs::path file = testing_ui::ArtifactFolder() / (name + ".png");
     EXPECT_TRUE(screen.save(QString::fromStdString(file.string()))) << file;
     return file;
 }

@@ -2,7 +2,8 @@
 // real windows: app::StartRainmere with the real program folder, LIB/ and reference data,
 // the user's settings store of a private home, a scripted prompter and scripted file
 // dialogs (nothing else is faked), on an offscreen screen of 1280 x 800 with the main
-// window not maximised.
+// window not maximised (or, under cmake/desktop-launcher.sh, on a virtual X display of that
+// size with a window manager).
 //
 //   class MyTest : public testing_app::AssembledProgram {};
 //   TEST_F(MyTest, Road)
@@ -119,12 +120,16 @@ protected:
     // In the land-use dialog (frmSubbasinArea, open): `acres` typed into the area cell of each
     // land-segment row (1 = first row as on screen), then OK.
     static void EnterLandUse(QDialog& dialog, const std::vector<std::pair<int, double>>& acres);
+    // The main window loaded again (hidden, Load, shown) as at a start after it was placed
+    // last on a larger screen: 1600 x 1000 pixels at (40, 30).
+    void ReloadPlacedOnALargerScreen();
     // Makes `window` the active window and waits until it is.
     static void Activate(QWidget& window);
 
     // A picture of the whole 1280 x 800 screen: every visible top-level window at its place
     // in its stacking order, under a title bar of TitleBarHeight pixels drawn above its
-    // frame as a window manager puts it; saved as <name>.png in the test artifacts.
+    // frame as a window manager puts it (on an X display: the screen itself); saved as
+    // <name>.png in the test artifacts.
     std::filesystem::path Screenshot(const std::string& name);
     // A picture of one window, as testing_ui::SaveScreenshot.
     static std::filesystem::path Screenshot(QWidget& window, const std::string& name);

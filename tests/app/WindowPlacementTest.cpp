@@ -190,6 +190,14 @@ TEST_F(WindowPlacement, EveryElementEditorOpensWhollyOnTheSmallScreen)
         const bool came = OpenEditor(post, node, [&](QDialog& dialog) {
             ExpectOnWorkArea(dialog, dialog.objectName().toStdString());
             size = dialog.frameGeometry().size();
+            // Only the body scrolls: Ok and Cancel stay in view below it.
+            if (auto* scroller = dialog.findChild<QScrollArea*>("EditorScroller"))
+                for (const char* name : {"CmdOk", "CmdCancel"})
+                    if (auto* button = dialog.findChild<QPushButton*>(name)) {
+                        EXPECT_FALSE(scroller->isAncestorOf(button)) << name;
+                        EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())))
+                            << name;
+                    }
             if (kind == LinkTypeOpenChannel || kind == LinkTypeFilterStrip)
                 Screenshot("placement_editor_scrolls_" + dialog.objectName().toStdString());
             dialog.reject();
@@ -320,14 +328,7 @@ TEST_F(WindowPlacement, EveryWindowFitsTheSmallScreenAndTheScenarioWindowScrolls
 TEST_F(WindowPlacement, AStoredMainWindowLargerThanTheScreenOpensWithinIt)
 {
     ASSERT_TRUE(started.window);
-    // Placed last on a larger screen: 1600 x 1000 pixels at (40, 30).
-    store->SaveSetting("Rainmere", "Settings", "MainLeft", "600");
-    store->SaveSetting("Rainmere", "Settings", "MainTop", "450");
-    store->SaveSetting("Rainmere", "Settings", "MainWidth", "24000");
-    store->SaveSetting("Rainmere", "Settings", "MainHeight", "15000");
-    Main().hide();
-    Main().Load();
-    Main().show();
+    ReloadPlacedOnALargerScreen();
     QApplication::processEvents();
     ExpectOnWorkArea(Main(), "main window from a larger screen");
     EXPECT_EQ(Main().frameGeometry().width(), WorkArea().width());

@@ -1,0 +1,200 @@
+// Where the program's windows open on a real desktop: a virtual X display of 1280 x 800
+// whose window manager (openbox) draws title bars and frames and keeps a panel at the
+// bottom of the screen (cmake/desktop-launcher.sh). Every window is judged by its frame as
+// the window manager drew it, title bar included, against the work area; each test waits
+// until the window manager has framed the windows it looks at.
+#include "AssembledProgram.h"
+
+#include "network/ui/NetworkWindow.h"
+#include "platform/ui/QtPrompter.h"
+#include "shell/ui/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <ostream>
+#include <string>
+
+using namespace rainmere;
+
+namespace {
+
+// How long the window manager may take to frame or move a window.
+constexpr int SettleMilliseconds = 10000;
+
+QRect WorkArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+std::string Text(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
+// Where a widget lies on the screen.
+QRect OnScreen(const QWidget& w)
+{
+    return {w.mapToGlobal(QPoint(0, 0)), w.size()};
+}
+
+// Whether the window manager has framed the window: it is shown, and its title bar is
+// counted in its frame.
+bool Framed(const QWidget& w)
+{
+    const QWindow* handle = w.windowHandle();
+    return w.isVisible() && handle && handle->isExposed() && handle->frameMargins().top() > 0;
+}
+
+class OnTheDesktop : public testing_app::AssembledProgram {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(started.window);
+        // The panel the window manager keeps free: the work area is smaller than the screen.
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 800));
+        ASSERT_TRUE(QTest::qWaitFor([] { return WorkArea() == QRect(0, 0, 1280, 760); }, SettleMilliseconds))
+            << Text(WorkArea());
+    }
+
+    // Waits until the window is framed and its whole frame lies in the work area; fails
+    // (saying where it is) when it does not get there.
+    static void ExpectFramedInWorkArea(const QWidget& w, const std::string& what)
+    {
+        const bool placed =
+            QTest::qWaitFor([&] { return Framed(w) && WorkArea().contains(w.frameGeometry()); }, SettleMilliseconds);
+        EXPECT_TRUE(Framed(w)) << what << " was not framed by the window manager";
+        EXPECT_TRUE(placed) << what << ": frame " << Text(w.frameGeometry()) << ", work area " << Text(WorkArea());
+    }
+};
+
+TEST_F(OnTheDesktop, TheMainWindowOpensInTheWorkAreaWithItsStatusBarInView)
+{
+    ASSERT_FALSE(Main().isMaximized());
+    ExpectFramedInWorkArea(Main(), "main window at the first start");
+    const QStatusBar* status = Main().statusBar();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(WorkArea().contains(OnScreen(*status))) << "status bar at " << Text(OnScreen(*status));
+    Screenshot("desktop_first_start");
+}
+
+TEST_F(OnTheDesktop, AStoredMainWindowLargerThanTheScreenOpensWithinTheWorkArea)
+{
+    ReloadPlacedOnALargerScreen();
+    ExpectFramedInWorkArea(Main(), "main window from a larger screen");
+    EXPECT_TRUE(WorkArea().contains(OnScreen(*Main().statusBar())));
+    Screenshot("desktop_main_window_from_a_larger_screen");
+}
+
+TEST_F(OnTheDesktop, TheNetworkEditorOpensAtTheMainWindowsCorner)
+{
+    ExpectFramedInWorkArea(Main(), "main window");
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    ExpectFramedInWorkArea(post, "post-developed network editor");
+    EXPECT_EQ(post.frameGeometry().topLeft(), Main().frameGeometry().topLeft()) << Text(post.frameGeometry());
+    Screenshot("desktop_network_editor_at_main_window");
+}
+
+TEST_F(OnTheDesktop, AnEditorTallerThanTheScreenScrollsItsBodyAndKeepsOkAndCancelInView)
+{
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    const int32_t pond = Drop(post, LinkTypeStructure, {200, 160});
+    ASSERT_GT(pond, 0);
+    ASSERT_TRUE(OpenEditor(post, pond, [&](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Framed(dialog); }, SettleMilliseconds));
+        ExpectFramedInWorkArea(dialog, "pond editor");
+        auto* tabs = dialog.findChild<QTabWidget*>("TabStripStructures");
+        auto* scroller = dialog.findChild<QScrollArea*>("EditorScroller");
+        ASSERT_TRUE(tabs && scroller);
+        for (const int tab : {1, 0, 1}) {
+            SCOPED_TRACE(tab);
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            // Scrolled to the end of the body and back: the buttons never move out of view.
+            for (const int to : {scroller->verticalScrollBar()->maximum(), 0}) {
+                scroller->verticalScrollBar()->setValue(to);
+                QApplication::processEvents();
+                for (const char* name : {"CmdOk", "CmdCancel"}) {
+                    auto* button = dialog.findChild<QPushButton*>(name);
+                    ASSERT_NE(button, nullptr) << name;
+                    EXPECT_FALSE(scroller->isAncestorOf(button)) << name << " scrolls with the body";
+                    EXPECT_TRUE(button->isVisible()) << name;
+                    EXPECT_TRUE(OnScreen(dialog).contains(OnScreen(*button)))
+                        << name << " at " << Text(OnScreen(*button));
+                    EXPECT_TRUE(WorkArea().contains(OnScreen(*button))) << name;
+                }
+            }
+            if (tab == 1)
+                Screenshot("desktop_pond_editor_outlet_tab");
+        }
+        // The outlet tab is taller than the work area: the body scrolls.
+        EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+        dialog.reject();
+    }));
+}
+
+TEST_F(OnTheDesktop, AMessageOpensCentredOverTheEditorTheUserWorksIn)
+{
+    network::ui::NetworkWindow& post = OpenSchematic(2);
+    const int32_t pond = Drop(post, LinkTypeStructure, {200, 160});
+    ASSERT_GT(pond, 0);
+    // The prompter of the program as main makes it, with the main window as its fallback.
+    prompt::QtPrompter shown(&Main());
+    ASSERT_TRUE(OpenEditor(post, pond, [&](QDialog& editor) {
+        ExpectFramedInWorkArea(editor, "pond editor");
+        bool came = false;
+        QTimer::singleShot(0, &editor, [&] {
+            const bool up = QTest::qWaitFor(
+                [] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    return box && Framed(*box);
+                },
+                SettleMilliseconds);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            EXPECT_TRUE(up && box) << "no message box was framed";
+            if (!box)
+                return;
+            came = true;
+            EXPECT_EQ(box->parentWidget(), &editor);
+            ExpectFramedInWorkArea(*box, "message box");
+            // Centred over the editor (as far as the window manager's frames let it).
+            const QPoint off = box->frameGeometry().center() - editor.frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 40)
+                << "box " << Text(box->frameGeometry()) << " over editor " << Text(editor.frameGeometry());
+            Screenshot("desktop_message_over_pond_editor");
+            box->accept();
+        });
+        shown.Show("Depth Must be Greater Than 0\r\n\r\nPlease Re-enter", "Invalid", prompt::Icon::Critical);
+        EXPECT_TRUE(came);
+        editor.reject();
+    }));
+}
+
+TEST_F(OnTheDesktop, TheReportWindowOpensInTheWorkArea)
+{
+    Main().ViewReport();
+    QWidget* report = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "FrmReport")
+            report = w;
+    ASSERT_NE(report, nullptr);
+    ExpectFramedInWorkArea(*report, "report window");
+    Screenshot("desktop_report_window");
+}
+
+}  // namespace
