@@ -12,9 +12,11 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/rainmere-desktop.XXXXXX") || exit 1
 xvfb=""
 wm=""
+# The window manager keeps nothing and may sit out a SIGTERM while it unmanages windows:
+# it is killed outright; the X server ends on SIGTERM and removes its lock.
 stop() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  [ -n "$wm" ] && kill -KILL "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill -TERM "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap stop EXIT

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -38,10 +39,6 @@ QRect Rect(const ScreenBox& b)
 // the title bar, the one handle to move the window, never ends above the work area.
 QRect FrameOf(const QWidget& window)
 {
-    // The X window system learns a frame lazily: asked now, so that what follows knows
-    // the frame the window manager has drawn.
-    if (const QWindow* handle = window.windowHandle())
-        (void)handle->frameMargins();
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
     const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
@@ -141,6 +138,67 @@ DialogOpener::~DialogOpener()
     parent_->activateWindow();
 }
 
+namespace {
+
+// Puts the window's frame where PlaceFrameAt asked, now that the frame is known.
+void PutFrameAtWanted(QWidget& window)
+{
+    const QVariant wanted = window.property(WantedFrameCorner);
+    if (!wanted.isValid())
+        return;
+    const QPoint inset = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    window.setGeometry(QRect(wanted.toPoint() + inset, window.size()));
+}
+
+}  // namespace
+
+WorkAreaKeeper::Shown* WorkAreaKeeper::Find(const QObject* watched)
+{
+    shown_.erase(std::remove_if(shown_.begin(), shown_.end(), [](const Shown& s) { return !s.window; }), shown_.end());
+    for (Shown& s : shown_)
+        if (s.window == watched || (s.window->windowHandle() && s.window->windowHandle() == watched))
+            return &s;
+    return nullptr;
+}
+
+void WorkAreaKeeper::Forget(const QWidget* window)
+{
+    shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                                [window](const Shown& s) { return !s.window || s.window == window; }),
+                 shown_.end());
+}
+
+void WorkAreaKeeper::KeepFramed(QWidget* window, int checksLeft)
+{
+    Shown* shown = Find(window);
+    QWindow* handle = window->windowHandle();
+    if (!shown || !handle || !handle->isExposed())
+        return;
+    // X11 may tell the frame a little after it shows the window (once the window manager
+    // has configured it again): until then the window is kept by the frame it will get,
+    // and looked at again shortly.
+    const bool framed = !handle->frameMargins().isNull();
+    if (!framed && checksLeft > 0) {
+        QTimer::singleShot(FrameCheckMilliseconds, window,
+                           [this, window, checksLeft] { KeepFramed(window, checksLeft - 1); });
+        KeepInWorkArea(*window);
+        return;
+    }
+    if (framed)
+        PutFrameAtWanted(*window);
+    KeepInWorkArea(*window);
+    if (!shown->frameLate) {
+        window->setProperty(WantedFrameCorner, QVariant());
+        Forget(window);
+        return;
+    }
+    // A window manager that framed the window after it was shown may still carry out what
+    // was asked of the window before it managed it, and move it again: for a little while
+    // the window is put back where it was meant to go.
+    shown->settling = true;
+    shown->settled.setRemainingTime(SettleMilliseconds);
+}
+
 bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
@@ -157,28 +215,28 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             // opener did not place), and when the window system has framed it: its real
             // frame, title bar included, is known only then.
             QTimer::singleShot(0, w, [w] { KeepInWorkArea(*w); });
-            awaitingFrame_.erase(std::remove_if(awaitingFrame_.begin(), awaitingFrame_.end(),
-                                                [](const QPointer<QWidget>& p) { return !p; }),
-                                 awaitingFrame_.end());
-            if (std::find(awaitingFrame_.begin(), awaitingFrame_.end(), w) == awaitingFrame_.end())
-                awaitingFrame_.emplace_back(w);
+            Forget(w);
+            Shown shown;
+            shown.window = w;
+            shown.frameLate = !w->windowHandle() || w->windowHandle()->frameMargins().isNull();
+            shown_.push_back(shown);
         }
-    } else if (event->type() == QEvent::Expose && !awaitingFrame_.empty()) {
+    } else if (event->type() == QEvent::Expose && !shown_.empty()) {
         // The window system shows a window once it has framed it.
-        if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed()) {
-            const auto it =
-                std::find_if(awaitingFrame_.begin(), awaitingFrame_.end(),
-                             [handle](const QPointer<QWidget>& w) { return w && w->windowHandle() == handle; });
-            if (it != awaitingFrame_.end()) {
-                QWidget* w = it->data();
-                awaitingFrame_.erase(it);
-                const QVariant wanted = w->property(WantedFrameCorner);
+        if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
+            if (Shown* shown = Find(handle); shown && !shown->exposed) {
+                shown->exposed = true;
+                KeepFramed(shown->window, FrameChecks);
+            }
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !shown_.empty() &&
+               watched->isWidgetType()) {
+        if (Shown* shown = Find(watched); shown && shown->settling) {
+            QWidget* w = shown->window;
+            if (shown->settled.hasExpired()) {
                 w->setProperty(WantedFrameCorner, QVariant());
-                if (wanted.isValid()) {
-                    (void)handle->frameMargins();
-                    const QPoint inset = w->geometry().topLeft() - w->frameGeometry().topLeft();
-                    w->setGeometry(QRect(wanted.toPoint() + inset, w->size()));
-                }
+                Forget(w);
+            } else {
+                PutFrameAtWanted(*w);
                 KeepInWorkArea(*w);
             }
         }

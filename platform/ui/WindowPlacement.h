@@ -6,6 +6,7 @@
 
 #include "platform/placement/WorkArea.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -74,9 +75,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Windows shown and not yet on the screen: each is kept once more, by its real frame,
-    // when the window system first shows it.
-    std::vector<QPointer<QWidget>> awaitingFrame_;
+    // How often, and how far apart, a window on the screen is looked at again while its
+    // window system has not told its frame yet; how long a window framed late is put back
+    // where it was meant to go when the window system moves it.
+    static constexpr int FrameChecks = 40;
+    static constexpr int FrameCheckMilliseconds = 50;
+    static constexpr int SettleMilliseconds = 3000;
+
+    // A window shown and not yet settled on the screen.
+    struct Shown {
+        QPointer<QWidget> window;
+        bool frameLate = false;  // its frame was not known when it was shown
+        bool exposed = false;    // the window system has shown it
+        bool settling = false;   // framed late, and kept where it belongs until `settled`
+        QDeadlineTimer settled;
+    };
+    Shown* Find(const QObject* watched);
+    void Forget(const QWidget* window);
+    // Keeps a window on the screen by its frame once the window system tells it (puts its
+    // frame where PlaceFrameAt asked first), else by the frame it will get, looking again.
+    void KeepFramed(QWidget* window, int checksLeft);
+
+    std::vector<Shown> shown_;
 };
 
 }  // namespace rainmere::placement
