@@ -72,6 +72,10 @@ QWidget* EditorWindow::Body()
         body_ = new ControlsArea;
         body_->setObjectName("EditorBody");
         scroller->setWidget(body_);
+        // The window shows through, so that what it paints (a background picture) lies
+        // under the body and the buttons alike.
+        scroller->viewport()->setAutoFillBackground(false);
+        body_->setAutoFillBackground(false);
         auto* frame = new QVBoxLayout(this);
         frame->setContentsMargins(0, 0, 0, 0);
         frame->setSpacing(0);

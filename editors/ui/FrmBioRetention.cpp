@@ -68,7 +68,7 @@ FrmBioRetention::FrmBioRetention(Project& project, prompt::Prompter& prompter, Q
     setObjectName("frmBioRetention");
     setWindowTitle("Bioretention Input Data - New Bioretention Structure");
     setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    new BackgroundPicture(Body());
+    new BackgroundPicture(this);
     auto* layout = new QVBoxLayout(Body());
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("TabStripStructures");
