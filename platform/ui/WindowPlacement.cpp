@@ -187,14 +187,16 @@ void WorkAreaKeeper::KeepFramed(QWidget* window, int checksLeft)
     if (framed)
         PutFrameAtWanted(*window);
     KeepInWorkArea(*window);
-    if (!shown->frameLate) {
+    // An X11 window manager carries out what is asked of a window in its own time, and may
+    // move it again after it has framed it.
+    if (!shown->frameLate && QGuiApplication::platformName() != QLatin1String("xcb")) {
         window->setProperty(WantedFrameCorner, QVariant());
         Forget(window);
         return;
     }
     // A window manager that framed the window after it was shown may still carry out what
     // was asked of the window before it managed it, and move it again: for a little while
-    // the window is put back where it was meant to go.
+    // the window is put back where it was meant to go, and kept in the work area.
     shown->settling = true;
     shown->settled.setRemainingTime(SettleMilliseconds);
 }
@@ -222,12 +224,11 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             shown_.push_back(shown);
         }
     } else if (event->type() == QEvent::Expose && !shown_.empty()) {
-        // The window system shows a window once it has framed it.
+        // The window system shows a window once it has framed it (each time it maps it: a
+        // window hidden and shown again before it came on the screen is shown anew).
         if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
-            if (Shown* shown = Find(handle); shown && !shown->exposed) {
-                shown->exposed = true;
+            if (Shown* shown = Find(handle); shown && !shown->settling)
                 KeepFramed(shown->window, FrameChecks);
-            }
     } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !shown_.empty() &&
                watched->isWidgetType()) {
         if (Shown* shown = Find(watched); shown && shown->settling) {

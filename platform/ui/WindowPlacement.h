@@ -86,7 +86,6 @@ private:
     struct Shown {
         QPointer<QWidget> window;
         bool frameLate = false;  // its frame was not known when it was shown
-        bool exposed = false;    // the window system has shown it
         bool settling = false;   // framed late, and kept where it belongs until `settled`
         QDeadlineTimer settled;
     };

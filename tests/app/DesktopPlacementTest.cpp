@@ -106,7 +106,9 @@ TEST_F(OnTheDesktop, TheNetworkEditorOpensAtTheMainWindowsCorner)
     ExpectFramedInWorkArea(Main(), "main window");
     network::ui::NetworkWindow& post = OpenSchematic(2);
     ExpectFramedInWorkArea(post, "post-developed network editor");
-    EXPECT_EQ(post.frameGeometry().topLeft(), Main().frameGeometry().topLeft()) << Text(post.frameGeometry());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return post.frameGeometry().topLeft() == Main().frameGeometry().topLeft(); },
+                                SettleMilliseconds))
+        << "editor " << Text(post.frameGeometry()) << ", main window " << Text(Main().frameGeometry());
     Screenshot("desktop_network_editor_at_main_window");
 }
 
@@ -173,8 +175,8 @@ TEST_F(OnTheDesktop, AMessageOpensCentredOverTheEditorTheUserWorksIn)
             EXPECT_EQ(box->parentWidget(), &editor);
             ExpectFramedInWorkArea(*box, "message box");
             // Centred over the editor (as far as the window manager's frames let it).
-            const QPoint off = box->frameGeometry().center() - editor.frameGeometry().center();
-            EXPECT_LE(off.manhattanLength(), 40)
+            const auto off = [&] { return box->frameGeometry().center() - editor.frameGeometry().center(); };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return off().manhattanLength() <= 40; }, SettleMilliseconds))
                 << "box " << Text(box->frameGeometry()) << " over editor " << Text(editor.frameGeometry());
             Screenshot("desktop_message_over_pond_editor");
             box->accept();
