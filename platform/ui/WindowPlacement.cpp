@@ -37,9 +37,29 @@ QRect Rect(const ScreenBox& b)
 // framed the window yet, or tells a top edge no thicker than the others (the title bar
 // lies outside what it reports), a usual title bar is counted above the window, so that
 // the title bar, the one handle to move the window, never ends above the work area.
+// The frame the window system tells of a window it shows, nothing while it tells none or
+// one still being built (X11 tells a frame smaller than the window then).
+QMargins KnownFrame(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !handle->isExposed())
+        return {};
+    const QMargins m = handle->frameMargins();
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 ? m : QMargins();
+}
+
+// The window's frame: as the window system tells it of a window it shows (asked of the
+// window system each time, since a widget keeps the first frame it was told), else as the
+// widget knows it.
+QRect FrameGeometry(const QWidget& window)
+{
+    const QMargins known = KnownFrame(window);
+    return known.isNull() ? window.frameGeometry() : window.geometry().marginsAdded(known);
+}
+
 QRect FrameOf(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
+    const QRect frame = FrameGeometry(window);
     const QRect inner = window.geometry();
     const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint) && window.windowType() != Qt::Popup &&
                         window.windowType() != Qt::ToolTip && window.windowType() != Qt::SplashScreen;
@@ -94,7 +114,7 @@ void KeepInWorkArea(QWidget& window)
 
 int TitleBarRoom(const QWidget& window)
 {
-    return window.frameGeometry().top() - FrameOf(window).top();
+    return FrameGeometry(window).top() - FrameOf(window).top();
 }
 
 void PlaceFrameAt(QWidget& window, const QPoint& frameTopLeft)
@@ -146,7 +166,7 @@ void PutFrameAtWanted(QWidget& window)
     const QVariant wanted = window.property(WantedFrameCorner);
     if (!wanted.isValid())
         return;
-    const QPoint inset = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    const QPoint inset = window.geometry().topLeft() - FrameGeometry(window).topLeft();
     window.setGeometry(QRect(wanted.toPoint() + inset, window.size()));
 }
 
@@ -177,7 +197,7 @@ void WorkAreaKeeper::KeepFramed(QWidget* window, int checksLeft)
     // X11 may tell the frame a little after it shows the window (once the window manager
     // has configured it again): until then the window is kept by the frame it will get,
     // and looked at again shortly.
-    const bool framed = !handle->frameMargins().isNull();
+    const bool framed = !KnownFrame(*window).isNull();
     if (!framed && checksLeft > 0) {
         QTimer::singleShot(FrameCheckMilliseconds, window,
                            [this, window, checksLeft] { KeepFramed(window, checksLeft - 1); });
@@ -195,8 +215,8 @@ void WorkAreaKeeper::KeepFramed(QWidget* window, int checksLeft)
         return;
     }
     // A window manager that framed the window after it was shown may still carry out what
-    // was asked of the window before it managed it, and move it again: for a little while
-    // the window is put back where it was meant to go, and kept in the work area.
+    // was asked of the window before it managed it, and move it back there: for a little
+    // while such a move is undone.
     shown->settling = true;
     shown->settled.setRemainingTime(SettleMilliseconds);
 }
@@ -211,17 +231,24 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             // A window its opener placed keeps in the work area at once. One that was not
             // placed is left to its own placement first (a dialog centres itself over its
             // parent as it is shown, after this event, unless it has been moved).
-            if (w->testAttribute(Qt::WA_Moved))
-                KeepInWorkArea(*w);
-            // Once more when the window is placed (the platform may put a window that its
-            // opener did not place), and when the window system has framed it: its real
-            // frame, title bar included, is known only then.
-            QTimer::singleShot(0, w, [w] { KeepInWorkArea(*w); });
             Forget(w);
             Shown shown;
             shown.window = w;
             shown.frameLate = !w->windowHandle() || w->windowHandle()->frameMargins().isNull();
+            shown.asked.push_back(w->geometry());
+            if (w->testAttribute(Qt::WA_Moved)) {
+                KeepInWorkArea(*w);
+                shown.asked.push_back(w->geometry());
+            }
             shown_.push_back(shown);
+            // Once more when the window is placed (the platform may put a window that its
+            // opener did not place), and when the window system has framed it: its real
+            // frame, title bar included, is known only then.
+            QTimer::singleShot(0, w, [this, w] {
+                KeepInWorkArea(*w);
+                if (Shown* s = Find(w); s && !s->settling)
+                    s->asked.push_back(w->geometry());
+            });
         }
     } else if (event->type() == QEvent::Expose && !shown_.empty()) {
         // The window system shows a window once it has framed it (each time it maps it: a
@@ -236,7 +263,9 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             if (shown->settled.hasExpired()) {
                 w->setProperty(WantedFrameCorner, QVariant());
                 Forget(w);
-            } else {
+            } else if (std::find(shown->asked.begin(), shown->asked.end(), w->geometry()) != shown->asked.end()) {
+                // Back where it was asked to go before it was framed (the user moving the
+                // window takes it elsewhere, and stays where he puts it).
                 PutFrameAtWanted(*w);
                 KeepInWorkArea(*w);
             }

@@ -76,18 +76,19 @@ protected:
 
 private:
     // How often, and how far apart, a window on the screen is looked at again while its
-    // window system has not told its frame yet; how long a window framed late is put back
-    // where it was meant to go when the window system moves it.
+    // window system has not told its frame yet; how long after it is framed a window the
+    // window system moves back where it was before is put where it belongs again.
     static constexpr int FrameChecks = 40;
     static constexpr int FrameCheckMilliseconds = 50;
-    static constexpr int SettleMilliseconds = 3000;
+    static constexpr int SettleMilliseconds = 5000;
 
     // A window shown and not yet settled on the screen.
     struct Shown {
         QPointer<QWidget> window;
         bool frameLate = false;  // its frame was not known when it was shown
-        bool settling = false;   // framed late, and kept where it belongs until `settled`
+        bool settling = false;   // framed, and kept where it belongs until `settled`
         QDeadlineTimer settled;
+        std::vector<QRect> asked;  // where the window was put before it was framed
     };
     Shown* Find(const QObject* watched);
     void Forget(const QWidget* window);

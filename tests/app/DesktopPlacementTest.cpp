@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -56,7 +57,16 @@ QRect OnScreen(const QWidget& w)
 bool Framed(const QWidget& w)
 {
     const QWindow* handle = w.windowHandle();
-    return w.isVisible() && handle && handle->isExposed() && handle->frameMargins().top() > 0;
+    if (!w.isVisible() || !handle || !handle->isExposed())
+        return false;
+    const QMargins m = handle->frameMargins();
+    return m.top() > std::max({m.left(), m.right(), m.bottom()}) && m.left() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
+// The window's frame as the window system tells it now.
+QRect Frame(const QWidget& w)
+{
+    return w.windowHandle() ? w.windowHandle()->frameGeometry() : w.frameGeometry();
 }
 
 class OnTheDesktop : public testing_app::AssembledProgram {
@@ -76,9 +86,9 @@ protected:
     static void ExpectFramedInWorkArea(const QWidget& w, const std::string& what)
     {
         const bool placed =
-            QTest::qWaitFor([&] { return Framed(w) && WorkArea().contains(w.frameGeometry()); }, SettleMilliseconds);
+            QTest::qWaitFor([&] { return Framed(w) && WorkArea().contains(Frame(w)); }, SettleMilliseconds);
         EXPECT_TRUE(Framed(w)) << what << " was not framed by the window manager";
-        EXPECT_TRUE(placed) << what << ": frame " << Text(w.frameGeometry()) << ", work area " << Text(WorkArea());
+        EXPECT_TRUE(placed) << what << ": frame " << Text(Frame(w)) << ", work area " << Text(WorkArea());
     }
 };
 
@@ -106,9 +116,8 @@ TEST_F(OnTheDesktop, TheNetworkEditorOpensAtTheMainWindowsCorner)
     ExpectFramedInWorkArea(Main(), "main window");
     network::ui::NetworkWindow& post = OpenSchematic(2);
     ExpectFramedInWorkArea(post, "post-developed network editor");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return post.frameGeometry().topLeft() == Main().frameGeometry().topLeft(); },
-                                SettleMilliseconds))
-        << "editor " << Text(post.frameGeometry()) << ", main window " << Text(Main().frameGeometry());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(post).topLeft() == Frame(Main()).topLeft(); }, SettleMilliseconds))
+        << "editor " << Text(Frame(post)) << ", main window " << Text(Frame(Main()));
     Screenshot("desktop_network_editor_at_main_window");
 }
 
@@ -175,9 +184,9 @@ TEST_F(OnTheDesktop, AMessageOpensCentredOverTheEditorTheUserWorksIn)
             EXPECT_EQ(box->parentWidget(), &editor);
             ExpectFramedInWorkArea(*box, "message box");
             // Centred over the editor (as far as the window manager's frames let it).
-            const auto off = [&] { return box->frameGeometry().center() - editor.frameGeometry().center(); };
+            const auto off = [&] { return Frame(*box).center() - Frame(editor).center(); };
             EXPECT_TRUE(QTest::qWaitFor([&] { return off().manhattanLength() <= 40; }, SettleMilliseconds))
-                << "box " << Text(box->frameGeometry()) << " over editor " << Text(editor.frameGeometry());
+                << "box " << Text(Frame(*box)) << " over editor " << Text(Frame(editor));
             Screenshot("desktop_message_over_pond_editor");
             box->accept();
         });
