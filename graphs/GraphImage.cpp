@@ -24,9 +24,4 @@ std::string JpegFileName(std::string_view chosen)
     return file;
 }
 
-std::string ReplaceFileText(const std::string& file)
-{
-    return file + " already exists.\r\nDo you want to replace it?";
-}
-
 }  // namespace rainmere::graphs

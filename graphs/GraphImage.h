@@ -19,8 +19,4 @@ std::string JpegFileName(std::string_view chosen);
 inline constexpr const char* GraphNotDrawnText = "No graph has been drawn yet.\r\nDraw the graph, then save it.";
 inline constexpr const char* GraphImageTitle = "Save Graph";
 
-// The question before an existing file is replaced (Yes replaces it, No chooses again).
-std::string ReplaceFileText(const std::string& file);
-inline constexpr const char* ReplaceFileTitle = "Confirm Save As";
-
 }  // namespace rainmere::graphs

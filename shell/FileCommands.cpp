@@ -159,20 +159,14 @@ std::string ReplaceFileQuestionText(const std::string& path)
     return path + " already exists.\r\nDo you want to replace it?";
 }
 
-namespace {
-
-// The replace question for a project file the dialog did not ask about; false when the
-// user keeps the file.
-bool MayReplace(const std::string& path, prompt::Prompter& prompter)
+bool MayReplaceFile(const std::string& path, prompt::Prompter& prompter, prompt::DefaultButton defaultButton)
 {
     std::error_code ec;
     if (!fs::exists(path, ec))
         return true;
     return prompter.Ask(ReplaceFileQuestionText(path), ReplaceFileTitle, prompt::Buttons::YesNo,
-                        prompt::Icon::Exclamation) == prompt::Answer::Yes;
+                        prompt::Icon::Exclamation, defaultButton) == prompt::Answer::Yes;
 }
-
-}  // namespace
 
 SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompter)
 {
@@ -184,7 +178,8 @@ SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompte
     SaveAsTarget t{chosen.path, chosen.title, chosen.folder, false, {}};
     const std::string base = t.projectFileTitle.substr(0, t.projectFileTitle.size() - 4);
     auto asked = [&](SaveAsTarget target) {
-        if (target.projectFilePath != chosenPath && !MayReplace(target.projectFilePath, prompter))
+        if (target.projectFilePath != chosenPath &&
+            !MayReplaceFile(target.projectFilePath, prompter, prompt::DefaultButton::First))
             target.cancelled = true;
         return target;
     };

@@ -15,6 +15,7 @@ struct ProjectSettings;
 namespace rainmere::prompt {
 class Prompter;
 enum class Answer;
+enum class DefaultButton;
 }  // namespace rainmere::prompt
 
 namespace rainmere::shell {
@@ -97,6 +98,9 @@ inline constexpr const char* NewFolderTitle = "Create New Project Directory?";
 std::string NewFolderQuestionText(const std::string& baseName, const std::string& dataDir);
 inline constexpr const char* ReplaceFileTitle = "Confirm Save As";
 std::string ReplaceFileQuestionText(const std::string& path);
+// The replace question (Yes/No, `defaultButton` taken by Enter) for a file at `path` that
+// the program is about to write over; true when there is no such file or the user says Yes.
+bool MayReplaceFile(const std::string& path, prompt::Prompter& prompter, prompt::DefaultButton defaultButton);
 
 // What a Save As that fails leaves behind: a project file it created and a folder it
 // made for it (once empty) are taken away; a file that was there before stays.

@@ -7,6 +7,7 @@
 #include "graphs/ui/GraphLegend.h"
 
 #include "shell/DateText.h"
+#include "shell/FileCommands.h"
 
 #include "platform/prompt/Prompter.h"
 
@@ -517,10 +518,7 @@ void Graphs::CmdGraphSaveImage_Click()
         if (!chosen || chosen->empty())
             return;
         const std::string file = JpegFileName(*chosen);
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec) &&
-            prompter_.Ask(ReplaceFileText(file), ReplaceFileTitle, prompt::Buttons::YesNo, prompt::Icon::Exclamation,
-                          prompt::DefaultButton::Second) != prompt::Answer::Yes)
+        if (!shell::MayReplaceFile(file, prompter_, prompt::DefaultButton::Second))
             continue;
         if (!SaveImage(QString::fromStdString(file)))
             prompter_.Show("The file " + file + " cannot be written.", "Export Error", prompt::Icon::Critical);
