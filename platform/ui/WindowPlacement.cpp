@@ -33,10 +33,6 @@ QRect Rect(const ScreenBox& b)
     return {b.left, b.top, b.width, b.height};
 }
 
-// The frame of the window with room for its title bar: where the window system has not
-// framed the window yet, or tells a top edge no thicker than the others (the title bar
-// lies outside what it reports), a usual title bar is counted above the window, so that
-// the title bar, the one handle to move the window, never ends above the work area.
 // The frame the window system tells of a window it shows, nothing while it tells none or
 // one still being built (X11 tells a frame smaller than the window then).
 QMargins KnownFrame(const QWidget& window)
@@ -57,6 +53,10 @@ QRect FrameGeometry(const QWidget& window)
     return known.isNull() ? window.frameGeometry() : window.geometry().marginsAdded(known);
 }
 
+// The frame of the window with room for its title bar: where the window system has not
+// framed the window yet, or tells a top edge no thicker than the others (the title bar
+// lies outside what it reports), a usual title bar is counted above the window, so that
+// the title bar, the one handle to move the window, never ends above the work area.
 QRect FrameOf(const QWidget& window)
 {
     const QRect frame = FrameGeometry(window);
