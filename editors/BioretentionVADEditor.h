@@ -15,8 +15,9 @@
 // Units: the record keeps orifice diameters, lengths and heights and the circular
 // riser's diameter in feet, the rows show inches (x 12); everything else is shown as
 // stored (soil KSat in cm/hr, native rate in in/hr, underdrain sizes in inches). A value
-// whose box the user did not change is stored as loaded, bit for bit, and so are the
-// values derived from unchanged boxes (length-to-width ratio, depth, dam crest).
+// whose box the user did not change is stored as loaded, bit for bit, and so is the
+// length-to-width ratio while length and width are unchanged. The depth and the dam crest
+// are derived on every OK: the riser crest above the floor, and the riser crest + 2 ft.
 
 #include "editors/BioretentionSoils.h"
 #include "editors/PondEditor.h"

@@ -30,9 +30,9 @@ const char* RatingTableMessage(int16_t code);
 // exceeds the inflow (the first failure ends the check, the table as read). Then every
 // row whose outflows do not add up to its inflow gets outflow 2 := inflow - outflow 1
 // (code 10, a warning; the table is then stored). Last, a run of equal non-zero values in
-// an outflow column is made to rise by 0.0001 a row; what is added to one outflow of a
-// row is taken from its other outflow (never below 0), so that inflow = outflow 1 +
-// outflow 2 still holds in every row. Row 1 is never tested or changed.
+// an outflow column is made to rise by 0.0001 a row: that column alone is raised, from
+// the row that repeats the one above it down to the last row; the other outflow stays as
+// typed. Row 1 is never tested or changed.
 int16_t ValidateSplitterTable(int32_t n, std::span<float> inflow, std::span<float> outflow1, std::span<float> outflow2);
 const char* SplitterMessage(int16_t code);
 

@@ -175,7 +175,8 @@ float* FrmEvenrun::WorkingOf(int column, int index)
 
 void FrmEvenrun::SectionLeft(int column, int index)
 {
-    // The working copy takes the value even when its rule refuses it; OK refuses it then.
+    // A box is left only with a value its rule accepts (NumberBox keeps the focus in a box
+    // whose rule fails), so the working copy only ever takes accepted values.
     *WorkingOf(column, index) = boxes_[column][index]->Value();
 }
 
