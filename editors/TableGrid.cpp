@@ -168,8 +168,10 @@ void TableGrid::Commit(int row, int column, std::string_view editorText)
         return;
     // A typed value is kept as the cell shows it.
     const float v = AsShown(SingleValue(editorText), TypeFormat(column));
+    // It is compared with the cell above as the user sees it: a value set with more
+    // decimals than its cell shows (0.0004 showing 0.000) does not refuse what it shows.
     const bool aboveEmpty = row > 1 && !Filled(row - 1, column);
-    const float above = row > 1 ? Number(row - 1, column) : 0.0f;
+    const float above = row > 1 ? SingleValue(Text(row - 1, column)) : 0.0f;
     if (aboveEmpty || v < above)
         Empty(row, column);
     else

@@ -73,7 +73,7 @@ public:
     int32_t Get(std::span<const std::span<float>> columns) const;
 
     // An edit of (row, column) is committed with the editor's text: the value is kept
-    // when the cell above holds a value not above it (for row 1 the header, read as 0),
+    // when the cell above shows a number not above it (for row 1 the header, read as 0),
     // else the cell is emptied; then row 1's typed rule applies.
     void Commit(int row, int column, std::string_view editorText);
     // Delete, copy and paste work on the block from the current cell (row, column) to

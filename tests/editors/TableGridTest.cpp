@@ -40,6 +40,36 @@ TEST(TableGrid, TypingKeepsColumnsNonDecreasing)
     EXPECT_EQ(bw.Text(1, 2), "");
 }
 
+// A typed value is compared with the cell above as it shows, not with the value the host
+// set behind it: what the user sees is what the order is judged on.
+TEST(TableGrid, TypingComparesWithTheCellAboveAsShown)
+{
+    struct Case {
+        const TableLayout& layout;
+        float set;          // row 1 of column 1, set by the host
+        const char* shown;  // how row 1 shows it
+        const char* typed;  // typed into row 2
+        const char* row2;   // what row 2 shows then
+    } cases[] = {
+        {BWTableSpec(), 0.0004f, "0.00", "0", "0.00"},
+        {SplitterSpec(), 0.0004f, "0.000", "0", "0.000"},
+        {RouteTableSpec(), 0.004f, "0.00", "0", "0.00"},
+        {BWTableSpec(), 1.2549f, "1.25", "1.25", "1.25"},
+        {UserVolumeSpec(), 8.004f, "8.00", "8", "8.00"},
+        {BWTableSpec(), 1.2549f, "1.25", "1.24", ""},  // below what row 1 shows
+    };
+    for (const Case& c : cases) {
+        TableGrid grid(c.layout);
+        int32_t n = 1;
+        const std::array<float, 1> value{c.set};
+        const std::vector<std::span<const float>> columns(static_cast<std::size_t>(grid.Columns()), value);
+        grid.Set(n, columns);
+        ASSERT_EQ(grid.Text(1, 1), c.shown) << c.layout.name;
+        grid.Commit(2, 1, c.typed);
+        EXPECT_EQ(grid.Text(2, 1), c.row2) << c.layout.name << " " << c.typed;
+    }
+}
+
 TEST(TableGrid, FirstRowRulesWhenTyped)
 {
     TableGrid route(RouteTableSpec());
