@@ -1,5 +1,7 @@
 #include "editors/EditorText.h"
 
+#include "model/ElementName.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -113,8 +115,14 @@ float AsShown(float value, std::string_view pattern)
 
 std::string FixedName(std::string_view text)
 {
-    std::string name(text.substr(0, NameLength));
-    name.resize(NameLength, ' ');
+    // Cut and padded by characters, not bytes: an accented letter takes two bytes and is
+    // never split, and a name of such letters keeps its 60 characters.
+    std::string name = FirstCharacters(std::string(text), ElementNameLength);
+    std::size_t characters = 0;
+    for (const char c : name)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    name.append(ElementNameLength - characters, ' ');
     return name;
 }
 

@@ -9,8 +9,8 @@
 //     only when significant, "." the decimal point; the value is rounded to the
 //     pattern's last decimal place, and a pattern ending in the point writes the point
 //     after the whole number ("0." writes 5000 as "5000.").
-//   - element names are at most 60 characters; the fixed-length form is cut or padded
-//     with blanks to exactly 60.
+//   - element names are at most 60 characters (UTF-8 characters, not bytes); the
+//     fixed-length form is cut or padded with blanks to exactly 60 characters.
 
 #include <string>
 #include <string_view>
@@ -32,7 +32,7 @@ std::string FormatPattern(double value, std::string_view pattern);
 // (infinite, not a number) and an empty pattern leave it as it is.
 float AsShown(float value, std::string_view pattern);
 
-// Cut or padded with blanks to exactly 60 characters.
+// Cut or padded with blanks to exactly 60 characters, never inside a UTF-8 character.
 std::string FixedName(std::string_view text);
 // Without leading and trailing blanks; without trailing blanks.
 std::string TrimBlanks(std::string_view text);
