@@ -2,6 +2,8 @@
 
 #include "platform/settings/SettingsStore.h"
 
+#include <vector>
+
 namespace rainmere::shell {
 
 namespace {
@@ -37,9 +39,15 @@ void RecentFileListUpdate(RecentFileArray& list, const std::string& path, settin
 
 std::string RecentFileMenuLabel(const std::string& path)
 {
-    if (path.size() < 51)
+    // Counted in characters of the UTF-8 path, not in bytes: an accented letter counts
+    // once, and the label never starts inside one.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if ((static_cast<unsigned char>(path[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    if (starts.size() < 51)
         return path;
-    return "..." + path.substr(path.size() - 47);
+    return "..." + path.substr(starts[starts.size() - 47]);
 }
 
 }  // namespace rainmere::shell

@@ -22,7 +22,8 @@ RecentFileArray LoadRecentFiles(const settings::SettingsStore& store);
 void RecentFileListUpdate(RecentFileArray& list, const std::string& path, settings::SettingsStore& store);
 
 // The text of a recent-file menu entry: the whole path when shorter than 51
-// characters, else "..." followed by its last 47 characters.
+// characters, else "..." followed by its last 47 characters (characters of the UTF-8
+// path, not bytes).
 std::string RecentFileMenuLabel(const std::string& path);
 
 }  // namespace rainmere::shell

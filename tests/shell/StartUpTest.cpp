@@ -275,4 +275,15 @@ TEST(RecentFiles, MenuLabelShortensLongPaths)
     EXPECT_EQ(RecentFileMenuLabel(p60), "..." + std::string(47, 'y'));
     const std::string p51 = "b" + std::string(50, 'c');
     EXPECT_EQ(RecentFileMenuLabel(p51), "..." + std::string(47, 'c'));
+
+    // Characters, not bytes: "é" is two bytes of UTF-8 and one character.
+    std::string e;
+    for (int i = 0; i < 50; ++i)
+        e += "\xC3\xA9";
+    EXPECT_EQ(RecentFileMenuLabel(e), e) << "50 characters are shown whole";
+    const std::string accented = "/home/" + e;  // 56 characters, 106 bytes
+    std::string last47;
+    for (int i = 0; i < 47; ++i)
+        last47 += "\xC3\xA9";
+    EXPECT_EQ(RecentFileMenuLabel(accented), "..." + last47);
 }
