@@ -21,4 +21,11 @@ inline std::string FirstCharacters(const std::string& s, std::size_t count)
     return s;
 }
 
+// The name of a pasted or copied element: "Copy of " followed by the source's name, cut to
+// ElementNameLength characters, so that a copy of a copy never outgrows the name's field.
+inline std::string CopyName(const std::string& sourceName)
+{
+    return FirstCharacters("Copy of " + sourceName, ElementNameLength);
+}
+
 }  // namespace rainmere

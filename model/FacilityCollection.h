@@ -8,6 +8,7 @@
 #include "BioRetentionVAD.h"
 #include "Compstrip.h"
 #include "Copy.h"
+#include "ElementName.h"
 #include "FilterStrip.h"
 #include "Flowfork.h"
 #include "InfiltTrench.h"
@@ -44,7 +45,7 @@ public:
             throw DuplicateKey(LinkID);
         std::shared_ptr<T> record = Make(LinkID);
         record->CopyParametersFrom(CopyFrom);
-        record->LinkName = "Copy of " + CopyFrom.LinkName;
+        record->LinkName = CopyName(CopyFrom.LinkName);
         return this->Append(LinkID, record);
     }
 

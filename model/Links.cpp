@@ -1,5 +1,7 @@
 #include "Links.h"
 
+#include "ElementName.h"
+
 #include <vector>
 
 namespace rainmere {
@@ -26,7 +28,7 @@ std::shared_ptr<Link> Links::Copy(const Link& CopyFrom)
     std::shared_ptr<Link> copy = Add("");
     copy->LinkType = CopyFrom.LinkType;
     copy->NoDownstreamLinks = CopyFrom.NoDownstreamLinks;
-    copy->LinkName = "Copy of " + CopyFrom.LinkName;
+    copy->LinkName = CopyName(CopyFrom.LinkName);
     return copy;
 }
 

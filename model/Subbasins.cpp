@@ -1,5 +1,7 @@
 #include "Subbasins.h"
 
+#include "ElementName.h"
+
 #include <vector>
 
 namespace rainmere {
@@ -37,7 +39,7 @@ std::shared_ptr<Subbasin> Subbasins::Copy(const Subbasin& CopyFrom)
     copy->SetArea(perv, imp);
     copy->SetPerlndComponents(pervComponents);
     copy->SetImplndComponents(impComponents);
-    copy->SubbasinName = "Copy of " + CopyFrom.SubbasinName;
+    copy->SubbasinName = CopyName(CopyFrom.SubbasinName);
     return copy;
 }
 

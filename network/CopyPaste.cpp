@@ -3,6 +3,7 @@
 #include "network/Elements.h"
 #include "network/NetworkEditor.h"
 
+#include "model/ElementName.h"
 #include "model/Project.h"
 
 namespace rainmere::network {
@@ -79,7 +80,7 @@ void NetworkEditor::Paste(bool diagramHasFocus)
                 std::shared_ptr<Subbasin> copy;
                 Node* node = nullptr;
                 try {
-                    copy = AddSubbasinLike(s, NextSubbasinId(s), *from, "Copy of " + from->SubbasinName);
+                    copy = AddSubbasinLike(s, NextSubbasinId(s), *from, CopyName(from->SubbasinName));
                     node = &diagram_.AddNode(x, y, "New Subbasin");
                 } catch (const std::exception&) {
                     if (copy)

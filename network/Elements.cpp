@@ -1,5 +1,6 @@
 #include "network/Elements.h"
 
+#include "model/ElementName.h"
 #include "model/ModelErrors.h"
 
 #include <type_traits>
@@ -156,7 +157,7 @@ std::shared_ptr<Link> AddLinkLike(RainmereClass& s, const std::string& id, const
     std::shared_ptr<Link> link = s.Links().Add(id);
     link->LinkType = t;
     link->NoDownstreamLinks = from.NoDownstreamLinks;
-    link->LinkName = name ? *name : "Copy of " + from.LinkName;
+    link->LinkName = name ? *name : CopyName(from.LinkName);
     try {
         WithFacilities(s, t, [&](auto& records) {
             using Records = std::remove_reference_t<decltype(records)>;

@@ -247,5 +247,31 @@ TEST(CopyRecordTest, AddAndCopyNames)
     EXPECT_EQ(copys.Count(), 2);
 }
 
+// A copy of a copy keeps the 60 characters of an element name: "Copy of " goes in front
+// and the end is cut (a name the editors padded to 60 loses its blanks), for subbasins,
+// links and facility records alike.
+TEST(CopyRecordTest, CopiesOfCopiesKeepSixtyCharacters)
+{
+    RainmereClass s;
+    const std::string padded = "West pond" + std::string(51, ' ');
+    const std::string cut = "Copy of West pond" + std::string(43, ' ');
+    auto sub = s.Subbasins().Add("");
+    sub->SubbasinName = padded;
+    auto link = s.Links().Add("");
+    link->LinkName = padded;
+    auto pond = s.Structures().Add("Lnk9");
+    pond->LinkName = padded;
+    EXPECT_EQ(s.Subbasins().Copy(*sub)->SubbasinName, cut);
+    EXPECT_EQ(s.Links().Copy(*link)->LinkName, cut);
+    EXPECT_EQ(s.Structures().Copy(*pond, "Lnk10")->LinkName, cut);
+    for (int generation = 0; generation < 40; ++generation) {
+        sub = s.Subbasins().Copy(*sub);
+        link = s.Links().Copy(*link);
+    }
+    const std::string copies = "Copy of Copy of Copy of Copy of Copy of Copy of Copy of Copy";
+    EXPECT_EQ(sub->SubbasinName, copies);
+    EXPECT_EQ(link->LinkName, copies);
+}
+
 }  // namespace
 }  // namespace rainmere

@@ -3,6 +3,8 @@
 
 #include "NetworkFixture.h"
 
+#include <algorithm>
+
 namespace rainmere::network::testing {
 namespace {
 
@@ -181,6 +183,52 @@ TEST_F(CopyPaste, PasteMakesNamedUnconnectedCopiesBesideTheSources)
     post.Paste();
     EXPECT_EQ(L(post, "Lnk3").LinkName, "Copy of West pond");
     EXPECT_EQ(NodeOfLink(post, "Lnk3").X, 150);
+}
+
+// Copies of copies: each paste puts "Copy of " in front, and the name keeps the 60
+// characters an element name has, however many generations (names padded to 60 by the
+// editors, a letter of two bytes at the cut): subbasins, links and their records alike.
+TEST_F(CopyPaste, CopiesOfCopiesKeepSixtyCharacters)
+{
+    const std::string sub = DropSubbasin(post);
+    const std::string pond = DropLink(post, LinkTypeStructure);
+    const std::string cell = DropLink(post, LinkTypeBioRetention);
+    const std::string padded =
+        "Pond \xC3\xA9t\xC3\xA9" + std::string(52, ' ');  // 60 characters, as the editor saves it
+    B(post, sub).SubbasinName = "Basin";
+    S(2).Structures().Item(pond)->LinkName = L(post, pond).LinkName = padded;
+    S(2).Bioretentions().Item(cell)->LinkName = L(post, cell).LinkName = padded;
+    auto characters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (int generation = 1; generation <= 30; ++generation) {
+        // The copies made last are copied again.
+        const auto& nodes = post.WebView1().Nodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->Selected = i + 3 >= nodes.size();
+        post.Copy();
+        post.Paste();
+    }
+    ASSERT_EQ(S(2).Subbasins().Count(), 31);
+    ASSERT_EQ(S(2).Links().Count(), 62);
+    for (const Subbasin& b : S(2).Subbasins()) {
+        EXPECT_LE(characters(b.SubbasinName), 60) << b.ID();
+        if (b.ID() != sub) {
+            EXPECT_EQ(NodeOfSubbasin(post, b.ID()).Text, b.SubbasinName);
+        }
+    }
+    for (const Link& link : S(2).Links()) {
+        EXPECT_LE(characters(link.LinkName), 60) << link.ID();
+        const std::string record = link.LinkType == LinkTypeStructure ? S(2).Structures().Item(link.ID())->LinkName
+                                                                      : S(2).Bioretentions().Item(link.ID())->LinkName;
+        EXPECT_EQ(record, link.LinkName) << link.ID();
+    }
+    // The first copies cut the padding; from the eighth generation on the name is all
+    // "Copy of " and stays whole characters.
+    EXPECT_EQ(L(post, "Lnk3").LinkName, "Copy of " + padded.substr(0, padded.size() - 8));
+    EXPECT_EQ(B(post, "Sub31").SubbasinName,
+              std::string("Copy of Copy of Copy of Copy of Copy of Copy of Copy of Copy"));
 }
 
 TEST_F(CopyPaste, AcrossScenariosTheFirstCopyBecomesTheTargetsPointOfCompliance)
