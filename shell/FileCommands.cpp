@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <system_error>
 
 namespace rainmere::shell {
@@ -134,16 +135,10 @@ ChosenFile SplitChosenPath(const std::string& path)
     return {path, p.filename().string(), WithTrailingSeparator(p.parent_path())};
 }
 
-std::optional<fs::path> FindFileIgnoringCase(const std::string& path)
+bool RecentFileExists(const std::string& path)
 {
-    if (path.empty())
-        return std::nullopt;
-    const fs::path p(path);
-    const std::optional<fs::path> found = EntryIgnoringCase(p.parent_path(), p.filename().string());
     std::error_code ec;
-    if (!found || !fs::is_regular_file(*found, ec))
-        return std::nullopt;
-    return found;
+    return !path.empty() && fs::is_regular_file(path, ec);
 }
 
 std::string NewFolderQuestionText(const std::string& baseName, const std::string& dataDir)
@@ -177,9 +172,10 @@ SaveAsTarget PlanSaveAs(const std::string& chosenPath, prompt::Prompter& prompte
     const ChosenFile chosen = SplitChosenPath(path);
     SaveAsTarget t{chosen.path, chosen.title, chosen.folder, false, {}};
     const std::string base = t.projectFileTitle.substr(0, t.projectFileTitle.size() - 4);
+    // The one replace question, on the path that is written: the dialog asks none (a
+    // platform dialog asks before it adds ".rnm", about another file).
     auto asked = [&](SaveAsTarget target) {
-        if (target.projectFilePath != chosenPath &&
-            !MayReplaceFile(target.projectFilePath, prompter, prompt::DefaultButton::First))
+        if (!MayReplaceFile(target.projectFilePath, prompter, prompt::DefaultButton::Second))
             target.cancelled = true;
         return target;
     };

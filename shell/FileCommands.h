@@ -5,7 +5,6 @@
 // writer; what it decides comes from here.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace rainmere {
@@ -64,10 +63,9 @@ struct ChosenFile {
 };
 ChosenFile SplitChosenPath(const std::string& path);
 
-// The file of a recent-file entry: the path itself when it names a regular file, else
-// a file of that name in the same folder compared without regard to case; nothing when
-// there is none (or the folder is gone).
-std::optional<std::filesystem::path> FindFileIgnoringCase(const std::string& path);
+// Whether a recent-file entry names a regular file, at exactly that path: a file whose
+// name differs only in case is another project and is never opened in its place.
+bool RecentFileExists(const std::string& path);
 inline constexpr const char* RecentFileErrorTitle = "File Error";
 inline constexpr const char* RecentFileErrorText = "Error Opening File, or File Not Found";
 
@@ -78,9 +76,9 @@ inline constexpr const char* RecentFileErrorText = "Error Opening File, or File 
 //    regard to case) the project goes into it without asking about the folder.
 //  - Otherwise, for a file that does not exist yet, the new-folder question is asked;
 //    Yes makes that folder.
-//  - A project file that exists at a path other than the one the dialog returned (the
-//    extension added here, or the folder of its name) is replaced only after the
-//    replace question; the dialog asked only about the path it returned.
+//  - A project file that exists at the final path (with the extension added here, in
+//    the folder of its name) is replaced only after the replace question, asked once;
+//    the save dialog asks none.
 // `cancelled` is set when the folder cannot be made (the user has been told) or the
 // user would not replace the file: the command ends with nothing changed.
 struct SaveAsTarget {

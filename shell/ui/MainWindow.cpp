@@ -552,14 +552,13 @@ void MainWindow::OpenRecentFile(int position)
     if (position < 1 || position > 6)
         return;
     const std::string path = project_.Settings.RecentFileList[static_cast<std::size_t>(position - 1)];
-    const std::optional<fs::path> found = FindFileIgnoringCase(path);
-    if (!found) {
+    if (!RecentFileExists(path)) {
         prompter_.Show(std::string(RecentFileErrorText) + "\r\n" + path, RecentFileErrorTitle, prompt::Icon::Critical);
         return;
     }
     if (!OfferSaveBeforeReplacing(SaveQuestionFor::Open) || !CloseReportWindow())
         return;
-    const ChosenFile c = SplitChosenPath(found->string());
+    const ChosenFile c = SplitChosenPath(path);
     project_.Settings.DataDir = c.folder;
     ReadProject(c.path);
 }

@@ -19,14 +19,6 @@ std::optional<std::string> QtUiSeams::OpenFileName(QWidget* parent, const std::s
     return file.toStdString();
 }
 
-std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
-                                                   const std::string& fileName)
-{
-    // With the filter's ".rnm" added by the dialog, its overwrite question sees the file
-    // that is saved: "maple" typed beside "maple.rnm" asks before replacing it.
-    return SaveFileName(parent, folder, fileName, ProjectFileFilter);
-}
-
 namespace {
 
 std::optional<std::string> FilteredSaveFileName(QWidget* parent, const std::string& folder, const std::string& fileName,
@@ -49,6 +41,14 @@ std::optional<std::string> FilteredSaveFileName(QWidget* parent, const std::stri
 }
 
 }  // namespace
+
+std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
+                                                   const std::string& fileName)
+{
+    // No overwrite question here: a platform dialog asks before Qt adds ".rnm" ("maple"
+    // typed beside "maple.rnm" passes), so Save As asks on the path it writes.
+    return FilteredSaveFileName(parent, folder, fileName, ProjectFileFilter, false);
+}
 
 std::optional<std::string> QtUiSeams::SaveFileName(QWidget* parent, const std::string& folder,
                                                    const std::string& fileName, const std::string& filter)

@@ -20,8 +20,10 @@ public:
     // The open dialog ("Rainmere Files (*.rnm)"): an existing file, opened in `folder`;
     // nothing when cancelled.
     virtual std::optional<std::string> OpenFileName(QWidget* parent, const std::string& folder) = 0;
-    // The save dialog of project files: a name typed without ".rnm" gets it, and it asks
-    // before overwriting the file it returns; opens in `folder` with `fileName`.
+    // The save dialog of project files: a name typed without ".rnm" gets it; opens in
+    // `folder` with `fileName`. It does not ask before replacing a file: Save As asks, on
+    // the path it writes (a platform dialog asks before it adds ".rnm", and Save As may
+    // put the project into the folder of its name).
     virtual std::optional<std::string> SaveFileName(QWidget* parent, const std::string& folder,
                                                     const std::string& fileName) = 0;
     // The same with the file filter `filter` ("Export Files (*.plt)"); a name typed
@@ -35,7 +37,8 @@ public:
     }
     // The save dialog of a picture, with the filter `filter` and no name preset: as the
     // one above, except that it does not ask before replacing a file; the caller asks,
-    // once the name has its extension. A double answers as the filtered dialog does.
+    // once the name has its extension (as Save As does). A double answers as the
+    // filtered dialog does.
     virtual std::optional<std::string> SaveImageFileName(QWidget* parent, const std::string& folder,
                                                          const std::string& filter)
     {

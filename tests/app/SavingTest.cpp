@@ -204,7 +204,7 @@ TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
 
     struct Target {
         fs::path chosen;
-        prompt::Answer newFolder;  // OK: no folder question (the file exists)
+        prompt::Answer newFolder;  // OK: no folder question (something is there: Yes to replacing it)
     };
     fs::create_directory(documents / "busy.rnm");  // there before: stays
     const std::vector<std::string> there = FilesIn(documents);
@@ -216,6 +216,8 @@ TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
         seams.saveAnswers.push_back(t.chosen.string());
         if (t.newFolder != prompt::Answer::OK)
             prompter.Expect("Create New Project Directory?", t.newFolder);
+        else
+            prompter.Expect("Confirm Save As", prompt::Answer::Yes);
         Main().FileSaveAs();
         EXPECT_TRUE(prompter.ScriptDone());
         ASSERT_FALSE(prompter.Messages().empty());
@@ -245,12 +247,15 @@ TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
 }
 
 // Save As does not replace an existing project file unasked: not for a name typed without
-// ".rnm", and not in the folder of the project's name; No keeps the file and the project
-// in memory as they were, Yes replaces the file.
+// ".rnm" nor with it, and not in the folder of the project's name; the one question is
+// asked by Save As (the dialog asks none); No keeps the file and the project in memory as
+// they were, Yes replaces the file.
 TEST_F(Saving, AnExistingProjectIsReplacedOnlyAfterTheQuestion)
 {
     const fs::path maple = documents / "maple.rnm";
     ASSERT_EQ(SaveAs(maple), maple.string());
+    const fs::path birch = documents / "birch.rnm";
+    ASSERT_EQ(SaveAs(birch), birch.string());
     const fs::path creek = documents / "creek" / "creek.rnm";
     ASSERT_EQ(SaveAs(documents / "creek.rnm", prompt::Answer::Yes), creek.string());
     prompter.Expect("Save Current Project File", prompt::Answer::No);
@@ -258,7 +263,7 @@ TEST_F(Saving, AnExistingProjectIsReplacedOnlyAfterTheQuestion)
     DrawSubbasin();
 
     for (const auto& [chosen, replaced] :
-         {std::pair{documents / "maple", maple}, std::pair{documents / "creek.rnm", creek}}) {
+         {std::pair{documents / "maple", maple}, std::pair{birch, birch}, std::pair{documents / "creek.rnm", creek}}) {
         SCOPED_TRACE(chosen.string());
         const auto recent = project.Settings.RecentFileList;
         seams.saveAnswers.push_back(chosen.string());
@@ -515,9 +520,9 @@ TEST_F(BoxesAndFields, NumbersBeyondSinglePrecisionAreTakenAsTheFileKeepsThem)
     EXPECT_EQ(length, largest);
 }
 
-// The project dialog adds ".rnm" to a name typed without it before it decides, so that
-// its own overwrite question comes for "maple" beside "maple.rnm".
-TEST_F(Saving, TheProjectDialogAddsTheExtensionBeforeItAsksAboutOverwriting)
+// The project dialog adds ".rnm" to a name typed without it and asks nothing about the
+// file there: Save As asks its one replace question on the path it writes.
+TEST_F(Saving, TheProjectDialogAddsTheExtensionAndLeavesTheReplaceQuestionToSaveAs)
 {
     const fs::path maple = documents / "maple.rnm";
     ASSERT_EQ(SaveAs(maple), maple.string());
@@ -529,7 +534,7 @@ TEST_F(Saving, TheProjectDialogAddsTheExtensionBeforeItAsksAboutOverwriting)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            overwriteAsked = box->text().contains("maple.rnm");
+            overwriteAsked = true;
             if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                 yes->click();
             else
@@ -548,7 +553,7 @@ TEST_F(Saving, TheProjectDialogAddsTheExtensionBeforeItAsksAboutOverwriting)
     poll.stop();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(fs::path(*chosen), maple);
-    EXPECT_TRUE(overwriteAsked);
+    EXPECT_FALSE(overwriteAsked);
 }
 
 }  // namespace

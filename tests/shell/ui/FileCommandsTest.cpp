@@ -48,17 +48,18 @@ TEST(FileCommands, SaveQuestionsOnlyWhileAFileIsOpen)
         EXPECT_EQ(m.buttons, prompt::Buttons::YesNoCancel);
 }
 
-TEST(FileCommands, RecentFileIsFoundWithoutRegardToCase)
+TEST(FileCommands, RecentFileIsTheListedPathOnly)
 {
     const fs::path f = Folder("recent");
-    std::ofstream(f / "Site.rnm") << "x";
+    std::ofstream(f / "maple.rnm") << "x";
     fs::create_directories(f / "Folder.rnm");
-    EXPECT_EQ(FindFileIgnoringCase((f / "Site.rnm").string()), f / "Site.rnm");
-    EXPECT_EQ(FindFileIgnoringCase((f / "SITE.RNM").string()), f / "Site.rnm");
-    EXPECT_FALSE(FindFileIgnoringCase((f / "Other.rnm").string()));
-    EXPECT_FALSE(FindFileIgnoringCase((f / "Folder.rnm").string()));  // a folder is no file
-    EXPECT_FALSE(FindFileIgnoringCase((f / "gone" / "Site.rnm").string()));
-    EXPECT_FALSE(FindFileIgnoringCase(""));
+    EXPECT_TRUE(RecentFileExists((f / "maple.rnm").string()));
+    EXPECT_FALSE(RecentFileExists((f / "Maple.rnm").string()));  // another project, though its name differs in case
+    EXPECT_FALSE(RecentFileExists((f / "MAPLE.RNM").string()));
+    EXPECT_FALSE(RecentFileExists((f / "Other.rnm").string()));
+    EXPECT_FALSE(RecentFileExists((f / "Folder.rnm").string()));  // a folder is no file
+    EXPECT_FALSE(RecentFileExists((f / "gone" / "maple.rnm").string()));
+    EXPECT_FALSE(RecentFileExists(""));
 }
 
 TEST(FileCommands, SaveAsTargets)
@@ -74,9 +75,11 @@ TEST(FileCommands, SaveAsTargets)
     SaveAsTarget t = PlanSaveAs(dir + "Site.rnm", prompter);
     EXPECT_EQ(t.projectFilePath, (f / "SITE" / "Site.rnm").string());
     EXPECT_EQ(t.dataDir, (f / "SITE").string() + "/");
-    // An existing file: no question, the chosen path.
+    // An existing file: the replace question, Yes keeps the chosen path.
+    prompter.Expect(ReplaceFileTitle, Answer::Yes, dir + "Kept.rnm already exists.");
     t = PlanSaveAs(dir + "Kept.rnm", prompter);
     EXPECT_EQ(t.projectFilePath, dir + "Kept.rnm");
+    EXPECT_FALSE(t.cancelled);
     // A short name without the extension gets it; No keeps the chosen folder.
     prompter.Expect(NewFolderTitle, Answer::No, "Do you want to create a new Directory called: ab?");
     t = PlanSaveAs(dir + "ab", prompter);
@@ -97,6 +100,46 @@ TEST(FileCommands, SaveAsTargets)
     EXPECT_TRUE(fs::is_directory(f / "North"));
     EXPECT_EQ(t.projectFilePath, (f / "North" / "North.RNM").string());
     EXPECT_TRUE(prompter.ScriptDone());
+}
+
+// The save dialog asks nothing; Save As asks one replace question whenever a file is
+// at the path it writes, whether the dialog returned the name with ".rnm" or without,
+// and none when the project goes where no file is (a folder of its name without one).
+TEST(FileCommands, SaveAsAsksOnceWhenTheFinalPathHoldsAFile)
+{
+    const fs::path f = Folder("replace");
+    const std::string dir = f.string() + "/";
+    std::ofstream(f / "maple.rnm") << "a project";
+    fs::create_directories(f / "Site");
+    std::ofstream(f / "Site" / "Site.rnm") << "the project in its folder";
+    std::ofstream(f / "Site.rnm") << "a file beside that folder";
+    fs::create_directories(f / "Creek");
+    std::ofstream(f / "Creek.rnm") << "a file beside an empty folder";
+    const struct {
+        std::string chosen;  // what the dialog returned
+        std::string written;
+        bool asked;
+    } cases[] = {
+        {"maple", "maple.rnm", true},        {"maple.rnm", "maple.rnm", true},
+        {"Site", "Site/Site.rnm", true},     {"Site.rnm", "Site/Site.rnm", true},
+        {"Creek", "Creek/Creek.rnm", false}, {"Creek.rnm", "Creek/Creek.rnm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            prompt::ScriptedPrompter prompter;
+            if (c.asked)
+                prompter.Expect(ReplaceFileTitle, answer, ReplaceFileQuestionText(dir + c.written));
+            const SaveAsTarget t = PlanSaveAs(dir + c.chosen, prompter);
+            EXPECT_TRUE(prompter.ScriptDone());
+            EXPECT_EQ(prompter.Messages().size(), c.asked ? 1u : 0u);
+            EXPECT_EQ(t.projectFilePath, dir + c.written);
+            EXPECT_EQ(t.cancelled, c.asked && answer == Answer::No);
+            if (c.asked) {
+                EXPECT_EQ(prompter.Messages()[0].buttons, prompt::Buttons::YesNo);
+            }
+        }
+    }
 }
 
 TEST(FileCommands, AboutNamesTheVersion)

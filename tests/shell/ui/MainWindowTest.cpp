@@ -289,11 +289,16 @@ TEST_F(MainWindowTest, RecentFileMenuShowsSixNewestFirstAndReportsAMissingFile)
     EXPECT_EQ(after[2], data_ + "Old1.rnm");
     EXPECT_EQ(store_.GetSetting(AppTitle, "RecentFiles", "File1"), data_ + "Fresh.rnm");
     EXPECT_EQ(store_.GetSetting(AppTitle, "RecentFiles", "File2"), data_ + "Second.rnm");
-    // The case of a name does not matter for the recent-file check.
-    project_.Settings.RecentFileList[0] = data_ + "FRESH.RNM";
-    prompter_.Expect("Save File", Answer::No);
+    // Only the listed path opens: "SECOND.RNM" gone, "Second.rnm" beside it is another
+    // project and stays closed.
+    project_.Settings.RecentFileList[0] = data_ + "SECOND.RNM";
+    const RecentFileArray listed = project_.Settings.RecentFileList;
+    prompter_.Clear();
     main_->OpenRecentFile(1);
+    ASSERT_EQ(prompter_.Titles(), std::vector<std::string>{RecentFileErrorTitle});
+    EXPECT_NE(prompter_.Messages()[0].text.find(data_ + "SECOND.RNM"), std::string::npos);
     EXPECT_EQ(project_.Settings.ProjectFilePath, data_ + "Fresh.rnm");
+    EXPECT_EQ(project_.Settings.RecentFileList, listed);
 }
 
 TEST_F(MainWindowTest, OpenReadsAGoodFileAndKeepsTheProjectOnARefusedOrDamagedOne)
@@ -378,10 +383,11 @@ TEST_F(MainWindowTest, SaveAsChoosesTheProjectFolder)
     EXPECT_TRUE(fs::exists(data_ + "South.rnm"));
     EXPECT_FALSE(fs::exists(data_ + "South"));
 
-    // Onto an existing file (the dialog asked about overwriting): the same database,
-    // written again, no folder question.
+    // Onto an existing file, after the replace question: the same database, written
+    // again, no folder question.
     project_.Settings.ProjectName = "Rewritten";
     seams_.saveAnswers.push_back(data_ + "South.rnm");
+    prompter_.Expect(ReplaceFileTitle, Answer::Yes);
     main_->FileSaveAs();
     Project read;
     prompt::ScriptedPrompter quiet;
