@@ -439,6 +439,10 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     prompter.Show(outcome.text, outcome.title, outcome.applied ? prompt::Icon::None : prompt::Icon::Critical);
     if (!outcome.applied)
         return code;
+    // A notice without a facility (start values that describe no pond, 161 to 163) has no
+    // table to apply: the record stays as the user left it.
+    if (!(out.stage[1] > out.stage[0]))
+        return code;
 
     // 14. A pond.
     if (optionCode < 3 && structure) {

@@ -45,6 +45,39 @@ struct Peak {
 
 }  // namespace
 
+AnnualFits FitAnnualMaxima(std::span<const float> ranked)
+{
+    AnnualFits fits;
+    const auto n = static_cast<int32_t>(ranked.size());
+    if (n < 1)
+        return fits;
+    // First fit. When it fails (all maxima equal, or too few for tau3) the distribution is
+    // taken as concentrated at the mean of the maxima, so every quantile is that mean and
+    // nothing of an earlier call is used.
+    double mean = 0.0;
+    for (float v : ranked)
+        mean += v;
+    fits.first = {mean / n, 0.0, 0.0};
+    FitGev(ranked, fits.firstMoments, fits.first);
+
+    // Second fit, on the sample with its largest value replaced by the fitted one; when it
+    // fails the first fit's parameters stay in force.
+    std::array<float, MaxAnnualMaxima> workCopy{};
+    const int32_t m = std::min(n, MaxAnnualMaxima);
+    std::copy_n(ranked.begin(), m, workCopy.begin());
+    const double yn = -std::log(1.0 - 0.56 / n);
+    fits.replacedLargest = workCopy[m - 1] = static_cast<float>(GevQuantile(fits.first, yn));
+    fits.second = fits.first;
+    fits.status =
+        FitGev(std::span<const float>(workCopy.data(), static_cast<std::size_t>(m)), fits.secondMoments, fits.second);
+    return fits;
+}
+
+float AdjustedFiftyYearFlow(const AnnualFits& fits)
+{
+    return static_cast<float>(GevQuantile(fits.second, QuantileVariates[8]));
+}
+
 bool ArgumentsValid(const FloodInput& in)
 {
     if (in.firstWaterYear < FirstWaterYearMin || in.firstWaterYear > FirstWaterYearMax)
@@ -132,43 +165,26 @@ int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& in, std:
     std::copy_n(out.annualMaxima.begin(), n, sorted.begin());
     statcal::ShellSortD(sorted.data(), n);
     out.largestMaximum = n > 0 ? static_cast<float>(sorted[n - 1]) : 0.0f;
-    std::array<float, MaxAnnualMaxima> workCopy{};
     std::array<float, MaxAnnualMaxima> logPositions{};
     for (int32_t i = 0; i < n; ++i) {
-        out.rankedMaxima[i] = workCopy[i] = static_cast<float>(sorted[i]);
+        out.rankedMaxima[i] = static_cast<float>(sorted[i]);
         out.plottingPositions[i] = statcal::GringortenReturnPeriod(n, i + 1);
         logPositions[i] = std::log(out.plottingPositions[i]);
     }
     if (!(n > 0 && sorted[n - 1] > 0.00005))
         return out.status = tooManyWindows ? TooManyWindows : NoFlow;
 
-    // First fit. When it fails (all maxima equal, or too few for tau3) the
-    // distribution is taken as concentrated at the mean of the maxima, so every
-    // quantile is that mean and nothing of an earlier call is used.
-    const std::span<const float> ranked(out.rankedMaxima.data(), static_cast<std::size_t>(n));
-    std::array<float, 5> firstMoments{};
-    out.firstFit = {0.0, 0.0, 0.0};
-    {
-        double mean = 0.0;
-        for (float v : ranked)
-            mean += v;
-        out.firstFit.location = mean / n;
-    }
-    FitGev(ranked, firstMoments, out.firstFit);
-    const float firstTau3 = firstMoments[3];
+    const AnnualFits fits =
+        FitAnnualMaxima(std::span<const float>(out.rankedMaxima.data(), static_cast<std::size_t>(n)));
+    out.firstFit = fits.first;
+    out.secondFit = fits.second;
+    out.lMoments = fits.secondMoments;
+    const float firstTau3 = fits.firstMoments[3];
     for (int32_t p = 0; p < 8; ++p)
         out.quantiles[p] = static_cast<float>(GevQuantile(out.firstFit, QuantileVariates[p]));
     out.twoYearFlow = out.quantiles[1];
-    const double yn = -std::log(1.0 - 0.56 / n);
-    workCopy[n - 1] = static_cast<float>(GevQuantile(out.firstFit, yn));
-    out.quantiles[8] = workCopy[n - 1];
-
-    // Second fit, on the sample with its largest value replaced by the fitted one;
-    // when it fails the first fit's parameters stay in force.
-    out.secondFit = out.firstFit;
-    int32_t status =
-        FitGev(std::span<const float>(workCopy.data(), static_cast<std::size_t>(n)), out.lMoments, out.secondFit);
-    out.quantiles[8] = static_cast<float>(GevQuantile(out.secondFit, QuantileVariates[8]));
+    out.quantiles[8] = AdjustedFiftyYearFlow(fits);
+    int32_t status = fits.status;
 
     // Strongly skewed samples: empirical quantiles where the record reaches them.
     if (std::fabs(firstTau3) > 0.5f) {

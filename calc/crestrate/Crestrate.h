@@ -101,6 +101,20 @@ inline constexpr int32_t FirstWaterYearMax = 9999;
 inline constexpr int32_t StepMinutesMax = 1440;
 bool ArgumentsValid(const FloodInput& input);
 
+// The two GEV fits of n ranked annual maxima (smallest first, the largest above 0): the
+// first on the maxima, seeded as concentrated at their mean; the second on the maxima with
+// the largest replaced by the first fit's value at F = 1 - 0.56 / n, seeded with the first
+// fit's parameters, which stay when it fails.
+struct AnnualFits {
+    GevParameters first, second;
+    std::array<float, 5> firstMoments{}, secondMoments{};  // L-moment statistics of each sample
+    float replacedLargest = 0.0f;                          // the fitted largest maximum
+    int32_t status = 0;                                    // the second fit's (GevFitFailed when it failed)
+};
+AnnualFits FitAnnualMaxima(std::span<const float> ranked);
+// Quantile position 9, the adjusted 50-year flow, of those fits.
+float AdjustedFiftyYearFlow(const AnnualFits& fits);
+
 // Analyses one series of an open file. `recordBuffer` holds one record (N x S).
 // Returns the status (also in result.status).
 int32_t AnalysePeaks(const statcal::SeriesFile& file, const FloodInput& input, std::span<float> recordBuffer,

@@ -1,7 +1,10 @@
 // Optimize: sizes the optimiser's target facility, a pond (bottom length, the width from the
 // length-to-width ratio, and its outlet orifices under a riser) or an infiltration trench
 // (the one dimension its option code names), so that the flow-duration standard holds at
-// the point of compliance with the least facility.
+// the point of compliance with the least facility. A pond's option code names its kind and
+// the search: 0 a detention pond searched in full, 1 a detention pond whose search ends at
+// its first passing candidate (status 115), 2 an infiltration pond, whose only outlet is its
+// riser and which lets the rest of its water into the soil, sized by its length alone.
 //
 // Every trial does what the routing and the statistics would do with that facility, in
 // memory: it builds the facility's stage-storage-discharge table with the same table
@@ -54,6 +57,8 @@ using Curve = std::array<float, Levels>;
 inline constexpr int32_t MaxAnnualMaxima = 250;
 inline constexpr int32_t TableRows = 100;
 inline constexpr int32_t MaxOrifices = 3;
+// The orifices a detention pond's search sizes under its riser, quick or full.
+inline constexpr int32_t DetentionOrifices = 2;
 
 // Statuses (the interface's table of codes decides how each is shown).
 inline constexpr int32_t Complete = 0;
@@ -63,8 +68,13 @@ inline constexpr int32_t BadPond = 104;           // ratio, depth or side slopes
 inline constexpr int32_t BadTrench = 105;         // trench values that describe no trench
 inline constexpr int32_t SeriesReadError = 110;   // a series file that cannot be read over the record
 inline constexpr int32_t NoPassingDesign = 112;   // best parameter set returned for manual iterations
+inline constexpr int32_t QuickCandidate = 115;    // the quick search's first passing candidate
 inline constexpr int32_t AllFlowsNearZero = 124;  // the target's inflow is (nearly) zero throughout
 inline constexpr int32_t NoPreFlowStatus = 145;   // the predeveloped flows are zero: nothing to match
+inline constexpr int32_t BadPondDepth = 161;      // the riser crest at or below the pond's floor
+inline constexpr int32_t BadPondRatio = 162;      // a length-to-width ratio at or below 0
+inline constexpr int32_t BadPondSideSlope = 163;  // a negative side slope
+inline constexpr int32_t RecordTooShort = 500;    // no complete water years to judge: the record is too short
 
 // One level of the flow-duration standard: the flood quantile at `position` (1-based, 1 to
 // 10) times `fraction`, taken of the predeveloped quantiles for the thresholds and of the
@@ -124,12 +134,12 @@ struct PondSettings {
     float invertElevation = 0.0f;  // of the lowest orifice
     std::array<float, 5> sideSlope{};
     soakpond::InfiltrationSettings infiltration;
-    int32_t orifices = 1;  // 1 to 3 under the riser
+    int32_t orifices = 1;  // 0 (an infiltration pond: the riser alone) to 3 under the riser
 };
 
 struct PondDesign {
-    float length = 0.0f;  // bottom length (ft); width = length / ratio
-    int32_t orifices = 1;
+    float length = 0.0f;                        // bottom length (ft); width = length / ratio
+    int32_t orifices = 1;                       // 0: the riser is the only outlet
     std::array<float, MaxOrifices> diameter{};  // ft
     std::array<float, MaxOrifices> invert{};    // elevation (ft); orifice 1 at the pond's invert
     float riserDiameter = 1.0f;                 // ft
@@ -176,9 +186,12 @@ struct Excursions {
 bool Passes(const Excursions& e);
 // Scaled distances from the limits, each clamped to [-2, 10]; all at or below 0 = passes.
 std::array<double, 4> Constraints(const Excursions& e);
-// How far the four values lie beyond their limits (0, 0, 10 and 50): the sum of each one's
-// excess over its limit, in the values' own units (percent), nothing capped; 0 when every
-// value is within its limit. Values not compared (99999) lie far beyond.
+// How many of the four values fail their limits (0, 0, 10 and 50); the marker 99999 (not
+// compared, or a post-developed 50-year flow above the predeveloped) fails.
+int32_t LimitsFailed(const Excursions& e);
+// How far the values that are real percentages lie beyond their limits: the sum of each
+// one's excess over its limit, in percent, nothing capped; 0 when every value is within its
+// limit. A marker (99999) is no percentage and adds nothing: LimitsFailed counts it.
 double ExcessOverLimits(const Excursions& e);
 
 struct Trial {
@@ -195,10 +208,14 @@ struct Trial {
 // The rule by which a search keeps, of the trials that fail, the one nearest to passing, for
 // ponds and trenches alike: a trial that routed the whole record ranks above one that did not
 // (its table overflowed, its water topped it, or no table could be built); of two that routed,
-// the one whose verdict values lie less beyond their limits (ExcessOverLimits); of equals, and
-// of two that did not route, the larger facility. `size` is what the search varies: a pond's
-// length, a trench's solved dimension (ft).
+// the one that fails fewer of the four limits (LimitsFailed), then the one whose real
+// percentages lie less beyond their limits (ExcessOverLimits); of equals, and of two that did
+// not route, the larger facility. `size` is what the search varies: a pond's length, a
+// trench's solved dimension (ft).
 bool NearerToPassing(const Trial& a, double sizeA, const Trial& b, double sizeB);
+// Whether `a` is nearer to passing than `b` by the rule above without the sizes: a trial
+// that improves on `b`, which a tie does not.
+bool Improves(const Trial& a, const Trial& b);
 
 // Outlet of a design: its orifices (circular, no tailwater) and a circular riser open on
 // top at the riser crest, the dam crest a foot above it.
@@ -239,9 +256,11 @@ struct PondResult {
 
 // The search; maxTrials bounds the count of trials. Trials the search can make together
 // (at most four) run on up to `threads` threads, 0 for the machine's cores: the result and
-// the trials made do not depend on the count.
+// the trials made do not depend on the count. A `quick` search returns the first passing
+// candidate it bracketed (QuickCandidate) without searching the outlet further. A pond
+// without orifices is sized by its length alone.
 PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard,
-                        int32_t maxTrials = 80, int32_t threads = 0);
+                        int32_t maxTrials = 80, int32_t threads = 0, bool quick = false);
 
 // A trench or ditch: the table the routing would build for it (its last dry row first);
 // false when it cannot be built.
@@ -252,6 +271,14 @@ Trial EvaluateTrench(const soakditch::TrenchInput& trench, const Record& record,
 // The dimension an option code solves for: 1 length (31, 41), 2 width (32, 42), 3 depth
 // (33, 43), 0 none (the trench is only evaluated).
 int32_t TrenchDimensionOf(int32_t optionCode);
+// The range the search gives a dimension (ft): 1 to 3000 for a length, 0.5 to 300 for a
+// width, 0.25 to 20 for a depth.
+struct DimensionRange {
+    double least = 0.0, largest = 0.0;
+};
+DimensionRange TrenchDimensionRange(int32_t dimension);
+// The trench's value of a dimension (1 length, 2 width, otherwise depth).
+float& TrenchDimension(soakditch::TrenchInput& trench, int32_t dimension);
 
 struct TrenchResult {
     int32_t status = Complete;
@@ -264,7 +291,8 @@ struct TrenchResult {
 // The least value of the option's dimension that passes, the other two held: the
 // dimension is scanned on a logarithmic scale from the least to the largest bound and the
 // step from failing to passing narrowed. A single variable whose larger values only add
-// storage and infiltration needs no more than that.
+// storage and infiltration needs no more than that. When none passes, the start trench
+// comes back unless a trial improves on it (Improves).
 // The points are evaluated in batches on up to `threads` threads (0: the machine's cores),
 // which change no result.
 TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard,

@@ -60,9 +60,10 @@ void WriteReport(const char* facility, int32_t status, int32_t trials, double se
 std::string PondSize(const PondResult& r, const PondSettings& pond)
 {
     char line[160];
-    std::snprintf(line, sizeof line,
-                  "Search: scan of the length, COBYLA (NLopt) over length and outlet, bisection of the length\r\n"
-                  "Bottom length: %.2f ft, width %.2f ft\r\n",
+    std::snprintf(line, sizeof line, "Search: %s\r\nBottom length: %.2f ft, width %.2f ft\r\n",
+                  r.design.orifices > 0
+                      ? "scan of the length, COBYLA (NLopt) over length and outlet, bisection of the length"
+                      : "scan and bisection of the length, the riser the only outlet",
                   r.design.length, r.design.length / pond.lengthWidthRatio);
     std::string text = line;
     for (int i = 0; i < r.design.orifices; ++i) {
@@ -76,23 +77,49 @@ std::string PondSize(const PondResult& r, const PondSettings& pond)
 
 int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record);
 
+// A flow at or below this is no flow (cfs).
+constexpr float NearZeroFlow = 0.0002f;
+
+// The statuses that come back with a sized facility.
+bool Sized(int32_t status)
+{
+    return status == Complete || status == NoPassingDesign || status == QuickCandidate || status == AllFlowsNearZero ||
+           status == NoPreFlowStatus;
+}
+
+// A search against a predeveloped point of compliance without flow matches nothing: the
+// facility it returns comes with that notice.
+int32_t WithPreFlow(int32_t status, bool preFlow)
+{
+    return !preFlow && Sized(status) ? NoPreFlowStatus : status;
+}
+
 int32_t RunPond(int32_t option, int32_t stepMinutes, Standard& standard, PondResult& result, InputValues& v)
 {
     const auto keys = ReadInputFile("Input_Pond.txt");
     if (!keys || !PondInputValues(*keys, v) || !SetLevels(standard, v.levels, standard.preQuantiles))
         return InputFileError;
-    v.pond.orifices = option + 1;
+    // An infiltration pond (2) has its riser alone; a detention pond is sized with its
+    // orifices, in full (0) or up to its first passing candidate (1).
+    const bool infiltrationPond = option == 2;
     PondSettings& p = v.pond;
-    if (!(p.lengthWidthRatio > 0.0f) || !(p.depth > 0.0f) ||
-        std::any_of(p.sideSlope.begin(), p.sideSlope.end(), [](float z) { return !(z >= 0.0f); }) ||
-        p.invertElevation < p.floorElevation || p.invertElevation >= p.floorElevation + p.depth)
+    p.orifices = infiltrationPond ? 0 : DetentionOrifices;
+    if (!(p.lengthWidthRatio > 0.0f))
+        return BadPondRatio;
+    if (std::any_of(p.sideSlope.begin(), p.sideSlope.end(), [](float z) { return !(z >= 0.0f); }))
+        return BadPondSideSlope;
+    if (!(p.depth > 0.0f))
+        return BadPondDepth;
+    // A low orifice below the floor lets the pond drain through it from the floor up; one at
+    // or above the riser crest would never run. An infiltration pond has none.
+    if (!infiltrationPond && !(p.invertElevation < p.floorElevation + p.depth))
         return BadPond;
     Record record;
     const int32_t status = ReadRecord(v, stepMinutes, record);
     if (status != Complete && status != AllFlowsNearZero)
         return status;
     // Without inflow any pond passes: the least one is returned with its notice.
-    result = OptimizePond(p, record, standard, status == AllFlowsNearZero ? 1 : 80);
+    result = OptimizePond(p, record, standard, status == AllFlowsNearZero ? 1 : 80, 0, option == 1);
     return status == AllFlowsNearZero ? status : result.status;
 }
 
@@ -100,7 +127,10 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, Standard& standard, PondRes
 // years.
 int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record)
 {
-    if (v.recordMax < 1 || v.recordStart < 1 || (v.optionOptimize != 1 && v.optionOptimize != 2))
+    // The statistics found no complete water years to analyse (a record under five years).
+    if (v.recordMax < 1 || v.recordStart < 1)
+        return RecordTooShort;
+    if (v.optionOptimize != 1 && v.optionOptimize != 2)
         return BadArguments;
     record.stepMinutes = stepMinutes;
     record.firstWaterYear = v.waterYear;
@@ -110,7 +140,7 @@ int32_t ReadRecord(const InputValues& v, int32_t stepMinutes, Record& record)
         return SeriesReadError;
     if (v.optionOptimize == 2 && !ReadSeries(v.complianceFile, steps, record.otherInflow))
         return SeriesReadError;
-    if (*std::max_element(record.inflow.begin(), record.inflow.end()) <= 0.0002f)
+    if (*std::max_element(record.inflow.begin(), record.inflow.end()) <= NearZeroFlow)
         return AllFlowsNearZero;
     return Complete;
 }
@@ -121,8 +151,14 @@ int32_t RunTrench(int32_t option, int32_t stepMinutes, Standard& standard, Trenc
     if (!keys || !TrenchInputValues(*keys, v) || !SetLevels(standard, v.levels, standard.preQuantiles))
         return InputFileError;
     v.trench.optionTrench = static_cast<int16_t>(option);
+    // The solved dimension's start value does not matter to the search (a new trench has a
+    // width of 0): the check stands it at the least the search tries, so that only the
+    // dimensions held must describe a trench.
+    soakditch::TrenchInput least = v.trench;
+    if (const int32_t which = TrenchDimensionOf(option); which != 0)
+        TrenchDimension(least, which) = static_cast<float>(TrenchDimensionRange(which).least);
     FacilityTable check;
-    if (!BuildTrenchTable(v.trench, check))
+    if (!BuildTrenchTable(least, check))
         return BadTrench;
     Record record;
     const int32_t status = ReadRecord(v, stepMinutes, record);
@@ -195,9 +231,10 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
         const Trial* trial = nullptr;
         PondResult pond;
         TrenchResult trench;
+        const bool preFlow = *preFlowMax > NearZeroFlow;
         if (*option >= 0 && *option <= 2) {
-            *status = RunPond(*option, *timeStep, standard, pond, v);
-            if (*status != Complete && *status != NoPassingDesign && *status != AllFlowsNearZero)
+            *status = WithPreFlow(RunPond(*option, *timeStep, standard, pond, v), preFlow);
+            if (!Sized(*status))
                 return;
             WriteReport("pond", *status, pond.trials, seconds(), pond.trial, PondSize(pond, v.pond));
             const Outlet o = OutletOf(v.pond, pond.design);
@@ -212,8 +249,8 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
             *trials = static_cast<float>(pond.trials);
             trial = &pond.trial;
         } else {
-            *status = RunTrench(*option, *timeStep, standard, trench, v);
-            if (*status != Complete && *status != NoPassingDesign && *status != AllFlowsNearZero)
+            *status = WithPreFlow(RunTrench(*option, *timeStep, standard, trench, v), preFlow);
+            if (!Sized(*status))
                 return;
             char size[96];
             std::snprintf(size, sizeof size, "Search: scan and bisection of the dimension\r\nDimension: %.3f ft\r\n",

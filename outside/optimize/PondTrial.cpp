@@ -3,6 +3,7 @@
 #include "Optimize.h"
 
 #include "Basinvol.h"
+#include "Crestrate.h"
 #include "ExceedMatch.h"
 #include "Outworks.h"
 #include "Peakfill.h"
@@ -78,35 +79,69 @@ std::array<double, 4> Constraints(const Excursions& e)
     return g;
 }
 
+namespace {
+
+constexpr std::array<double, 4> Limits{0.0, 0.0, 10.0, 50.0};
+
+bool IsPercentage(float value)
+{
+    return std::isfinite(value) && value != NotCompared;
+}
+
+// -1 when a is nearer to passing than b, 1 when b is, 0 when the rule cannot tell them apart
+// but by their sizes.
+int CompareNearness(const Trial& a, const Trial& b)
+{
+    if (a.built != b.built)
+        return a.built ? -1 : 1;
+    if (!a.built)
+        return 0;
+    const int32_t failedA = LimitsFailed(a.excursions), failedB = LimitsFailed(b.excursions);
+    if (failedA != failedB)
+        return failedA < failedB ? -1 : 1;
+    const double excessA = ExcessOverLimits(a.excursions), excessB = ExcessOverLimits(b.excursions);
+    if (excessA != excessB)
+        return excessA < excessB ? -1 : 1;
+    return 0;
+}
+
+}  // namespace
+
+int32_t LimitsFailed(const Excursions& e)
+{
+    int32_t failed = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        failed += !(static_cast<double>(e.x[i]) <= Limits[i]) || !IsPercentage(e.x[i]);
+    return failed;
+}
+
 double ExcessOverLimits(const Excursions& e)
 {
-    static constexpr std::array<double, 4> limits{0.0, 0.0, 10.0, 50.0};
     double excess = 0.0;
     for (std::size_t i = 0; i < 4; ++i) {
-        const double over = static_cast<double>(e.x[i]) - limits[i];
-        if (!(over <= 0.0))
-            excess += std::isfinite(over) ? over : static_cast<double>(NotCompared);
+        const double over = static_cast<double>(e.x[i]) - Limits[i];
+        if (IsPercentage(e.x[i]) && over > 0.0)
+            excess += over;
     }
     return excess;
 }
 
 bool NearerToPassing(const Trial& a, double sizeA, const Trial& b, double sizeB)
 {
-    if (a.built != b.built)
-        return a.built;
-    if (a.built) {
-        const double excessA = ExcessOverLimits(a.excursions), excessB = ExcessOverLimits(b.excursions);
-        if (excessA != excessB)
-            return excessA < excessB;
-    }
-    return sizeA > sizeB;
+    const int order = CompareNearness(a, b);
+    return order != 0 ? order < 0 : sizeA > sizeB;
+}
+
+bool Improves(const Trial& a, const Trial& b)
+{
+    return CompareNearness(a, b) < 0;
 }
 
 Outlet OutletOf(const PondSettings& pond, const PondDesign& d)
 {
     Outlet o;
     const float crest = pond.floorElevation + pond.depth;
-    const int32_t n = std::clamp(d.orifices, 1, MaxOrifices);
+    const int32_t n = std::clamp(d.orifices, 0, MaxOrifices);
     for (int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         o.type[k] = outworks::CircularOrifice;
@@ -268,6 +303,10 @@ void ComputeStatistics(std::span<const float> series, const Record& record, cons
     peakfill::InterpolatePeakFlow(std::span<const float>(out.ranked.data(), static_cast<std::size_t>(count)),
                                   std::span<const float>(positions.data(), static_cast<std::size_t>(count)),
                                   std::span<float, 10>(out.quantiles.data(), 10));
+    // Position 9, the adjusted 50-year flow, is the flood statistics' second GEV fit.
+    const std::span<const float> ranked(out.ranked.data(), static_cast<std::size_t>(count));
+    if (count > 0 && out.ranked[static_cast<std::size_t>(count - 1)] > 0.00005f)
+        out.quantiles[8] = crestrate::AdjustedFiftyYearFlow(crestrate::FitAnnualMaxima(ranked));
     int32_t status = 0;
     out.lMoments.fill(0.0f);
     if (count > 0)

@@ -47,7 +47,10 @@ double LeastUsefulLength(const PondSettings& pond, const Record& record)
     const double target = 0.002 * sum * record.stepMinutes * 60.0 / years;  // cubic feet
     const double a = static_cast<double>(pond.sideSlope[1]) + pond.sideSlope[2];
     const double b = static_cast<double>(pond.sideSlope[3]) + pond.sideSlope[4];
-    const double depth = pond.floorElevation + pond.depth - pond.invertElevation;
+    // What lies below the lowest orifice drains only into the soil; without orifices all of
+    // the depth counts.
+    const double bottom = pond.orifices > 0 ? std::max(pond.invertElevation, pond.floorElevation) : pond.floorElevation;
+    const double depth = pond.floorElevation + pond.depth - bottom;
     auto volume = [&](double length) {
         return basinvol::PrismoidalVolume(length, length / pond.lengthWidthRatio, a, b, depth);
     };
@@ -93,7 +96,7 @@ public:
               int32_t threads)
         : pond_(pond), record_(record), standard_(standard), maxTrials_(maxTrials)
     {
-        orifices_ = std::clamp(pond.orifices, 1, MaxOrifices);
+        orifices_ = std::clamp(pond.orifices, 0, MaxOrifices);
         minLength_ = std::max({5.0, static_cast<double>(pond.lengthWidthRatio), LeastUsefulLength(pond, record)});
         maxLength_ = std::max(MaxLength, 10.0 * minLength_);
         float inflowMax = 0.0f;
@@ -109,7 +112,9 @@ public:
     // does not depend on the threads, so neither do the trials made.
     static constexpr int BatchSize = 4;
 
-    int Dimension() const { return 2 * orifices_; }
+    // The length, the diameters and the inverts of the orifices above the lowest one.
+    int Dimension() const { return orifices_ == 0 ? 1 : 2 * orifices_; }
+    int Orifices() const { return orifices_; }
     int32_t Trials() const { return trials_; }
     bool Exhausted() const { return trials_ >= maxTrials_; }
 
@@ -145,7 +150,8 @@ public:
             return std::clamp(std::log(std::max(d, MinDiameter) / MinDiameter) / std::log(MaxDiameter / MinDiameter),
                               0.0, 1.0);
         };
-        u[1] = scaled(DiameterFor(0.9 * standard_.qlow, head));
+        if (orifices_ > 0)
+            u[1] = scaled(DiameterFor(0.9 * standard_.qlow, head));
         for (int i = 1; i < orifices_; ++i) {
             const double share = 0.1 + 0.8 * 0.5;
             const double flow = 0.5 * (standard_.qmid - standard_.qlow) / (orifices_ - 1);
@@ -322,7 +328,7 @@ int32_t CobylaTrials(const Evaluator& evaluator)
 }  // namespace
 
 PondResult OptimizePond(const PondSettings& pond, const Record& record, const Standard& standard, int32_t maxTrials,
-                        int32_t threads)
+                        int32_t threads, bool quick)
 {
     Evaluator evaluator(pond, record, standard, maxTrials, threads);
     std::vector<double> u = evaluator.Start();
@@ -350,13 +356,25 @@ PondResult OptimizePond(const PondSettings& pond, const Record& record, const St
     if (passing >= 0.0 && failing >= 0.0)
         NarrowLength(evaluator, u, failing, passing, true, 2);
 
+    // The quick search ends at its first passing candidate.
+    auto quickCandidate = [&] {
+        PondResult r = evaluator.Result();
+        r.status = QuickCandidate;
+        return r;
+    };
+    if (quick && evaluator.HasPassing())
+        return quickCandidate();
+
     // 3. COBYLA over length and outlet from the best design so far, within what the last
-    // narrowing leaves of the budget.
+    // narrowing leaves of the budget; the length alone needs none.
     const std::vector<double> start = evaluator.HasPassing() ? evaluator.BestPassingU() : evaluator.NearestU();
-    if (!start.empty()) {
+    if (!start.empty() && evaluator.Orifices() > 0) {
         const int32_t cobyla = std::min(maxTrials - evaluator.Trials() - FinalTrials, CobylaTrials(evaluator));
         RunCobyla(evaluator, start, cobyla);
     }
+
+    if (quick && evaluator.HasPassing())
+        return quickCandidate();
 
     // 4. The length alone, with the outlet of the best passing design, down from it.
     if (evaluator.HasPassing()) {
@@ -383,6 +401,23 @@ int32_t TrenchDimensionOf(int32_t optionCode)
     }
 }
 
+DimensionRange TrenchDimensionRange(int32_t dimension)
+{
+    switch (dimension) {
+    case 1:
+        return {1.0, 3000.0};
+    case 2:
+        return {0.5, 300.0};
+    default:
+        return {0.25, 20.0};
+    }
+}
+
+float& TrenchDimension(soakditch::TrenchInput& trench, int32_t dimension)
+{
+    return dimension == 1 ? trench.length : (dimension == 2 ? trench.width : trench.depth);
+}
+
 TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& record, const Standard& standard,
                             int32_t threads)
 {
@@ -392,10 +427,7 @@ TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& r
     TrenchResult result;
     result.trench = start;
     const int32_t which = TrenchDimensionOf(start.optionTrench);
-    auto set = [&](soakditch::TrenchInput& t, float v) {
-        float& d = which == 1 ? t.length : (which == 2 ? t.width : t.depth);
-        d = v;
-    };
+    auto set = [&](soakditch::TrenchInput& t, float v) { TrenchDimension(t, which) = v; };
     if (which == 0) {
         std::vector<float> scratch;
         result.trial = EvaluateTrench(start, record, standard, scratch);
@@ -406,9 +438,8 @@ TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& r
     int32_t workers = threads > 0 ? threads : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
     workers = std::min(workers, TrenchBatch);
     std::vector<std::vector<float>> scratch(static_cast<std::size_t>(workers));
-    // Bounds of the dimension (ft).
-    const double low = which == 1 ? 1.0 : (which == 2 ? 0.5 : 0.25);
-    const double high = which == 1 ? 3000.0 : (which == 2 ? 300.0 : 20.0);
+    const DimensionRange range = TrenchDimensionRange(which);
+    const double low = range.least, high = range.largest;
     auto value = [&](double u) { return static_cast<float>(low * std::pow(high / low, u)); };
     struct Point {
         soakditch::TrenchInput trench;
@@ -464,6 +495,15 @@ TrenchResult OptimizeTrench(const soakditch::TrenchInput& start, const Record& r
             }
             failing = newFailing;
         }
+    }
+    // Without a passing trench the start design stands unless a trial improves on it.
+    if (!result.trial.passes) {
+        soakditch::TrenchInput at = start;
+        std::vector<float>& routed = scratch.front();
+        Trial startTrial = EvaluateTrench(at, record, standard, routed);
+        ++result.trials;
+        if (startTrial.built && !Improves(result.trial, startTrial))
+            result = {NoPassingDesign, at, TrenchDimension(at, which), std::move(startTrial), result.trials};
     }
     result.trials = std::max(result.trials, 1);
     return result;

@@ -35,7 +35,7 @@ namespace {
 class OptimizerRoute : public testing_app::AssembledProgram {
 protected:
     // A pond 20 ft long, twice as long as wide, 3:1 sides, its floor at 100 ft and its riser
-    // crest at 105 ft, with one 2-inch orifice; optimised with two orifices (option 1).
+    // crest at 105 ft, with one 2-inch orifice; a detention pond optimised quickly (option 1).
     static void SetSmallPond(Structure& st)
     {
         const SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
@@ -133,7 +133,8 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     const auto titles = prompter.Titles();
     ASSERT_EQ(titles.size(), 2u) << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
     EXPECT_EQ(prompter.Messages()[1].title, "Optimization");
-    EXPECT_EQ(prompter.Messages()[1].text, "Pond Optimization Complete!\r\nClick OK to Plot Performance");
+    EXPECT_EQ(prompter.Messages()[1].text,
+              "Returning Candidate Solution per Quick Optimization Option\r\nClick OK to Plot Performance");
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
 
     // The pond was resized and two orifices under the riser went into its record.
@@ -166,6 +167,104 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
     post.close();
     QApplication::processEvents();
     Screenshot("optimizer_route_after_run");
+}
+
+TEST_F(OptimizerRoute, EachOptionCodeSizesItsKindOfPond)
+{
+    const Site site = BuildSite(LinkTypeStructure);
+    Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
+    MenuCommand(*site.post, site.facility, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    SetHourlyPeriod(1948, 1954);
+    struct Case {
+        std::int32_t option;
+        std::string notice;
+        std::int32_t devices;      // at most
+        std::int32_t firstDevice;  // its type code: 3 a circular orifice, 9 a circular riser
+    };
+    const std::string plot = "\r\nClick OK to Plot Performance";
+    const Case cases[] = {
+        {0, "Pond Optimization Complete!" + plot, 3, 3},
+        {1, "Returning Candidate Solution per Quick Optimization Option" + plot, 3, 3},
+        // An infiltration pond: the riser alone, its water let into the soil at a constant
+        // 1 in/hr; its low-orifice start value (greyed in the editor) stands at the crest.
+        {2, "Pond Optimization Complete!" + plot, 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("option " + std::to_string(c.option));
+        SetSmallPond(pond);
+        const SideSlopeArray slopes{0.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+        if (c.option == 2)
+            pond.SetOptimizeParms(100.0f, 105.0f, 105.0f, 2, slopes, 2.0f, 0.0f, 100.0f, 0, 0, 1.0f, 1, 0, 0.0f, 0);
+        else
+            pond.SetOptimizeParms(100.0f, 100.0f, 105.0f, c.option, slopes, 2.0f, 0.0f, 0.0f, 0, 0, 0.0f, 0, 0, 0.0f,
+                                  0);
+        prompter.Clear();
+        prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+        Route();
+        EXPECT_TRUE(prompter.ScriptDone());
+        ASSERT_EQ(prompter.Messages().size(), 2u)
+            << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
+        EXPECT_EQ(prompter.Messages()[1].text, c.notice);
+
+        std::int32_t devices = 0, prismatic = 0;
+        DeviceTypeArray types{};
+        SandFilterArray sand{};
+        DeviceParameterArray parameters{};
+        RiserParameterArray riser{};
+        float riserCrest = 0.0f;
+        pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
+        EXPECT_LE(devices, c.devices);
+        EXPECT_EQ(types[0], c.firstDevice);
+        EXPECT_EQ(types[static_cast<std::size_t>(devices - 1)], 9) << "the riser comes last";
+        EXPECT_EQ(riser[0], 105.0f);
+        const ComplianceResults& r = project.ComplianceResults;
+        EXPECT_EQ(statistics::FlowDurationVerdict(r), statistics::Verdict::Pass)
+            << r.ExcursionStats[0] << " " << r.ExcursionStats[1] << " " << r.ExcursionStats[2] << " "
+            << r.ExcursionStats[3];
+    }
+}
+
+TEST_F(OptimizerRoute, ANewTrenchIsSizedFromTheOptimiserValuesItIsCreatedWith)
+{
+    // The trench as the editor's palette drops it: its optimiser values seek the width
+    // (option 32), whose start value is 0.
+    const Site site = BuildSite(LinkTypeInfiltTrench);
+    InfiltTrench& trench = *project.ProjectScenarios(2).InfiltTrenches().Item("Lnk1");
+    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
+    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
+    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
+    trench.GetOptParameters(option, conductivity, bottom, length, width, depth, porosity, left, right, bedSlope,
+                            roughness, waterTable, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                            userHydGrad, hydGradMass);
+    ASSERT_EQ(option, 32);
+    ASSERT_EQ(width, 0.0f);
+    const float startLength = length, startDepth = depth;
+    MenuCommand(*site.post, site.facility, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    SetHourlyPeriod(1948, 1954);
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    ASSERT_GE(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[1].title, "Optimization") << prompter.Messages()[1].text;
+
+    // The width the optimiser reported went into the record; length and depth stay.
+    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
+                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                               userHydGrad, hydGradMass);
+    EXPECT_GE(width, 0.5f);
+    EXPECT_EQ(length, startLength);
+    EXPECT_EQ(depth, startDepth);
+    float reported = 0.0f;
+    std::ifstream in(settings::WorkingFolder::Path() / "OptimizationReport.trk");
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("Dimension:"))
+            EXPECT_EQ(std::sscanf(line.c_str(), "Dimension: %f", &reported), 1);
+    EXPECT_NEAR(width, reported, 0.001f);
+    site.pre->close();
+    site.post->close();
 }
 
 TEST_F(OptimizerRoute, ATrenchForWhichNoLengthPassesComesBackAsOneThatRoutesAndFails)

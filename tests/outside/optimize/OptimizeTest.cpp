@@ -231,6 +231,130 @@ TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
     EXPECT_NEAR(out.probabilitiesA[100], 4.0 / 26304.0, 1e-9);
 }
 
+namespace {
+
+// The standard of the shipped levels on a predeveloped series of the record.
+Standard StandardOn(const std::vector<float>& pre, const Record& record)
+{
+    Standard first;
+    first.classWidth = *std::max_element(pre.begin(), pre.end()) / 200.0f;
+    SeriesStatistics s;
+    ComputeStatistics(pre, record, first, s);
+    Standard standard;
+    standard.classWidth = first.classWidth;
+    standard.preLevels = s.levelsB;
+    standard.preProbabilities = s.probabilitiesB;
+    standard.qmid = standard.designQ2 = s.quantiles[1];
+    standard.qlow = 0.5f * standard.qmid;
+    standard.qsub = standard.designQ5 = s.quantiles[2];
+    standard.qtop = standard.designQ50 = s.quantiles[5];
+    standard.preMax = s.flowMax;
+    return standard;
+}
+
+soakditch::TrenchInput TrenchOfLength(float length)
+{
+    // 30 ft wide and 10 ft deep in rock of 30 % voids over soil of 20 in/hr, its length sized.
+    soakditch::TrenchInput trench;
+    trench.optionTrench = 31;
+    trench.bottomElevation = 100.0f;
+    trench.length = length;
+    trench.width = 30.0f;
+    trench.depth = 10.0f;
+    trench.porosity = 30.0f;
+    trench.infiltration.hydraulicConductivity = 20.0f;
+    trench.infiltration.depthWaterTable = 20.0f;
+    trench.infiltration.maintenance = 1;
+    return trench;
+}
+
+}  // namespace
+
+TEST(OptimizeTrial, QuantilePosition9IsTheAdjustedFiftyYearFlowOfTheSecondGevFit)
+{
+    // Twenty water years of hourly zero flow, each with one peak of a known size.
+    const std::array<double, 20> peaks{3.1, 4.7, 2.2, 5.9, 3.8, 2.9, 7.4, 4.1, 3.3, 2.6,
+                                       5.2, 3.6, 4.4, 2.4, 6.3, 3.0, 4.9, 3.9, 2.8, 9.6};
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    std::vector<float> series;
+    for (int year = 0; year < 20; ++year) {
+        const int y = record.firstWaterYear + year;
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        const std::size_t start = series.size();
+        series.resize(start + static_cast<std::size_t>(leap ? 366 : 365) * 24, 0.0f);
+        series[start + 2000] = static_cast<float>(peaks[static_cast<std::size_t>(year)]);
+    }
+    Standard standard;
+    standard.classWidth = 0.05f;
+    SeriesStatistics s;
+    ComputeStatistics(series, record, standard, s);
+    ASSERT_EQ(s.annualCount, 20);
+
+    // By hand: Hosking's GEV by L-moments (unbiased probability-weighted moments, shape
+    // k = 7.8590 c + 2.9554 c^2 with c = 2 / (3 + t3) - ln 2 / ln 3), fitted first to the
+    // maxima, then to the maxima with the largest replaced by the first fit's flow at
+    // F = 1 - 0.56 / n; position 9 is the second fit's flow at F = 0.98.
+    struct Gev {
+        double xi, alpha, k;
+        double At(double f) const { return xi + alpha * (1.0 - std::pow(-std::log(f), k)) / k; }
+    };
+    auto fit = [](std::vector<double> x) {
+        std::sort(x.begin(), x.end());
+        const double n = static_cast<double>(x.size());
+        double b0 = 0, b1 = 0, b2 = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const double j = static_cast<double>(i);
+            b0 += x[i] / n;
+            b1 += j / (n - 1.0) * x[i] / n;
+            b2 += j * (j - 1.0) / ((n - 1.0) * (n - 2.0)) * x[i] / n;
+        }
+        const double l1 = b0, l2 = 2 * b1 - b0, l3 = 6 * b2 - 6 * b1 + b0;
+        const double c = 2.0 / (3.0 + l3 / l2) - std::log(2.0) / std::log(3.0);
+        const double k = 7.8590 * c + 2.9554 * c * c;
+        const double alpha = l2 * k / ((1.0 - std::pow(2.0, -k)) * std::tgamma(1.0 + k));
+        return Gev{l1 - alpha * (1.0 - std::tgamma(1.0 + k)) / k, alpha, k};
+    };
+    std::vector<double> sample(peaks.begin(), peaks.end());
+    const Gev first = fit(sample);
+    std::sort(sample.begin(), sample.end());
+    sample.back() = first.At(1.0 - 0.56 / 20.0);
+    const double expected = fit(sample).At(0.98);
+    EXPECT_NEAR(s.quantiles[8], expected, 0.01 * expected);
+}
+
+TEST(OptimizeSearch, ATrenchForWhichNoTrialImprovesOnItsStartKeepsItsStartLength)
+{
+    // The point of compliance lies below the trench, which receives nothing: what reaches
+    // that point is a steady 3 cfs more than the predeveloped site ever gave, whatever the
+    // trench's length. Every trial fails alike.
+    Record record;
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    const std::size_t n = (365 * 3 + 366) * 24;
+    std::vector<float> pre(n);
+    record.inflow.assign(n, 0.0f);
+    record.otherInflow.resize(n);
+    std::mt19937 random(5u);
+    std::exponential_distribution<float> size(0.5f);
+    std::bernoulli_distribution starts(0.01);
+    float slow = 0.0f;
+    for (std::size_t t = 0; t < n; ++t) {
+        slow = 0.97f * slow + 0.15f * (starts(random) ? size(random) : 0.0f);
+        pre[t] = 0.02f + slow;
+        record.otherInflow[t] = 3.0f + pre[t];
+    }
+    const Standard standard = StandardOn(pre, record);
+    for (const float start : {10.0f, 250.0f}) {
+        const TrenchResult r = OptimizeTrench(TrenchOfLength(start), record, standard, 1);
+        EXPECT_EQ(r.status, NoPassingDesign);
+        EXPECT_TRUE(r.trial.built);
+        EXPECT_EQ(r.dimension, start);
+        EXPECT_EQ(r.trench.length, start);
+    }
+}
+
 TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
 {
     // Four years of hourly storms; the predeveloped curve from the slower runoff of the same
@@ -252,19 +376,7 @@ TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
         pre[t] = 0.02f + slow;
         record.inflow[t] = 0.02f + quick;
     }
-    Standard first;
-    first.classWidth = *std::max_element(pre.begin(), pre.end()) / 200.0f;
-    SeriesStatistics s;
-    ComputeStatistics(pre, record, first, s);
-    Standard standard;
-    standard.classWidth = first.classWidth;
-    standard.preLevels = s.levelsB;
-    standard.preProbabilities = s.probabilitiesB;
-    standard.qmid = standard.designQ2 = s.quantiles[1];
-    standard.qlow = 0.5f * standard.qmid;
-    standard.qsub = standard.designQ5 = s.quantiles[2];
-    standard.qtop = standard.designQ50 = s.quantiles[5];
-    standard.preMax = s.flowMax;
+    const Standard standard = StandardOn(pre, record);
     PondSettings pond = SmallPond();
     pond.orifices = 2;
 
@@ -279,18 +391,7 @@ TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
     EXPECT_EQ(three.design.invert, one.design.invert);
     EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
 
-    // A trench 30 ft wide and 10 ft deep in rock of 30 % voids over soil of 20 in/hr, its
-    // length sized.
-    soakditch::TrenchInput trench;
-    trench.optionTrench = 31;
-    trench.bottomElevation = 100.0f;
-    trench.length = 10.0f;
-    trench.width = 30.0f;
-    trench.depth = 10.0f;
-    trench.porosity = 30.0f;
-    trench.infiltration.hydraulicConductivity = 20.0f;
-    trench.infiltration.depthWaterTable = 20.0f;
-    trench.infiltration.maintenance = 1;
+    const soakditch::TrenchInput trench = TrenchOfLength(10.0f);
     const TrenchResult trenchOne = OptimizeTrench(trench, record, standard, 1);
     const TrenchResult trenchThree = OptimizeTrench(trench, record, standard, 3);
     EXPECT_EQ(trenchOne.status, Complete);
@@ -395,8 +496,13 @@ TEST(OptimizeSearch, TheNearestTrialRoutesThenLiesLeastBeyondTheLimitsThenIsTheL
     // By hand: 5 above 0, nothing below 0, 12 is 2 above 10, 60 is 10 above 50.
     EXPECT_DOUBLE_EQ(ExcessOverLimits(routed({5.0f, -3.0f, 12.0f, 60.0f}).excursions), 17.0);
     EXPECT_DOUBLE_EQ(ExcessOverLimits(routed({0.0f, 0.0f, 10.0f, 50.0f}).excursions), 0.0);
-    EXPECT_DOUBLE_EQ(ExcessOverLimits(Trial{}.excursions), 99999.0 + 99999.0 + (99999.0 - 10.0) + (100.0 - 50.0))
-        << "not compared";
+    // The marker 99999 is no percentage: it fails its limit and adds nothing to the excess.
+    EXPECT_DOUBLE_EQ(ExcessOverLimits(Trial{}.excursions), 100.0 - 50.0) << "not compared";
+    EXPECT_EQ(LimitsFailed(Trial{}.excursions), 4);
+    EXPECT_EQ(LimitsFailed(routed({5.0f, -3.0f, 12.0f, 60.0f}).excursions), 3);
+    EXPECT_EQ(LimitsFailed(routed({0.0f, 0.0f, 10.0f, 50.0f}).excursions), 0);
+    EXPECT_EQ(LimitsFailed(routed({-1.0f, -1.0f, 99999.0f, 20.0f}).excursions), 1);
+    EXPECT_DOUBLE_EQ(ExcessOverLimits(routed({3.0f, -1.0f, 99999.0f, 60.0f}).excursions), 13.0);
 
     struct Case {
         const char* name;
@@ -424,6 +530,12 @@ TEST(OptimizeSearch, TheNearestTrialRoutesThenLiesLeastBeyondTheLimitsThenIsTheL
         {"of two that overflowed, the larger, however long the other held", overflowed(0.1), 30.0, overflowed(0.9),
          20.0, true},
         {"of two that overflowed, not the smaller", overflowed(0.9), 20.0, overflowed(0.1), 30.0, false},
+        {"of two routed, the one that fails fewer limits, though one of them carries the marker",
+         routed({0.0f, 0.0f, 99999.0f, 0.0f}), 10.0, routed({500.0f, 500.0f, 5.0f, 60.0f}), 20.0, true},
+        {"of two that carry the marker, the one whose percentages lie less beyond",
+         routed({2.0f, 0.0f, 99999.0f, 60.0f}), 10.0, routed({0.5f, 0.0f, 99999.0f, 100.0f}), 20.0, true},
+        {"a marker counts as one failed limit, not as 99,989 %", routed({0.0f, 30.0f, 99999.0f, 0.0f}), 10.0,
+         routed({0.0f, 20.0f, 40.0f, 0.0f}), 20.0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NearerToPassing(c.a, c.sizeA, c.b, c.sizeB), c.aNearer) << c.name;

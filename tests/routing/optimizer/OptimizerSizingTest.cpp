@@ -21,7 +21,7 @@ protected:
     void Size(float length, float orifice, statistics::Verdict before)
     {
         WriteRunoff();
-        SetPond(length, orifice, 1);
+        SetPond(length, orifice, 0);
         ASSERT_EQ(RouteBoth(false), 0);
         ASSERT_EQ(Verdict(), before);
 
