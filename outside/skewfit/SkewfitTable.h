@@ -21,9 +21,12 @@ namespace rainmere::skewfit {
 
 inline constexpr int32_t ProbabilityCount = 13;
 
-// Annual exceedance probabilities of the fit, largest first (1.005-year to 500-year).
+// Annual exceedance probabilities of the fit, largest first. Callers read rows 5 to 13 as
+// the 2-, 5-, 10-, 20-, 25-, 50-, 100-, 200- and 500-year events (the report prints them
+// under those labels); rows 1 to 4 are the frequent events of 1.01 to 1.25 years.
 inline constexpr std::array<double, ProbabilityCount> ExceedanceProbabilities{
-    0.995, 0.99, 0.95, 0.90, 0.80, 0.50, 0.20, 0.10, 0.04, 0.02, 0.01, 0.005, 0.002};
+    0.99, 0.95, 0.90, 0.80,                                   // rows 1 to 4
+    0.50, 0.20, 0.10, 0.05, 0.04, 0.02, 0.01, 0.005, 0.002};  // rows 5 to 13
 
 inline constexpr int32_t GridColumns = 15;
 inline constexpr int32_t GridRows = 32;

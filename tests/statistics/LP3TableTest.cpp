@@ -1,8 +1,13 @@
 // Reading the frequency-factor tables, and the log-Pearson procedures on stored annual
-// maxima: what is flagged, and what a missing table shows.
+// maxima: what is flagged, what a missing table shows, and at which probabilities the
+// rows sit (against Pearson type III quantiles worked out here) as the report prints them.
 #include "StatsFixture.h"
 
+#include "report/ReportSections.h"
 #include "statistics/LP3Stats.h"
+
+#include <boost/math/distributions/gamma.hpp>
+#include <boost/math/distributions/normal.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -151,6 +156,101 @@ TEST(LP3Stats, FlagsOnlyTheFitsThatWereMade)
     SubbasinLP3Stats(p.context, "", 2, flag);
     EXPECT_FALSE(good->StatsLP3Computed);
     EXPECT_FALSE(few->StatsLP3Computed);
+}
+
+namespace {
+
+// The Pearson type III frequency factor exceeded with probability p at skew g: the
+// standardised gamma quantile of shape 4 / g^2 (mirrored for a negative skew).
+double PearsonK(double g, double p)
+{
+    if (std::fabs(g) < 1e-9)
+        return boost::math::quantile(boost::math::complement(boost::math::normal(), p));
+    if (g < 0.0)
+        return -PearsonK(-g, 1.0 - p);
+    const double shape = 4.0 / (g * g);
+    const double x = boost::math::quantile(boost::math::complement(boost::math::gamma_distribution<>(shape), p));
+    return (x - shape) / std::sqrt(shape);
+}
+
+}  // namespace
+
+// Mended: the rows sat at 0.995 .. 0.80, 0.50, ..., so that the report's "2-Year" row
+// printed the 1.25-year flow and "20-Year" the 10-year flow.
+TEST(LP3Stats, BulletinExampleOneRowsSitAtTheirProbabilitiesAndPrintUnderTheirLabels)
+{
+    StatsProject p("lp3_rows", 1949, 5);
+    p.project.Settings.LP3Enabled = VbTrue;
+    auto sub = p.project.ProjectScenarios(1).Subbasins().Add("Sub1");
+    StoreMaxima(*sub, 2, 24);
+    int16_t flag = 0;
+    SubbasinLP3Stats(p.context, "", 2, flag);
+    ASSERT_TRUE(sub->StatsLP3Computed);
+    LP3Array aep{}, plot{}, best{}, upper{}, lower{};
+    float lowFlow = 0.0f, truncated = 0.0f;
+    sub->GetLP3Stats(2, aep, plot, best, upper, lower, lowFlow, truncated);
+
+    // The station statistics of the logs (Bulletin 17B, Example 1: 3.3684, 0.2456, 0.7300).
+    const StoredAnnualMaxima stored = AnnualMaximaOf(*sub, 2);
+    double mean = 0.0, s2 = 0.0, s3 = 0.0;
+    const double n = stored.count;
+    for (int i = 0; i < stored.count; ++i)
+        mean += std::log10(static_cast<double>(stored.ams[static_cast<std::size_t>(i)])) / n;
+    for (int i = 0; i < stored.count; ++i) {
+        const double d = std::log10(static_cast<double>(stored.ams[static_cast<std::size_t>(i)])) - mean;
+        s2 += d * d;
+        s3 += d * d * d;
+    }
+    const double sd = std::sqrt(s2 / (n - 1.0));
+    const double skew = n * s3 / ((n - 1.0) * (n - 2.0) * sd * sd * sd);
+    ASSERT_NEAR(skew, 0.7300, 0.00005);
+    const auto flowAt = [&](double probability) { return std::pow(10.0, mean + PearsonK(skew, probability) * sd); };
+
+    // Rows 5 to 13: the 2- to 500-year events; each probability as returned.
+    const std::array<double, 9> events{0.5, 0.2, 0.1, 0.05, 0.04, 0.02, 0.01, 0.005, 0.002};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::size_t row = i + 4;
+        EXPECT_FLOAT_EQ(aep[row], static_cast<float>(events[i])) << "row " << row + 1;
+        EXPECT_NEAR(plot[row], 1.0 / events[i], 1e-3 / events[i]) << "row " << row + 1;
+        EXPECT_NEAR(best[row], flowAt(events[i]), 5e-4 * flowAt(events[i])) << "row " << row + 1;
+    }
+    EXPECT_NEAR(best[4], 2181.0f, 1.0f);  // the 2-year flow of the example
+    // Rows 1 to 4: the frequent events, each at the probability it names.
+    for (std::size_t row = 0; row < 4; ++row) {
+        EXPECT_GT(aep[row], 0.5f) << "row " << row + 1;
+        EXPECT_LT(aep[row], 1.0f) << "row " << row + 1;
+        if (row > 0)
+            EXPECT_LT(aep[row], aep[row - 1]);
+        EXPECT_NEAR(best[row], flowAt(aep[row]), 5e-4 * flowAt(aep[row])) << "row " << row + 1;
+    }
+
+    // The report's log-Pearson table: each label over the flow of its return period.
+    report::SeriesTables t;
+    t.Fill(*sub, 2, true);
+    report::ReportDocument doc;
+    report::ReportWriter w(doc);
+    report::WriteSubbasinLinkStats(w, t, 2, true, true);
+    std::vector<std::string> lines;
+    bool inTable = false;
+    for (const report::Paragraph& line : doc.Paragraphs) {
+        const std::string text = line.Text();
+        if (text.find("Log Pearson") != std::string::npos)
+            inTable = true;
+        else if (inTable && text.find('\t') != std::string::npos)
+            lines.push_back(text);
+    }
+    const std::vector<std::pair<std::string, double>> printed{
+        {"2-Year", 0.5},   {"5-Year", 0.2},    {"20-Year", 0.05},   {"25-Year", 0.04},
+        {"50-Year", 0.02}, {"100-Year", 0.01}, {"200-Year", 0.005}, {"500-Year", 0.002}};
+    ASSERT_EQ(lines.size(), printed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t tab = line.find('\t');
+        EXPECT_EQ(line.substr(0, 3 + printed[i].first.size()), "   " + printed[i].first) << line;
+        EXPECT_EQ(line.find_first_not_of(' ', 3 + printed[i].first.size()), tab) << line;
+        const double flow = std::stod(line.substr(tab + 1));
+        EXPECT_NEAR(flow, flowAt(printed[i].second), 5e-4 * flowAt(printed[i].second)) << line;
+    }
 }
 
 TEST(LP3Stats, AMissingTableIsShownOnceAndNothingIsFlagged)
