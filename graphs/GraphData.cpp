@@ -128,7 +128,7 @@ std::vector<LocationEntry> LocationList(const Project& project, std::int16_t sce
     case WSELFrequency:
         for (const Link& l : scenario.Links())
             if (l.StatsComputedWSEL)
-                add("Lnk WSEL: ", l.LinkName, l.ID(), 7);
+                add("Lnk WSEL: ", l.LinkName, l.ID(), WaterLevelSeries);
         list.push_back({"", 0, "", 0});
         break;
     case Hydrographs:
@@ -160,6 +160,19 @@ int FindLocation(const std::vector<LocationEntry>& list, const std::string& id, 
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].text.starts_with(kind) && prefix + std::to_string(list[i].itemData) == id)
             return static_cast<int>(i);
+    return -1;
+}
+
+int FindSeries(const std::vector<LocationEntry>& list, const std::string& id, std::int16_t series,
+               std::int16_t graphType)
+{
+    if (id.empty())
+        return -1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const LocationEntry& e = list[i];
+        if (e.id == id && (graphType == WSELFrequency || id.starts_with("Sub") || e.series == series))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 

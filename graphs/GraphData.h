@@ -43,6 +43,15 @@ std::vector<LocationEntry> LocationList(const Project& project, std::int16_t sce
 int FindLocation(const std::vector<LocationEntry>& list, const std::string& id, std::int16_t selector,
                  std::int16_t graphType);
 
+// The entry of element `id`'s series `series` (subbasin 2; link 1 inflow, 2 outflow, 7
+// water level) in a list of graph type `graphType`: in the water-level list the link's
+// water-level entry whatever the series, in the others the entry of that element and series
+// (a subbasin's only entry; none for a water level). -1 when the list does not offer it.
+int FindSeries(const std::vector<LocationEntry>& list, const std::string& id, std::int16_t series,
+               std::int16_t graphType);
+
+inline constexpr std::int16_t WaterLevelSeries = 7;
+
 struct Point {
     double x = 0, y = 0;
 };

@@ -206,27 +206,40 @@ std::int16_t Graphs::SelectedType() const
 }
 
 void Graphs::FillList(QComboBox* box, std::vector<LocationEntry>& entries, std::int16_t scenarioNo,
-                      std::int16_t graphType, std::array<int, 5>& remembered)
+                      std::int16_t graphType, std::array<int, 5>& remembered, Choice& chosen, const std::string& pocId,
+                      std::int16_t pocSeries)
 {
+    // A water level chosen for the link already chosen keeps that link's flow series for
+    // the flow lists.
+    const LocationEntry before = Selected(box, entries);
+    if (!before.id.empty() && (before.series != WaterLevelSeries || before.id != chosen.id))
+        chosen = {before.id, before.series};
     box->clear();
     entries = LocationList(project_, scenarioNo, graphType);
     for (const LocationEntry& e : entries)
         box->addItem(Q(e.text), e.itemData);
     if (entries.empty())
         return;
-    const std::int16_t current = project_.Settings.GraphType;
-    const int at = current >= 1 && current <= 4 ? remembered[current] : 0;
+    int at = FindSeries(entries, chosen.id, chosen.series, graphType);
+    if (at < 0)
+        at = FindSeries(entries, pocId, pocSeries == 1 ? 1 : 2, graphType);
+    if (at < 0) {
+        const std::int16_t current = project_.Settings.GraphType;
+        at = current >= 1 && current <= 4 ? remembered[current] : 0;
+    }
     box->setCurrentIndex(at >= 0 && at < box->count() ? at : 0);
 }
 
 void Graphs::SetPreDevList(std::int16_t& graphType)
 {
-    FillList(pre_, preEntries_, 1, graphType, prePosition_);
+    const ComplianceResults& r = project_.ComplianceResults;
+    FillList(pre_, preEntries_, 1, graphType, prePosition_, preChosen_, r.DCSubLinkIDPre, r.DCLinkSubIOPre);
 }
 
 void Graphs::SetPostDevList(std::int16_t& graphType)
 {
-    FillList(post_, postEntries_, 2, graphType, postPosition_);
+    const ComplianceResults& r = project_.ComplianceResults;
+    FillList(post_, postEntries_, 2, graphType, postPosition_, postChosen_, r.DCSubLinkIDPost, r.DCLinkSubIOPost);
 }
 
 void Graphs::SetGraphOpt(std::int16_t& graphType)

@@ -76,8 +76,16 @@ public:
     QChartView* Chart() const { return view_; }
 
 private:
+    // The element and series the user chose in a location list.
+    struct Choice {
+        std::string id;
+        std::int16_t series = 0;
+    };
+    // Refills a list for a graph type and selects the element and series chosen before
+    // where the list offers them, else the point of compliance's entry (pocId, pocSeries),
+    // else the position last used for the type, else the first entry.
     void FillList(QComboBox* box, std::vector<LocationEntry>& entries, std::int16_t scenarioNo, std::int16_t graphType,
-                  std::array<int, 5>& remembered);
+                  std::array<int, 5>& remembered, Choice& chosen, const std::string& pocId, std::int16_t pocSeries);
     // probabilityX: the x values are return periods, drawn on the normal-probability scale.
     void Draw(const GraphData& g, bool probabilityX);
     // Labels the return-period axis with the ticks whose labels fit in plotWidth pixels.
@@ -95,6 +103,7 @@ private:
     QComboBox* post_ = nullptr;
     std::vector<LocationEntry> preEntries_, postEntries_;
     std::array<int, 5> prePosition_{}, postPosition_{};
+    Choice preChosen_, postChosen_;
     QGroupBox* lp3Frame_ = nullptr;
     QRadioButton* lp3Off_ = nullptr;
     QRadioButton* lp3On_ = nullptr;

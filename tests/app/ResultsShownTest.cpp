@@ -100,8 +100,8 @@ protected:
 
     // Both networks drawn in their editors (a forest subbasin before; a developed subbasin
     // into a pond after, the pond's outflow the point of compliance), six water years at
-    // hourly steps, Route.
-    void RoutedProject()
+    // hourly steps, Route; with allStatistics, the statistics of every subbasin and link.
+    void RoutedProject(bool allStatistics = false)
     {
         network::ui::NetworkWindow& pre = OpenSchematic(1);
         const int32_t preSub = Drop(pre, network::PaletteSubbasin, {120, 120});
@@ -118,6 +118,8 @@ protected:
         ASSERT_EQ(project.POCLinkID[2], "Lnk1");
 
         SetHourlyPeriod(1948, 1954);
+        if (allStatistics)
+            Control<QRadioButton>("OptStatsAll")->click();
         Route();
         ASSERT_TRUE(prompter.Messages().empty())
             << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
@@ -300,6 +302,52 @@ TEST_F(ResultsShown, FourGraphsInOneColourPerScenarioWithWholeLegends)
     EXPECT_EQ(colours.size(), 2u);
     EXPECT_TRUE(prompter.Messages().empty())
         << prompter.Messages().front().title << ": " << prompter.Messages().front().text;
+}
+
+// Mended: a change of the graph type selected the list's remembered position (the pond's
+// inflow in the flood frequency, the subbasin in the hydrographs) in place of the pond's
+// outflow that the run left selected, and drew that series under the scenario's legend.
+TEST_F(ResultsShown, EveryGraphTypeKeepsThePondsOutflowSelected)
+{
+    RoutedProject(true);
+    if (HasFatalFailure())
+        return;
+    graphs::Graphs& panel = Panel();
+    const Link& pond = *project.ProjectScenarios(2).Links().Item("Lnk1");
+    const std::string forest = "Sub: " + project.ProjectScenarios(1).Subbasins().Item("Sub1")->SubbasinName;
+    const std::string outflow = "Lnk Outflow: " + pond.LinkName;
+    ASSERT_EQ(panel.DevelopedList()->currentText().toStdString(), outflow) << "as the run leaves it";
+    QuantileArray outflowQ{}, inflowQ{};
+    float highest = 0;
+    pond.GetFloodPeakValues(2, outflowQ, highest);
+    pond.GetFloodPeakValues(1, inflowQ, highest);
+    ASSERT_NE(outflowQ[1], inflowQ[1]) << "the pond changes the 2-year flow";
+    ASSERT_TRUE(pond.StatsComputedInflow) << "the flow lists offer the pond's inflow too";
+
+    struct Step {
+        const char* type;
+        std::string pre, post;
+    };
+    for (const Step& step :
+         {Step{"Flood Frequency", forest, outflow}, Step{"WSEL Frequency", "", "Lnk WSEL: " + pond.LinkName},
+          Step{"Hydrographs", forest, outflow}, Step{"Flow Duration", forest, outflow},
+          Step{"Flood Frequency", forest, outflow}}) {
+        SCOPED_TRACE(step.type);
+        Choose(panel, step.type);
+        EXPECT_EQ(panel.PredevelopedList()->currentText().toStdString(), step.pre);
+        EXPECT_EQ(panel.DevelopedList()->currentText().toStdString(), step.post);
+    }
+    // The flood frequency drawn is the pond's outflow: its 2-year flow first.
+    panel.findChild<QPushButton*>("CmdGraphDraw")->click();
+    QApplication::processEvents();
+    const graphs::Curve* post = nullptr;
+    for (const graphs::Curve& c : panel.Drawn().curves)
+        if (c.scenario == 2 && !c.markers)
+            post = &c;
+    ASSERT_NE(post, nullptr);
+    ASSERT_FALSE(post->points.empty());
+    EXPECT_FLOAT_EQ(static_cast<float>(post->points.front().y), outflowQ[1]);
+    Screenshot(panel, "results_graph_type_keeps_the_location");
 }
 
 // "Save Graph as JPEG...": a panel that shows no graph says so and asks for no file; after a
