@@ -179,6 +179,10 @@ Graphs::Graphs(Project& project, prompt::Prompter& prompter, RunValuesOf runValu
     spanLayout->addWidget(end_);
     spanFrame_->hide();
     side->addWidget(spanFrame_);
+    startHeld_ = project_.Settings.GraphStartDate;
+    endHeld_ = project_.Settings.GraphEndDate;
+    connect(start_, &QLineEdit::editingFinished, this, [this] { LeaveDateBox(start_, startHeld_); });
+    connect(end_, &QLineEdit::editingFinished, this, [this] { LeaveDateBox(end_, endHeld_); });
 
     auto* draw = new QPushButton("Draw Graph", this);
     draw->setObjectName("CmdGraphDraw");
@@ -262,6 +266,8 @@ void Graphs::SetGraphOpt(std::int16_t& graphType)
     }
     span_->setText(Q(shell::FormatDateMDYHour(s.RunoffDateStart) + " - " + shell::FormatDateMDYHour(s.RunoffDateEnd)));
     FitHydrographWindow(s, runValues_ && RunGivesBounds(runValues_(1), runValues_(2)));
+    startHeld_ = s.GraphStartDate;
+    endHeld_ = s.GraphEndDate;
     start_->setText(Q(shell::FormatDateMDY(s.GraphStartDate)));
     end_->setText(Q(shell::FormatDateMDY(s.GraphEndDate)));
 }
@@ -289,14 +295,25 @@ void Graphs::ResetLP3Option()
     lp3Off_->setChecked(true);
 }
 
+OleDate Graphs::DateOfBox(QLineEdit* box, OleDate held)
+{
+    if (const auto typed = shell::ParseDateMDY(box->text().trimmed().toStdString()))
+        return *typed;
+    box->setText(Q(shell::FormatDateMDY(held)));
+    return held;
+}
+
+void Graphs::LeaveDateBox(QLineEdit* box, OleDate& held)
+{
+    // A date stays as typed and becomes the date the box holds.
+    held = DateOfBox(box, held);
+}
+
 bool Graphs::GetGraphDates(OleDate& start, OleDate& end) const
 {
-    const auto a = shell::ParseDateMDY(start_->text().toStdString());
-    const auto b = shell::ParseDateMDY(end_->text().toStdString());
-    if (!a || !b)
-        return false;
-    start = *a;
-    end = *b;
+    // A box still being edited: its leave rule first.
+    start = DateOfBox(start_, startHeld_);
+    end = DateOfBox(end_, endHeld_);
     return true;
 }
 

@@ -52,7 +52,9 @@ public:
     void UseExpansionView(simulation::ExpansionView& view) { expansion_ = &view; }
     simulation::ExpansionView& Expansion() const { return *expansion_; }
     void ResetLP3Option();
-    // The hydrograph window's two date boxes; false (dates unchanged) when one is no date.
+    // The hydrograph window's two date boxes. A box left with a text that is no date gets
+    // back the date it held, and a save or a drawing takes that date too (the box shows it
+    // again); so this is always true.
     bool GetGraphDates(OleDate& start, OleDate& end) const;
 
     // Copy to the clipboard / save as a JPEG file (the chart as shown, at its size on
@@ -91,6 +93,10 @@ private:
     // Labels the return-period axis with the ticks whose labels fit in plotWidth pixels.
     static void LabelPeriods(QCategoryAxis* axis, double plotWidth);
     LocationEntry Selected(QComboBox* box, const std::vector<LocationEntry>& entries) const;
+    // The date of a hydrograph date box: its text's, or the date it held (shown again) when
+    // the text is no date.
+    static OleDate DateOfBox(QLineEdit* box, OleDate held);
+    void LeaveDateBox(QLineEdit* box, OleDate& held);
 
     Project& project_;
     prompt::Prompter& prompter_;
@@ -113,6 +119,7 @@ private:
     QGroupBox* spanFrame_ = nullptr;
     QLineEdit* start_ = nullptr;
     QLineEdit* end_ = nullptr;
+    OleDate startHeld_ = 0, endHeld_ = 0;
     QLabel* span_ = nullptr;
     QChartView* view_ = nullptr;
     GraphData drawn_;

@@ -81,17 +81,10 @@ protected:
             return -1;
         return static_cast<int>(read.ProjectScenarios(1).Subbasins().Count());
     }
-    // The graph panel's first hydrograph date box given a text that is no date, so that
-    // the next write fails once it has opened its file.
-    void SpoilHydrographDates()
-    {
-        Scenario().ShowTab(3);
-        graphs::Graphs& panel = *Scenario().Graphs1();
-        for (QRadioButton* option : panel.findChildren<QRadioButton*>())
-            if (option->text() == "Hydrographs")
-                option->click();
-        TypeAndLeave(panel.findChildren<QLineEdit*>().front(), "13/45/1951");
-    }
+    // The drawn subbasin given a name longer than its field in the file (set in code: the
+    // editors keep names to 60 characters), so that the next write fails once it has opened
+    // its file.
+    void SpoilTheSubbasinName() { project.ProjectScenarios(1).Subbasins().Item("Sub1")->SubbasinName.assign(300, 'x'); }
     std::vector<std::string> FilesIn(const fs::path& folder)
     {
         std::vector<std::string> names;
@@ -200,7 +193,7 @@ TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
     const std::int16_t status1 = project.ProjectScenarios(1).SimUpdateStatus;
     const std::int16_t status2 = project.ProjectScenarios(2).SimUpdateStatus;
     const std::vector<std::string> before = FilesIn(documents);
-    SpoilHydrographDates();
+    SpoilTheSubbasinName();
 
     struct Target {
         fs::path chosen;
@@ -238,8 +231,8 @@ TEST_F(Saving, AFailedSaveAsLeavesTheProjectWithTheFileItHad)
     // The recent files kept in the settings, as the next start reads them.
     EXPECT_EQ(store->GetSetting(shell::AppTitle, "RecentFiles", "File1", ""), maple.string());
 
-    // The dates mended, Save writes the project's own file.
-    TypeAndLeave(Scenario().Graphs1()->findChildren<QLineEdit*>().front(), "01/15/1951");
+    // The name mended, Save writes the project's own file.
+    project.ProjectScenarios(1).Subbasins().Item("Sub1")->SubbasinName = "Subbasin 1";
     prompter.Clear();
     Main().FileSave();
     EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;

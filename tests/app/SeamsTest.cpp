@@ -156,7 +156,8 @@ TEST_F(Seams, ElementStatisticsReachTheGraphAndExportLists)
 }
 
 // Save takes the hydrograph dates typed in the graph panel, drawn or not; they come back
-// with the file.
+// with the file. A box left with no date gets back the date it held, so a save never fails
+// on it.
 TEST_F(Seams, SaveTakesTheHydrographDatesOfTheGraphPanel)
 {
     const std::string path = SaveAs("Dates.rnm");
@@ -184,14 +185,39 @@ TEST_F(Seams, SaveTakesTheHydrographDatesOfTheGraphPanel)
 
     file.reset();
 
-    // A box that holds no date: the save says so and the file keeps what it held.
-    TypeAndLeave(boxes[0], "13/45/1951");
+    // Mended: a box left with a text that is no date kept it, and every save failed on it
+    // ("The hydrograph start or end date is not a date."), also at Exit. Leaving the box
+    // now puts back the date it held, and a later date typed and left is taken.
+    struct Entry {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Entry& e : {Entry{boxes[0], "13/45/1951", "01/15/1951"}, Entry{boxes[1], "March", "03/01/1951"},
+                           Entry{boxes[0], "", "01/15/1951"}, Entry{boxes[1], "02/30/1951", "03/01/1951"},
+                           Entry{boxes[1], "04/02/1951", "04/02/1951"}, Entry{boxes[1], "1951", "04/02/1951"}}) {
+        TypeAndLeave(e.box, e.typed);
+        EXPECT_EQ(e.box->text().toStdString(), e.shown) << e.typed;
+    }
+    Screenshot(panel, "seams_hydrograph_date_put_back");
     prompter.Clear();
     Main().FileSave();
-    ASSERT_EQ(prompter.Messages().size(), 1u);
-    EXPECT_EQ(prompter.Messages()[0].title, "File Write Error");
-    EXPECT_NE(prompter.Messages()[0].text.find("not a date"), std::string::npos) << prompter.Messages()[0].text;
-    EXPECT_NE(prompter.Messages()[0].text.find(path), std::string::npos) << prompter.Messages()[0].text;
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;
+    {
+        db::Database again = db::Database::Open(path, db::Mode::ReadOnly);
+        EXPECT_EQ(again.OpenRecordset("ProjInfo").Field("GraphStart").AsDate(), db::OleDateFromCivil(1951, 1, 15));
+        EXPECT_EQ(again.OpenRecordset("ProjInfo").Field("GraphEnd").AsDate(), db::OleDateFromCivil(1951, 4, 2));
+    }
+
+    // A save while a box still holds a text that is no date (not left: a shortcut saves)
+    // takes the date the box held and shows it again.
+    Activate(Main());
+    boxes[0]->setFocus(Qt::TabFocusReason);
+    boxes[0]->selectAll();
+    QTest::keyClicks(boxes[0], "soon");
+    Main().FileSave();
+    EXPECT_TRUE(prompter.Messages().empty()) << prompter.Messages().front().text;
+    EXPECT_EQ(boxes[0]->text().toStdString(), "01/15/1951");
     db::Database again = db::Database::Open(path, db::Mode::ReadOnly);
     EXPECT_EQ(again.OpenRecordset("ProjInfo").Field("GraphStart").AsDate(), db::OleDateFromCivil(1951, 1, 15));
 }
