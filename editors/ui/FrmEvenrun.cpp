@@ -149,6 +149,14 @@ FrmEvenrun::FrmEvenrun(Project& project, prompt::Prompter& prompter, QWidget* pa
     }
     infiltration_->userGradient->SetClamp([](float v) { return v > 1.0f ? 1.0f : v < 0.0f ? 0.0f : v; });
     infiltration_->constantRate->SetClamp([](float v) { return v < 0.0f ? 0.0f : v; });
+    // A box left sets its working value to the number typed; it only shows it in its format.
+    for (auto& column : boxes_)
+        for (NumberBox* box : column)
+            if (box)
+                box->KeepTypedNumber(true);
+    for (NumberBox* box :
+         {infiltration_->conductivity, infiltration_->depth, infiltration_->userGradient, infiltration_->constantRate})
+        box->KeepTypedNumber(true);
 
     AddButtons(*layout, [this] { Ok(); });
     // Escape does not cancel this editor: only the Cancel button and the close box do.

@@ -199,6 +199,9 @@ QWidget* FrmSoakditch::BuildGeometry(Panel& panel, bool optimiser, QWidget* pare
                 codeTouched_ = true;
             TypeChanged();
         });
+    // A box left sets its working value to the number typed; it only shows it in its format.
+    for (int i = 1; i <= TrenchBoxes; ++i)
+        panel.boxes[i]->KeepTypedNumber(true);
     if (!optimiser)
         for (int i = 1; i <= TrenchBoxes; ++i)
             connect(panel.boxes[i], &NumberBox::Left, this, [this] { UpdateEffectiveInfiltration(); });

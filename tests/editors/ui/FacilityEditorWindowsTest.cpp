@@ -1,8 +1,9 @@
-// The compost strip, filter strip and porous pavement windows offscreen: loading, units,
+// The compost strip, filter strip, porous pavement and trench windows offscreen: loading, units,
 // the field rules, OK that writes an unchanged record back as it was, the derived values
 // they show, and their pictures.
 
 #include "editors/ui/FrmCompstrip.h"
+#include "editors/ui/FrmEvenrun.h"
 #include "editors/ui/FrmFilterStrip.h"
 #include "editors/ui/FrmPermapave.h"
 #include "editors/ui/FrmSoakditch.h"
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+
+#include <functional>
 
 namespace rainmere::editors::ui {
 namespace {
@@ -370,6 +374,162 @@ TEST_F(FacilityEditorWindowsTest, PredevelopedTrenchHasNoOptimiserInputs)
     EXPECT_TRUE(window.findChild<QLabel*>("LblOptimizeMessage")->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QLabel*>("LblNotes")->isVisibleTo(&window));
     SaveScreenshot(window, "FrmSoakditchPredeveloped");
+}
+
+// Every box of both trench panels and of the channel keeps the number typed when it is
+// left: the box shows it in its format, the record takes the number itself (a bed slope of
+// 0.00025 is not 0.0003, 20 % more slope). The user gradient is bounded to 0..1 first.
+TEST_F(FacilityEditorWindowsTest, TrenchAndChannelBoxesKeepTheNumberTyped)
+{
+    struct Case {
+        const char* click;  // an option to select first (the box is greyed without it), or nullptr
+        const char* box;
+        const char* typed;
+        const char* shown;
+        float stored;  // in the record's units (conductivities in in/hr)
+        std::function<float()> read;
+    };
+    // Types into `c.box`, leaves it for the Ok button and checks what the box shows.
+    auto typeAndLeave = [](QWidget& w, const Case& c) {
+        if (c.click)
+            w.findChild<QRadioButton*>(c.click)->click();
+        auto* box = w.findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        if (auto* tabs = w.findChild<QTabWidget*>())
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->widget(t)->isAncestorOf(box))
+                    tabs->setCurrentIndex(t);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << c.box;
+        box->setText(c.typed);
+        w.findChild<QPushButton*>("CmdOk")->setFocus();
+        EXPECT_EQ(box->text(), c.shown) << c.box;
+    };
+    auto open = [](auto& window) {
+        window.Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
+    {
+        Current("Lnk41");
+        auto record = Scenario().InfiltTrenches().Add("Lnk41");
+        auto device = [record](int box) {
+            return [record, box] { return LoadTrench(*record, true, 0).device.boxes[box]; };
+        };
+        auto optimiser = [record](int box) {
+            return [record, box] { return LoadTrench(*record, true, 0).optimiser.boxes[box]; };
+        };
+        const Case cases[] = {
+            {nullptr, "txtInfTrench(1)", "100.256", "100.26", 100.256f, device(1)},
+            {nullptr, "txtInfTrench(2)", "300.456", "300.46", 300.456f, device(2)},
+            {nullptr, "txtInfTrench(3)", "4.123", "4.12", 4.123f, device(3)},
+            {nullptr, "txtInfTrench(4)", "2.5049", "2.50", 2.5049f, device(4)},
+            {nullptr, "txtInfTrench(5)", "33.33", "33.3", 33.33f, device(5)},
+            {nullptr, "txtInfTrench(6)", "0.125", "0.12", 0.125f, device(6)},
+            {nullptr, "txtInfTrench(7)", "12.34", "12.3", 12.34f, device(7)},
+            {"OptDitch", "txtInfTrench(8)", "2.345", "2.35", 2.345f, device(8)},
+            {nullptr, "txtInfTrench(9)", "3.333", "3.33", 3.333f, device(9)},
+            {nullptr, "txtInfTrench(10)", "0.00025", "0.000", 0.00025f, device(10)},
+            {nullptr, "txtInfTrench(11)", "0.0354", "0.035", 0.0354f, device(11)},
+            {"OptUserHydGrad", "txtInfTrench(13)", "0.12345", "0.123", 0.12345f, device(13)},
+            {"OptConstantInfilt", "txtInfTrench(12)", "1.234", "1.23", 1.234f, device(12)},
+            {nullptr, "TxtOptInfTrench(1)", "99.999", "100.00", 99.999f, optimiser(1)},
+            {nullptr, "TxtOptInfTrench(2)", "250.004", "250.00", 250.004f, optimiser(2)},
+            {nullptr, "TxtOptInfTrench(3)", "3.996", "4.00", 3.996f, optimiser(3)},
+            {nullptr, "TxtOptInfTrench(4)", "0.004", "0.00", 0.004f, optimiser(4)},
+            {nullptr, "TxtOptInfTrench(5)", "27.77", "27.8", 27.77f, optimiser(5)},
+            {nullptr, "TxtOptInfTrench(6)", "0.333", "0.33", 0.333f, optimiser(6)},
+            {nullptr, "TxtOptInfTrench(7)", "5.54", "5.5", 5.54f, optimiser(7)},
+            {"OptDitchOpt", "TxtOptInfTrench(8)", "1.111", "1.11", 1.111f, optimiser(8)},
+            {nullptr, "TxtOptInfTrench(9)", "4.444", "4.44", 4.444f, optimiser(9)},
+            {nullptr, "TxtOptInfTrench(10)", "0.0125", "0.013", 0.0125f, optimiser(10)},
+            {nullptr, "TxtOptInfTrench(11)", "0.0411", "0.041", 0.0411f, optimiser(11)},
+            {"OptUserHydGradOPT", "TxtOptInfTrench(13)", "1.7", "1.000", 1.0f, optimiser(13)},
+            {"OptConstInfiltOPT", "TxtOptInfTrench(12)", "0.0625", "0.06", 0.0625f, optimiser(12)},
+        };
+        FrmSoakditch window(project, prompter);
+        open(window);
+        for (const Case& c : cases)
+            typeAndLeave(window, c);
+        SaveScreenshot(window, "FrmSoakditchTyped");
+        Click(window, "CmdOk");
+        ASSERT_EQ(window.result(), QDialog::Accepted);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.read(), c.stored) << c.box;
+    }
+    {
+        // In ft/day the box keeps the number typed too; the record takes its half.
+        project.Settings.KSatFlag = 1;
+        Current("Lnk42");
+        auto record = Scenario().InfiltTrenches().Add("Lnk42");
+        const Case kSat{nullptr, "txtInfTrench(6)",
+                        "0.25",  "0.25",
+                        0.125f,  [record] { return LoadTrench(*record, true, 0).device.boxes[6]; }};
+        const Case kSatOpt{nullptr,  "TxtOptInfTrench(6)",
+                           "0.0125", "0.01",
+                           0.00625f, [record] { return LoadTrench(*record, true, 0).optimiser.boxes[6]; }};
+        FrmSoakditch window(project, prompter);
+        open(window);
+        typeAndLeave(window, kSat);
+        typeAndLeave(window, kSatOpt);
+        Click(window, "CmdOk");
+        ASSERT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(kSat.read(), kSat.stored);
+        EXPECT_EQ(kSatOpt.read(), kSatOpt.stored);
+        project.Settings.KSatFlag = 0;
+    }
+    {
+        Current("Lnk43");
+        auto record = Scenario().OpenChannels().Add("Lnk43");
+        auto left = [record](int i) {
+            return [record, i] { return LoadChannel(*record).left[static_cast<std::size_t>(i)]; };
+        };
+        auto main = [record](int i) {
+            return [record, i] { return LoadChannel(*record).main[static_cast<std::size_t>(i)]; };
+        };
+        auto right = [record](int i) {
+            return [record, i] { return LoadChannel(*record).right[static_cast<std::size_t>(i)]; };
+        };
+        const Case cases[] = {
+            {nullptr, "TxtLeft(1)", "0.555", "0.56", 0.555f, left(1)},
+            {nullptr, "TxtLeft(2)", "3.004", "3.00", 3.004f, left(2)},
+            {nullptr, "TxtLeft(3)", "9.876", "9.88", 9.876f, left(3)},
+            {nullptr, "TxtLeft(4)", "10.333", "10.33", 10.333f, left(4)},
+            {nullptr, "TxtLeft(5)", "0.0354", "0.035", 0.0354f, left(5)},
+            {nullptr, "TxtMain(1)", "0.666", "0.67", 0.666f, main(1)},
+            {nullptr, "TxtMain(2)", "2.999", "3.00", 2.999f, main(2)},
+            {nullptr, "TxtMain(3)", "0.444", "0.44", 0.444f, main(3)},
+            {nullptr, "TxtMain(4)", "3.1416", "3.14", 3.1416f, main(4)},
+            {nullptr, "TxtMain(5)", "0.0236", "0.024", 0.0236f, main(5)},
+            {nullptr, "TxtMain(6)", "12.345", "12.35", 12.345f, main(6)},
+            {nullptr, "TxtMain(7)", "100.126", "100.13", 100.126f, main(7)},
+            {nullptr, "TxtMain(8)", "0.00025", "0.0003", 0.00025f, main(8)},
+            {nullptr, "TxtMain(9)", "1234.56", "1234.6", 1234.56f, main(9)},
+            {nullptr, "TxtRight(1)", "0.777", "0.78", 0.777f, right(1)},
+            {nullptr, "TxtRight(2)", "2.222", "2.22", 2.222f, right(2)},
+            {nullptr, "TxtRight(3)", "8.888", "8.89", 8.888f, right(3)},
+            {nullptr, "TxtRight(4)", "9.999", "10.00", 9.999f, right(4)},
+            {nullptr, "TxtRight(5)", "0.0456", "0.046", 0.0456f, right(5)},
+            {nullptr, "TxtKSat", "0.333", "0.33", 0.333f, [record] { return LoadChannel(*record).conductivity; }},
+            {nullptr, "TxtWaterTableDepth", "12.34", "12.3", 12.34f,
+             [record] { return LoadChannel(*record).depthWaterTable; }},
+            {"OptUserHydGrad", "txtUserHydGrad", "0.12345", "0.123", 0.12345f,
+             [record] { return LoadChannel(*record).userGradient; }},
+            {"OptConstantInfilt", "txtConstInfiltRate", "1.234", "1.23", 1.234f,
+             [record] { return LoadChannel(*record).constantRate; }},
+        };
+        FrmEvenrun window(project, prompter);
+        open(window);
+        for (const Case& c : cases)
+            typeAndLeave(window, c);
+        SaveScreenshot(window, "FrmEvenrunTyped");
+        Click(window, "CmdOk");
+        ASSERT_EQ(window.result(), QDialog::Accepted);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.read(), c.stored) << c.box;
+    }
+    EXPECT_TRUE(prompter.Messages().empty());
 }
 
 }  // namespace

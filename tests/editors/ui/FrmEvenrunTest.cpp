@@ -162,8 +162,8 @@ TEST_F(FrmEvenrunTest, ANegativeConductivityOrDepthIsRefusedAndThePreviousValueC
     ASSERT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(prompter.Messages().size(), messages);
     const auto v = Values(*record);
-    EXPECT_EQ(static_cast<float>(v[19]), 1.23f);  // conductivity, as shown
-    EXPECT_EQ(static_cast<float>(v[20]), 12.3f);  // depth to water table
+    EXPECT_EQ(static_cast<float>(v[19]), 1.2345f);  // conductivity, as typed
+    EXPECT_EQ(static_cast<float>(v[20]), 12.345f);  // depth to water table
 }
 
 // Escape does not press Cancel in the channel editor; in the other editors it does.
