@@ -1,7 +1,5 @@
 #include "editors/PermapaveEditor.h"
 
-#include "editors/FacilityRules.h"
-
 #include "editors/EditorText.h"
 
 #include <cmath>
@@ -85,9 +83,13 @@ std::optional<std::string> PermapaveRule(int box, float value)
     return std::nullopt;
 }
 
-std::optional<std::pair<int, std::string>> FirstBrokenPermapaveRule(const PermapaveWorking& w)
+std::vector<std::pair<int, std::string>> BrokenPermapaveRules(const PermapaveWorking& w)
 {
-    return FirstBrokenBox(1, 11, w.boxes, PermapaveRule);
+    std::vector<std::pair<int, std::string>> broken;
+    for (int box = 1; box <= 11; ++box)
+        if (auto message = PermapaveRule(box, w.boxes[static_cast<std::size_t>(box)]))
+            broken.emplace_back(box, *message);
+    return broken;
 }
 
 const char* PermapaveFormat(int box)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace rainmere::editors {
 
@@ -29,7 +30,9 @@ PermapaveWorking LoadPermapave(const Permapave& record);
 void SavePermapave(const PermapaveWorking& working, Permapave& record);
 
 std::optional<std::string> PermapaveRule(int box, float value);
-std::optional<std::pair<int, std::string>> FirstBrokenPermapaveRule(const PermapaveWorking& working);
+// Every box whose value breaks its rule, in box order, with the rule's message: a record
+// stored with such a value says so when the editor opens (OK writes the value back as it is).
+std::vector<std::pair<int, std::string>> BrokenPermapaveRules(const PermapaveWorking& working);
 const char* PermapaveFormat(int box);
 
 // Check dams switched on: box 5 shows the loaded number of cells again, which becomes

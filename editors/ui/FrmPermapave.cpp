@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace rainmere::editors::ui {
@@ -62,12 +63,31 @@ void FrmPermapave::Load()
 {
     Place();
     working_ = LoadPermapave(*CurrentRecord(project_, &RainmereClass::Permapaves));
+    brokenAtLoad_ = BrokenPermapaveRules(working_);
     name_->setText(Qs(TrimTrailingBlanks(working_.name)));
     setWindowTitle("Porous Pavement Structure: " + name_->text());
     for (int i = 1; i <= 11; ++i)
         boxes_[i]->SetValue(working_.boxes[i]);
     checkDams_->setChecked(working_.checkDams);
     CheckDamsClicked();
+}
+
+void FrmPermapave::showEvent(QShowEvent* event)
+{
+    FacilityWindow::showEvent(event);
+    // A stored value that breaks its box's rule is said when the window has come up, not
+    // while it is still being built unseen; the focus stays where the window puts it, and
+    // OK writes such a value back as it is unless the user changes it.
+    if (!brokenAtLoad_.empty())
+        QTimer::singleShot(0, this, [this] { TellBrokenRules(); });
+}
+
+void FrmPermapave::TellBrokenRules()
+{
+    const auto broken = std::move(brokenAtLoad_);
+    brokenAtLoad_.clear();
+    for (const auto& rule : broken)
+        prompter_.Show(LongInvalidText(rule.second), "Invalid", prompt::Icon::Critical);
 }
 
 void FrmPermapave::CheckDamsClicked()

@@ -9,6 +9,9 @@
 #include "editors/ui/FrmSoakditch.h"
 
 #include "editors/EditorText.h"
+#include "editors/ui/EditorDoors.h"
+#include "editors/ui/EditorWindow.h"
+#include "network/NetworkContext.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
 #include "EditorsUiTestSupport.h"
@@ -154,13 +157,15 @@ TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNo
         EXPECT_EQ(Values(*record).f[0], 33.333f);
         EXPECT_EQ(Values(*record).f[1], 0.0f);
     }
+    EXPECT_TRUE(prompter.Messages().empty());
     {
         Current("Lnk33");
         auto record = Scenario().Permapaves().Add("Lnk33");
-        // A stored length of 0 breaks box 1's rule.
+        // A stored length of 0 breaks box 1's rule: said once the window is up.
         record->SetDeviceParameters(0, 50, 0.005f, 10, 2, 100, 5, 2, 30, 0, 0.5f, true);
         FrmPermapave window(project, prompter);
         open(window);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return prompter.Messages().size() == 1; }));
         EXPECT_EQ(typeAndLeave(window, "TxtGeom(3)", "0.12345", "TxtGeom(4)"), "0.123");
         Click(window, "CmdOk");
         EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -171,7 +176,59 @@ TEST_F(FacilityEditorWindowsTest, StripsAndPavementKeepTheNumberTypedAndOkRunsNo
         EXPECT_EQ(f[0], 0.0f);
         EXPECT_EQ(f[2], 0.12345f);
     }
-    EXPECT_TRUE(prompter.Messages().empty());
+    EXPECT_EQ(prompter.Messages().size(), 1u);  // OK said nothing
+}
+
+// A porous pavement stored with values that break their boxes' rules, opened by its door
+// as the network editor opens it: each box's message once the window is up, in box order;
+// OK then writes the record back as it was.
+TEST_F(FacilityEditorWindowsTest, PermapaveSaysWhatStoredValueBreaksItsRuleOnceItIsUp)
+{
+    // Records each message with whether the editor was on the screen when it came.
+    struct SeeingPrompter : prompt::Prompter {
+        using Prompter::Ask;
+        prompt::Answer Ask(const prompt::Message& message) override
+        {
+            seen.emplace_back(message.text, window && window->isVisible());
+            return prompt::Answer::OK;
+        }
+        QWidget* window = nullptr;
+        std::vector<std::pair<std::string, bool>> seen;
+    } seeing;
+    Current("Lnk34");
+    auto record = Scenario().Permapaves().Add("Lnk34");
+    // Width 0 (box 2) and a negative trench slope (box 10) break their rules.
+    record->SetDeviceParameters(120, 0, 0.005f, 10, 2, 100, 5, 2, 30, -0.01f, 0.5f, true);
+    const Permapave before = *record;
+    network::NetworkContext context(project, seeing);
+    RegisterStructureEditors(context, nullptr);
+    SetModalRunner([&](QDialog& dialog) {
+        seeing.window = &dialog;
+        EXPECT_TRUE(seeing.seen.empty());  // nothing while the window was built
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seeing.seen.size() == 2; }));
+        dialog.findChild<QPushButton*>("CmdOk")->click();
+        return dialog.result();
+    });
+    context.Editor(LinkTypePermapave)->Show(0, 0);
+    SetModalRunner(nullptr);
+    ASSERT_EQ(seeing.seen.size(), 2u);
+    EXPECT_EQ(
+        seeing.seen[0].first,
+        "The Following Input Error(s) were Found:\r\nPavement Width Must be Greater than 0\r\n\r\nPlease Re-enter");
+    EXPECT_EQ(seeing.seen[1].first,
+              "The Following Input Error(s) were Found:\r\nTrench Slope must not be Negative\r\n\r\nPlease Re-enter");
+    EXPECT_TRUE(seeing.seen[0].second && seeing.seen[1].second);
+    float a[10], b[10];
+    int32_t cellsA = 0, cellsB = 0;
+    bool damsA = false, damsB = false;
+    before.GetDeviceParameters(a[0], a[1], a[2], a[3], cellsA, a[4], a[5], a[6], a[7], a[8], a[9], damsA);
+    record->GetDeviceParameters(b[0], b[1], b[2], b[3], cellsB, b[4], b[5], b[6], b[7], b[8], b[9], damsB);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a[i], b[i]) << i;
+    EXPECT_EQ(cellsA, cellsB);
+    EXPECT_EQ(damsA, damsB);
+    EXPECT_EQ(Scenario().SimUpdateStatus, 2);  // accepted
 }
 
 TEST_F(FacilityEditorWindowsTest, FilterStripRateAndWaterQualityWidths)
