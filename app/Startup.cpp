@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/SessionEnd.h"
+
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 #include "shell/ui/SplashWindow.h"
@@ -263,6 +265,8 @@ Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::
     RegisterWindows(*started.window);
     started.window->Load();
     started.window->show();
+    // Logout, shutdown and a closed terminal close the main window as File Exit does.
+    new SessionEnd(*started.window);
     return started;
 }
 

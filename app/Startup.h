@@ -46,7 +46,8 @@ SplashWait WaitOnClock(int milliseconds);
 // The whole start but the event loop, in the program's order: the splash shown, the wait,
 // the splash closed; then the shell's start-up rules (file state, version, the flow
 // standards file, whose failure ends the program after its message); then the main window
-// with its windows registered, loaded and shown.
+// with its windows registered, loaded and shown, and closed as File Exit closes it when the
+// session ends the program (SIGTERM, SIGHUP, the session manager: SessionEnd).
 Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::Prompter& prompter,
                       shell::ui::UiSeams& seams, const std::filesystem::path& programFolder,
                       const SplashWait& splashWait);

@@ -38,6 +38,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -178,6 +179,57 @@ INSTANTIATE_TEST_SUITE_P(Commands, FailedSaveAtTheQuestion,
                          [](const ::testing::TestParamInfo<FailedSaveCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Logout, shutdown or a closed terminal (SIGTERM, SIGHUP) close the main window as File
+// Exit does: the Exit question comes; Cancel keeps the program and its edits, Yes saves
+// and ends it.
+TEST_F(Saving, AnEndingSignalAsksTheExitQuestionAndYesSaves)
+{
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    DrawSubbasin();  // an edit that only memory holds
+    ASSERT_EQ(SubbasinsIn(maple), 0);
+
+    prompter.Clear();
+    prompter.Expect("Exit Program?", prompt::Answer::Cancel);
+    ASSERT_EQ(::raise(SIGHUP), 0);
+    QTRY_VERIFY(prompter.ScriptDone());
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(SubbasinsIn(maple), 0);
+
+    prompter.Expect("Exit Program?", prompt::Answer::Yes);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    QTRY_VERIFY(!Main().isVisible());
+    EXPECT_TRUE(prompter.ScriptDone());
+    EXPECT_EQ(prompter.Titles(), (std::vector<std::string>{"Exit Program?", "Exit Program?"}));
+    EXPECT_EQ(SubbasinsIn(maple), 1) << "Yes saved the edit";
+}
+
+// A signal while a modal window is open (the land-use dialog): the window is not taken from
+// under the user; the Exit question comes once it is closed.
+TEST_F(Saving, AnEndingSignalWaitsForTheModalWindowOpen)
+{
+    const fs::path maple = documents / "maple.rnm";
+    ASSERT_EQ(SaveAs(maple), maple.string());
+    network::ui::NetworkWindow& pre = OpenSchematic(1);
+    const int32_t node = Drop(pre, network::PaletteSubbasin, {80, 80});
+    ASSERT_GT(node, 0);
+    prompter.Clear();
+    prompter.Expect("Exit Program?", prompt::Answer::Yes);
+    bool askedMeanwhile = true;
+    ASSERT_TRUE(OpenEditor(pre, node, [&](QDialog& landUse) {
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        QTest::qWait(500);  // the close has had its turns of the event loop
+        askedMeanwhile = !prompter.Messages().empty();
+        EXPECT_TRUE(landUse.isVisible());
+        landUse.reject();
+    }));
+    EXPECT_FALSE(askedMeanwhile);
+    QTRY_VERIFY(!Main().isVisible());
+    EXPECT_TRUE(prompter.ScriptDone());
+    EXPECT_EQ(SubbasinsIn(maple), 1);
+}
 
 // A Save As whose write fails leaves the project's file, the title, the run and report
 // states and the recent files as they were, and no file or folder that it made; a later
