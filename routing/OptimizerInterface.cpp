@@ -99,6 +99,13 @@ void SizeWarning(const ProjectSettings& settings, const OptimizerOutputs& out, p
         prompter.Show(text, "Warning", prompt::Icon::Question);
 }
 
+// Why the optimiser cannot be run on the target: one box, and nothing is applied.
+std::int16_t OptimizeError(prompt::Prompter& prompter, const std::string& text)
+{
+    prompter.Show(text, "Optimize Error", prompt::Icon::Critical);
+    return OptimizerNotRun;
+}
+
 }  // namespace
 
 OptimizerOutcome OptimizerMessage(std::int32_t code)
@@ -248,30 +255,48 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     // 4. The target, its downstream link and the compliance series.
     RainmereClass& post = project.ProjectScenarios(q);
     const std::string targetId = project.OptimizerLinkID;
-    if (!post.Links().Contains(targetId) || !IsFileSafeLinkId(targetId))
+    if (!post.Links().Contains(targetId))
         return OptimizerNotRun;
     const auto target = post.Links().Item(targetId);
+    if (!IsFileSafeLinkId(targetId))
+        return OptimizeError(prompter, "The ID of the Link to be Optimized (" + targetId +
+                                           ") cannot name its Data File, cannot Optimize");
+    const bool isPond = target->LinkType == LinkTypeStructure;
+    if (isPond ? !post.Structures().Contains(targetId) : !post.InfiltTrenches().Contains(targetId))
+        return OptimizeError(prompter, std::string(isPond ? "No Structure" : "No Infiltration Trench") +
+                                           " Data Found for the Link to be Optimized: " + target->LinkName +
+                                           ", cannot Optimize");
     const std::string downstreamId = DownstreamInUse(*target)[0];
     file.ProjectName = target->LinkName;
     file.PostInflowFile = "LinkDA\\Scn" + std::to_string(q) + targetId + ".da";
     file.PostDSFile =
         downstreamId.empty() ? "LinkDA\\Dummy.da" : "LinkDA\\Scn" + std::to_string(q) + downstreamId + ".da";
-    file.OptionOptimize = targetId == project.POCLinkID[2] ? 1 : 2;
+    // The optimiser judges the target's outflow (the target is the point of compliance) or
+    // the inflow of its downstream link: the run's comparison must judge the same series.
+    // A subbasin named as the point of compliance wins over the link, as in the run.
+    const std::string& postSubbasin = project.POCSubbasinID[2];
+    const bool subbasinPoc = !postSubbasin.empty() && post.Subbasins().Contains(postSubbasin);
+    file.OptionOptimize = !subbasinPoc && targetId == project.POCLinkID[2] ? 1 : 2;
+    const std::string notAtCompliance =
+        "The Point of Compliance is neither the Outflow of the Link to be Optimized nor the Inflow of its Downstream "
+        "Link.\r\nSet the Point of Compliance at the Link or at the Inflow of its Downstream Link, cannot Optimize";
     std::shared_ptr<Link> complianceElement = target;
     if (file.OptionOptimize == 1) {
+        if (target->POCStatus == 1)
+            return OptimizeError(prompter, notAtCompliance);
         file.PostOutflowFile = file.PostInflowFile;
         file.PostOutflowField = 2;
     } else {
         // Without a downstream link no compliance series can be formed below the target.
-        if (downstreamId.empty() || !post.Links().Contains(downstreamId) || !IsFileSafeLinkId(downstreamId)) {
-            prompter.Show("The Link to be Optimized is not the Point of Compliance and has no Downstream Link.\r\n"
-                          "Set the Point of Compliance at the Link or below it, cannot Optimize",
-                          "Optimize Error", prompt::Icon::Critical);
-            return OptimizerNotRun;
-        }
+        if (downstreamId.empty() || !post.Links().Contains(downstreamId) || !IsFileSafeLinkId(downstreamId))
+            return OptimizeError(
+                prompter, "The Link to be Optimized is not the Point of Compliance and has no Downstream Link.\r\n"
+                          "Set the Point of Compliance at the Link or below it, cannot Optimize");
+        complianceElement = post.Links().Item(downstreamId);
+        if (subbasinPoc || project.POCLinkID[2] != downstreamId || complianceElement->POCStatus != 1)
+            return OptimizeError(prompter, notAtCompliance);
         file.PostOutflowFile = file.PostDSFile;
         file.PostOutflowField = 1;
-        complianceElement = post.Links().Item(downstreamId);
     }
 
     // 5. Start values.
@@ -280,9 +305,7 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     std::int32_t optionCode = 0;
     std::shared_ptr<Structure> structure;
     std::shared_ptr<InfiltTrench> trenchRecord;
-    if (target->LinkType == LinkTypeStructure) {
-        if (!post.Structures().Contains(targetId))
-            return OptimizerNotRun;
+    if (isPond) {
         structure = post.Structures().Item(targetId);
         structure->GetOptimizeParms(pond.PondFloorElevOPTIn, pond.InvertLowOutletOPTIn, pond.RiserCrestElOPTIn,
                                     pond.Option2Optin, pond.SideslopeOptIn, pond.LengthWidthRatioOptIn,
@@ -291,8 +314,6 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
                                     pond.OptHydGradUserOPTIn, pond.UserHydGradOPTIn, pond.OptHydGradUserMassOptIn);
         optionCode = pond.Option2Optin;
     } else {
-        if (!post.InfiltTrenches().Contains(targetId))
-            return OptimizerNotRun;
         trenchRecord = post.InfiltTrenches().Item(targetId);
         auto& t = trench;
         trenchRecord->GetOptParameters(

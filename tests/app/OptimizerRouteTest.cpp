@@ -326,4 +326,54 @@ TEST_F(OptimizerRoute, ATrenchForWhichNoLengthPassesComesBackAsOneThatRoutesAndF
     Screenshot("optimizer_route_trench_fails");
 }
 
+// Where the optimiser cannot size the target, one "Optimize Error" box says why and the run
+// goes on with the facility as the user left it.
+TEST_F(OptimizerRoute, ATargetThatNoLongerDrainsToThePointOfComplianceIsNotSizedAndTheRunGoesOn)
+{
+    // The pond drains into a copy link whose inflow is the point of compliance; then the
+    // pond's outlet is pointed at another copy link, and the mark stays where it was.
+    const Site site = BuildSite(LinkTypeStructure);
+    network::ui::NetworkWindow& post = *site.post;
+    SetSmallPond(*project.ProjectScenarios(2).Structures().Item("Lnk1"));
+    const int32_t first = Drop(post, LinkTypeCopy, {480, 260});
+    const int32_t second = Drop(post, LinkTypeCopy, {480, 420});
+    Connect(post, site.facility, first);
+    MenuCommand(post, site.facility, "mnuOptimize");
+    MenuCommand(post, first, "mnuPOC1");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    ASSERT_EQ(project.POCLinkID[2], "Lnk2");
+    Connect(post, site.facility, second);
+    DownstreamArray outlets{};
+    project.ProjectScenarios(2).Links().Item("Lnk1")->GetDownstreamConnections(outlets);
+    ASSERT_EQ(outlets[0], "Lnk3");
+    SetHourlyPeriod(1948, 1954);
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    // The refusal, then the run's statistics of the point of compliance as marked (its link
+    // now receives nothing).
+    ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Optimizer Warning", "Optimize Error", "Input Error"}));
+    EXPECT_EQ(prompter.Messages()[1].text,
+              "The Point of Compliance is neither the Outflow of the Link to be Optimized nor the Inflow of its "
+              "Downstream Link.\r\nSet the Point of Compliance at the Link or at the Inflow of its Downstream Link, "
+              "cannot Optimize");
+    // Nothing applied: the pond keeps its size and its one orifice; the run routed it and
+    // judged the point of compliance as marked.
+    Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
+    EXPECT_EQ(PondLength(pond), 20.0f);
+    std::int32_t devices = 0, prismatic = 0;
+    DeviceTypeArray types{};
+    SandFilterArray sand{};
+    DeviceParameterArray parameters{};
+    RiserParameterArray riser{};
+    float riserCrest = 0.0f;
+    pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
+    EXPECT_EQ(devices, 2);
+    EXPECT_FALSE(std::filesystem::exists(settings::WorkingFolder::Path() / "Input_Pond.txt"));
+    EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
+    EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
+    EXPECT_TRUE(project.ProjectScenarios(2).Links().Item("Lnk2")->StatsComputedInflow);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "OptimizerFixture.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace rainmere;
@@ -214,6 +215,37 @@ TEST_F(OptimizerCodes, RefusalsBeforeTheOptimiserChangeNothing)
     EXPECT_EQ(Fake().calls, 0);
     EXPECT_EQ(PondLength(), 20.0f);
     EXPECT_EQ(TableRows(), 0);
+}
+
+// A target the interface cannot size says why in one box, and the optimiser is not called.
+TEST_F(OptimizerCodes, ATargetWithoutItsRecordOrWithAnIdNoFileTakesIsRefusedWithItsReason)
+{
+    struct Refusal {
+        std::function<void()> make;
+        std::string text;
+    };
+    const std::vector<Refusal> refusals = {
+        {[&] { Scenario(2).Structures().Delete("Lnk1"); },
+         "No Structure Data Found for the Link to be Optimized: " + Scenario(2).Links().Item("Lnk1")->LinkName +
+             ", cannot Optimize"},
+        {[&] {
+             Scenario(2).Links().Add("Lnk1.da")->LinkType = LinkTypeStructure;
+             Scenario(2).Structures().Add("Lnk1.da");
+             project.OptimizerLinkID = project.POCLinkID[2] = "Lnk1.da";
+         },
+         "The ID of the Link to be Optimized (Lnk1.da) cannot name its Data File, cannot Optimize"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.text);
+        r.make();
+        prompter.Clear();
+        EXPECT_EQ(Run(FakeResult{}), routing::OptimizerNotRun);
+        ASSERT_EQ(prompter.Messages().size(), 1u);
+        EXPECT_EQ(prompter.Messages()[0].title, "Optimize Error");
+        EXPECT_EQ(prompter.Messages()[0].text, r.text);
+        EXPECT_EQ(prompter.Messages()[0].icon, prompt::Icon::Critical);
+        EXPECT_EQ(Fake().calls, 0);
+    }
 }
 
 // The search runs beside the run's thread, which repaints the windows while it waits; a
