@@ -467,8 +467,8 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
 
     // 14. A pond.
     if (optionCode < 3 && structure) {
+        // The pond's water levels come from the run's statistics once the pond is routed.
         settings.CurrentScenarioNo = 2;
-        statistics_.LinkWSELStats(targetId, 7);
         structure->FlagSandFilt = 0;
         std::int32_t devices = 0, prismatic = 0;
         DeviceTypeArray types{};

@@ -31,7 +31,6 @@ public:
     virtual void SubbasinDurStatsPre(const std::string& id, std::int16_t selector) = 0;
     virtual void LinkDurStatsPre(const std::string& id, std::int16_t selector) = 0;
     virtual void LinkDurStatsPost(const std::string& id, std::int16_t selector) = 0;
-    virtual void LinkWSELStats(const std::string& /*id*/, std::int16_t /*selector*/) {}
     // StatsWindow.StepCount.
     virtual void SetStatsWindowStepCount(std::int32_t steps) = 0;
     virtual std::int32_t StatsWindowStepCount() const = 0;

@@ -310,7 +310,6 @@ public:
     void SubbasinDurStatsPre(const std::string& id, std::int16_t s) override { Run(p_.SubbasinDurStatsPre, id, s); }
     void LinkDurStatsPre(const std::string& id, std::int16_t s) override { Run(p_.LinkDurStatsPre, id, s); }
     void LinkDurStatsPost(const std::string& id, std::int16_t s) override { Run(p_.LinkDurStatsPost, id, s); }
-    void LinkWSELStats(const std::string& id, std::int16_t s) override { Run(p_.LinkWSELStats, id, s); }
     void SetStatsWindowStepCount(std::int32_t steps) override { context_.StatsWindow.StepCount = steps; }
     std::int32_t StatsWindowStepCount() const override { return context_.StatsWindow.StepCount; }
     std::int32_t StatsWindowFirstStep() const override { return context_.StatsWindow.FirstStep; }
@@ -672,8 +671,10 @@ void RunCommand::PointOfComplianceStatistics(std::int16_t n, std::int32_t minute
     }
     // In an optimisation run the post-developed seasonal statistics are the optimiser's
     // target's (its ID was checked when the run asked about optimising), on the point of
-    // compliance's series.
+    // compliance's series; the target's water levels are those of its final routing.
     const std::string& seasonId = !pre && project_.Settings.OptimizeFlag == 1 ? project_.OptimizerLinkID : id;
+    if (seasonId != id)
+        Call(p.LinkWSELStats, c, seasonId, 7, f);
     if (seasons) {
         Call(p.LinkSeasonFloodStats, c, seasonId, s, f);
         Call(p.LinkSeasonLP3Stats, c, seasonId, s, f);

@@ -6,6 +6,7 @@
 // statistics and a failing verdict.
 #include "AssembledProgram.h"
 
+#include "SeriesFile.h"
 #include "model/Project.h"
 #include "network/NetworkEditor.h"
 #include "network/ui/NetworkWindow.h"
@@ -23,10 +24,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace rainmere;
 
@@ -374,6 +377,48 @@ TEST_F(OptimizerRoute, ATargetThatNoLongerDrainsToThePointOfComplianceIsNotSized
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
     EXPECT_TRUE(project.ProjectScenarios(2).Links().Item("Lnk2")->StatsComputedInflow);
+}
+
+// With the point of compliance at the inflow of the pond's downstream link, the pond's water
+// levels are those of the sized pond as the run routed it last: the highest level stored is
+// the highest of the water-surface series in its link file.
+TEST_F(OptimizerRoute, ThePondsWaterLevelsBelowWhichThePointOfComplianceLiesAreThoseOfItsFinalRouting)
+{
+    const Site site = BuildSite(LinkTypeStructure);
+    network::ui::NetworkWindow& post = *site.post;
+    SetSmallPond(*project.ProjectScenarios(2).Structures().Item("Lnk1"));
+    const int32_t outlet = Drop(post, LinkTypeCopy, {480, 260});
+    Connect(post, site.facility, outlet);
+    MenuCommand(post, site.facility, "mnuOptimize");
+    MenuCommand(post, outlet, "mnuPOC1");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    ASSERT_EQ(project.POCLinkID[2], "Lnk2");
+    SetHourlyPeriod(1948, 1954);
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Optimizer Warning", "Optimization"}))
+        << prompter.Messages().back().text;
+    EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
+
+    // The water-surface series (the seventh) of the pond's link file over the whole run,
+    // which starts on 1 October and ends with its last complete water year.
+    statcal::SeriesFile file;
+    ASSERT_TRUE(
+        file.Open((settings::WorkingFolder::Path() / "LinkDA" / "Scn2Lnk1.da").string(), statcal::FileMode::Read, 7));
+    std::vector<float> block(static_cast<std::size_t>(file.BlockLength()));
+    float highest = -1.0e30f;
+    for (std::int64_t record = 1; file.ReadSeries(record, 7, block); ++record)
+        highest = std::max(highest, *std::max_element(block.begin(), block.end()));
+    ASSERT_GT(highest, 100.0f) << "the pond's floor";
+
+    const auto pond = project.ProjectScenarios(2).Links().Item("Lnk1");
+    EXPECT_TRUE(pond->StatsComputedWSEL);
+    QuantileArray quantiles{};
+    float maxLevel = 0.0f;
+    pond->GetWLQuantileStats(quantiles, maxLevel);
+    EXPECT_FLOAT_EQ(maxLevel, highest);
 }
 
 }  // namespace

@@ -640,19 +640,22 @@ TEST_F(PondChainTest, SeasonalStatisticsOfAnOptimisationRunAreTheTargets)
         ASSERT_EQ(Route(60), RunOutcome::Complete);
         EXPECT_EQ(project.Settings.OptimizeFlag, c.optimizeFlag);
         const std::string s = c.seasonal;
-        const std::vector<std::string> expected = {"LinkFlood(Lnk2,2)",
-                                                   "LinkLP3(Lnk2,2)",
-                                                   "LinkDurPost(Lnk2,2)",
-                                                   "WSEL(Lnk2,7)",
-                                                   "Infilt(Lnk2)",
-                                                   "Compstrip(Lnk2)",
-                                                   "WQ2Year(Lnk2)",
-                                                   "WQDesign(Lnk2)",
-                                                   "SLinkFlood(" + s + ",2)",
-                                                   "SLinkLP3(" + s + ",2)",
-                                                   "SLinkDurPost(" + s + ",2)",
-                                                   "Compliance(Sub1,Lnk2,0)",
-                                                   "Compliance(Sub1,Lnk2,-1)"};
+        std::vector<std::string> expected = {"LinkFlood(Lnk2,2)",
+                                             "LinkLP3(Lnk2,2)",
+                                             "LinkDurPost(Lnk2,2)",
+                                             "WSEL(Lnk2,7)",
+                                             "Infilt(Lnk2)",
+                                             "Compstrip(Lnk2)",
+                                             "WQ2Year(Lnk2)",
+                                             "WQDesign(Lnk2)",
+                                             "SLinkFlood(" + s + ",2)",
+                                             "SLinkLP3(" + s + ",2)",
+                                             "SLinkDurPost(" + s + ",2)",
+                                             "Compliance(Sub1,Lnk2,0)",
+                                             "Compliance(Sub1,Lnk2,-1)"};
+        // The target's water levels as well, once it is routed.
+        if (c.optimizeFlag == 1)
+            expected.insert(expected.begin() + 8, "WSEL(Lnk1,7)");
         EXPECT_EQ(postDeveloped(), expected) << "optimise: " << (c.answer == Answer::Yes);
     }
 }
