@@ -52,6 +52,35 @@ protected:
         st.SetPondGeometry(20.0f, 10.0f, 2.0f, 5.0f, slopes, 100.0f, 106.0f);
     }
 
+    // The outlet devices of a pond's record.
+    struct PondOutlet {
+        std::int32_t devices = 0;
+        DeviceTypeArray types{};
+        RiserParameterArray riser{};
+    };
+    static PondOutlet OutletOf(const Structure& st)
+    {
+        PondOutlet o;
+        std::int32_t prismatic = 0;
+        SandFilterArray sand{};
+        DeviceParameterArray parameters{};
+        float riserCrest = 0.0f;
+        st.GetDeviceParameters(o.devices, o.types, sand, parameters, o.riser, riserCrest, prismatic);
+        return o;
+    }
+
+    // Length, width and depth of a trench's record.
+    static std::array<float, 3> TrenchSize(const InfiltTrench& trench)
+    {
+        std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
+        float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
+        float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
+        trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left,
+                                   right, bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                                   userHydGrad, hydGradMass);
+        return {length, width, depth};
+    }
+
     static float PondLength(const Structure& st)
     {
         float length = 0, width = 0, ratio = 0, depth = 0, floor = 0, crest = 0;
@@ -142,17 +171,11 @@ TEST_F(OptimizerRoute, YesToTheQuestionSizesTheTargetPondUntilTheRunsOwnComparis
 
     // The pond was resized and two orifices under the riser went into its record.
     EXPECT_GT(PondLength(pond), 20.0f);
-    std::int32_t devices = 0, prismatic = 0;
-    DeviceTypeArray types{};
-    SandFilterArray sand{};
-    DeviceParameterArray parameters{};
-    RiserParameterArray riser{};
-    float riserCrest = 0.0f;
-    pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
-    EXPECT_EQ(devices, 3);
-    EXPECT_EQ(types[0], 3);
-    EXPECT_EQ(types[1], 3);
-    EXPECT_EQ(riser[0], 105.0f);
+    const PondOutlet outlet = OutletOf(pond);
+    EXPECT_EQ(outlet.devices, 3);
+    EXPECT_EQ(outlet.types[0], 3);
+    EXPECT_EQ(outlet.types[1], 3);
+    EXPECT_EQ(outlet.riser[0], 105.0f);
 
     // The run's verdict on the routed pond is a pass, and its stored comparison is what the
     // optimiser reported.
@@ -210,17 +233,12 @@ TEST_F(OptimizerRoute, EachOptionCodeSizesItsKindOfPond)
             << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
         EXPECT_EQ(prompter.Messages()[1].text, c.notice);
 
-        std::int32_t devices = 0, prismatic = 0;
-        DeviceTypeArray types{};
-        SandFilterArray sand{};
-        DeviceParameterArray parameters{};
-        RiserParameterArray riser{};
-        float riserCrest = 0.0f;
-        pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
-        EXPECT_LE(devices, c.devices);
-        EXPECT_EQ(types[0], c.firstDevice);
-        EXPECT_EQ(types[static_cast<std::size_t>(devices - 1)], 9) << "the riser comes last";
-        EXPECT_EQ(riser[0], 105.0f);
+        const PondOutlet outlet = OutletOf(pond);
+        ASSERT_GE(outlet.devices, 1);
+        EXPECT_LE(outlet.devices, c.devices);
+        EXPECT_EQ(outlet.types[0], c.firstDevice);
+        EXPECT_EQ(outlet.types[static_cast<std::size_t>(outlet.devices - 1)], 9) << "the riser comes last";
+        EXPECT_EQ(outlet.riser[0], 105.0f);
         const ComplianceResults& r = project.ComplianceResults;
         EXPECT_EQ(statistics::FlowDurationVerdict(r), statistics::Verdict::Pass)
             << r.ExcursionStats[0] << " " << r.ExcursionStats[1] << " " << r.ExcursionStats[2] << " "
@@ -254,18 +272,18 @@ TEST_F(OptimizerRoute, ANewTrenchIsSizedFromTheOptimiserValuesItIsCreatedWith)
     EXPECT_EQ(prompter.Messages()[1].title, "Optimization") << prompter.Messages()[1].text;
 
     // The width the optimiser reported went into the record; length and depth stay.
-    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
-                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
-                               userHydGrad, hydGradMass);
-    EXPECT_GE(width, 0.5f);
-    EXPECT_EQ(length, startLength);
-    EXPECT_EQ(depth, startDepth);
+    const auto [sizedLength, sizedWidth, sizedDepth] = TrenchSize(trench);
+    EXPECT_GE(sizedWidth, 0.5f);
+    EXPECT_EQ(sizedLength, startLength);
+    EXPECT_EQ(sizedDepth, startDepth);
     float reported = 0.0f;
     std::ifstream in(settings::WorkingFolder::Path() / "OptimizationReport.trk");
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("Dimension:"))
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Dimension:")) {
             EXPECT_EQ(std::sscanf(line.c_str(), "Dimension: %f", &reported), 1);
-    EXPECT_NEAR(width, reported, 0.001f);
+        }
+    }
+    EXPECT_NEAR(sizedWidth, reported, 0.001f);
     site.pre->close();
     site.post->close();
 }
@@ -299,12 +317,7 @@ TEST_F(OptimizerRoute, ATrenchForWhichNoLengthPassesComesBackAsOneThatRoutesAndF
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3) << "the applied trench routes";
 
     // The length the optimiser reported went into the record; width and depth stay.
-    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
-    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
-    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
-    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
-                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
-                               userHydGrad, hydGradMass);
+    const auto [length, width, depth] = TrenchSize(trench);
     EXPECT_GT(length, 1.0f) << "not the least trench tried, which its inflow overflows";
     EXPECT_EQ(width, 30.0f);
     EXPECT_EQ(depth, 10.0f);

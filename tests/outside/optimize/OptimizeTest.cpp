@@ -233,6 +233,29 @@ TEST(OptimizeTrial, AnnualMaximaOfARunThatStartsOn1FebruaryFallInItsWaterYears)
 
 namespace {
 
+// Four water years of hourly storms: the record's inflow is the quick runoff of them, the
+// predeveloped series returned the slower runoff of the same storms.
+std::vector<float> FourYearsOfStorms(std::uint32_t seed, Record& record)
+{
+    record.stepMinutes = 60;
+    record.firstWaterYear = 1949;
+    const std::size_t n = (365 * 3 + 366) * 24;
+    std::vector<float> pre(n);
+    record.inflow.resize(n);
+    std::mt19937 random(seed);
+    std::exponential_distribution<float> size(0.5f);
+    std::bernoulli_distribution starts(0.01);
+    float slow = 0.0f, quick = 0.0f;
+    for (std::size_t t = 0; t < n; ++t) {
+        const float storm = starts(random) ? size(random) : 0.0f;
+        slow = 0.97f * slow + 0.15f * storm;
+        quick = 0.8f * quick + 1.3f * storm;
+        pre[t] = 0.02f + slow;
+        record.inflow[t] = 0.02f + quick;
+    }
+    return pre;
+}
+
 // The standard of the shipped levels on a predeveloped series of the record.
 Standard StandardOn(const std::vector<float>& pre, const Record& record)
 {
@@ -330,21 +353,11 @@ TEST(OptimizeSearch, ATrenchForWhichNoTrialImprovesOnItsStartKeepsItsStartLength
     // that point is a steady 3 cfs more than the predeveloped site ever gave, whatever the
     // trench's length. Every trial fails alike.
     Record record;
-    record.stepMinutes = 60;
-    record.firstWaterYear = 1949;
-    const std::size_t n = (365 * 3 + 366) * 24;
-    std::vector<float> pre(n);
-    record.inflow.assign(n, 0.0f);
-    record.otherInflow.resize(n);
-    std::mt19937 random(5u);
-    std::exponential_distribution<float> size(0.5f);
-    std::bernoulli_distribution starts(0.01);
-    float slow = 0.0f;
-    for (std::size_t t = 0; t < n; ++t) {
-        slow = 0.97f * slow + 0.15f * (starts(random) ? size(random) : 0.0f);
-        pre[t] = 0.02f + slow;
+    const std::vector<float> pre = FourYearsOfStorms(5u, record);
+    record.otherInflow.resize(pre.size());
+    for (std::size_t t = 0; t < pre.size(); ++t)
         record.otherInflow[t] = 3.0f + pre[t];
-    }
+    record.inflow.assign(pre.size(), 0.0f);
     const Standard standard = StandardOn(pre, record);
     for (const float start : {10.0f, 250.0f}) {
         const TrenchResult r = OptimizeTrench(TrenchOfLength(start), record, standard, 1);
@@ -357,39 +370,40 @@ TEST(OptimizeSearch, ATrenchForWhichNoTrialImprovesOnItsStartKeepsItsStartLength
 
 TEST(OptimizeSearch, TheSizedPondAndTrenchDoNotDependOnTheThreads)
 {
-    // Four years of hourly storms; the predeveloped curve from the slower runoff of the same
-    // storms. A pond of two orifices and a trench are sized on one thread and on three.
+    // A pond of two orifices and a trench are sized on one thread and on three.
     Record record;
-    record.stepMinutes = 60;
-    record.firstWaterYear = 1949;
-    const std::size_t n = (365 * 3 + 366) * 24;
-    std::vector<float> pre(n);
-    record.inflow.resize(n);
-    std::mt19937 random(4u);
-    std::exponential_distribution<float> size(0.5f);
-    std::bernoulli_distribution starts(0.01);
-    float slow = 0.0f, quick = 0.0f;
-    for (std::size_t t = 0; t < n; ++t) {
-        const float storm = starts(random) ? size(random) : 0.0f;
-        slow = 0.97f * slow + 0.15f * storm;
-        quick = 0.8f * quick + 1.3f * storm;
-        pre[t] = 0.02f + slow;
-        record.inflow[t] = 0.02f + quick;
-    }
+    const std::vector<float> pre = FourYearsOfStorms(4u, record);
     const Standard standard = StandardOn(pre, record);
-    PondSettings pond = SmallPond();
-    pond.orifices = 2;
-
-    const PondResult one = OptimizePond(pond, record, standard, 80, 1);
-    const PondResult three = OptimizePond(pond, record, standard, 80, 3);
-    ASSERT_EQ(one.status, Complete);
-    EXPECT_TRUE(one.trial.passes);
-    EXPECT_EQ(three.status, one.status);
-    EXPECT_EQ(three.trials, one.trials);
-    EXPECT_EQ(three.design.length, one.design.length);
-    EXPECT_EQ(three.design.diameter, one.design.diameter);
-    EXPECT_EQ(three.design.invert, one.design.invert);
-    EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
+    // The full and the quick search of a detention pond, and an infiltration pond (the riser
+    // alone, a constant 1 in/hr into the soil).
+    struct Search {
+        const char* name;
+        int32_t orifices;
+        bool quick;
+        int32_t status;
+    };
+    const Search searches[] = {
+        {"full", 2, false, Complete}, {"quick", 2, true, QuickCandidate}, {"infiltration pond", 0, false, Complete}};
+    for (const Search& search : searches) {
+        SCOPED_TRACE(search.name);
+        PondSettings pond = SmallPond();
+        pond.orifices = search.orifices;
+        if (search.orifices == 0) {
+            pond.infiltration.infiltOption = 1;
+            pond.infiltration.infiltConst = 1.0f;
+        }
+        const PondResult one = OptimizePond(pond, record, standard, 80, 1, search.quick);
+        const PondResult three = OptimizePond(pond, record, standard, 80, 3, search.quick);
+        ASSERT_EQ(one.status, search.status);
+        EXPECT_TRUE(one.trial.passes);
+        EXPECT_EQ(one.design.orifices, search.orifices);
+        EXPECT_EQ(three.status, one.status);
+        EXPECT_EQ(three.trials, one.trials);
+        EXPECT_EQ(three.design.length, one.design.length);
+        EXPECT_EQ(three.design.diameter, one.design.diameter);
+        EXPECT_EQ(three.design.invert, one.design.invert);
+        EXPECT_EQ(three.trial.excursions.x, one.trial.excursions.x);
+    }
 
     const soakditch::TrenchInput trench = TrenchOfLength(10.0f);
     const TrenchResult trenchOne = OptimizeTrench(trench, record, standard, 1);

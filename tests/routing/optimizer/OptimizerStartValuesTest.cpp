@@ -30,8 +30,17 @@ protected:
         Pond().GetDeviceParameters(devices, types, sand, parameters, riser, crest, prismatic);
         return devices;
     }
-    void ExpectSameExcursions(const std::array<float, 4>& reported)
+    // The optimiser sizes the pond; routed again, it passes on the values the optimiser
+    // reported.
+    void ExpectSizedPondPasses()
     {
+        prompter.Clear();
+        ASSERT_EQ(RouteBoth(true), 0);
+        ASSERT_FALSE(prompter.Messages().empty());
+        EXPECT_EQ(prompter.Messages().front().text, "Pond Optimization Complete!" + Plot);
+        const auto reported = project.ComplianceResults.ExcursionStats;
+        ASSERT_EQ(RouteBoth(false), 0);
+        EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the pond of " << PondLength() << " ft";
         const auto& stored = project.ComplianceResults.ExcursionStats;
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_NEAR(reported[i], stored[i], 0.01) << "excursion " << i + 1;
@@ -74,14 +83,7 @@ TEST_F(OptimizerStartValues, ALowOrificeBelowTheFloorIsSizedAsTheRunRoutesIt)
     WriteRunoff();
     SetPond(20.0f, 0.5f, 0);
     SetStart(99.0f, 105.0f, 2.0f);
-    prompter.Clear();
-    ASSERT_EQ(RouteBoth(true), 0);
-    ASSERT_FALSE(prompter.Messages().empty());
-    EXPECT_EQ(prompter.Messages().front().text, "Pond Optimization Complete!" + Plot);
-    const auto reported = project.ComplianceResults.ExcursionStats;
-    ASSERT_EQ(RouteBoth(false), 0);
-    EXPECT_EQ(Verdict(), statistics::Verdict::Pass);
-    ExpectSameExcursions(reported);
+    ExpectSizedPondPasses();
 }
 
 TEST_F(OptimizerStartValues, ARecordUnderFiveYearsIsRefusedWithItsOwnCode)
@@ -118,12 +120,5 @@ TEST_F(OptimizerStartValues, AStandardOnTheAdjustedFiftyYearFlowIsJudgedInTheTri
     project.Settings.FlowStandards[2] = FlowStandard{"Adjusted 50-Year Flow", 9, 1.0f};
     WriteRunoff();
     SetPond(20.0f, 0.5f, 0);
-    prompter.Clear();
-    ASSERT_EQ(RouteBoth(true), 0);
-    ASSERT_FALSE(prompter.Messages().empty());
-    EXPECT_EQ(prompter.Messages().front().text, "Pond Optimization Complete!" + Plot);
-    const auto reported = project.ComplianceResults.ExcursionStats;
-    ASSERT_EQ(RouteBoth(false), 0);
-    EXPECT_EQ(Verdict(), statistics::Verdict::Pass) << "the pond of " << PondLength() << " ft";
-    ExpectSameExcursions(reported);
+    ExpectSizedPondPasses();
 }
