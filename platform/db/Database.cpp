@@ -515,6 +515,30 @@ std::string HeaderDamage(const std::filesystem::path& path)
     return {};
 }
 
+// A save cut short (a crash or a kill in its commit) leaves a rollback journal beside the
+// file and the file itself half written, often shorter than its header says. SQLite
+// puts the file back as it was before that save the first time a connection that may
+// write reads it; a read-only connection cannot. So where a journal lies beside the
+// file, one connection for writing reads it first and lets SQLite roll the journal
+// back, before the header is judged and before the file is opened in the mode asked
+// for. Where the file cannot be opened for writing, nothing changes here and the open
+// goes on as without a journal.
+void RecoverHotJournal(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    if (!std::filesystem::exists(journal, error))
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        // Any read takes the shared lock at which SQLite rolls a hot journal back.
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+}
+
 }  // namespace
 
 Database Database::Create(const std::filesystem::path& path)
@@ -553,6 +577,7 @@ Database Database::Open(const std::filesystem::path& path, Mode mode)
         throw DbError(context + ": the file does not exist");
     if (!std::filesystem::is_regular_file(status))
         throw DbError(context + ": not a file");
+    RecoverHotJournal(path);
     // SQLite takes an empty file for an empty database; here it is no database at all.
     if (std::filesystem::file_size(path, error) == 0 || error)
         throw DbError(context + ": the file is not a database (it is empty)");

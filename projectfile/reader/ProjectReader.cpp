@@ -145,19 +145,50 @@ private:
     std::string text_;
 };
 
-void TellCannotOpen(prompt::Prompter& prompter, const std::string& path, const std::string& reason)
+// `reason` replaces the advice where the file opened but holds no project that can be
+// read; `cause` follows the advice where the file could not be opened at all (what the
+// database layer found: no file, no database, cut short, locked).
+void TellCannotOpen(prompt::Prompter& prompter, const std::string& path, const std::string& reason,
+                    const std::string& cause = {})
 {
     std::string text(OpenErrorText);
     text += path;
     text += "\r\n";
     text += reason.empty() ? std::string(OpenErrorAdvice) : reason;
+    if (!cause.empty())
+        text += "\r\n" + cause;
     prompter.Show(text, OpenErrorTitle, prompt::Icon::Critical);
 }
 
+template <class... Members>
+void TakeFrom(ProjectSettings& to, const ProjectSettings& from, Members ProjectSettings::*... members)
+{
+    ((to.*members = from.*members), ...);
+}
+
 // The project's own values that a file does not hold, carried into the project read.
+// The settings that the file holds start at the values of a program that has just
+// started, never at those of the project open before: a field the read cannot take
+// keeps that value and the user is told so.
 void CarryOver(const Project& from, Project& to)
 {
     to.Settings = from.Settings;
+    const ProjectSettings started;
+    using S = ProjectSettings;
+    TakeFrom(to.Settings, started, &S::ProjectName, &S::AnalTitle, &S::Comments, &S::TitleDur, &S::LegendPreDur,
+             &S::LegendPostDur, &S::TitleFrq, &S::LegendPreFrq, &S::LegendPostFrq);
+    TakeFrom(to.Settings, started, &S::TimeseriesExtended, &S::OutTran, &S::FlagHSPFDefault, &S::GridloadMAPUpToDate,
+             &S::Gridload2524UpToDate, &S::OptimizeFlag, &S::ReportOutputLevel, &S::ReportFlowDurOutput,
+             &S::ReportLIDDurOutput, &S::CmboTSIdx, &S::ReportUptoDate, &S::VurirazLIDDefault, &S::LP3Enabled,
+             &S::RegionClimate, &S::RegionHSPF, &S::RegionClimateUser, &S::DualClimate, &S::RegionClimatePost,
+             &S::GraphNodePre, &S::GraphNodePost, &S::GraphLinkPre, &S::GraphLinkPost, &S::GraphType,
+             &S::UserClimateDB);
+    TakeFrom(to.Settings, started, &S::NoTSEXTRANExport, &S::ShowFlowComplianceFlag, &S::ShowLIDComplianceFlag);
+    TakeFrom(to.Settings, started, &S::Site25yr24hr, &S::Site25yr24hrRead, &S::Region25yr24hr, &S::ScaleEvap,
+             &S::OutFrq, &S::GridloadMAP, &S::Gridload2524, &S::GridloadLat, &S::GridloadLong, &S::DELT60);
+    TakeFrom(to.Settings, started, &S::DateStart, &S::DateEnd, &S::GraphStartDate, &S::GraphEndDate,
+             &S::DateReportStart, &S::DateReportEnd, &S::ProjectRunDate);
+    TakeFrom(to.Settings, started, &S::PerlndParms, &S::ImplndParms);
     to.Context() = from.Context();
     for (int16_t s = 1; s <= 2; ++s) {
         const RainmereClass& a = from.ProjectScenarios(s);
@@ -283,9 +314,9 @@ ReadFileResult ReadFile(Project& project, const std::string& projectFilePath, co
     try {
         database.emplace(db::Database::Open(projectFilePath, db::Mode::ReadWrite));
         (void)database->TableNames();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         database.reset();
-        TellCannotOpen(prompter, projectFilePath, "");
+        TellCannotOpen(prompter, projectFilePath, "", error.what());
         return ReadFileResult::Failed;
     }
 

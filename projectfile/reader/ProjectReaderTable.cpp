@@ -1,10 +1,11 @@
 #include "projectfile/reader/ProjectReaderTables.h"
 
-#include "projectfile/reader/FieldRanges.h"
 #include "projectfile/schema/ProjectSchema.h"
 
 #include "model/Project.h"
+#include "shell/DateText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -23,14 +24,14 @@ void ReadContext::MarkDamaged(const std::string& what)
     Damaged = true;
 }
 
-void ReadContext::Reject(const std::string& table, std::string_view field)
+void ReadContext::Reject(const std::string& table, std::string_view field, const std::string& kept)
 {
-    std::vector<std::string>& fields = Rejected[table];
-    for (const std::string& f : fields) {
-        if (f == field)
+    std::vector<RejectedField>& fields = Rejected[table];
+    for (const RejectedField& f : fields) {
+        if (f.Field == field)
             return;
     }
-    fields.emplace_back(field);
+    fields.push_back(RejectedField{std::string(field), kept});
 }
 
 std::string ReadContext::RejectedText() const
@@ -39,7 +40,7 @@ std::string ReadContext::RejectedText() const
         return {};
     // A damaged file can hold bad values in every table: the list stays readable.
     constexpr size_t MaxTablesNamed = 12;
-    std::string text = "Some values in the file could not be used and were replaced by defaults:";
+    std::string text = "Some values in the file could not be used. These fields keep the value shown:";
     size_t named = 0;
     for (const auto& [table, fields] : Rejected) {
         if (named++ == MaxTablesNamed) {
@@ -48,7 +49,7 @@ std::string ReadContext::RejectedText() const
         }
         text += "\r\nTable " + table + ": ";
         for (size_t i = 0; i < fields.size(); ++i)
-            text += (i ? ", " : "") + fields[i];
+            text += (i ? ", " : "") + fields[i].Field + " = " + fields[i].Kept;
     }
     return text;
 }
@@ -174,6 +175,28 @@ bool StorableAs(int layoutType, double v)
     }
 }
 
+// The value a target kept, as the box shows it.
+std::string KeptText(float value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+std::string KeptText(std::int64_t value)
+{
+    return std::to_string(value);
+}
+std::string KeptText(const std::string& value)
+{
+    constexpr size_t Shown = 40;
+    return "\"" + (CodePoints(value) <= static_cast<std::int64_t>(Shown) ? value : value.substr(0, Shown) + "...") +
+           "\"";
+}
+std::string KeptDateText(double date)
+{
+    return date == std::floor(date) ? shell::FormatDateMDY(date) : shell::FormatDateMDYHM(date);
+}
+
 }  // namespace
 
 ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), name_(tableName)
@@ -199,7 +222,6 @@ ReaderTable::ReaderTable(ReadContext& c, std::string_view tableName) : c_(c), na
                     }
                 }
             }
-            rule.Range = FindFieldRange(name_, f.name);
             rules_.push_back(rule);
         }
         if (layout && layout->HasIndex()) {
@@ -282,21 +304,15 @@ bool ReaderTable::Read(std::string_view field, db::Value& value, int& column)
     return !value.IsNull();
 }
 
-void ReaderTable::Reject(int column)
+void ReaderTable::Reject(int column, const std::string& kept)
 {
     if (column >= 0 && static_cast<size_t>(column) < fields_.size())
-        c_.Reject(name_, fields_[static_cast<size_t>(column)]);
+        c_.Reject(name_, fields_[static_cast<size_t>(column)], kept);
 }
 
-template <class Number>
-bool ReaderTable::Accept(int column, Number value)
+bool ReaderTable::Accept(int column, double value) const
 {
-    const ColumnRule& rule = rules_[static_cast<size_t>(column)];
-    if (!StorableAs(rule.LayoutType, value) || (rule.Range && !rule.Range->Holds(value))) {
-        Reject(column);
-        return false;
-    }
-    return true;
+    return StorableAs(rules_[static_cast<size_t>(column)].LayoutType, value);
 }
 
 bool ReaderTable::Get(std::string_view field, float& out)
@@ -308,18 +324,12 @@ bool ReaderTable::Get(std::string_view field, float& out)
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (!AsNumber(v, real, whole, isWhole)) {
-        Reject(column);
+    const bool number = AsNumber(v, real, whole, isWhole);
+    const float f = static_cast<float>(isWhole ? static_cast<double>(whole) : real);
+    if (!number || !std::isfinite(f) || !Accept(column, f)) {
+        Reject(column, KeptText(out));
         return false;
     }
-    const double x = isWhole ? static_cast<double>(whole) : real;
-    const float f = static_cast<float>(x);
-    if (!std::isfinite(f)) {
-        Reject(column);
-        return false;
-    }
-    if (!Accept(column, f))
-        return false;
     out = f;
     return true;
 }
@@ -332,12 +342,10 @@ bool ReaderTable::GetWhole(std::string_view field, Int& out)
     if (!Read(field, v, column))
         return false;
     Int whole = 0;
-    if (!ToWhole(v, whole)) {
-        Reject(column);
+    if (!ToWhole(v, whole) || !Accept(column, static_cast<double>(whole))) {
+        Reject(column, KeptText(static_cast<std::int64_t>(out)));
         return false;
     }
-    if (!Accept(column, static_cast<double>(whole)))
-        return false;
     out = whole;
     return true;
 }
@@ -365,7 +373,7 @@ bool ReaderTable::Get(std::string_view field, bool& out)
     if (!present || !AsNumber(v, real, whole, isWhole)) {
         // A switch that cannot be read is off, never the default of a new record.
         if (present)
-            Reject(column);
+            Reject(column, "off");
         out = false;
         return false;
     }
@@ -390,7 +398,7 @@ bool ReaderTable::Get(std::string_view field, std::string& out)
         return false;
     const ColumnRule& rule = rules_[static_cast<size_t>(column)];
     if (v.kind() != db::Value::Kind::Text || (rule.TextSize > 0 && CodePoints(v.AsText()) > rule.TextSize)) {
-        Reject(column);
+        Reject(column, KeptText(out));
         return false;
     }
     out = v.AsText();
@@ -406,13 +414,10 @@ bool ReaderTable::GetDate(std::string_view field, double& out)
     double real = 0.0;
     std::int64_t whole = 0;
     bool isWhole = false;
-    if (v.kind() == db::Value::Kind::Text || !AsNumber(v, real, whole, isWhole)) {
-        Reject(column);
-        return false;
-    }
+    const bool number = v.kind() != db::Value::Kind::Text && AsNumber(v, real, whole, isWhole);
     const double date = isWhole ? static_cast<double>(whole) : real;
-    if (date < FirstDate || date >= EndOfDates) {
-        Reject(column);
+    if (!number || date < FirstDate || date >= EndOfDates) {
+        Reject(column, KeptDateText(out));
         return false;
     }
     out = date;

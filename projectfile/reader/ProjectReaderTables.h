@@ -5,7 +5,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/prompt/Prompter.h"
-#include "shell/ParameterLimits.h"
 
 #include <array>
 #include <cstdint>
@@ -46,26 +45,34 @@ struct ReadContext {
     // convert): the read is then not taken and the file not rewritten.
     bool Damaged = false;
     std::string DamageText;
-    // The fields that held a value the read did not take (no number, outside what the
-    // field stores or outside its physical range), per table (in name order) in the
-    // order found: the user is told of them once the read is done.
-    std::map<std::string, std::vector<std::string>> Rejected;
+    // A field that held a value the read did not take (no number, or outside what the
+    // field's type stores), with the value its target kept in its place (the first such
+    // value where several rows held one).
+    struct RejectedField {
+        std::string Field;
+        std::string Kept;
+    };
+    // Per table (in name order), the rejected fields in the order found: the user is told
+    // of them once the read is done.
+    std::map<std::string, std::vector<RejectedField>> Rejected;
 
     RainmereClass& Scenario(int16_t s) const;
     void MarkDamaged(const std::string& what);
-    void Reject(const std::string& table, std::string_view field);
-    // The message that names the rejected fields; empty when there are none.
+    void Reject(const std::string& table, std::string_view field, const std::string& kept);
+    // The message that names the rejected fields and the values kept; empty when there
+    // are none.
     std::string RejectedText() const;
 };
 
 // One table block. Rows come in the order of the index "Sequential" where the table has
 // it. Every getter returns false, and leaves its target as it was, when the table lacks
 // the field, there is no current row, the value is Null or it does not convert to the
-// target's type (text that is no number, a whole number out of range, ...). A value is
-// only taken when the writer could store it again (within the range of the field's type
-// in the layout, a text within its field size, a date within the date range) and when it
-// lies within the field's physical range; a value that is there but is not taken is
-// noted in the context. A boolean that is there but cannot be read is off.
+// target's type (text that is no number, a whole number out of range, ...). A value that
+// converts is taken as stored, whatever it means: rules on values belong where they are
+// entered. Only a value the writer could not store again is refused (outside the range
+// of the field's type in the layout, a text longer than its field, a date outside the
+// date range); a value that is there but is not taken is noted in the context with the
+// value its target keeps. A boolean that is there but cannot be read is off.
 class ReaderTable {
 public:
     ReaderTable(ReadContext& c, std::string_view tableName);
@@ -110,17 +117,15 @@ private:
     // Whether the number read from `column` may be taken; notes it when not.
     template <class Int>
     bool GetWhole(std::string_view field, Int& out);
-    // Single-precision values compare with single-precision bounds, whole numbers and
-    // dates with the bounds as they are.
-    template <class Number>
-    bool Accept(int column, Number value);
-    void Reject(int column);
+    // Whether the layout's type of the column stores the number.
+    bool Accept(int column, double value) const;
+    // Notes the column's value as not taken; `kept` is what its target holds instead.
+    void Reject(int column, const std::string& kept);
 
-    // What the layout and the physical ranges allow in one column of the file.
+    // What the layout allows in one column of the file.
     struct ColumnRule {
         int LayoutType = 0;  // the layout's FieldType, 0 for a field the layout lacks
         int TextSize = 0;
-        const shell::ValueRange* Range = nullptr;
     };
 
     ReadContext& c_;

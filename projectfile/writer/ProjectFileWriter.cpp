@@ -148,8 +148,15 @@ bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWrite
     std::optional<db::Database> database;
     try {
         database.emplace(db::Database::Open(path, db::Mode::ReadWrite));
-    } catch (const std::exception&) {
-        services.Prompter.Show(OpenFailedText, FileWriteErrorTitle, prompt::Icon::Critical);
+    } catch (const std::exception& error) {
+        // The database layer names the file and what it found wrong with it.
+        std::string text(OpenFailedText);
+        text += "\r\n";
+        const std::string reason = error.what();
+        if (reason.find(settings.ProjectFilePath) == std::string::npos)
+            text += settings.ProjectFilePath + ": ";
+        text += reason;
+        services.Prompter.Show(text, FileWriteErrorTitle, prompt::Icon::Critical);
         return false;
     }
 

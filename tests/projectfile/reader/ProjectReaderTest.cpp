@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <bit>
 #include <cstdint>
@@ -501,12 +504,14 @@ TEST_F(ProjectReaderTest, FilesThatAreNoProjectDatabaseAreRefusedAndKept)
     struct Case {
         const char* name;
         std::string content;  // empty: no file at all
+        std::string reason;   // what the database layer found, told after the advice
     };
     const Case cases[] = {
-        {"Truncated.rnm", whole.substr(0, whole.size() / 3)},
-        {"Notes.rnm", "This is a text file, not a project.\r\n"},
-        {"Blank.rnm", " "},
-        {"Missing.rnm", ""},
+        {"Truncated.rnm", whole.substr(0, whole.size() / 3),
+         "the file is truncated (" + std::to_string(whole.size() / 3) + " of "},
+        {"Notes.rnm", "This is a text file, not a project.\r\n", "the file is not a database"},
+        {"Blank.rnm", " ", "the file is not a database"},
+        {"Missing.rnm", "", "the file does not exist"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -519,7 +524,10 @@ TEST_F(ProjectReaderTest, FilesThatAreNoProjectDatabaseAreRefusedAndKept)
         EXPECT_EQ(result, ReadFileResult::Failed);
         ASSERT_EQ(prompter_.Messages().size(), 1u);
         EXPECT_EQ(prompter_.Messages()[0].title, OpenErrorTitle);
-        EXPECT_EQ(prompter_.Messages()[0].text.rfind(std::string(OpenErrorText) + file.string(), 0), 0u);
+        const std::string& text = prompter_.Messages()[0].text;
+        EXPECT_EQ(text.rfind(std::string(OpenErrorText) + file.string() + "\r\n" + std::string(OpenErrorAdvice), 0), 0u)
+            << text;
+        EXPECT_NE(text.find(k.reason, text.find(OpenErrorAdvice)), std::string::npos) << text;
         EXPECT_EQ(prompter_.Messages()[0].icon, prompt::Icon::Critical);
         if (k.content.empty())
             EXPECT_FALSE(fs::exists(file));  // opening never creates
@@ -803,6 +811,54 @@ TEST_F(ProjectReaderTest, LockedFileGetsErrorOpeningFile)
     ExpectOpenProjectKept();
 }
 
+// A save killed in its commit (here by the file-size limit, as a full disk or a kill at
+// logout would stop it) leaves the file half written and its rollback journal beside it:
+// the next open puts back the last complete save and says nothing.
+TEST_F(ProjectReaderTest, SaveKilledInItsCommitOpensWithTheSaveBefore)
+{
+    WriteFixture();  // the first save: a light project
+    const auto savedSize = fs::file_size(file_);
+
+    Project larger;
+    fixture::BuildFixtureProject(larger, fixture::FixtureSize{});
+    larger.Settings.ProjectFilePath = file_.string();
+    larger.Settings.ProjectFileTitle = file_.filename().string();
+    // The larger project needs a file well past the limit below (its own save, unlimited).
+    {
+        const fs::path sized = dir_ / "Sized.rnm";
+        CreateProjectFile(sized);
+        larger.Settings.ProjectFilePath = sized.string();
+        prompt::ScriptedPrompter quiet;
+        ASSERT_TRUE(FileWrite(larger, 0, FileWriteServices{quiet, nullptr, nullptr}));
+        larger.Settings.ProjectFilePath = file_.string();
+    }
+    // Room for the journal of the old pages, not for the grown file.
+    const rlim_t limit = static_cast<rlim_t>(savedSize + savedSize / 50 + 65536);
+    ASSERT_GT(fs::file_size(dir_ / "Sized.rnm"), limit + 65536);
+
+    // In a child process, which the limit stops in the commit.
+    const auto saveUnderTheLimit = [&] {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        prompt::ScriptedPrompter quiet;
+        FileWrite(larger, 0, FileWriteServices{quiet, nullptr, nullptr});
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveUnderTheLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    fs::path journal = file_;
+    journal += "-journal";
+    ASSERT_TRUE(fs::exists(journal));  // the save was cut short in its commit
+
+    ASSERT_EQ(Read(), ReadFileResult::Opened);
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.Messages()[0].text;
+    const std::vector<std::string> differences = fixture::ProjectDifferences(fixture_, open_);
+    for (size_t i = 0; i < differences.size() && i < 20; ++i)
+        ADD_FAILURE() << differences[i];
+    EXPECT_FALSE(fs::exists(journal));
+}
+
 }  // namespace
 }  // namespace rainmere::projectfile
 
@@ -1037,7 +1093,7 @@ protected:
     }
 };
 
-TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTakenAndNamedOnce)
+TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreAreNotTakenAndNamedOnceWithTheValueKept)
 {
     WriteFixture();
     const char* statements[] = {
@@ -1045,38 +1101,37 @@ TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTak
         "UPDATE \"Links\" SET \"POCStatus\" = 70000 WHERE \"LinkID\" = 'Lnk3' AND \"ScenarioNo\" = 2",
         "UPDATE \"Subbasins\" SET \"POCStatus\" = -40000 WHERE \"SubbasinID\" = 'Sub1' AND \"ScenarioNo\" = 1",
         "UPDATE \"ProjInfo\" SET \"DateStart\" = 3000000",
+        "UPDATE \"ProjInfo\" SET \"ScaleEvap\" = 1e300",
         "UPDATE \"GraphsDat\" SET \"GraphStartDate\" = -700000",
         "UPDATE \"Scenarios\" SET \"ScenarioName\" = printf('%.300c', 'S') WHERE \"ScenarioNo\" = 1",
         "UPDATE \"ParmsImplnd\" SET \"IMPLNDName\" = hex(zeroblob(500000)) WHERE \"IMPLNDNo\" = 1",
-        // Outside the physical range.
-        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement split over two lines
-        "UPDATE \"AreaPerv\" SET \"PervArea\" = -1 WHERE \"SubbasinID\" = 'Sub2' AND \"ScenarioNo\" = 1 AND "
-        "\"PERLNDNo\" = 1",
-        "UPDATE \"InfiltTrench\" SET \"TrenchLength\" = -5 WHERE \"ScenarioNo\" = 1",
-        "UPDATE \"ParmsPerlnd\" SET \"AGWRC\" = -1 WHERE \"PERLNDNo\" = 1",
-        "UPDATE \"ParmsPerlnd\" SET \"INFILD\" = 2.5 WHERE \"PERLNDNo\" = 2",
-        "UPDATE \"ProjInfo\" SET \"ScaleEvap\" = -0.5",
+        "UPDATE \"ParmsPerlnd\" SET \"AGWRC\" = 'steep' WHERE \"PERLNDNo\" = 1",
         // A switch that is no number.
         "UPDATE \"Permapave\" SET \"CheckDamsOn\" = 'yes'",
     };
     for (const char* sql : statements)
         Exec(file_, sql);
+    // Settings of the project open before never stand in for the file's.
+    open_.Settings.DateStart = 40000.0;
+    open_.Settings.ScaleEvap = 0.5f;
+    open_.Settings.PerlndParms.AGWRC[0] = 0.25f;
     ASSERT_EQ(Read(), ReadFileResult::Opened);
 
-    // Told once, naming every field of every table that was not taken.
+    // Told once, naming every field of every table that was not taken and the value it keeps.
     ASSERT_EQ(prompter_.Messages().size(), 1u);
     const prompt::Message& told = prompter_.Messages()[0];
     EXPECT_EQ(told.title, RejectedValuesTitle);
     EXPECT_EQ(told.icon, prompt::Icon::Exclamation);
     for (const char* part :
-         {"Table Links: POCStatus", "Table Subbasins: POCStatus", "Table ProjInfo: ", "DateStart", "ScaleEvap",
-          "Table GraphsDat: GraphStartDate", "Table Scenarios: ScenarioName", "Table ParmsImplnd: IMPLNDName",
-          "Table AreaPerv: PervArea", "Table InfiltTrench: TrenchLength", "Table ParmsPerlnd: AGWRC, INFILD",
-          "Table Permapave: CheckDamsOn"}) {
+         {"Table Links: POCStatus = 0", "Table Subbasins: POCStatus = 0", "Table ProjInfo: ", "DateStart = 10/01/1948",
+          "ScaleEvap = 0.75", "Table GraphsDat: GraphStartDate = ", "Table Scenarios: ScenarioName = \"",
+          "Table ParmsImplnd: IMPLNDName = \"\"", "Table ParmsPerlnd: AGWRC = 0",
+          "Table Permapave: CheckDamsOn = off"}) {
         EXPECT_NE(told.text.find(part), std::string::npos) << part << " in " << told.text;
     }
 
-    // Each such field keeps the value it had before the read; the rest of its row is read.
+    // Each such field keeps the value of a new element or of a program just started; the
+    // rest of its row is read.
     const Project fresh;
     const RainmereClass& pre = open_.ProjectScenarios(1);
     EXPECT_EQ(open_.ProjectScenarios(2).Links().Item("Lnk3")->POCStatus, Link().POCStatus);
@@ -1088,12 +1143,6 @@ TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTak
     EXPECT_EQ(open_.Settings.ImplndParms.ImplndName[0], fresh.Settings.ImplndParms.ImplndName[0]);
     EXPECT_EQ(open_.Settings.PerlndParms.AGWRC[0], fresh.Settings.PerlndParms.AGWRC[0]);
     EXPECT_EQ(open_.Settings.PerlndParms.LZSN[0], fixture_.Settings.PerlndParms.LZSN[0]);
-    std::array<float, MaxPerlnds> perv{}, expectedPerv{};
-    std::array<float, MaxImplnds> imp{};
-    pre.Subbasins().Item("Sub2")->GetArea(perv, imp);
-    fixture_.ProjectScenarios(1).Subbasins().Item("Sub2")->GetArea(expectedPerv, imp);
-    EXPECT_EQ(perv[0], 0.0f);
-    EXPECT_EQ(perv[2], expectedPerv[2]);
     for (int16_t s = 1; s <= 2; ++s) {
         for (const Permapave& r : open_.ProjectScenarios(s).Permapaves()) {
             float a, b, c, d, e, f, g, h, i;
@@ -1104,6 +1153,55 @@ TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreOrOutsideTheirRangeAreNotTak
         }
     }
     ExpectSavesAndReadsBackTheSame(open_);
+}
+
+// What a box or grid of the program takes, the writer stores and the reader takes back
+// as it is, whatever it means: a rule on a value belongs where it is entered.
+TEST_F(DamagedValuesTest, ValuesTheControlsAcceptComeBackAsStoredWithoutABox)
+{
+    struct Case {
+        const char* table;
+        const char* field;
+        const char* row;  // the condition that picks one row
+        double value;     // a value its box or grid accepts
+    };
+    const Case cases[] = {
+        // The land-use grids take negative areas as they are.
+        {"AreaPerv", "PervArea", "\"SubbasinID\" = 'Sub2' AND \"ScenarioNo\" = 1 AND \"PERLNDNo\" = 1", -1.5},
+        {"AreaImperv", "ImpArea", "\"SubbasinID\" = 'Sub2' AND \"ScenarioNo\" = 1 AND \"IMPLNDNo\" = 1", -0.25},
+        // The parameter grids have no range tests; "0.000" shows 0.9995 as 1.000.
+        {"ParmsPerlnd", "AGWRC", "\"PERLNDNo\" = 1", 1.0},
+        {"ParmsPerlnd", "INFILD", "\"PERLNDNo\" = 2", 2.5},
+        {"ParmsPerlnd", "LZSN", "\"PERLNDNo\" = 1", -2.0},
+        {"ParmsImplnd", "RETSC", "\"IMPLNDNo\" = 1", -0.125},
+        // The scenario window takes a negative site precipitation and a negative storm length.
+        {"ProjInfo", "Site25yr24hr", "1", -1.0},
+        {"ProjInfo", "NoTSEXTRANExport", "1", -3.0},
+    };
+    WriteFixture();
+    for (const Case& k : cases)
+        Exec(file_, std::string("UPDATE \"") + k.table + "\" SET \"" + k.field + "\" = " + std::to_string(k.value) +
+                        " WHERE " + k.row);
+    ASSERT_EQ(Read(), ReadFileResult::Opened);
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.Messages()[0].text;
+
+    // Saved again, each field holds the same value.
+    const fs::path again = dir_ / "Again.rnm";
+    open_.Settings.ProjectFilePath = again.string();
+    CreateProjectFile(again);
+    ASSERT_TRUE(FileWrite(open_, 1, FileWriteServices{prompter_, nullptr, nullptr}));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(again.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.table) + "." + k.field);
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = std::string("SELECT \"") + k.field + "\" FROM \"" + k.table + "\" WHERE " + k.row;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW) << sql;
+        EXPECT_EQ(sqlite3_column_double(st, 0), k.value);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
 }
 
 TEST_F(DamagedValuesTest, LayeredBioretentionWithoutItsRatingTablesHasNoRows)

@@ -611,8 +611,15 @@ TEST_F(ProjectFileWriterTest, FileThatCannotBeOpenedIsReportedOnceAndNotMade)
     }
     EXPECT_FALSE(Save());
     ASSERT_EQ(prompter_.Messages().size(), 2u);
-    for (const auto& m : prompter_.Messages()) {
-        EXPECT_EQ(m.text, "Error Opening or Writing to Data File");
+    // The first line as ever; the second names the file and why it could not be opened.
+    const char* reasons[] = {"the file does not exist", "the file is not a database"};
+    for (size_t i = 0; i < 2; ++i) {
+        const prompt::Message& m = prompter_.Messages()[i];
+        EXPECT_EQ(m.text.rfind("Error Opening or Writing to Data File\r\n", 0), 0u) << m.text;
+        const std::string second = m.text.substr(m.text.find("\r\n") + 2);
+        EXPECT_EQ(second.find("\r\n"), std::string::npos) << m.text;
+        EXPECT_NE(second.find(file_.string()), std::string::npos) << m.text;
+        EXPECT_NE(second.find(reasons[i]), std::string::npos) << m.text;
         EXPECT_EQ(m.title, "File Write Error");
     }
     EXPECT_TRUE(progress_.texts.empty());
