@@ -244,32 +244,9 @@ bool RewriteInCurrentLayout(Project& project, const std::string& path, std::stri
         return false;
     }
 
-    const fs::path fresh(path + ".new");
-    fs::remove(fresh, ec);
-    try {
-        CreateProjectFile(fresh);
-    } catch (const std::exception& error) {
-        fs::remove(fresh, ec);
-        reason = std::string("The file in the current layout could not be made: ") + error.what();
-        return false;
-    }
     CollectingPrompter collected;
-    ProjectSettings& settings = project.Settings;
-    const std::string projectPath = settings.ProjectFilePath;
-    const std::string projectTitle = settings.ProjectFileTitle;
-    settings.ProjectFilePath = fresh.string();
-    const bool written = FileWrite(project, 1, FileWriteServices{collected, nullptr, nullptr});
-    settings.ProjectFilePath = projectPath;
-    settings.ProjectFileTitle = projectTitle;
-    if (!written) {
-        fs::remove(fresh, ec);
+    if (!FileWriteReplacing(project, 1, FileWriteServices{collected, nullptr, nullptr})) {
         reason = collected.Text();
-        return false;
-    }
-    fs::rename(fresh, original, ec);
-    if (ec) {
-        fs::remove(fresh, ec);
-        reason = "The file could not be replaced: " + ec.message();
         return false;
     }
     return true;

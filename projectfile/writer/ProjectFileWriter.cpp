@@ -1,5 +1,7 @@
 #include "projectfile/writer/ProjectFileWriter.h"
 
+#include "projectfile/schema/ProjectFileCreate.h"
+
 #include "projectfile/writer/WriteError.h"
 #include "projectfile/writer/WriterTables.h"
 
@@ -138,25 +140,28 @@ void TellFailure(const FileWriteServices& services, const std::string& path, con
     services.Prompter.Show(text, FileWriteErrorTitle, prompt::Icon::Critical);
 }
 
-}  // namespace
+void TellOpenFailure(const FileWriteServices& services, const std::string& path, const std::string& reason)
+{
+    // The database layer names the file and what it found wrong with it.
+    std::string text(OpenFailedText);
+    text += "\r\n";
+    if (reason.find(path) == std::string::npos)
+        text += path + ": ";
+    text += reason;
+    services.Prompter.Show(text, FileWriteErrorTitle, prompt::Icon::Critical);
+}
 
-bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services)
+// Writes the project into `file`, all or nothing; a failure is told under the name
+// `shownPath` (the project's file) and returns false.
+bool WriteInto(Project& project, const std::filesystem::path& file, const std::string& shownPath,
+               std::int16_t UpdateFileVersion, const FileWriteServices& services)
 {
     ProjectSettings& settings = project.Settings;
-    const std::filesystem::path path(settings.ProjectFilePath);
-
     std::optional<db::Database> database;
     try {
-        database.emplace(db::Database::Open(path, db::Mode::ReadWrite));
+        database.emplace(db::Database::Open(file, db::Mode::ReadWrite));
     } catch (const std::exception& error) {
-        // The database layer names the file and what it found wrong with it.
-        std::string text(OpenFailedText);
-        text += "\r\n";
-        const std::string reason = error.what();
-        if (reason.find(settings.ProjectFilePath) == std::string::npos)
-            text += settings.ProjectFilePath + ": ";
-        text += reason;
-        services.Prompter.Show(text, FileWriteErrorTitle, prompt::Icon::Critical);
+        TellOpenFailure(services, shownPath, error.what());
         return false;
     }
 
@@ -184,14 +189,66 @@ bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWrite
     } catch (const std::exception& error) {
         database.reset();  // rolls back whatever this save had written
         marks.Show("");
-        TellFailure(services, settings.ProjectFilePath, error.what());
+        TellFailure(services, shownPath, error.what());
         return false;
     }
-
     marks.Show("");
-    settings.ProjectFileOpen = VbTrue;
+    return true;
+}
+
+void Written(Project& project, const FileWriteServices& services)
+{
+    project.Settings.ProjectFileOpen = VbTrue;
     if (services.Progress)
-        services.Progress->Saved(settings.ProjectFileTitle);
+        services.Progress->Saved(project.Settings.ProjectFileTitle);
+}
+
+}  // namespace
+
+bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services)
+{
+    const std::string& path = project.Settings.ProjectFilePath;
+    if (!WriteInto(project, path, path, UpdateFileVersion, services))
+        return false;
+    Written(project, services);
+    return true;
+}
+
+bool FileWriteReplacing(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services)
+{
+    namespace fs = std::filesystem;
+    const std::string path = project.Settings.ProjectFilePath;
+    std::error_code ec;
+    // Behind a symbolic link the file it leads to is replaced, not the link.
+    fs::path target(path);
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    const fs::path fresh(target.string() + ".new");
+    fs::remove(fresh, ec);  // what a save cut short left there
+    try {
+        CreateProjectFile(fresh);
+    } catch (const std::exception& error) {
+        TellOpenFailure(services, path, error.what());
+        return false;
+    }
+    if (!WriteInto(project, fresh, path, UpdateFileVersion, services)) {
+        fs::remove(fresh, ec);
+        return false;
+    }
+    // The new file keeps who may read and write the old one.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::is_regular_file(old))
+        fs::permissions(fresh, old.permissions(), ec);
+    fs::rename(fresh, target, ec);
+    if (ec) {
+        fs::remove(fresh, ec);
+        TellFailure(services, path, "The new file could not take the place of the old one: " + ec.message());
+        return false;
+    }
+    Written(project, services);
     return true;
 }
 

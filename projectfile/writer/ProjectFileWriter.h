@@ -78,4 +78,12 @@ inline constexpr std::string_view WriteFailedText = "Error Writing to Data File"
 // ProjectFileOpen stays as it was.
 bool FileWrite(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services);
 
+// The same into a new, empty file in the current layout made beside the file at
+// ProjectFilePath (its name followed by ".new"), which then takes that file's place:
+// for a file the user agreed to replace whatever it holds (another program's file, a
+// project of another layout) and for the rewrite of a file of another version. Any
+// failure leaves the file as it was and no new file beside it; the user is told as by
+// FileWrite.
+bool FileWriteReplacing(Project& project, std::int16_t UpdateFileVersion, const FileWriteServices& services);
+
 }  // namespace rainmere::projectfile

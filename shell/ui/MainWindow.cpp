@@ -484,10 +484,12 @@ bool MainWindow::CloseReportWindow()
 
 // ---- File commands -----------------------------------------------------------------
 
-bool MainWindow::WriteProject()
+bool MainWindow::WriteProject(bool intoNewFile)
 {
     projectfile::GraphDateSource* dates = scenarioSub_ && scenario_ ? scenario_->GraphDates() : nullptr;
-    return projectfile::FileWrite(project_, 0, projectfile::FileWriteServices{prompter_, fileHost_.get(), dates});
+    const projectfile::FileWriteServices services{prompter_, fileHost_.get(), dates};
+    return intoNewFile ? projectfile::FileWriteReplacing(project_, 0, services)
+                       : projectfile::FileWrite(project_, 0, services);
 }
 
 bool MainWindow::OfferSaveBeforeReplacing(SaveQuestionFor command)
@@ -606,7 +608,7 @@ bool MainWindow::SaveAs()
     s.ProjectFilePath = t.projectFilePath;
     s.ProjectFileTitle = t.projectFileTitle;
     s.DataDir = t.dataDir;
-    if (!WriteProject()) {
+    if (!WriteProject(!create)) {
         s.ProjectFilePath = before.path;
         s.ProjectFileTitle = before.title;
         s.DataDir = before.folder;

@@ -134,7 +134,9 @@ private:
     // user changed in it; false when it stays open (the user cancelled).
     bool CloseReportWindow();
     // The project written into its file (the writer tells the user of a failure).
-    bool WriteProject();
+    // `intoNewFile`: the file there is replaced by a new one written beside it (Save As
+    // onto a file the user agreed to replace, whatever that file holds).
+    bool WriteProject(bool intoNewFile = false);
     // The save question of `command` before the project in memory is replaced or dropped
     // (New, Open, a recent file, Exit): an open file is written into itself, a new
     // document with work in it is saved through Save As. False when the command ends

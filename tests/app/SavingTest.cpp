@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 #include "projectfile/reader/ProjectReader.h"
+#include "projectfile/schema/ProjectFileCreate.h"
 #include "shell/FileCommands.h"
 #include "shell/RecentFiles.h"
 #include "shell/ui/MainWindow.h"
@@ -40,6 +41,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -326,6 +328,39 @@ TEST_F(Saving, AnExistingProjectIsReplacedOnlyAfterTheQuestion)
         EXPECT_TRUE(prompter.ScriptDone());
         EXPECT_EQ(project.Settings.ProjectFilePath, replaced.string());
         EXPECT_EQ(SubbasinsIn(replaced), 1) << "replaced after Yes";
+        prompter.Expect("Save Current Project File", prompt::Answer::No);
+        New();
+        DrawSubbasin();
+    }
+}
+
+// Save As onto a file that is no project of this layout (another program's file, a project
+// file of an older layout) replaces it once the user said Yes: the project is written into
+// a new file beside it, which takes its place, and nothing else is left in the folder.
+TEST_F(Saving, AFileThatIsNoProjectOfThisLayoutIsReplacedAfterYes)
+{
+    {
+        std::ofstream notes(documents / "notes.rnm");
+        notes << "Pond sizing notes, not a project\n";
+    }
+    projectfile::CreateProjFile1(documents / "older.rnm");  // the first tables only
+    const std::vector<std::string> there = FilesIn(documents);
+    DrawSubbasin();
+    for (const char* name : {"notes", "older"}) {
+        SCOPED_TRACE(name);
+        const fs::path replaced = documents / (std::string(name) + ".rnm");
+        prompter.Clear();
+        seams.saveAnswers.push_back((documents / name).string());
+        prompter.Expect("Confirm Save As", prompt::Answer::Yes, replaced.string() + " already exists.");
+        Main().FileSaveAs();
+        EXPECT_TRUE(prompter.ScriptDone());
+        for (const prompt::Message& m : prompter.Messages())
+            EXPECT_NE(m.title, "File Write Error") << m.text;
+        EXPECT_EQ(project.Settings.ProjectFilePath, replaced.string());
+        EXPECT_EQ(project.Settings.ProjectFileOpen, VbTrue);
+        EXPECT_EQ(Caption(), QString::fromStdString(replaced.filename().string()));
+        EXPECT_EQ(SubbasinsIn(replaced), 1);
+        EXPECT_EQ(FilesIn(documents), there);
         prompter.Expect("Save Current Project File", prompt::Answer::No);
         New();
         DrawSubbasin();
