@@ -2,8 +2,8 @@
 // The ranges within which a land-segment parameter or runoff-component switch is a
 // value HSPF can run with: the published limits of the HSPF manual's PWAT-PARM2 to
 // PWAT-PARM4 and IWAT-PARM2 tables (English units; "none" there is no bound here).
-// The region database's loaders and the project-file reader refuse a value outside
-// them alike.
+// The region database's loaders refuse a value outside them; a project file keeps what
+// the parameter grids took, and its reader takes it back as stored.
 
 #include <limits>
 #include <string_view>

@@ -836,6 +836,8 @@ TEST_F(ProjectReaderTest, SaveKilledInItsCommitOpensWithTheSaveBefore)
     const rlim_t limit = static_cast<rlim_t>(savedSize + savedSize / 50 + 65536);
     ASSERT_GT(fs::file_size(dir_ / "Sized.rnm"), limit + 65536);
 
+    fs::path journal = file_;
+    journal += "-journal";
     // In a child process, which the limit stops in the commit.
     const auto saveUnderTheLimit = [&] {
         const rlimit noCore{0, 0};
@@ -847,10 +849,19 @@ TEST_F(ProjectReaderTest, SaveKilledInItsCommitOpensWithTheSaveBefore)
         std::_Exit(0);
     };
     EXPECT_EXIT(saveUnderTheLimit(), testing::KilledBySignal(SIGXFSZ), "");
-    fs::path journal = file_;
-    journal += "-journal";
     ASSERT_TRUE(fs::exists(journal));  // the save was cut short in its commit
 
+    // An open for reading only puts the file back too.
+    {
+        db::Database database = db::Database::Open(file_, db::Mode::ReadOnly);
+        EXPECT_EQ(database.RowCount("Subbasins"),
+                  fixture_.ProjectScenarios(1).Subbasins().Count() + fixture_.ProjectScenarios(2).Subbasins().Count());
+    }
+    EXPECT_FALSE(fs::exists(journal));
+
+    // Cut short once more, the program's open.
+    EXPECT_EXIT(saveUnderTheLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_TRUE(fs::exists(journal));
     ASSERT_EQ(Read(), ReadFileResult::Opened);
     EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.Messages()[0].text;
     const std::vector<std::string> differences = fixture::ProjectDifferences(fixture_, open_);
