@@ -16,6 +16,7 @@
 #include "network/ui/NetworkWindow.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/WorkingFolder.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/WindowPlacement.h"
 #include "report/ui/FrmReport.h"
@@ -252,10 +253,17 @@ Started StartRainmere(Project& project, settings::SettingsStore& store, prompt::
 
     Started started;
     // The process's current folder stays as it was: libraries bind from LIB/ by absolute
-    // path and work files go to the per-user working folder.
+    // path and work files go to this program's working folder.
     if (!shell::StartProgram(project.Settings, store, programFolder, prompter)) {
         started.exitCode = ExitFlowStandards;
         return started;
+    }
+    // This program's own work folder, taken at the start, which also clears away the
+    // folders of programs that have ended. Should it fail, the first run that needs the
+    // folder tries again and reports it.
+    try {
+        settings::WorkingFolder::Path();
+    } catch (const std::exception&) {
     }
 
     // Every window the program opens keeps inside the work area of its screen.

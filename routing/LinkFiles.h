@@ -1,5 +1,5 @@
 #pragma once
-// The work files of routing, in the per-user working folder (the current folder during a
+// The work files of routing, in this program's working folder (the current folder during a
 // run): one 7-series file per link, "LinkDA\Scn" + s + ID + ".da" ("LinkDAComp\..." for a
 // compressed record), the template and outlet sink "Dummy.da" and the optimiser's compliance
 // copy "ComplyPostFile.da" in the same folder. Names are written as the program composes them

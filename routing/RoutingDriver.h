@@ -7,7 +7,7 @@
 // the facility it chose (mode 3; the tables are built again when the optimiser rebuilt the
 // facility).
 //
-// Work files are written in the per-user working folder, which the driver makes the current
+// Work files are written in this program's working folder, which the driver makes the current
 // folder; every failure is shown once and leaves the flag above 0, so the run command keeps
 // the scenario's status below "routed".
 

@@ -19,7 +19,7 @@
 // shared and the separate climates each keep their own land-type state, which stays in
 // the driver between runs.
 //
-// Work files are written in the per-user working folder, which the driver makes the
+// Work files are written in this program's working folder, which the driver makes the
 // current folder before it calls the libraries (their file names are relative to it).
 // Failures are shown through the prompter; the failure flag is above 0 then.
 

@@ -163,7 +163,7 @@ std::array<char, 60> NameField(const std::string& name);
 // The zero-filled scratch buffer of a call: series in the file x block length values.
 std::vector<float> WorkBuffer(int32_t seriesCount, int32_t blockLength);
 
-// Makes the per-user working folder, where the work files are, the current folder.
+// Makes this program's working folder, where the work files are, the current folder.
 void EnterWorkFolder();
 
 // Before a link series is read: a compressed run's link series is expanded first

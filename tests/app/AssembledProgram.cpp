@@ -78,7 +78,10 @@ void PrepareProcess(const fs::path& root)
         fs::create_directories(home.string() + sub);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    // A second copy of the program shares the data folder (and so the work folder) of the
+    // first one's home, as two copies of one user do.
+    const char* shared = std::getenv(SharedDataHomeVariable);
+    setenv("XDG_DATA_HOME", shared && *shared ? shared : (home / ".local/share").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
     // On the virtual X display of the desktop tests (cmake/desktop-launcher.sh) the display
     // and its window manager are real.

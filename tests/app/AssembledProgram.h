@@ -58,6 +58,10 @@ inline constexpr int ScreenHeight = 800;
 // The title bar a window manager draws above a window's frame (the offscreen platform has none).
 inline constexpr int TitleBarHeight = 24;
 
+// When set, the data folder (XDG_DATA_HOME) PrepareProcess gives the process in place of
+// its home's own: a copy of the program started beside another one.
+inline constexpr const char* SharedDataHomeVariable = "RAINMERE_TEST_SHARED_DATA_HOME";
+
 // Points the process at a fresh home below `root` and the offscreen platform at a screen of
 // ScreenWidth x ScreenHeight; must run before the QApplication is made.
 void PrepareProcess(const std::filesystem::path& root);

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 using namespace rainmere::settings;
 namespace fs = std::filesystem;
@@ -17,7 +20,8 @@ TEST(WorkingFolder, ResolvedOnceFromTheDataHomeThenRedirected)
     ASSERT_EQ(setenv("XDG_DATA_HOME", (root / "data").c_str(), 1), 0);
 
     const fs::path first = WorkingFolder::Path();
-    EXPECT_EQ(first, root / "data" / "Rainmere" / "Work");
+    // A folder of this program's own in the per-user work folder.
+    EXPECT_EQ(first, root / "data" / "Rainmere" / "Work" / ("Process-" + std::to_string(getpid())));
     EXPECT_TRUE(fs::is_directory(first));
 
     // Resolved once: a later change of the environment does not move it.
