@@ -193,10 +193,13 @@ void CarryOver(const Project& from, Project& to)
     for (int16_t s = 1; s <= 2; ++s) {
         const RainmereClass& a = from.ProjectScenarios(s);
         RainmereClass& b = to.ProjectScenarios(s);
-        b.ScenarioName = a.ScenarioName;
+        // The scenarios' names are the file's, as are the post-developed scenario's
+        // seasons (SeasonStatActive, SeasonStatsDefs).
         b.SimUpdateStatus = a.SimUpdateStatus;
         b.StreamOrderStart = a.StreamOrderStart;
         b.MaxStreamOrderNo = a.MaxStreamOrderNo;
+        if (s == 2)
+            continue;
         b.SeasonStats().SeasonsActive = a.SeasonStats().SeasonsActive;
         b.SeasonStats().NoSeasons = a.SeasonStats().NoSeasons;
         SeasonActiveArray active{};

@@ -1126,6 +1126,7 @@ TEST_F(DamagedValuesTest, ValuesTheWriterCannotStoreAreNotTakenAndNamedOnceWithT
     open_.Settings.DateStart = 40000.0;
     open_.Settings.ScaleEvap = 0.5f;
     open_.Settings.PerlndParms.AGWRC[0] = 0.25f;
+    open_.ProjectScenarios(1).ScenarioName = "Open site";
     ASSERT_EQ(Read(), ReadFileResult::Opened);
 
     // Told once, naming every field of every table that was not taken and the value it keeps.
