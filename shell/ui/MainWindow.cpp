@@ -316,8 +316,10 @@ void MainWindow::Load()
     const QRect r = BringOntoScreen(
         QRect(p.left / TwipsPerPixel, p.top / TwipsPerPixel, p.width / TwipsPerPixel, p.height / TwipsPerPixel),
         screens);
-    move(r.topLeft());
+    // The stored corner is the frame's (as SavePlacement takes it): put the frame there,
+    // not the window inside it, or each start would move the window by its frame's edge.
     resize(r.size());
+    placement::PlaceFrameAt(*this, r.topLeft());
     SetHelpFile();
     RecentFileMenuUpdate();
     NewDocument();

@@ -6,6 +6,7 @@
 #include "AssembledProgram.h"
 
 #include "network/ui/NetworkWindow.h"
+#include "platform/libbind/LibraryBinder.h"
 #include "platform/ui/QtPrompter.h"
 #include "shell/ui/MainWindow.h"
 
@@ -101,6 +102,33 @@ TEST_F(OnTheDesktop, TheMainWindowOpensInTheWorkAreaWithItsStatusBarInView)
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(WorkArea().contains(OnScreen(*status))) << "status bar at " << Text(OnScreen(*status));
     Screenshot("desktop_first_start");
+}
+
+// The main window keeps its place from start to start: the position it stores as it closes
+// gives back the same frame at the next start, however often the program is started.
+TEST_F(OnTheDesktop, TheMainWindowOpensAgainWithTheFrameItClosedWith)
+{
+    ExpectFramedInWorkArea(Main(), "main window at the first start");
+    // Somewhere of the user's own, off the work area's edges, where the whole frame fits.
+    const QPoint corner(97, 5);
+    ASSERT_TRUE(WorkArea().contains(QRect(corner, Frame(Main()).size())));
+    Main().move(corner);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Framed(Main()) && Frame(Main()).topLeft() == corner; }, SettleMilliseconds))
+        << Text(Frame(Main()));
+    const QRect closedWith = Frame(Main());
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ASSERT_TRUE(Main().close());
+        started.window.reset();
+        QApplication::processEvents();
+        started = app::StartRainmere(project, *store, prompter, seams, libbind::ProgramFolder(), app::SplashWait{});
+        ASSERT_TRUE(started.window);
+        ExpectFramedInWorkArea(Main(), "main window");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(Main()) == closedWith; }, SettleMilliseconds))
+            << "closed with " << Text(closedWith) << ", opened with " << Text(Frame(Main()));
+    }
+    Screenshot("desktop_main_window_after_restarts");
 }
 
 TEST_F(OnTheDesktop, AStoredMainWindowLargerThanTheScreenOpensWithinTheWorkArea)
