@@ -100,7 +100,7 @@ void NetworkWindow::ImportSubbasinCSV()
 
 void NetworkWindow::ImportRainmere(int16_t sourceScenario)
 {
-    const QString path = AskImportFile("Import Rainmere Project", "Rainmere Projects (*.rnm);;All Files (*)");
+    const QString path = AskImportFile("Import Rainmere Project", "Rainmere Files (*.rnm)");
     if (path.isEmpty())
         return;
     ShowImportReport(network::ImportRainmere(editor_, path.toStdString(), sourceScenario), ProjectImportTitle);

@@ -340,6 +340,18 @@ TEST_F(NetworkWindowTest, ImportButtonRunsTheChosenImportAndRedraws)
     pre->cdlSubbasinImport = [](QWidget*, const QString&, const QString&) { return QString(); };
     pre->findChild<QPushButton*>("cmdImportSubbasins")->click();
     EXPECT_EQ(prompter.Messages().size(), 1u);
+    // The project import asks for a project file with the project dialogs' filter.
+    QString filter;
+    pre->importChoice = [](QWidget*) { return std::optional<ImportChoice>(ImportChoice{true, 2}); };
+    pre->cdlSubbasinImport = [&](QWidget*, const QString& c, const QString& f) {
+        caption = c;
+        filter = f;
+        return QString();
+    };
+    pre->findChild<QPushButton*>("cmdImportSubbasins")->click();
+    EXPECT_EQ(caption, "Import Rainmere Project");
+    EXPECT_EQ(filter.toStdString(), "Rainmere Files (*.rnm)");
+    EXPECT_EQ(prompter.Messages().size(), 1u);
 
     ImportDialog dialog;
     EXPECT_FALSE(dialog.Choice().project);
