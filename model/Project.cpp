@@ -4,29 +4,26 @@
 
 namespace rainmere {
 
-Project::Project() : context_(std::make_shared<ModelContext>()) {}
-
-std::shared_ptr<RainmereClass>& Project::Slot(int16_t scenarioNo) const
+// Both scenarios are made here, before anyone can reach the project from another thread.
+Project::Project() : context_(std::make_shared<ModelContext>())
 {
-    std::shared_ptr<RainmereClass>& slot = scenarios_[scenarioNo];
-    if (!slot)
-        slot = std::make_shared<RainmereClass>(context_);
-    return slot;
+    for (int16_t scenarioNo : {int16_t{1}, int16_t{2}})
+        scenarios_[scenarioNo] = std::make_shared<RainmereClass>(context_);
 }
 
 RainmereClass& Project::ProjectScenarios(int16_t scenarioNo)
 {
-    return *Slot(scenarioNo);
+    return *scenarios_[scenarioNo];
 }
 
 const RainmereClass& Project::ProjectScenarios(int16_t scenarioNo) const
 {
-    return *Slot(scenarioNo);
+    return *scenarios_[scenarioNo];
 }
 
 std::shared_ptr<RainmereClass> Project::SharedScenario(int16_t scenarioNo)
 {
-    return Slot(scenarioNo);
+    return scenarios_[scenarioNo];
 }
 
 void Project::Swap(Project& other) noexcept

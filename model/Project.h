@@ -1,6 +1,6 @@
 #pragma once
-// The project in memory: the two scenarios (1 predeveloped, 2 post-developed, each
-// made on first use), the points of compliance and the optimiser target, the
+// The project in memory: the two scenarios (1 predeveloped, 2 post-developed, made
+// with the project), the points of compliance and the optimiser target, the
 // project-wide result records and the project settings. app/ makes one and passes it
 // by reference; a test makes one in a line and throws it away.
 
@@ -22,7 +22,7 @@ public:
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
 
-    // The scenario of that number, made empty on first use; OutOfRange for a number
+    // The scenario of that number (empty in a new project); OutOfRange for a number
     // other than 1 or 2. The reference stays valid until the scenario is replaced.
     RainmereClass& ProjectScenarios(int16_t scenarioNo);
     const RainmereClass& ProjectScenarios(int16_t scenarioNo) const;
@@ -57,11 +57,8 @@ public:
     ProjectSettings Settings;
 
 private:
-    // The scenario slot of that number, its scenario made on first use.
-    std::shared_ptr<RainmereClass>& Slot(int16_t scenarioNo) const;
-
     std::shared_ptr<ModelContext> context_;
-    mutable ScenarioPair<std::shared_ptr<RainmereClass>> scenarios_;
+    ScenarioPair<std::shared_ptr<RainmereClass>> scenarios_;
 };
 
 }  // namespace rainmere

@@ -4,12 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
 #include <vector>
 
 namespace rainmere {
 namespace {
 
-TEST(ProjectTest, ScenariosAreMadeOnFirstUseAndKeptByNumber)
+// A fresh project is read from several threads at once (a run reaches both scenarios from
+// its workers): each thread finds the same two scenarios, made with the project.
+TEST(ProjectTest, ScenariosAreMadeWithTheProjectForEveryThread)
+{
+    const Project project;
+    std::array<std::array<const RainmereClass*, 2>, 4> seen{};
+    {
+        std::vector<std::jthread> threads;
+        for (auto& s : seen)
+            threads.emplace_back([&project, &s] {
+                s[0] = &project.ProjectScenarios(1);
+                s[1] = &project.ProjectScenarios(2);
+            });
+    }
+    for (const auto& s : seen) {
+        EXPECT_EQ(s[0], &project.ProjectScenarios(1));
+        EXPECT_EQ(s[1], &project.ProjectScenarios(2));
+    }
+    EXPECT_NE(seen[0][0], seen[0][1]);
+}
+
+TEST(ProjectTest, ScenariosAreKeptByNumber)
 {
     Project project;
     RainmereClass& pre = project.ProjectScenarios(1);
