@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -810,9 +811,16 @@ void MainWindow::HelpContents()
         prompter_.Show(text, windowTitle().toStdString(), prompt::Icon::Information);
         return;
     }
-    if (!seams_.OpenUrl(QUrl::fromLocalFile(helpFile_)))
-        prompter_.Show("The help viewer could not be started to show " + helpFile_.toStdString() + ".",
-                       windowTitle().toStdString(), prompt::Icon::Information);
+    // Also when the viewer, once started, finds nothing that shows the page: the user is told
+    // which page to open himself.
+    const QPointer<MainWindow> self(this);
+    const auto notShown = [self] {
+        if (self)
+            self->prompter_.Show("The help viewer could not be started to show " + self->helpFile_.toStdString() + ".",
+                                 self->windowTitle().toStdString(), prompt::Icon::Information);
+    };
+    if (!seams_.OpenUrl(QUrl::fromLocalFile(helpFile_), notShown))
+        notShown();
 }
 
 void MainWindow::HelpAbout()

@@ -1,11 +1,14 @@
 #include "shell/ui/UiSeams.h"
 
 #include <QAbstractPrintDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace rainmere::shell::ui {
 
@@ -75,9 +78,28 @@ bool QtUiSeams::PrintDialog(QWidget* parent, QPrinter& printer, bool& selection)
     return true;
 }
 
-bool QtUiSeams::OpenUrl(const QUrl& url)
+bool QtUiSeams::OpenUrl(const QUrl& url, const std::function<void()>& failed)
 {
-    return QDesktopServices::openUrl(url);
+    // The desktop services start xdg-open and forget it, though only its exit status tells
+    // that no application would show the document: where someone wants to know, it is
+    // started here and watched (its output goes to the program's own, as before).
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (!failed || opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(qApp);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+    });
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace rainmere::shell::ui

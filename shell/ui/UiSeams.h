@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,8 +48,12 @@ public:
     // The print dialog; `selection` is preset when there is selected text and tells on
     // return whether only the selection is to be printed. False when cancelled.
     virtual bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) = 0;
-    // Opens a document with the desktop's viewer; false when it cannot be started.
-    virtual bool OpenUrl(const QUrl& url) = 0;
+    // Opens a document with the desktop's viewer; false when it cannot be started. A viewer
+    // started may find afterwards that nothing on the desktop shows the document (xdg-open
+    // without an application for it): `failed`, where given, is called then, from the
+    // event loop.
+    virtual bool OpenUrl(const QUrl& url, const std::function<void()>& failed) = 0;
+    bool OpenUrl(const QUrl& url) { return OpenUrl(url, {}); }
 };
 
 // The Qt dialogs and QDesktopServices.
@@ -62,7 +67,8 @@ public:
     std::optional<std::string> SaveImageFileName(QWidget* parent, const std::string& folder,
                                                  const std::string& filter) override;
     bool PrintDialog(QWidget* parent, QPrinter& printer, bool& selection) override;
-    bool OpenUrl(const QUrl& url) override;
+    using UiSeams::OpenUrl;
+    bool OpenUrl(const QUrl& url, const std::function<void()>& failed) override;
 };
 
 // The file filters of the project dialogs, the series export and the storm exports.

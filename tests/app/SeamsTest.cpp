@@ -10,11 +10,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
+#include "platform/libbind/LibraryBinder.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ScenarioWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -397,6 +399,23 @@ TEST_F(Seams, ToolbarKeysAndSaveReachTheScenarioWindow)
     Reopen(path);
     EXPECT_EQ(project.Settings.ProjectName, "Harbor View");
     EXPECT_EQ(Control<QLineEdit>("TxtName")->text(), "Harbor View");
+}
+
+// Help, Contents opens the help page of the program folder with the desktop's viewer; where
+// the viewer finds nothing to show it with, the user is told which page to open.
+TEST_F(Seams, HelpContentsNamesThePageNothingOnTheDesktopShows)
+{
+    auto* contents = Main().findChild<QAction*>("mnuHelpContents");
+    ASSERT_NE(contents, nullptr);
+    seams.urlFailsLater = true;
+    contents->trigger();
+    ASSERT_EQ(seams.openedUrls.size(), 1u);
+    const std::string page = seams.openedUrls[0].toLocalFile().toStdString();
+    EXPECT_EQ(page, (libbind::ProgramFolder() / "help" / "index.html").string());
+    EXPECT_TRUE(std::filesystem::exists(page));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.Messages().empty(); }));
+    EXPECT_EQ(prompter.Messages().back().text, "The help viewer could not be started to show " + page + ".");
+    EXPECT_EQ(prompter.Messages().back().title, Main().windowTitle().toStdString());
 }
 
 // The HSPF parameter window open with its evaporation scale still being edited when a new

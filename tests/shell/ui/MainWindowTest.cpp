@@ -30,12 +30,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace rainmere;
@@ -581,6 +583,31 @@ TEST_F(MainWindowTest, EditCommandsActOnTheFocusedControl)
     EXPECT_EQ(list->count(), 1);
 }
 
+// The desktop's viewer as the program starts it: xdg-open, which tells by its exit status
+// alone that nothing on the desktop shows the page (here one of the test's own, first on
+// the path).
+TEST(DesktopViewer, APageNothingShowsIsReportedOnceTheViewerHasSaidSo)
+{
+    testing_ui::App app;
+    const fs::path bin = fs::path(::testing::TempDir()) / "viewer-bin";
+    fs::create_directories(bin);
+    const fs::path asked = bin / "asked";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << asked.string() << "'\nexit 3\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    qputenv("PATH", QByteArray(bin.c_str()) + ":" + qgetenv("PATH"));
+    const QString page = QString::fromStdString((bin / "index.html").string());
+
+    QtUiSeams seams;
+    bool failed = false;
+    EXPECT_TRUE(seams.OpenUrl(QUrl::fromLocalFile(page), [&] { failed = true; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }, 20000));
+    std::ifstream in(asked);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page.toStdString());
+}
+
 TEST_F(MainWindowTest, HelpAndAbout)
 {
     Start();
@@ -591,11 +618,21 @@ TEST_F(MainWindowTest, HelpAndAbout)
     ASSERT_EQ(seams_.openedUrls.size(), 1u);
     EXPECT_EQ(seams_.openedUrls[0].toLocalFile(), main_->HelpFile());
     EXPECT_TRUE(prompter_.Messages().empty());
-    // A viewer that cannot be started, and a program folder without the help: a message.
+    // A viewer that cannot be started, one that finds nothing to show the page with once
+    // started, and a program folder without the help: a message that names the page.
+    const std::string notShown =
+        "The help viewer could not be started to show " + main_->HelpFile().toStdString() + ".";
+    seams_.urlFailsLater = true;
+    main_->HelpContents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prompter_.Messages().empty(); }));
+    ASSERT_EQ(prompter_.Messages().size(), 1u);
+    EXPECT_EQ(prompter_.Messages()[0].text, notShown);
+    EXPECT_EQ(prompter_.Messages()[0].title, main_->windowTitle().toStdString());
+    prompter_.Clear();
     seams_.urlOpens = false;
     main_->HelpContents();
     ASSERT_EQ(prompter_.Messages().size(), 1u);
-    EXPECT_NE(prompter_.Messages()[0].text.find("could not be started"), std::string::npos);
+    EXPECT_EQ(prompter_.Messages()[0].text, notShown);
     main_.reset();
     project_.Settings.ProgramFolder = WithTrailingSeparator(root_);
     MainWindow bare(project_, store_, prompter_, seams_);

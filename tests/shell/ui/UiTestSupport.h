@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPrinter>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +59,8 @@ public:
     std::vector<std::string> saveStarts;           // folder + "|" + file name of each save dialog
     std::vector<std::string> saveFilters;          // the filter of each save dialog that names one
     std::vector<QUrl> openedUrls;
-    bool urlOpens = true;
+    bool urlOpens = true;        // the viewer starts
+    bool urlFailsLater = false;  // and then finds nothing that shows the document
 
     std::optional<std::string> OpenFileName(QWidget*, const std::string& folder) override
     {
@@ -85,9 +88,12 @@ public:
         selection = **a;
         return true;
     }
-    bool OpenUrl(const QUrl& url) override
+    using shell::ui::UiSeams::OpenUrl;
+    bool OpenUrl(const QUrl& url, const std::function<void()>& failed) override
     {
         openedUrls.push_back(url);
+        if (urlOpens && urlFailsLater && failed)
+            QTimer::singleShot(0, failed);
         return urlOpens;
     }
 
