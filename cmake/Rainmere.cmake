@@ -14,14 +14,28 @@ function(rainmere_add_subfolders)
   endforeach()
 endfunction()
 
-# A run-time library bound by exported name: LIB/<Name>.so beside the executable.
+# Targets that make what the program folder holds (the libraries of LIB/, the reference
+# files, the help): app/ makes the program and every test that starts it depend on each.
+function(rainmere_program_files)
+  set_property(GLOBAL APPEND PROPERTY RAINMERE_PROGRAM_FILES ${ARGN})
+endfunction()
+
+# A run-time library bound by exported name: LIB/<Name>.so beside the executable, one of
+# the program folder's files. A test's own library names the folder of its test's
+# executable (FOLDER) and goes to FOLDER/LIB, never into the program's.
 #   rainmere_runtime_library(Storwalk SOURCES a.cpp b.cpp LIBS statcal)
 function(rainmere_runtime_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  if(ARG_FOLDER)
+    set(lib_dir ${ARG_FOLDER}/LIB)
+  else()
+    set(lib_dir ${RAINMERE_LIB_DIR})
+    rainmere_program_files(${name})
+  endif()
   set_target_properties(${name} PROPERTIES
     PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${RAINMERE_LIB_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${lib_dir}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

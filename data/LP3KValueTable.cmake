@@ -12,3 +12,4 @@ add_custom_command(
   COMMENT "Generating the frequency-factor table LP3KValueTable.csv"
   VERBATIM)
 add_custom_target(rainmere_lp3_table ALL DEPENDS ${RAINMERE_PROGRAM_DIR}/LP3KValueTable.csv)
+rainmere_program_files(rainmere_lp3_table)
