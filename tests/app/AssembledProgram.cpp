@@ -237,26 +237,7 @@ void AssembledProgram::Connect(network::ui::NetworkWindow& window, int32_t from,
 
 bool AssembledProgram::ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act)
 {
-    bool came = false;
-    // Watched until the dialog is up, however long that takes: a trigger that opens none
-    // returns, and the watch ends with it.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        came = true;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    QApplication::processEvents();
-    return came;
+    return testing_ui::ActOnModal<QDialog>(trigger, act);
 }
 
 bool AssembledProgram::OpenEditor(network::ui::NetworkWindow& window, int32_t nodeId,

@@ -19,6 +19,7 @@
 // test's temporary folder), so settings, recent files and work files are the test's own.
 #pragma once
 
+#include "../platform/ui/ActOnModal.h"
 #include "../shell/ui/UiTestSupport.h"
 
 #include "app/Startup.h"
@@ -69,7 +70,8 @@ void PrepareProcess(const std::filesystem::path& root);
 class AssembledProgram : public ::testing::Test {
 public:
     // Runs `trigger`, which opens a modal dialog, and `act` on that dialog once it is up
-    // (any window's test may use it). False when the trigger returned without one.
+    // (testing_ui::ActOnModal for any dialog; a test that means a box of one kind names it
+    // there). False when the trigger returned without one.
     static bool ActOnModal(const std::function<void()>& trigger, const std::function<void(QDialog&)>& act);
 
 protected:

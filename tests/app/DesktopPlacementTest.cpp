@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -196,29 +195,22 @@ TEST_F(OnTheDesktop, AMessageOpensCentredOverTheEditorTheUserWorksIn)
     prompt::QtPrompter shown(&Main());
     ASSERT_TRUE(OpenEditor(post, pond, [&](QDialog& editor) {
         ExpectFramedInWorkArea(editor, "pond editor");
-        bool came = false;
-        QTimer::singleShot(0, &editor, [&] {
-            const bool up = QTest::qWaitFor(
-                [] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    return box && Framed(*box);
-                },
-                SettleMilliseconds);
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            EXPECT_TRUE(up && box) << "no message box was framed";
-            if (!box)
-                return;
-            came = true;
-            EXPECT_EQ(box->parentWidget(), &editor);
-            ExpectFramedInWorkArea(*box, "message box");
-            // Centred over the editor (as far as the window manager's frames let it).
-            const auto off = [&] { return Frame(*box).center() - Frame(editor).center(); };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return off().manhattanLength() <= 40; }, SettleMilliseconds))
-                << "box " << Text(Frame(*box)) << " over editor " << Text(Frame(editor));
-            Screenshot("desktop_message_over_pond_editor");
-            box->accept();
-        });
-        shown.Show("Depth Must be Greater Than 0\r\n\r\nPlease Re-enter", "Invalid", prompt::Icon::Critical);
+        const bool came = testing_ui::ActOnModal<QMessageBox>(
+            [&] {
+                shown.Show("Depth Must be Greater Than 0\r\n\r\nPlease Re-enter", "Invalid", prompt::Icon::Critical);
+            },
+            [&](QMessageBox& box) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Framed(box); }, SettleMilliseconds))
+                    << "the message box was not framed";
+                EXPECT_EQ(box.parentWidget(), &editor);
+                ExpectFramedInWorkArea(box, "message box");
+                // Centred over the editor (as far as the window manager's frames let it).
+                const auto off = [&] { return Frame(box).center() - Frame(editor).center(); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return off().manhattanLength() <= 40; }, SettleMilliseconds))
+                    << "box " << Text(Frame(box)) << " over editor " << Text(Frame(editor));
+                Screenshot("desktop_message_over_pond_editor");
+                box.accept();
+            });
         EXPECT_TRUE(came);
         editor.reject();
     }));

@@ -10,6 +10,7 @@
 #include "network/NetworkContext.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
+#include "../../platform/ui/ActOnModal.h"
 #include "EditorsUiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -310,14 +310,13 @@ TEST_F(LandUseDialogsTest, EditOnASubbasinOpensTheLandUseDialog)
     network::ElementEditor* editor = context.Editor(network::EditorSubbasin);
     ASSERT_NE(editor, nullptr);
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<FrmSubbasinArea*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        Child<QLineEdit>(*dialog, "TxtSubName").setText("  Renamed  ");
-        QTest::mouseClick(&Child<QPushButton>(*dialog, "cmdOK"), Qt::LeftButton);
-    });
-    editor->Show(1500, 1500);
+    EXPECT_TRUE(testing_ui::ActOnModal<FrmSubbasinArea>(
+        [&] { editor->Show(1500, 1500); },
+        [&](FrmSubbasinArea& dialog) {
+            title = dialog.windowTitle();
+            Child<QLineEdit>(dialog, "TxtSubName").setText("  Renamed  ");
+            QTest::mouseClick(&Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+        }));
     EXPECT_EQ(title, "Subbasin Land Use - North Basin");
     EXPECT_EQ(sub->SubbasinName, "  Renamed  ");  // as typed
     EXPECT_EQ(project.ProjectScenarios(1).SimUpdateStatus, 0);

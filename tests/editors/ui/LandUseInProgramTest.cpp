@@ -1,6 +1,7 @@
 // The land-segment dialogs as the program reaches them: the scenario window's button
 // "Edit HSPF Parameters" and a double click on a subbasin of a network editor.
 
+#include "../../platform/ui/ActOnModal.h"
 #include "../../shell/ui/UiTestSupport.h"
 
 #include "editors/ui/LandUseDialogs.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -67,14 +67,13 @@ TEST(LandUseInProgram, TheScenarioWindowAndTheNetworkEditorOpenTheDialogs)
     const int32_t node = network->Editor().Drop(network::PaletteSubbasin, 40, 40);
     ASSERT_GT(node, 0);
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<editors::ui::FrmSubbasinArea*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        dialog->findChild<QLineEdit*>("TxtSubName")->setText(" Upper Reach ");
-        dialog->findChild<QPushButton*>("cmdOK")->click();
-    });
-    network->Editor().OnNodeDoubleClick(node, 1500, 1500);
+    EXPECT_TRUE(testing_ui::ActOnModal<editors::ui::FrmSubbasinArea>(
+        [&] { network->Editor().OnNodeDoubleClick(node, 1500, 1500); },
+        [&](editors::ui::FrmSubbasinArea& dialog) {
+            title = dialog.windowTitle();
+            dialog.findChild<QLineEdit*>("TxtSubName")->setText(" Upper Reach ");
+            dialog.findChild<QPushButton*>("cmdOK")->click();
+        }));
     EXPECT_TRUE(title.startsWith("Subbasin Land Use - "));
     EXPECT_EQ(project.ProjectScenarios(1).Subbasins().Item(1)->SubbasinName, " Upper Reach ");  // as typed
     EXPECT_EQ(network->Editor().WebView1().GetNodeByID(node)->Text, "Upper Reach");

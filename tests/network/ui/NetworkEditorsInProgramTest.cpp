@@ -1,5 +1,6 @@
 // The network editors as the program's main window reaches them.
 
+#include "../../platform/ui/ActOnModal.h"
 #include "../../shell/ui/UiTestSupport.h"
 
 #include "network/ui/NetworkWindow.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -91,15 +91,13 @@ TEST(NetworkEditorsInProgram, ALinksWaterQualityItemOpensItsWindowAndWaterLevels
 
     // The item opens the link's water-quality window modally; it closes when the user does.
     std::string caption;
-    QTimer::singleShot(0, [&] {
-        QWidget* open = QApplication::activeModalWidget();
-        ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->objectName(), "frmWQInput");
-        caption = open->windowTitle().toStdString();
-        testing_ui::SaveScreenshot(*open, "frmWQInputFromNetworkEditor");
-        open->close();
-    });
-    editor.LinkWQStats();
+    EXPECT_TRUE(testing_ui::ActOnModal([&] { editor.LinkWQStats(); },
+                                       [&](QDialog& open) {
+                                           caption = open.windowTitle().toStdString();
+                                           testing_ui::SaveScreenshot(open, "frmWQInputFromNetworkEditor");
+                                           open.close();
+                                       },
+                                       [](const QDialog& open) { return open.objectName() == "frmWQInput"; }));
     EXPECT_EQ(caption, "Water Quality Data - " + pond.LinkName);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/QtPrompter.h"
 
+#include "ActOnModal.h"
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,11 +10,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 using namespace rainmere::prompt;
+using rainmere::testing_ui::ActOnModal;
 
 namespace {
 
@@ -24,15 +27,14 @@ struct App {
     QApplication app{argc, argv};
 };
 
-// Looks at the open box once it is shown, then presses `press` on it.
-void WhenShown(const std::function<void(QMessageBox&)>& look, QMessageBox::StandardButton press)
+// Runs `show`, which shows a box; looks at the box once it is up, then presses `press` on it.
+void OnTheBox(const std::function<void()>& show, const std::function<void(QMessageBox&)>& look,
+              QMessageBox::StandardButton press)
 {
-    QTimer::singleShot(0, [look, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        look(*box);
-        box->button(press)->click();
-    });
+    EXPECT_TRUE(ActOnModal<QMessageBox>(show, [&](QMessageBox& box) {
+        look(box);
+        box.button(press)->click();
+    }));
 }
 
 }  // namespace
@@ -41,7 +43,12 @@ TEST(QtPrompter, ShowsTitleTextIconAndButtonsAndReturnsTheAnswer)
 {
     App app;
     QtPrompter prompter;
-    WhenShown(
+    Answer answer = Answer::Cancel;
+    OnTheBox(
+        [&] {
+            answer = prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving",
+                                  "Exit Program?", Buttons::YesNoCancel, Icon::Question, DefaultButton::Second);
+        },
         [](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), "Exit Program?");
             EXPECT_EQ(box.text(), "Save File and Exit?\nClick Yes to Save File and Exit, No to Exit without Saving");
@@ -50,18 +57,18 @@ TEST(QtPrompter, ShowsTitleTextIconAndButtonsAndReturnsTheAnswer)
             EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
         },
         QMessageBox::No);
-    EXPECT_EQ(prompter.Ask("Save File and Exit?\r\nClick Yes to Save File and Exit, No to Exit without Saving",
-                           "Exit Program?", Buttons::YesNoCancel, Icon::Question, DefaultButton::Second),
-              Answer::No);
+    EXPECT_EQ(answer, Answer::No);
 
-    WhenShown(
+    OnTheBox(
+        [&] {
+            prompter.Show("Drive or Device Not Available.\n\rDefaulting to Program Directory", "Error", Icon::Critical);
+        },
         [](QMessageBox& box) {
             EXPECT_EQ(box.icon(), QMessageBox::Critical);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
             EXPECT_EQ(box.text(), "Drive or Device Not Available.\nDefaulting to Program Directory");
         },
         QMessageBox::Ok);
-    prompter.Show("Drive or Device Not Available.\n\rDefaulting to Program Directory", "Error", Icon::Critical);
 }
 
 TEST(QtPrompter, EscapeAnswersCancelOrTheLastButton)
@@ -74,12 +81,10 @@ TEST(QtPrompter, EscapeAnswersCancelOrTheLastButton)
     };
     for (const Case c : {Case{Buttons::YesNoCancel, Answer::Cancel}, Case{Buttons::OKCancel, Answer::Cancel},
                          Case{Buttons::YesNo, Answer::No}, Case{Buttons::OK, Answer::OK}}) {
-        QTimer::singleShot(0, [] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        EXPECT_EQ(prompter.Ask("Text", "Title", c.buttons), c.expected) << ButtonsName(c.buttons);
+        Answer answer = Answer::OK;
+        EXPECT_TRUE(ActOnModal<QMessageBox>([&] { answer = prompter.Ask("Text", "Title", c.buttons); },
+                                            [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }));
+        EXPECT_EQ(answer, c.expected) << ButtonsName(c.buttons);
     }
 }
 
@@ -103,9 +108,11 @@ TEST(QtPrompter, EachKindOfBoxShowsItsButtonsAndAnswersThePressedOne)
         {Buttons::RetryCancel, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, Answer::Retry},
     };
     for (const Case& c : cases) {
-        WhenShown([&c](QMessageBox& box) { EXPECT_EQ(box.standardButtons(), c.shown) << ButtonsName(c.buttons); },
-                  c.press);
-        EXPECT_EQ(prompter.Ask("Text", "Title", c.buttons), c.expected) << ButtonsName(c.buttons);
+        Answer answer = Answer::Cancel;
+        OnTheBox([&] { answer = prompter.Ask("Text", "Title", c.buttons); },
+                 [&c](QMessageBox& box) { EXPECT_EQ(box.standardButtons(), c.shown) << ButtonsName(c.buttons); },
+                 c.press);
+        EXPECT_EQ(answer, c.expected) << ButtonsName(c.buttons);
     }
 }
 
@@ -127,8 +134,10 @@ TEST(QtPrompter, AsksOverTheActiveWindowAndGivesItTheFocusBack)
 
     QtPrompter prompter(&main);
     QWidget* parent = nullptr;
-    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Yes);
-    EXPECT_EQ(prompter.Ask("Compute Statistics?", "Statistics", Buttons::YesNo), Answer::Yes);
+    Answer answer = Answer::No;
+    OnTheBox([&] { answer = prompter.Ask("Compute Statistics?", "Statistics", Buttons::YesNo); },
+             [&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Yes);
+    EXPECT_EQ(answer, Answer::Yes);
     EXPECT_EQ(parent, &editor);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &editor);
@@ -139,8 +148,8 @@ TEST(QtPrompter, AsksOverTheActiveWindowAndGivesItTheFocusBack)
     splash.activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &splash);
-    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Ok);
-    prompter.Show("Starting", "Rainmere");
+    OnTheBox([&] { prompter.Show("Starting", "Rainmere"); },
+             [&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Ok);
     EXPECT_EQ(parent, &main);
     splash.hide();
 
@@ -148,7 +157,32 @@ TEST(QtPrompter, AsksOverTheActiveWindowAndGivesItTheFocusBack)
     editor.hide();
     main.hide();
     QApplication::processEvents();
-    WhenShown([&parent](QMessageBox& box) { parent = box.parentWidget(); }, QMessageBox::Ok);
-    prompter.Show("Done", "Statistics");
+    OnTheBox([&] { prompter.Show("Done", "Statistics"); }, [&parent](QMessageBox& box) { parent = box.parentWidget(); },
+             QMessageBox::Ok);
     EXPECT_EQ(parent, &main);
+}
+
+// A test acts only on the box it means: one that comes first fails the test and is closed,
+// so that the case goes on to the box it waits for and never hangs on the other.
+TEST(ActOnModal, FailsOnABoxItDoesNotMeanAndActsOnTheOneItMeans)
+{
+    App app;
+    QtPrompter prompter;
+    std::string acted;
+    bool came = false;
+    EXPECT_NONFATAL_FAILURE(came = ActOnModal<QMessageBox>(
+                                [&] {
+                                    prompter.Show("Something else first", "Other");
+                                    prompter.Show("The one meant", "Meant");
+                                },
+                                [&](QMessageBox& box) {
+                                    acted = box.windowTitle().toStdString();
+                                    box.accept();
+                                },
+                                [](const QMessageBox& box) { return box.windowTitle() == "Meant"; }),
+                            "another modal box came first: QMessageBox \"Other\": Something else first");
+    EXPECT_TRUE(came);
+    EXPECT_EQ(acted, "Meant");
+    // A trigger that opens no box returns, and says so.
+    EXPECT_FALSE(ActOnModal([] {}, [](QDialog&) {}));
 }
