@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -51,22 +50,6 @@ constexpr const char* GoVariable = "RAINMERE_TEST_COPY_GO";
 constexpr int FirstYear = 1948;
 constexpr int LastYear = 1954;
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every file below `folder` by its relative path, with its bytes.
-std::map<std::string, std::string> FilesBelow(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Bytes(entry.path());
-    return files;
-}
-
 // Waits until `done` holds or the copy `pid` has ended; whether `done` holds.
 bool WaitFor(const std::function<bool()>& done, pid_t pid = 0)
 {
@@ -87,7 +70,7 @@ struct Copy {
     pid_t pid = -1;
     fs::path out;
     // The copy's work folder, as it wrote it down once started.
-    fs::path Folder() const { return Bytes(out / "folder"); }
+    fs::path Folder() const { return runtest::FileBytes(out / "folder"); }
     bool Started() const { return fs::exists(out / "ready"); }
 };
 
@@ -200,8 +183,8 @@ TEST_F(TwoCopies, RoutingOneProjectAtTheSameMomentEachLeavesWhatALoneRunLeaves)
 
     Copy lone = Start("route", root / "lone", root / "lone-data");
     ASSERT_TRUE(Ended(lone)) << "the lone run failed";
-    const std::map<std::string, std::string> files = FilesBelow(lone.out / "work");
-    const std::string report = Bytes(lone.out / "report.rtf");
+    const std::map<std::string, std::string> files = runtest::FilesBelow(lone.out / "work");
+    const std::string report = runtest::FileBytes(lone.out / "report.rtf");
     ASSERT_TRUE(files.contains("LinkDA/Scn2Lnk1.da"));
     ASSERT_GT(report.size(), 0u);
 
@@ -224,13 +207,13 @@ TEST_F(TwoCopies, RoutingOneProjectAtTheSameMomentEachLeavesWhatALoneRunLeaves)
         SCOPED_TRACE(copy.out.string());
         EXPECT_TRUE(Ended(copy));
         EXPECT_EQ(copy.Folder().parent_path(), shared / "Rainmere" / "Work");
-        const std::map<std::string, std::string> got = FilesBelow(copy.out / "work");
+        const std::map<std::string, std::string> got = runtest::FilesBelow(copy.out / "work");
         EXPECT_EQ(got.size(), files.size());
         for (const auto& [name, bytes] : files) {
             ASSERT_TRUE(got.contains(name)) << name;
             EXPECT_TRUE(got.at(name) == bytes) << name << " differs from the lone run's";
         }
-        EXPECT_TRUE(Bytes(copy.out / "report.rtf") == report) << "the report differs from the lone run's";
+        EXPECT_TRUE(runtest::FileBytes(copy.out / "report.rtf") == report) << "the report differs from the lone run's";
     }
     EXPECT_NE(copies[0].Folder(), copies[1].Folder());
 }
@@ -257,7 +240,7 @@ TEST_F(TwoCopies, AStartRemovesTheWorkFolderOfAnEndedCopyNeverOfARunningOne)
     Copy later = Start("start", root / "later", shared);
     EXPECT_TRUE(Ended(later));
     EXPECT_FALSE(fs::exists(ended.Folder())) << ended.Folder();
-    EXPECT_EQ(Bytes(running.Folder() / "TSRunoff1.da"), "the running copy's");
+    EXPECT_EQ(runtest::FileBytes(running.Folder() / "TSRunoff1.da"), "the running copy's");
     EXPECT_NE(later.Folder(), running.Folder());
     EXPECT_TRUE(fs::is_directory(later.Folder()));
 

@@ -17,7 +17,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,22 +25,6 @@ namespace rainmere::runtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Every file below the folder by its relative path, with its bytes.
-std::map<std::string, std::string> FilesBelow(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Bytes(entry.path());
-    return files;
-}
 
 // The run's bar as the window sees it: its last limits and value.
 class BarWindow : public run::RunWindow {
@@ -124,7 +107,7 @@ RunResult RunWithThreads(unsigned threads, const fs::path& root, bool separateCl
     projectfile::CreateProjectFile(file);
     project.Settings.ProjectFilePath = file.string();
     EXPECT_TRUE(projectfile::FileWrite(project, 0, projectfile::FileWriteServices{prompter}));
-    result.projectFile = Bytes(file);
+    result.projectFile = FileBytes(file);
 
     report::ReportDocument document;
     report::ReportWriter writer(document);

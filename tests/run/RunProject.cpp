@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace rainmere::runtest {
@@ -107,6 +109,21 @@ void AddTwoScenarioNetworks(Project& project, const ProjectShape& shape)
     const std::string poc = "Lnk" + std::to_string(shape.ponds);
     project.POCLinkID[2] = poc;
     post.Links().Item(poc)->POCStatus = 2;
+}
+
+std::string FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::string> FilesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = FileBytes(entry.path());
+    return files;
 }
 
 }  // namespace rainmere::runtest

@@ -10,7 +10,9 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace rainmere::runtest {
 
@@ -29,5 +31,10 @@ void AddTwoScenarioNetworks(Project& project, const ProjectShape& shape);
 // the prompter).
 bool BuildTwoScenarioProject(Project& project, prompt::Prompter& prompter, const std::filesystem::path& work,
                              const std::filesystem::path& settingsFolder, const ProjectShape& shape);
+
+// The bytes of `file` (empty when it cannot be read).
+std::string FileBytes(const std::filesystem::path& file);
+// Every file below `folder` by its relative path, with its bytes: what a run left there.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
 
 }  // namespace rainmere::runtest
