@@ -152,8 +152,8 @@ protected:
 
     void RouteAsACopy(const fs::path& out)
     {
-        runtest::AddTwoScenarioNetworks(project, runtest::ProjectShape{3, 4, 2, LastYear - FirstYear});
-        SetPeriod(FirstYear, LastYear, 15);
+        runtest::AddTwoScenarioNetworks(project, runtest::ProjectShape{2, 3, 2, LastYear - FirstYear});
+        SetPeriod(FirstYear, LastYear, 60);
         Scenario().PrePostAreaCompute();
         std::ofstream(out / "ready").close();
         if (const char* go = std::getenv(GoVariable)) {
