@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -403,24 +404,31 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
     if (call != nullptr) {
         // The search takes seconds to half a minute: it runs beside this thread, which keeps
         // the windows painted meanwhile. A cancel asked for then ends the run once the
-        // optimiser has returned (its face has no way to stop it sooner).
+        // optimiser has returned (its face has no way to stop it sooner): the windows stay
+        // painted until then and the status label says so. A failure of the search thread
+        // itself comes back here, where the run reports it.
         std::mutex mutex;
         std::condition_variable finished;
         bool done = false;
+        std::exception_ptr failed;
         std::thread worker([&] {
-            call(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
-                 &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(), preStats.year.data(),
-                 preStats.month.data(), preStats.day.data(), &inflowCount, inflow.maxima.data(), inflow.year.data(),
-                 inflow.month.data(), inflow.day.data(), preStats.ranked.data(), preStats.lMoments.data(),
-                 preStats.quantiles.data(), &preQ2, &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(),
-                 inflow.quantiles.data(), &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
-                 out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
-                 out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
-                 &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(), out.riser.data(),
-                 &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(), &out.result49,
-                 preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(),
-                 inflow.probabilities.data(), out.resultLevels.data(), out.resultProbabilities.data(),
-                 out.compliance.data(), &seriesCount, buffer.data(), &blockLength, &status);
+            try {
+                call(&option, &timeStep, &out.length, &out.width, &out.pondBaseRate, out.infiltration.data(),
+                     &out.trenchDimension, &out.trenchBaseRate, &preCount, preStats.maxima.data(), preStats.year.data(),
+                     preStats.month.data(), preStats.day.data(), &inflowCount, inflow.maxima.data(), inflow.year.data(),
+                     inflow.month.data(), inflow.day.data(), preStats.ranked.data(), preStats.lMoments.data(),
+                     preStats.quantiles.data(), &preQ2, &preStats.flowMax, inflow.ranked.data(), inflow.lMoments.data(),
+                     inflow.quantiles.data(), &inflowQ2, &inflow.flowMax, &out.resultCount, out.resultMaxima.data(),
+                     out.resultYear.data(), out.resultMonth.data(), out.resultDay.data(), out.resultRanked.data(),
+                     out.resultLMoments.data(), out.resultQuantiles.data(), &out.result37, &out.result38, &preQ50,
+                     &preStats.step, &out.devices, out.deviceTypes.data(), out.deviceParameters.data(),
+                     out.riser.data(), &out.damCrest, out.stage.data(), out.storage.data(), out.discharge.data(),
+                     &out.result49, preStats.levels.data(), preStats.probabilities.data(), inflow.levels.data(),
+                     inflow.probabilities.data(), out.resultLevels.data(), out.resultProbabilities.data(),
+                     out.compliance.data(), &seriesCount, buffer.data(), &blockLength, &status);
+            } catch (...) {
+                failed = std::current_exception();
+            }
             const std::lock_guard<std::mutex> lock(mutex);
             done = true;
             finished.notify_one();
@@ -428,18 +436,29 @@ std::int16_t OptimizerInterface::OptimizeStructure(std::int16_t p, std::int16_t 
         std::exception_ptr interrupted;
         std::unique_lock<std::mutex> lock(mutex);
         while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
-            if (interrupted)
-                continue;
             lock.unlock();
             try {
                 progress.RefreshWindow();
             } catch (...) {
-                interrupted = std::current_exception();
+                // The first one ends the run; a repaint that asks again changes nothing.
+                if (!interrupted) {
+                    interrupted = std::current_exception();
+                    progress.SetStatusLabel("Cancelling after the optimiser returns...");
+                }
             }
             lock.lock();
         }
         lock.unlock();
         worker.join();
+        if (failed) {
+            try {
+                std::rethrow_exception(failed);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(std::string("The optimizer failed: ") + e.what());
+            } catch (...) {
+                throw std::runtime_error("The optimizer failed.");
+            }
+        }
         if (interrupted)
             std::rethrow_exception(interrupted);
     }

@@ -372,7 +372,22 @@ RunOutcome RunCommand::Route(const RunOptions& options)
     } reset{running_, *relay_};
     timings_ = {};
     window_.SetCancelEnabled(true);
-    return Run(options);
+    stage_ = "checking the project";
+    // Whatever a step throws ends this run, not the program: the project and its edits stay.
+    std::string what = "an unknown error";
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    relay_->cancellable = false;
+    CloseStoreUnits();
+    prompter_.Show("The run failed while " + stage_ + ":\r\n" + what +
+                       "\r\nThe project and its edits are kept; press Route again to compute what is not yet current.",
+                   "Run Error", prompt::Icon::Critical);
+    EndDisplay();
+    return RunOutcome::Failed;
 }
 
 void RunCommand::EndDisplay()
@@ -548,7 +563,7 @@ bool RunCommand::RouteStale()
         routing::RouteNetworksAtOnce(scenarios, *pool_, [&] { hub.Show(); });
         // The last of it, where a cancel asked for while the last links ran still counts.
         hub.Show();
-    } catch (const RunCancelled&) {
+    } catch (...) {
         // What the routings wrote so far must not be read as their result.
         for (const std::int16_t n : stale)
             RemoveLinkFiles(n);
@@ -599,7 +614,7 @@ bool RunCommand::RouteStaleOneAfterTheOther()
         relay_->cancellable = true;
         try {
             routing::RouteNetwork(context, n, flag);
-        } catch (const RunCancelled&) {
+        } catch (...) {
             // What this scenario's routing wrote so far must not be read as its result.
             RemoveLinkFiles(n);
             throw;
@@ -787,6 +802,7 @@ RunOutcome RunCommand::Run(const RunOptions& options)
     IgnoreErrors([](std::error_code& e) { fs::current_path(settings::WorkingFolder::Path(), e); });
 
     try {
+        stage_ = "computing the runoff";
         if (!ComputeRunoffWhenStale(minutes))
             return RunOutcome::Failed;
         RainmereClass& pre = project_.ProjectScenarios(1);
@@ -795,6 +811,7 @@ RunOutcome RunCommand::Run(const RunOptions& options)
             post.SimUpdateStatus = 2;
         statistics::ClearAllStats(project_, 1);
         statistics::ClearAllStats(project_, 2);
+        stage_ = "routing the networks";
         if (!RouteStale())
             return RunOutcome::Failed;
     } catch (const RunCancelled&) {
@@ -816,6 +833,7 @@ RunOutcome RunCommand::Run(const RunOptions& options)
     simulation::ResetLinkExpansion(project_, 1);
     simulation::ResetLinkExpansion(project_, 2);
 
+    stage_ = "computing the statistics";
     const std::int16_t f = ComputeStatistics(options);
     ShowResults(f);
     return f == 99 ? RunOutcome::StatsStopped : RunOutcome::Complete;

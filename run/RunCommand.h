@@ -122,7 +122,7 @@ enum class RunOutcome {
     Complete,      // routed, statistics computed, run date stamped
     StatsStopped,  // routed, the record is too short for statistics (flag 99); run date stamped
     Checked,       // a check or the optimiser question ended it before any file was touched
-    Failed,        // the runoff or the routing failed (its message shown)
+    Failed,        // the runoff or the routing failed, or a step threw (its message shown)
     Cancelled,     // the window cancelled it
     Busy,          // a run was under way: nothing was done
 };
@@ -190,6 +190,7 @@ private:
     routing::FacilityOptimizer* optimizer_ = nullptr;
     Timings timings_;
     bool running_ = false;
+    std::string stage_;  // what the run is doing, for the message of a failure no step handled
 };
 
 // The element that is scenario n's point of compliance: its subbasin when POCSubbasinID

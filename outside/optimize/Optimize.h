@@ -38,7 +38,8 @@
 // design held, closes the last gap. The scan and the narrowings evaluate their points four
 // at a time, in parallel. The smallest passing trial of all is the result; when none
 // passes, the trial nearest to passing (NearerToPassing) is returned (status 112): one the
-// record can be routed through whenever any was, so that the design handed back routes.
+// record can be routed through whenever any was, so that the design handed back routes; when
+// no trial routed the record, no design is handed back (status 500).
 #pragma once
 
 #include "DurationCurve.h"
@@ -67,6 +68,7 @@ inline constexpr int32_t BadArguments = 103;      // an argument the call cannot
 inline constexpr int32_t BadPond = 104;           // ratio, depth or side slopes that describe no pond
 inline constexpr int32_t BadTrench = 105;         // trench values that describe no trench
 inline constexpr int32_t SeriesReadError = 110;   // a series file that cannot be read over the record
+inline constexpr int32_t SearchFailure = 120;     // the search itself failed (no memory, no thread)
 inline constexpr int32_t NoPassingDesign = 112;   // best parameter set returned for manual iterations
 inline constexpr int32_t QuickCandidate = 115;    // the quick search's first passing candidate
 inline constexpr int32_t AllFlowsNearZero = 124;  // the target's inflow is (nearly) zero throughout
@@ -75,6 +77,7 @@ inline constexpr int32_t BadPondDepth = 161;      // the riser crest at or below
 inline constexpr int32_t BadPondRatio = 162;      // a length-to-width ratio at or below 0
 inline constexpr int32_t BadPondSideSlope = 163;  // a negative side slope
 inline constexpr int32_t RecordTooShort = 500;    // no complete water years to judge: the record is too short
+inline constexpr int32_t NoRoutedDesign = 500;    // every trial overflowed or topped its facility: nothing to return
 
 // One level of the flow-duration standard: the flood quantile at `position` (1-based, 1 to
 // 10) times `fraction`, taken of the predeveloped quantiles for the thresholds and of the

@@ -120,6 +120,9 @@ int32_t RunPond(int32_t option, int32_t stepMinutes, Standard& standard, PondRes
         return status;
     // Without inflow any pond passes: the least one is returned with its notice.
     result = OptimizePond(p, record, standard, status == AllFlowsNearZero ? 1 : 80, 0, option == 1);
+    // A design that no trial could route through would fail the run's own routing.
+    if (!result.trial.built)
+        return NoRoutedDesign;
     return status == AllFlowsNearZero ? status : result.status;
 }
 
@@ -165,6 +168,8 @@ int32_t RunTrench(int32_t option, int32_t stepMinutes, Standard& standard, Trenc
     if (status != Complete && status != AllFlowsNearZero)
         return status;
     result = OptimizeTrench(v.trench, record, standard);
+    if (!result.trial.built)
+        return NoRoutedDesign;
     return status == AllFlowsNearZero ? status : result.status;
 }
 
@@ -264,7 +269,7 @@ Optimize(I* option, I* timeStep, float* pondLength, float* pondWidth, float* pon
         WriteTrial(*trial, standard, infiltration, stage, storage, discharge, resultCount, resultMaxima, resultYear,
                    resultMonth, resultDay, resultRanked, resultLMoments, resultQuantiles, resultQ2, resultFlowMax,
                    resultLevels, resultProbabilities, compliance);
-    } catch (const std::exception&) {
-        *status = BadArguments;
+    } catch (...) {
+        *status = SearchFailure;
     }
 }

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,7 +68,10 @@ double LeastUsefulLength(const PondSettings& pond, const Record& record)
 }
 
 // Evaluates `count` independent jobs on up to `threads` threads (the calling one among
-// them); job i is run by exactly one thread, so the results do not depend on how many.
+// them); job i is run by exactly one thread, so the results do not depend on how many. The
+// jobs of a worker the system refused to start run on the calling thread; a job that throws
+// stops nothing else, and the first exception comes back on the calling thread once every
+// worker has ended.
 template <typename Job>
 void RunJobs(int count, int threads, Job&& job)
 {
@@ -75,17 +81,34 @@ void RunJobs(int count, int threads, Job&& job)
             job(i, 0);
         return;
     }
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    auto run = [&](int worker) {
+        try {
+            for (int i = worker; i < count; i += workers)
+                job(i, worker);
+        } catch (...) {
+            const std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
     std::vector<std::thread> pool;
     pool.reserve(static_cast<std::size_t>(workers - 1));
-    auto run = [&](int worker) {
-        for (int i = worker; i < count; i += workers)
-            job(i, worker);
-    };
-    for (int w = 1; w < workers; ++w)
-        pool.emplace_back(run, w);
+    int started = 1;
+    try {
+        for (; started < workers; ++started)
+            pool.emplace_back(run, started);
+    } catch (const std::system_error&) {
+        // Fewer threads: the calling thread does the rest.
+    }
     run(0);
+    for (int w = started; w < workers; ++w)
+        run(w);
     for (std::thread& t : pool)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // The design variables scaled to [0, 1]: the length and the diameters on logarithmic

@@ -8,7 +8,6 @@ namespace rainmere::tasks {
 TaskPool::TaskPool(unsigned workers)
 {
     size_ = workers == 0 ? MachineThreads() : workers;
-    Start();
 }
 
 TaskPool::~TaskPool()
@@ -28,19 +27,32 @@ void TaskPool::Resize(unsigned workers)
         return;
     Stop();
     size_ = size;
-    Start();
 }
 
 void TaskPool::Start()
 {
-    stopping_ = false;
     // The calling thread is a worker of its own groups only when the pool has one thread;
     // otherwise it waits and shows progress, so all `size_` threads compute.
-    if (size_ <= 1)
+    std::unique_lock lock(mutex_);
+    if (size_ <= 1 || !threads_.empty())
         return;
-    threads_.reserve(size_);
-    for (unsigned i = 0; i < size_; ++i)
-        threads_.emplace_back([this] { WorkerLoop(); });
+    stopping_ = false;
+    try {
+        threads_.reserve(size_);
+        for (unsigned i = 0; i < size_; ++i)
+            threads_.emplace_back([this] { WorkerLoop(); });
+    } catch (...) {
+        // All or none: the threads made end again, and the next group tries anew.
+        stopping_ = true;
+        lock.unlock();
+        ready_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+        lock.lock();
+        threads_.clear();
+        stopping_ = false;
+        throw;
+    }
 }
 
 void TaskPool::Stop()
@@ -63,6 +75,7 @@ void TaskPool::Post(std::function<void()> job)
         job();
         return;
     }
+    Start();
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
@@ -152,6 +165,8 @@ void TaskGroup::Run(TaskPool& pool, const std::function<void()>& idle, std::chro
             }
         }
     } else {
+        // Before any task is queued: a pool whose threads the system refuses throws here.
+        pool.Start();
         std::vector<std::size_t> roots;
         {
             std::lock_guard lock(mutex_);
@@ -169,13 +184,15 @@ void TaskGroup::Run(TaskPool& pool, const std::function<void()>& idle, std::chro
                 if (done_.wait_for(lock, idlePeriod, [this] { return remaining_ == 0; }))
                     break;
             }
-            if (idle && !idleError) {
+            if (idle) {
                 // The caller's idle may throw (a cancel); the tasks are still waited for,
-                // since they use the caller's state.
+                // since they use the caller's state, and idle is still called, so that the
+                // windows stay painted until they have ended. The first throw is kept.
                 try {
                     idle();
                 } catch (...) {
-                    idleError = std::current_exception();
+                    if (!idleError)
+                        idleError = std::current_exception();
                 }
             }
         }

@@ -11,7 +11,8 @@
 // set; with one worker every group runs on the calling thread in the order the tasks were
 // added, so that a one-thread run is the plain serial run (and `idle` is not called). A task that throws stops nothing
 // else: the exception is kept and Run rethrows the one of the earliest task that threw, after
-// every task that had started has ended (the caller decides whether the rest is wasted).
+// every task that had started has ended (the caller decides whether the rest is wasted). An
+// idle that throws is still called until the tasks have ended; Run rethrows its first throw.
 
 #include <chrono>
 #include <condition_variable>
@@ -43,8 +44,12 @@ public:
     // Queues a job for any worker (used by TaskGroup).
     void Post(std::function<void()> job);
 
-private:
+    // The workers are started by the first job, not by the pool's making: a system that
+    // refuses a thread makes this (and the group's Run) throw std::system_error, with no
+    // thread left running, and the next job tries again.
     void Start();
+
+private:
     void Stop();
     void WorkerLoop();
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -432,6 +433,93 @@ TEST_F(OptimizerRoute, ThePondsWaterLevelsBelowWhichThePointOfComplianceLiesAreT
     float maxLevel = 0.0f;
     pond->GetWLQuantileStats(quantiles, maxLevel);
     EXPECT_FLOAT_EQ(maxLevel, highest);
+}
+
+// A trench one foot long and one foot deep in rock of 30 % voids on a tight soil below 100
+// acres of roofs, its width sought: whatever the width, the storms top the foot of overflow
+// weir it has. Nothing is applied, code 500's box says so, and the run goes on with the
+// trench as the user left it.
+TEST_F(OptimizerRoute, WhenEveryTrialOverflowsNothingIsAppliedAndCode500IsShown)
+{
+    const Site site = BuildSite(LinkTypeInfiltTrench);
+    SetLandInCode(*project.ProjectScenarios(2).Subbasins().Item("Sub1"), 2, 4.0f, 100.0f);
+    InfiltTrench& trench = *project.ProjectScenarios(2).InfiltTrenches().Item("Lnk1");
+    trench.SetOptParameters(32, 0.0f, 100.0f, 1.0f, 2.0f, 1.0f, 30.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f, 0, 1, 0.0f, 0, 0,
+                            0.0f, 0);
+    trench.SetDeviceParameters(32, 100.0f, 1.0f, 1.0f, 2.0f, 30.0f, 0.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 1, 0.0f, 0,
+                               0, 0.0f, 0);
+    MenuCommand(*site.post, site.facility, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    SetHourlyPeriod(1948, 1954);
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    Route();
+    EXPECT_TRUE(prompter.ScriptDone());
+    ASSERT_GE(prompter.Messages().size(), 2u);
+    EXPECT_EQ(prompter.Messages()[1].title, "Error in Optimization Routine");
+    EXPECT_EQ(prompter.Messages()[1].text, "No Valid Solution Found, Infiltration Rate may be too large or\r\n"
+                                           "Computed Runoff Length May be too Short.\r\nError No. 500");
+    const std::vector<std::string> titles = prompter.Titles();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Optimization"), 0);
+
+    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
+    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
+    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
+    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
+                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
+                               userHydGrad, hydGradMass);
+    EXPECT_EQ(width, 2.0f) << "the trench as the user left it";
+    EXPECT_EQ(length, 1.0f);
+    EXPECT_EQ(depth, 1.0f);
+}
+
+// Cancel while the optimiser searches: the run ends once it has returned, and until then the
+// windows are painted (the watch's timer keeps firing) and the status label says why it waits.
+TEST_F(OptimizerRoute, ACancelDuringTheSearchKeepsTheWindowsPaintedAndSaysWhatItWaitsFor)
+{
+    const Site site = BuildSite(LinkTypeStructure);
+    Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
+    SetSmallPond(pond);
+    MenuCommand(*site.post, site.facility, "mnuOptimize");
+    ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
+    // Thirty water years at 15 minutes: a search of seconds.
+    SetPeriod(1948, 1978, 15);
+
+    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+    auto* label = ScenarioWidget()->findChild<QLabel*>("LblStatus");
+    auto* cancel = ScenarioWidget()->findChild<QPushButton*>("CmdCancelRun");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    bool cancelled = false, pictured = false;
+    int paintedWhileWaiting = 0, searching = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The second look at the label while it names the search falls into the search
+        // itself (the first may fall into the repaint just before it starts).
+        if (!cancelled && label->text().startsWith("Optimizing Structure: ") && ++searching == 2) {
+            cancelled = true;
+            cancel->click();
+            return;
+        }
+        // Still searching: the run has shown nothing since its question.
+        if (cancelled && prompter.Messages().size() == 1 &&
+            label->text() == "Cancelling after the optimiser returns...") {
+            ++paintedWhileWaiting;
+            if (!pictured) {
+                pictured = true;
+                Screenshot("optimizer_route_cancelling");
+            }
+        }
+    });
+    watch.start();
+    Route();
+    watch.stop();
+    ASSERT_TRUE(cancelled);
+    EXPECT_GE(paintedWhileWaiting, 1);
+    ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Optimizer Warning", "Run Cancelled"}));
+    EXPECT_EQ(PondLength(pond), 20.0f);
+    EXPECT_LT(project.ProjectScenarios(2).SimUpdateStatus, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // a failed routing, a cancelled run, re-entry and the order of the statistics calls.
 #include "RunProject.h"
 
+#include "routing/OptimizerInterface.h"
 #include "routing/RoutingContext.h"
 #include "run/RunCommand.h"
 #include "statistics/DurationCompliance.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -356,6 +358,57 @@ TEST_F(RunCommandTest, OptimizerIsHandedThePostDevelopedRouting)
     EXPECT_EQ(command.Statistics().RunValues[0].SimStepCount, command.RunValues(1).SimStepCount);
     EXPECT_EQ(project.Settings.OptimizeFlag, 1);
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk1");
+}
+
+// A function of the signature of `f` that throws std::bad_alloc.
+template <typename R, typename... A>
+auto ThrowingLike(R (*)(A...)) -> R (*)(A...)
+{
+    return [](A...) -> R { throw std::bad_alloc(); };
+}
+
+// A throw from the optimiser's search thread, or from any step, ends the run and not the
+// program: one box says what failed, the run is a failed one, the project stays as it was.
+TEST_F(RunCommandTest, AThrowInTheOptimisersSearchEndsTheRunWithItsMessage)
+{
+    struct NoStatistics : routing::OptimizerStatistics {
+        void SubbasinFloodStats(const std::string&, std::int16_t) override {}
+        void LinkFloodStats(const std::string&, std::int16_t) override {}
+        void SubbasinDurStatsPre(const std::string&, std::int16_t) override {}
+        void LinkDurStatsPre(const std::string&, std::int16_t) override {}
+        void LinkDurStatsPost(const std::string&, std::int16_t) override {}
+        void SetStatsWindowStepCount(std::int32_t) override {}
+        std::int32_t StatsWindowStepCount() const override { return 8760; }
+        std::int32_t StatsWindowFirstStep() const override { return 1; }
+        std::int32_t StatsWindowFirstWaterYear() const override { return 1949; }
+    } statistics;
+    // The library's face stands in for a search that runs out of memory on its thread.
+    routing::OptimizerInterface optimizer(statistics, ThrowingLike(static_cast<optimize::OptimizeFunction*>(nullptr)));
+    command.SetOptimizer(&optimizer);
+    project.OptimizerLinkID = "Lnk1";
+    // The rating-table pond with the optimiser values of a trench, so that the interface
+    // reaches its call.
+    project.ProjectScenarios(2).InfiltTrenches().Add("Lnk1");
+    prompter.Expect("Optimizer Warning", Answer::Yes);
+    RunOutcome outcome = RunOutcome::Complete;
+    ASSERT_NO_THROW(outcome = Route(60));
+    EXPECT_EQ(outcome, RunOutcome::Failed);
+    ASSERT_FALSE(prompter.Messages().empty());
+    const prompt::Message& last = prompter.Messages().back();
+    EXPECT_EQ(last.title, "Run Error");
+    EXPECT_EQ(last.icon, prompt::Icon::Critical);
+    EXPECT_NE(last.text.find("routing the networks"), std::string::npos) << last.text;
+    EXPECT_NE(last.text.find("The optimizer failed: "), std::string::npos) << last.text;
+    // The post-developed network is not routed; nothing of the project was lost.
+    EXPECT_LT(Status(2), 3);
+    EXPECT_FALSE(fs::exists(work / "LinkDA" / "Scn2Lnk1.da"));
+    EXPECT_EQ(project.OptimizerLinkID, "Lnk1");
+    EXPECT_FALSE(window.frameShown);
+
+    // The next run goes on as usual.
+    prompter.Clear();
+    prompter.Expect("Optimizer Warning", Answer::No);
+    EXPECT_EQ(Route(60), RunOutcome::Complete);
 }
 
 // A sandy layered cell (sand, sand and loamy sand over a native soil of 0.5 in/hr) on a roof

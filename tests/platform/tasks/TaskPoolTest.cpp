@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -137,6 +138,28 @@ TEST(TaskPool, FailuresComeBackAfterEveryStartedTaskEnded)
     TaskGroup bad;
     bad.Add([] {});
     EXPECT_THROW(bad.Add([] {}, {1}), std::invalid_argument);
+}
+
+// After a cancel the waiting thread goes on calling idle (the windows stay painted) until the
+// tasks have ended, and the first throw is the one that comes back.
+TEST(TaskPool, IdleIsStillCalledAfterItThrewAndItsFirstThrowComesBack)
+{
+    TaskPool pool(2);
+    std::atomic<int> idleCalls{0};
+    TaskGroup group;
+    group.Add([&] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (idleCalls.load() < 4 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    try {
+        group.Run(
+            pool, [&] { throw ++idleCalls; }, std::chrono::milliseconds(2));
+        ADD_FAILURE() << "no throw";
+    } catch (int first) {
+        EXPECT_EQ(first, 1);
+    }
+    EXPECT_GE(idleCalls.load(), 4);
 }
 
 TEST(TaskPool, ResizeKeepsThePoolUsable)
