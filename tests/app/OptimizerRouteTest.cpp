@@ -379,14 +379,7 @@ TEST_F(OptimizerRoute, ATargetThatNoLongerDrainsToThePointOfComplianceIsNotSized
     // judged the point of compliance as marked.
     Structure& pond = *project.ProjectScenarios(2).Structures().Item("Lnk1");
     EXPECT_EQ(PondLength(pond), 20.0f);
-    std::int32_t devices = 0, prismatic = 0;
-    DeviceTypeArray types{};
-    SandFilterArray sand{};
-    DeviceParameterArray parameters{};
-    RiserParameterArray riser{};
-    float riserCrest = 0.0f;
-    pond.GetDeviceParameters(devices, types, sand, parameters, riser, riserCrest, prismatic);
-    EXPECT_EQ(devices, 2);
+    EXPECT_EQ(OutletOf(pond).devices, 2);
     EXPECT_FALSE(std::filesystem::exists(settings::WorkingFolder::Path() / "Input_Pond.txt"));
     EXPECT_EQ(project.ProjectScenarios(2).SimUpdateStatus, 3);
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
@@ -462,12 +455,7 @@ TEST_F(OptimizerRoute, WhenEveryTrialOverflowsNothingIsAppliedAndCode500IsShown)
     const std::vector<std::string> titles = prompter.Titles();
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "Optimization"), 0);
 
-    std::int16_t option = 0, bioFoul = 0, maintenance = 0, infiltOption = 0, hydGrad = 0, hydGradMass = 0;
-    float bottom = 0, length = 0, depth = 0, width = 0, porosity = 0, conductivity = 0, waterTable = 0;
-    float left = 0, right = 0, bedSlope = 0, roughness = 0, infiltConst = 0, userHydGrad = 0;
-    trench.GetDeviceParameters(option, bottom, length, depth, width, porosity, conductivity, waterTable, left, right,
-                               bedSlope, roughness, bioFoul, maintenance, infiltConst, infiltOption, hydGrad,
-                               userHydGrad, hydGradMass);
+    const auto [length, width, depth] = TrenchSize(trench);
     EXPECT_EQ(width, 2.0f) << "the trench as the user left it";
     EXPECT_EQ(length, 1.0f);
     EXPECT_EQ(depth, 1.0f);

@@ -8,6 +8,7 @@
 #include "run/RunCommand.h"
 #include "statistics/DurationCompliance.h"
 
+#include "../platform/tasks/ThreadRefusal.h"
 #include "SeriesFile.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -409,6 +411,25 @@ TEST_F(RunCommandTest, AThrowInTheOptimisersSearchEndsTheRunWithItsMessage)
     prompter.Clear();
     prompter.Expect("Optimizer Warning", Answer::No);
     EXPECT_EQ(Route(60), RunOutcome::Complete);
+}
+
+// On a system that refuses the run's threads the run fails with its message, nothing is lost,
+// and a run once threads come again computes everything.
+TEST_F(RunCommandTest, ThreadsTheSystemRefusesEndTheRunWithItsMessage)
+{
+    if (!testing_tasks::ThreadRefusalAvailable)
+        GTEST_SKIP() << "address-space limits break the sanitizers' shadow memory";
+    EXPECT_TRUE(testing_tasks::InChildRefusingThreads([this] {
+        command.SetThreads(64);
+        if (Route(60) != RunOutcome::Failed || prompter.Messages().empty() ||
+            prompter.Messages().back().icon != prompt::Icon::Critical || Status(1) == 3 || Status(2) == 3) {
+            std::fprintf(stderr, "%s\n",
+                         prompter.Messages().empty() ? "no message" : prompter.Messages().back().text.c_str());
+            return false;
+        }
+        testing_tasks::LiftAddressSpaceLimit();
+        return Route(60) == RunOutcome::Complete && Status(1) == 3 && Status(2) == 3;
+    }));
 }
 
 // A sandy layered cell (sand, sand and loamy sand over a native soil of 0.5 in/hr) on a roof

@@ -3,12 +3,15 @@
 // reported only after every started task has ended.
 #include "platform/tasks/TaskPool.h"
 
+#include "ThreadRefusal.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -160,6 +163,35 @@ TEST(TaskPool, IdleIsStillCalledAfterItThrewAndItsFirstThrowComesBack)
         EXPECT_EQ(first, 1);
     }
     EXPECT_GE(idleCalls.load(), 4);
+}
+
+// A pool is made without threads; a group on a system that refuses them throws from Run with
+// none of its tasks started and no thread left, and the next group, once threads come, runs.
+TEST(TaskPool, ThreadsTheSystemRefusesMakeRunThrowAndTheNextRunTriesAgain)
+{
+    if (!rainmere::testing_tasks::ThreadRefusalAvailable)
+        GTEST_SKIP() << "address-space limits break the sanitizers' shadow memory";
+    EXPECT_TRUE(rainmere::testing_tasks::InChildRefusingThreads([] {
+        TaskPool pool(64);
+        std::atomic<int> ran{0};
+        TaskGroup group;
+        for (int i = 0; i < 8; ++i)
+            group.Add([&] { ++ran; });
+        bool refused = false;
+        try {
+            group.Run(pool);
+        } catch (const std::system_error&) {
+            refused = true;
+        }
+        if (!refused || ran.load() != 0)
+            return false;
+        rainmere::testing_tasks::LiftAddressSpaceLimit();
+        TaskGroup again;
+        for (int i = 0; i < 8; ++i)
+            again.Add([&] { ++ran; });
+        again.Run(pool);
+        return ran.load() == 8;
+    }));
 }
 
 TEST(TaskPool, ResizeKeepsThePoolUsable)
