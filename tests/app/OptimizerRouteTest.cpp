@@ -114,6 +114,14 @@ protected:
         return {&pre, &post, node};
     }
 
+    // Route, and Yes to the optimiser's question.
+    void RouteAnsweringYesToOptimize()
+    {
+        prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
+        Route();
+        EXPECT_TRUE(prompter.ScriptDone());
+    }
+
     // The excursions the optimiser's report gives for its result.
     static std::array<float, 4> ReportedExcursions()
     {
@@ -266,9 +274,7 @@ TEST_F(OptimizerRoute, ANewTrenchIsSizedFromTheOptimiserValuesItIsCreatedWith)
     ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
     SetHourlyPeriod(1948, 1954);
 
-    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
-    Route();
-    EXPECT_TRUE(prompter.ScriptDone());
+    RouteAnsweringYesToOptimize();
     ASSERT_GE(prompter.Messages().size(), 2u);
     EXPECT_EQ(prompter.Messages()[1].title, "Optimization") << prompter.Messages()[1].text;
 
@@ -306,9 +312,7 @@ TEST_F(OptimizerRoute, ATrenchForWhichNoLengthPassesComesBackAsOneThatRoutesAndF
     ASSERT_EQ(project.Settings.DateStart, shell::DateSerial(1948, 10, 1));
     ASSERT_EQ(project.Settings.DateEnd, shell::DateSerial(2009, 10, 1));
 
-    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
-    Route();
-    EXPECT_TRUE(prompter.ScriptDone());
+    RouteAnsweringYesToOptimize();
     // The optimiser's notice, and no routing failure after it.
     ASSERT_EQ(prompter.Messages().size(), 2u)
         << prompter.Messages().back().title << ": " << prompter.Messages().back().text;
@@ -365,9 +369,7 @@ TEST_F(OptimizerRoute, ATargetThatNoLongerDrainsToThePointOfComplianceIsNotSized
     ASSERT_EQ(outlets[0], "Lnk3");
     SetHourlyPeriod(1948, 1954);
 
-    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
-    Route();
-    EXPECT_TRUE(prompter.ScriptDone());
+    RouteAnsweringYesToOptimize();
     // The refusal, then the run's statistics of the point of compliance as marked (its link
     // now receives nothing).
     ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Optimizer Warning", "Optimize Error", "Input Error"}));
@@ -402,9 +404,7 @@ TEST_F(OptimizerRoute, ThePondsWaterLevelsBelowWhichThePointOfComplianceLiesAreT
     ASSERT_EQ(project.POCLinkID[2], "Lnk2");
     SetHourlyPeriod(1948, 1954);
 
-    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
-    Route();
-    EXPECT_TRUE(prompter.ScriptDone());
+    RouteAnsweringYesToOptimize();
     ASSERT_EQ(prompter.Titles(), (std::vector<std::string>{"Optimizer Warning", "Optimization"}))
         << prompter.Messages().back().text;
     EXPECT_EQ(project.ComplianceResults.DCSubLinkIDPost, "Lnk2");
@@ -445,9 +445,7 @@ TEST_F(OptimizerRoute, WhenEveryTrialOverflowsNothingIsAppliedAndCode500IsShown)
     ASSERT_EQ(project.OptimizerLinkID, "Lnk1");
     SetHourlyPeriod(1948, 1954);
 
-    prompter.Expect("Optimizer Warning", prompt::Answer::Yes, "Would you Like to Optimize this Structure?");
-    Route();
-    EXPECT_TRUE(prompter.ScriptDone());
+    RouteAnsweringYesToOptimize();
     ASSERT_GE(prompter.Messages().size(), 2u);
     EXPECT_EQ(prompter.Messages()[1].title, "Error in Optimization Routine");
     EXPECT_EQ(prompter.Messages()[1].text, "No Valid Solution Found, Infiltration Rate may be too large or\r\n"
