@@ -30,6 +30,20 @@ gone() {
   ! kill -0 "$1" 2>/dev/null
 }
 
+# The socket of display `$1` is there and no server answers on it, for 2 s on end. Xvfb
+# started with -displayfd writes no lock file, and another test's server may take the number
+# at any moment: a socket a server answers on is that server's, and one the run left never
+# answers.
+socket_stays_dead() {
+  tries=0
+  while [ "$tries" -lt 40 ]; do
+    [ -e "/tmp/.X11-unix/X$1" ] || return 1
+    xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 1
+    tries=$((tries + 1))
+    sleep 0.05
+  done
+}
+
 # The launcher (started in the background as `$launched`) and everything it started are gone.
 expect_nothing_left() {
   eventually gone "$launched" || fail "the launcher still runs"
@@ -46,7 +60,7 @@ expect_nothing_left() {
     if [ -n "$lock" ] && [ "$lock" = "$(cat "$out/xvfb")" ]; then
       fail "the lock of display :$n is left"
     fi
-    if [ -z "$lock" ] && [ -e "/tmp/.X11-unix/X$n" ]; then
+    if [ -z "$lock" ] && socket_stays_dead "$n"; then
       fail "the socket of display :$n is left"
     fi
   fi
