@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libvulkan-dev
           libboost-math-dev libnlopt-dev libnlopt-cxx-dev clang-format clang-tidy
-          xvfb openbox x11-utils)
+          xvfb openbox x11-utils libxcb1-dev)
 
 install_missing() {
   local missing=()

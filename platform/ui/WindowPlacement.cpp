@@ -201,17 +201,23 @@ void WorkAreaKeeper::KeepFramed(QWidget* window, int checksLeft)
     if (!framed && checksLeft > 0) {
         QTimer::singleShot(FrameCheckMilliseconds, window,
                            [this, window, checksLeft] { KeepFramed(window, checksLeft - 1); });
-        KeepInWorkArea(*window);
+        Place(*window, false);
         return;
     }
-    if (framed)
-        PutFrameAtWanted(*window);
-    KeepInWorkArea(*window);
+    const QRect before = window->geometry();
+    const QPoint frameCorner = FrameGeometry(*window).topLeft();
+    Place(*window, framed);
+    shown->placed = window->geometry();
     // An X11 window manager carries out what is asked of a window in its own time, and may
-    // move it again after it has framed it.
-    if (!shown->frameLate && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        window->setProperty(WantedFrameCorner, QVariant());
-        Forget(window);
+    // move it again after it has framed it. Once it has the window where it was last asked
+    // to go (the window, or its frame's corner for a window placed by its frame), and that
+    // is where the window belongs, every request of before the frame has been carried out:
+    // from then on every move is the program's or the user's.
+    const QRect last = shown->asked.back();
+    const bool carriedOut = before == last || (before.size() == last.size() && frameCorner == last.topLeft());
+    if ((!shown->frameLate && QGuiApplication::platformName() != QLatin1String("xcb")) ||
+        (framed && carriedOut && shown->placed == before)) {
+        StopKeeping(*window);
         return;
     }
     // A window manager that framed the window after it was shown may still carry out what
@@ -237,7 +243,7 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             shown.frameLate = !w->windowHandle() || w->windowHandle()->frameMargins().isNull();
             shown.asked.push_back(w->geometry());
             if (w->testAttribute(Qt::WA_Moved)) {
-                KeepInWorkArea(*w);
+                Place(*w, false);
                 shown.asked.push_back(w->geometry());
             }
             shown_.push_back(shown);
@@ -245,7 +251,7 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             // opener did not place), and when the window system has framed it: its real
             // frame, title bar included, is known only then.
             QTimer::singleShot(0, w, [this, w] {
-                KeepInWorkArea(*w);
+                Place(*w, false);
                 if (Shown* s = Find(w); s && !s->settling)
                     s->asked.push_back(w->geometry());
             });
@@ -257,21 +263,40 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event)
             if (Shown* shown = Find(handle); shown && !shown->settling)
                 KeepFramed(shown->window, FrameChecks);
     } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !shown_.empty() &&
-               watched->isWidgetType()) {
+               watched->isWidgetType() && !placing_) {
         if (Shown* shown = Find(watched); shown && shown->settling) {
             QWidget* w = shown->window;
-            if (shown->settled.hasExpired()) {
-                w->setProperty(WantedFrameCorner, QVariant());
-                Forget(w);
-            } else if (std::find(shown->asked.begin(), shown->asked.end(), w->geometry()) != shown->asked.end()) {
-                // Back where it was asked to go before it was framed (the user moving the
-                // window takes it elsewhere, and stays where he puts it).
-                PutFrameAtWanted(*w);
-                KeepInWorkArea(*w);
+            // The window manager carries out requests in order: once it has the window where
+            // the keeper put it after the frame, it has carried out every request of before,
+            // and a move the program makes itself (told at once, not by the window system)
+            // is the program's own.
+            const bool programsMove = event->type() == QEvent::Move && !event->spontaneous();
+            if (shown->settled.hasExpired() || w->geometry() == shown->placed || programsMove) {
+                StopKeeping(*w);
+            } else if (event->type() == QEvent::Move &&
+                       std::find(shown->asked.begin(), shown->asked.end(), w->geometry()) != shown->asked.end()) {
+                // Back where it was asked to go before it was framed.
+                Place(*w, true);
+                shown->placed = w->geometry();
             }
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WorkAreaKeeper::Place(QWidget& window, bool wanted)
+{
+    placing_ = true;
+    if (wanted)
+        PutFrameAtWanted(window);
+    KeepInWorkArea(window);
+    placing_ = false;
+}
+
+void WorkAreaKeeper::StopKeeping(QWidget& window)
+{
+    window.setProperty(WantedFrameCorner, QVariant());
+    Forget(&window);
 }
 
 }  // namespace rainmere::placement

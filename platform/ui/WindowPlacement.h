@@ -89,14 +89,21 @@ private:
         bool settling = false;   // framed, and kept where it belongs until `settled`
         QDeadlineTimer settled;
         std::vector<QRect> asked;  // where the window was put before it was framed
+        QRect placed;              // where the keeper last put it once it was framed
     };
     Shown* Find(const QObject* watched);
     void Forget(const QWidget* window);
     // Keeps a window on the screen by its frame once the window system tells it (puts its
     // frame where PlaceFrameAt asked first), else by the frame it will get, looking again.
     void KeepFramed(QWidget* window, int checksLeft);
+    // KeepInWorkArea, after PutFrameAtWanted where `wanted`: the keeper's own moves, which
+    // it does not take for anyone else's.
+    void Place(QWidget& window, bool wanted);
+    // The window is left where the program or the user puts it from now on.
+    void StopKeeping(QWidget& window);
 
     std::vector<Shown> shown_;
+    bool placing_ = false;  // the keeper itself is moving a window
 };
 
 }  // namespace rainmere::placement

@@ -8,12 +8,14 @@
 #include "network/ui/NetworkWindow.h"
 #include "platform/libbind/LibraryBinder.h"
 #include "platform/ui/QtPrompter.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shell/ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +26,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -129,6 +135,88 @@ TEST_F(OnTheDesktop, TheMainWindowOpensAgainWithTheFrameItClosedWith)
     }
     Screenshot("desktop_main_window_after_restarts");
 }
+
+// A move of the user's as the window manager carries it out (a pager's request): the
+// window's frame to `frameCorner`.
+void MoveAsTheUserDoes(const QWidget& w, QPoint frameCorner)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* c = x11->connection();
+    const char* name = "_NET_MOVERESIZE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    ASSERT_NE(atom, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(w.winId());
+    message.type = atom->atom;
+    // North-west gravity (the frame's corner), x and y given, from a pager (the user).
+    message.data.data32[0] = XCB_GRAVITY_NORTH_WEST | (1u << 8) | (1u << 9) | (2u << 12);
+    message.data.data32[1] = static_cast<uint32_t>(frameCorner.x());
+    message.data.data32[2] = static_cast<uint32_t>(frameCorner.y());
+    std::free(atom);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+// A move the user or the program makes just after the window appeared, to exactly where
+// it stood before it was framed (a drag by the frame's edges, (-1, -20) under openbox), is
+// left where it goes: only the window manager's own late moves are put back. The window is
+// placed well inside the work area (the window manager frames it where it belongs) or
+// against its far corner (the keeper moves it again once the frame is known, and the spot
+// of before the frame lies a frame's edge beyond the work area).
+struct JustAfterItAppeared {
+    const char* name;
+    bool byTheUser;
+    QPoint frameCorner;  // where its opener places the window's frame
+    bool againstTheCorner;
+};
+
+void PrintTo(const JustAfterItAppeared& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MovedJustAfterItAppeared : public OnTheDesktop, public testing::WithParamInterface<JustAfterItAppeared> {};
+
+TEST_P(MovedJustAfterItAppeared, AWindowStaysWhereItStoodBeforeItsFrame)
+{
+    const JustAfterItAppeared& c = GetParam();
+    QWidget window;
+    window.setWindowTitle("Placed");
+    window.resize(400, 300);
+    placement::PlaceInWorkArea(window, c.frameCorner);
+    window.show();
+    const QRect before = window.geometry();
+    const auto placed = [&] {
+        const QRect f = Frame(window);
+        return Framed(window) && WorkArea().contains(f) &&
+               (c.againstTheCorner ? f.bottomRight() == WorkArea().bottomRight() : f.topLeft() == c.frameCorner);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(placed, SettleMilliseconds)) << Text(Frame(window));
+    ASSERT_NE(window.geometry(), before) << "no frame around the window";
+    const QPoint frameCorner = before.topLeft() - (window.geometry().topLeft() - Frame(window).topLeft());
+    if (c.byTheUser)
+        MoveAsTheUserDoes(window, frameCorner);
+    else
+        window.setGeometry(before);
+    // Judged by the frame, as the window manager tells it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(window).topLeft() == frameCorner; }, SettleMilliseconds))
+        << Text(Frame(window)) << ", not at " << frameCorner.x() << "," << frameCorner.y();
+    // The keeper, where it takes the move for the window manager's, puts it back at once.
+    QTest::qWait(1000);
+    EXPECT_EQ(Frame(window).topLeft(), frameCorner) << Text(Frame(window));
+    Screenshot(std::string("desktop_window_moved_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheUserOrTheProgram, MovedJustAfterItAppeared,
+                         testing::Values(JustAfterItAppeared{"ByTheUser", true, {200, 150}, false},
+                                         JustAfterItAppeared{"ByTheProgramAtTheCorner", false, {1000, 600}, true}),
+                         [](const testing::TestParamInfo<JustAfterItAppeared>& info) { return info.param.name; });
 
 TEST_F(OnTheDesktop, AStoredMainWindowLargerThanTheScreenOpensWithinTheWorkArea)
 {
