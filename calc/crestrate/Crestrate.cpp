@@ -66,7 +66,7 @@ AnnualFits FitAnnualMaxima(std::span<const float> ranked)
     const int32_t m = std::min(n, MaxAnnualMaxima);
     std::copy_n(ranked.begin(), m, workCopy.begin());
     const double yn = -std::log(1.0 - 0.56 / n);
-    fits.replacedLargest = workCopy[m - 1] = static_cast<float>(GevQuantile(fits.first, yn));
+    workCopy[m - 1] = static_cast<float>(GevQuantile(fits.first, yn));
     fits.second = fits.first;
     fits.status =
         FitGev(std::span<const float>(workCopy.data(), static_cast<std::size_t>(m)), fits.secondMoments, fits.second);

@@ -108,7 +108,6 @@ bool ArgumentsValid(const FloodInput& input);
 struct AnnualFits {
     GevParameters first, second;
     std::array<float, 5> firstMoments{}, secondMoments{};  // L-moment statistics of each sample
-    float replacedLargest = 0.0f;                          // the fitted largest maximum
     int32_t status = 0;                                    // the second fit's (GevFitFailed when it failed)
 };
 AnnualFits FitAnnualMaxima(std::span<const float> ranked);
