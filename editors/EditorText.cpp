@@ -118,11 +118,7 @@ std::string FixedName(std::string_view text)
     // Cut and padded by characters, not bytes: an accented letter takes two bytes and is
     // never split, and a name of such letters keeps its 60 characters.
     std::string name = FirstCharacters(std::string(text), ElementNameLength);
-    std::size_t characters = 0;
-    for (const char c : name)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
-    name.append(ElementNameLength - characters, ' ');
+    name.append(ElementNameLength - CharacterCount(name), ' ');
     return name;
 }
 

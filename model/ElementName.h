@@ -21,6 +21,15 @@ inline std::string FirstCharacters(const std::string& s, std::size_t count)
     return s;
 }
 
+// The characters of UTF-8 text (its bytes but the continuation bytes).
+inline std::size_t CharacterCount(const std::string& s)
+{
+    std::size_t n = 0;
+    for (const char c : s)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 // The name of a pasted or copied element: "Copy of " followed by the source's name, cut to
 // ElementNameLength characters, so that a copy of a copy never outgrows the name's field.
 inline std::string CopyName(const std::string& sourceName)

@@ -1,8 +1,7 @@
 #include "shell/RecentFiles.h"
 
+#include "model/ElementName.h"
 #include "platform/settings/SettingsStore.h"
-
-#include <vector>
 
 namespace rainmere::shell {
 
@@ -41,13 +40,10 @@ std::string RecentFileMenuLabel(const std::string& path)
 {
     // Counted in characters of the UTF-8 path, not in bytes: an accented letter counts
     // once, and the label never starts inside one.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < path.size(); ++i)
-        if ((static_cast<unsigned char>(path[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    if (starts.size() < 51)
+    const std::size_t characters = CharacterCount(path);
+    if (characters < 51)
         return path;
-    return "..." + path.substr(starts[starts.size() - 47]);
+    return "..." + path.substr(FirstCharacters(path, characters - 47).size());
 }
 
 }  // namespace rainmere::shell

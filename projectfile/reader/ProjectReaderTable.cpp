@@ -2,6 +2,7 @@
 
 #include "projectfile/schema/ProjectSchema.h"
 
+#include "model/ElementName.h"
 #include "model/Project.h"
 #include "shell/DateText.h"
 
@@ -143,17 +144,6 @@ bool ToWhole(const db::Value& v, Int& out)
     return true;
 }
 
-// Characters of a UTF-8 text, as the database counts them against a field's size.
-std::int64_t CodePoints(const std::string& s)
-{
-    std::int64_t n = 0;
-    for (unsigned char ch : s) {
-        if ((ch & 0xC0) != 0x80)
-            ++n;
-    }
-    return n;
-}
-
 // The date range of the database's dates: years 100 to 9999.
 constexpr double FirstDate = -657434.0;
 constexpr double EndOfDates = 2958466.0;
@@ -189,8 +179,8 @@ std::string KeptText(std::int64_t value)
 std::string KeptText(const std::string& value)
 {
     constexpr size_t Shown = 40;
-    return "\"" + (CodePoints(value) <= static_cast<std::int64_t>(Shown) ? value : value.substr(0, Shown) + "...") +
-           "\"";
+    // Cut by characters, so that the box never shows half of an accented letter.
+    return "\"" + (CharacterCount(value) <= Shown ? value : FirstCharacters(value, Shown) + "...") + "\"";
 }
 std::string KeptDateText(double date)
 {
@@ -397,7 +387,8 @@ bool ReaderTable::Get(std::string_view field, std::string& out)
     if (!Read(field, v, column))
         return false;
     const ColumnRule& rule = rules_[static_cast<size_t>(column)];
-    if (v.kind() != db::Value::Kind::Text || (rule.TextSize > 0 && CodePoints(v.AsText()) > rule.TextSize)) {
+    if (v.kind() != db::Value::Kind::Text ||
+        (rule.TextSize > 0 && CharacterCount(v.AsText()) > static_cast<size_t>(rule.TextSize))) {
         Reject(column, KeptText(out));
         return false;
     }
